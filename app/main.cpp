@@ -1,0 +1,47 @@
+// Orchava: command line, engine set-up and the frame loop.
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+
+#include "engine/app/Runner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Paths.h"
+#include "game/Game.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Orchava: run five shops and the farms behind them."};
+  ov::RunOptions opt;
+  std::string dataDir = ov::Paths::defaultWritable();
+  std::string appData = ov::Paths::defaultAppData(argv[0]);
+  bool version = false;
+  cli.add_flag("--version", version, "Print the version and exit");
+  cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed 1/60 s step");
+  cli.add_option("--frames", opt.frames, "Number of frames to run, then exit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--data-dir", dataDir, "Writable data folder");
+  cli.add_option("--app-data", appData, "Application data folder (read-only)");
+  cli.add_option("--screenshot", opt.screenshot, "Write the last frame to this PNG file");
+  cli.add_option("--replay", opt.replay, "Replay input events from this file (one JSON object a line)");
+  cli.add_option("--dump", opt.dump, "Write the tree of active objects to this JSON file at the end");
+  cli.add_flag("--fullscreen", opt.fullscreen, "Start in full screen");
+  CLI11_PARSE(cli, argc, argv);
+  if (version) {
+    std::cout << "orchava " << ORCHAVA_VERSION << "\n";
+    return 0;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) {
+    std::cerr << "error: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+    return 2;
+  }
+  ov::EngineConfig cfg;
+  cfg.appDataDir = appData;
+  cfg.writableDir = dataDir;
+  cfg.headless = opt.headless;
+  ov::Engine engine(cfg);
+  orchava::registerGame(engine);
+  engine.loadScene(orchava::kHomeScene);
+  return ov::run(engine, opt);
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The engine: scenes by number, the frame loop and the order of calls within a frame.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace ov {
+
+class PrefStore;
+
+// Asynchronous scene load. While activation is held back, progress stops at 0.9.
+class SceneLoadOperation : public AsyncOperation {
+ public:
+  bool allowSceneActivation = true;
+  bool isDone() const override { return done_; }
+  float progress() const override { return progress_; }
+  int sceneIndex() const { return index_; }
+
+ private:
+  friend class Engine;
+  int index_ = -1;
+  float progress_ = 0;
+  bool done_ = false;
+  std::int64_t startFrame_ = 0;
+};
+
+// Hooks for engine layers that run once a frame at a given point (input, tweens, drawing).
+enum class FramePhase { Input, AfterRoutines, Render, EndOfFrame };
+
+struct EngineConfig {
+  std::string appDataDir;     // read-only application data (the build's data output)
+  std::string writableDir;    // writable data folder
+  bool headless = true;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+  using TemplateBuilder = std::function<GameObject*(GameObject* parent)>;
+
+  explicit Engine(EngineConfig cfg);
+  ~Engine();
+  static Engine* current() { return current_; }
+
+  const EngineConfig& config() const { return cfg_; }
+
+  // --- scenes ---
+  void registerScene(int index, const std::string& name, SceneBuilder b);
+  bool hasScene(int index) const { return builders_.count(index) > 0; }
+  // Loads at the end of the current frame (or at once when no frame is running).
+  void loadScene(int index);
+  // Starts an asynchronous load; the new scene replaces the active one when the operation is
+  // allowed to activate.
+  std::shared_ptr<SceneLoadOperation> loadSceneAsync(int index);
+  Scene* activeScene() const { return active_.get(); }
+  int activeSceneIndex() const { return active_ ? active_->buildIndex() : -1; }
+  Scene* persistentScene() const { return persistent_.get(); }
+  // The scene new root objects go into.
+  Scene* targetScene() const;
+
+  // --- templates ---
+  void registerTemplate(const std::string& name, TemplateBuilder b);
+  GameObject* instantiate(const std::string& name, GameObject* parent = nullptr);
+
+  // --- frame loop ---
+  void step(float realDeltaSeconds);
+  void addHook(FramePhase phase, std::function<void()> fn);
+  void applicationFocus(bool hasFocus);
+  void applicationPause(bool paused);
+  void applicationQuit();
+  bool quitRequested() const { return quitRequested_; }
+  void requestQuit() { quitRequested_ = true; }
+
+  // --- services every part of the game reaches ---
+  RoutineScheduler& routines() { return routines_; }
+  Clock& clock() { return *clock_; }
+  void setClock(std::shared_ptr<Clock> c) { clock_ = std::move(c); }
+  PrefStore& prefs() { return *prefs_; }
+
+  // Everything in a batch is created first; awake/onEnable calls run when the batch ends,
+  // so all creation calls of a scene come before any start call.
+  void beginBatch() { ++batch_; }
+  void endBatch();
+
+  std::size_t componentCount() const { return components_.size(); }
+
+  // Held while game code runs on behalf of the engine. Destroyed objects are only freed once
+  // no such call is on the stack, so code never runs on a freed object.
+  struct CallGuard {
+    CallGuard();
+    ~CallGuard();
+  };
+  std::vector<GameObject*> allRoots() const;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend void destroy(GameObject*, float);
+  friend void destroy(Component*);
+  friend void dontDestroyOnLoad(GameObject*);
+
+  void componentAttached(Component* c);
+  void activate(Component* c);
+  void deactivate(Component* c);
+  void objectActivated(GameObject* go);
+  void objectDeactivated(GameObject* go);
+  void markDestroyed(GameObject* go);
+  void markDestroyed(Component* c);
+  void flushDestroyed();
+  void runStarts();
+  void doLoad(int index);
+  void runPendingLoads();
+  template <class F> void forEachLive(F&& f);
+
+  static Engine* current_;
+  EngineConfig cfg_;
+  std::map<int, std::pair<std::string, SceneBuilder>> builders_;
+  std::map<std::string, TemplateBuilder> templates_;
+  std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> persistent_;
+  Scene* building_ = nullptr;
+  std::vector<Component*> components_;  // live components in creation order
+  std::vector<Component*> pendingAwake_;
+  std::vector<Component*> pendingStart_;
+  std::vector<GameObject*> destroyedObjects_;
+  std::vector<Component*> destroyedComponents_;
+  struct Delayed { Ref<GameObject> go; double at; };
+  std::vector<Delayed> delayed_;
+  int pendingLoad_ = -1;
+  std::vector<std::shared_ptr<SceneLoadOperation>> asyncLoads_;
+  std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
+  RoutineScheduler routines_;
+  std::shared_ptr<Clock> clock_;
+  std::unique_ptr<PrefStore> prefs_;
+  int batch_ = 0;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+  int callDepth_ = 0;
+  bool flushing_ = false;
+};
+
+inline Engine& engine() { return *Engine::current(); }
+
+}  // namespace ov

@@ -1,0 +1,265 @@
+#pragma once
+// Scene objects and components: the object model the whole game is built on.
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+
+namespace ov {
+
+class Scene;
+class GameObject;
+class Component;
+void dontDestroyOnLoad(GameObject* go);
+
+// Base of everything that can be destroyed. A destroyed object tests as absent through
+// alive() or a Ref<T> at once, and its memory is released at the end of the phase.
+class Object {
+ public:
+  Object() : token_(std::make_shared<int>(0)) {}
+  virtual ~Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  bool isDestroyed() const { return destroyed_; }
+  const std::shared_ptr<int>& token() const { return token_; }
+
+ protected:
+  friend class Engine;
+  friend class GameObject;
+  bool destroyed_ = false;
+
+ private:
+  std::shared_ptr<int> token_;
+};
+
+// The engine's "is this object there" test: null or destroyed counts as absent.
+inline bool alive(const Object* o) { return o && !o->isDestroyed(); }
+
+// A reference that turns absent when its object is destroyed, even after the memory is gone.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* p) : p_(p) {
+    if (p) t_ = p->token();
+  }
+  T* get() const {
+    if (!p_ || t_.expired() || p_->isDestroyed()) return nullptr;
+    return p_;
+  }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const T* o) const { return get() == o; }
+
+ private:
+  T* p_ = nullptr;
+  std::weak_ptr<int> t_;
+};
+
+class Component : public Object {
+ public:
+  virtual ~Component();
+
+  // Life-cycle calls, in the order the engine makes them.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onApplicationFocus(bool /*hasFocus*/) {}
+  virtual void onApplicationPause(bool /*paused*/) {}
+  virtual void onApplicationQuit() {}
+
+  // Lower runs first among the start calls of one frame (ties keep creation order).
+  int executionOrder = 0;
+
+  GameObject* gameObject() const { return go_; }
+  const std::string& name() const;
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  bool isActiveAndEnabled() const;
+
+  template <class T> T* getComponent() const;
+
+  RoutineHandle startRoutine(Routine r);
+  void stopRoutine(const RoutineHandle& h);
+  void stopAllRoutines();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* go_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // onEnable made and onDisable not yet
+  bool startQueued_ = false;
+};
+
+class GameObject : public Object {
+ public:
+  explicit GameObject(std::string name);
+  ~GameObject() override;
+
+  // Creates an object under parent, or at the root of the scene being built (else the
+  // active scene).
+  static GameObject* create(const std::string& name, GameObject* parent = nullptr);
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  // 2D transform (z is kept for callers that pass 3D vectors; it plays no part in drawing).
+  Vec3 localPosition;
+  Vec3 localScale = Vec3::one();
+  float localRotation = 0;  // degrees, counter-clockwise
+
+  Vec3 position() const;
+  void setPosition(Vec3 world);
+  float rotation() const;
+  Vec3 lossyScale() const;
+  Vec3 transformPoint(Vec3 local) const;
+  Vec3 inverseTransformPoint(Vec3 world) const;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void setActive(bool a);
+
+  GameObject* parent() const { return parent_; }
+  GameObject* root();
+  std::size_t childCount() const { return children_.size(); }
+  GameObject* child(std::size_t i) const;
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // keepWorld: keep the world position (and scale); otherwise keep the local values.
+  void setParent(GameObject* p, bool keepWorld = true);
+  int siblingIndex() const;
+  void setSiblingIndex(int i);
+  void setAsFirstSibling() { setSiblingIndex(0); }
+  void setAsLastSibling() { setSiblingIndex(1 << 30); }
+  // A child path relative to this object ("Panel/Button"), inactive objects included.
+  GameObject* find(const std::string& path) const;
+  // First descendant (depth first) with this name, inactive included.
+  GameObject* findDeep(const std::string& name) const;
+  std::string path() const;
+  bool isChildOf(const GameObject* p) const;
+  Scene* scene() const;
+
+  template <class T, class... A> T* addComponent(A&&... args);
+  template <class T> T* getComponent() const;
+  template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+  template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+  template <class T> T* getComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Global look-ups over active objects of every loaded scene (the persistent one included).
+  static GameObject* findByName(const std::string& nameOrPath);
+  static GameObject* findWithTag(const std::string& tag);
+  static std::vector<GameObject*> findGameObjectsWithTag(const std::string& tag);
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  friend class Component;
+  friend void dontDestroyOnLoad(GameObject*);
+  Component* attach(std::unique_ptr<Component> c);
+  void refreshActive(bool parentActive);
+  std::unique_ptr<GameObject> detach();
+  GameObject* parent_ = nullptr;
+  Scene* scene_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+};
+
+class Scene {
+ public:
+  Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+  ~Scene();
+  int buildIndex() const { return buildIndex_; }
+  const std::string& name() const { return name_; }
+  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  GameObject* findRoot(const std::string& name) const;
+  // Destroys everything in it now (scene unload).
+  void clear();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend void dontDestroyOnLoad(GameObject*);
+  int buildIndex_;
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+};
+
+// Destroy now (at the end of the current phase) or after a delay in game seconds.
+void destroy(GameObject* go, float delay = 0);
+void destroy(Component* c);
+// Keep this object's root across scene changes.
+void dontDestroyOnLoad(GameObject* go);
+
+// --- templates -----------------------------------------------------------------------------
+
+template <class T, class... A>
+T* GameObject::addComponent(A&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  auto c = std::make_unique<T>(std::forward<A>(args)...);
+  T* raw = c.get();
+  attach(std::move(c));
+  return raw;
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+  for (auto& c : components_)
+    if (!c->isDestroyed())
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (auto* t = getComponent<T>()) return t;
+  for (auto& ch : children_)
+    if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  std::function<void(const GameObject*)> walk = [&](const GameObject* g) {
+    if (!includeInactive && !g->activeInHierarchy_) return;
+    for (auto& c : g->components_)
+      if (!c->isDestroyed())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : g->children_) walk(ch.get());
+  };
+  walk(this);
+  return out;
+}
+
+template <class T>
+T* GameObject::getComponentInParent() const {
+  for (const GameObject* g = this; g; g = g->parent_)
+    if (auto* t = g->getComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+T* Component::getComponent() const {
+  return go_ ? go_->getComponent<T>() : nullptr;
+}
+
+}  // namespace ov

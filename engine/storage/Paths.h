@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace ov {
+
+// The two data folders: the read-only application data and the writable one.
+struct Paths {
+  // The engine's configured folders.
+  static std::string appData();
+  static std::string writable();
+  // Default writable folder: $XDG_DATA_HOME/orchava, else ~/.local/share/orchava.
+  static std::string defaultWritable();
+  // Default application data: ORCHAVA_DATA_DIR, else "data" beside the program, else the build's.
+  static std::string defaultAppData(const std::string& programPath);
+  static std::string join(const std::string& a, const std::string& b);
+  static bool exists(const std::string& p);
+  // Whole-file helpers; writeFileAtomic writes a temporary file and renames it into place.
+  static bool readFile(const std::string& p, std::string& out);
+  static bool writeFileAtomic(const std::string& p, const std::string& bytes, std::string* error = nullptr);
+};
+
+}  // namespace ov

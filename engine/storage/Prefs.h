@@ -1,0 +1,60 @@
+#pragma once
+// The key-value preference store: typed keys kept in an SQLite file and written through,
+// so a value once set survives a crash and the file is never left half-written.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/storage/Sqlite.h"
+
+namespace ov {
+
+class PrefStore {
+ public:
+  // An empty path keeps the store in memory only.
+  explicit PrefStore(const std::string& path);
+  ~PrefStore();
+
+  bool hasKey(const std::string& key) const;
+  // A key of another type reads as the default, as the store's callers expect.
+  int getInt(const std::string& key, int def = 0) const;
+  float getFloat(const std::string& key, float def = 0) const;
+  std::string getString(const std::string& key, const std::string& def = "") const;
+  void setInt(const std::string& key, int v);
+  void setFloat(const std::string& key, float v);
+  void setString(const std::string& key, const std::string& v);
+  void deleteKey(const std::string& key);
+  void deleteAll();
+  // Values are already on disk; kept so callers can mark the points they expect a save.
+  void save();
+  const std::string& path() const { return path_; }
+  // Where a damaged file was moved, if one was found at open.
+  const std::string& damagedCopy() const { return damagedCopy_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  void open();
+  void write(const std::string& key, const Value& v);
+  std::string path_;
+  std::string damagedCopy_;
+  std::unique_ptr<sql::Database> db_;
+  std::map<std::string, Value> values_;
+};
+
+// The game's view of the store (the engine's current one).
+struct Prefs {
+  static bool hasKey(const std::string& k);
+  static int getInt(const std::string& k, int def = 0);
+  static float getFloat(const std::string& k, float def = 0);
+  static std::string getString(const std::string& k, const std::string& def = "");
+  static void setInt(const std::string& k, int v);
+  static void setFloat(const std::string& k, float v);
+  static void setString(const std::string& k, const std::string& v);
+  static void deleteKey(const std::string& k);
+  static void deleteAll();
+  static void save();
+};
+
+}  // namespace ov

@@ -1,0 +1,81 @@
+#pragma once
+// A thin RAII layer over SQLite. Errors are thrown as ov::sql::Error with SQLite's message.
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ov::sql {
+
+struct Error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Statement;
+
+class Database {
+ public:
+  Database() = default;
+  // Opens (and by default creates) the file; throws on failure.
+  explicit Database(const std::string& path, bool create = true, bool readOnly = false);
+  ~Database();
+  Database(Database&& o) noexcept : db_(o.db_) { o.db_ = nullptr; }
+  Database& operator=(Database&& o) noexcept;
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  bool isOpen() const { return db_ != nullptr; }
+  void close();
+  // Runs one or more statements without results.
+  void exec(const std::string& sql);
+  // Rows changed by the last statement.
+  int changes() const;
+  Statement prepare(const std::string& sql);
+  // "ok" when PRAGMA quick_check passes.
+  bool quickCheck();
+  sqlite3* raw() const { return db_; }
+  std::string path;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const std::string& sql);
+  ~Statement();
+  Statement(Statement&& o) noexcept : st_(o.st_), db_(o.db_) { o.st_ = nullptr; }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& bind(int i, std::int64_t v);
+  Statement& bind(int i, int v) { return bind(i, std::int64_t(v)); }
+  Statement& bind(int i, double v);
+  Statement& bind(int i, const std::string& v);
+  Statement& bind(int i, const char* v) { return bind(i, std::string(v)); }
+  Statement& bindBlob(int i, const std::vector<unsigned char>& v);
+  Statement& bindNull(int i);
+  // True while a row is available.
+  bool step();
+  void reset();
+  int columnCount() const;
+  std::string columnName(int i) const;
+  bool isNull(int i) const;
+  std::int64_t getInt64(int i) const;
+  int getInt(int i) const { return int(getInt64(i)); }
+  double getDouble(int i) const;
+  std::string getText(int i) const;
+  std::vector<unsigned char> getBlob(int i) const;
+
+ private:
+  sqlite3_stmt* st_ = nullptr;
+  sqlite3* db_ = nullptr;
+};
+
+// SQLite's own text-literal quoting: 'it''s'.
+std::string quote(const std::string& text);
+
+}  // namespace ov::sql

@@ -1,0 +1,11 @@
+#include "game/Game.h"
+
+#include "game/scenes/Scenes.h"
+
+namespace orchava {
+
+void registerGame(ov::Engine& engine) {
+  engine.registerScene(kHomeScene, "Home", scenes::buildHome);
+}
+
+}  // namespace orchava

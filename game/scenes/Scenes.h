@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Object.h"
+
+namespace orchava::scenes {
+
+// One builder per scene; each lays out the scene's objects and wires their components.
+void buildHome(ov::Scene& scene);
+
+}  // namespace orchava::scenes

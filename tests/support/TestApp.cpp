@@ -1,0 +1,70 @@
+#include "support/TestApp.h"
+
+#include <random>
+
+#include "engine/core/Log.h"
+#include "game/Game.h"
+
+namespace ovtest {
+
+namespace fs = std::filesystem;
+
+std::string makeTempDir(const std::string& prefix) {
+  std::random_device rd;
+  for (int i = 0; i < 100; ++i) {
+    fs::path p = fs::temp_directory_path() / (prefix + "-" + std::to_string(rd()));
+    std::error_code ec;
+    if (fs::create_directories(p, ec)) return p.string();
+  }
+  throw std::runtime_error("cannot make a temporary folder");
+}
+
+TestApp::TestApp(Registrar reg, const std::string& writableDir) {
+  if (writableDir.empty()) {
+    dir_ = makeTempDir();
+    ownDir_ = true;
+  } else {
+    dir_ = writableDir;
+  }
+  ov::EngineConfig cfg;
+  cfg.appDataDir = ORCHAVA_DEFAULT_DATA_DIR;
+  cfg.writableDir = dir_;
+  cfg.headless = true;
+  engine_ = std::make_unique<ov::Engine>(cfg);
+  clock_ = std::make_shared<ov::ManualClock>();
+  engine_->setClock(clock_);
+  if (reg) reg(*engine_);
+  else orchava::registerGame(*engine_);
+}
+
+TestApp::~TestApp() {
+  engine_.reset();
+  if (ownDir_) {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+}
+
+void TestApp::load(int scene) { engine_->loadScene(scene); }
+
+void TestApp::frames(int n, float dt) {
+  for (int i = 0; i < n; ++i) engine_->step(dt);
+}
+
+void TestApp::runFor(double seconds, float dt) {
+  double end = ov::Time::time + seconds;
+  int guard = 0;
+  while (ov::Time::time + 1e-9 < end && guard++ < 10'000'000) engine_->step(dt);
+}
+
+bool TestApp::runUntil(const std::function<bool()>& pred, int maxFrames, float dt) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (pred()) return true;
+    engine_->step(dt);
+  }
+  return pred();
+}
+
+ov::GameObject* TestApp::find(const std::string& nameOrPath) const { return ov::GameObject::findByName(nameOrPath); }
+
+}  // namespace ovtest
