@@ -1,0 +1,1 @@
+-- Shipped rows of FruitDB.

@@ -1,0 +1,38 @@
+-- The Flower shop's file; its customers' orders live in NewFlowerDB. The game only reads and updates the rows shipped
+-- here, in their stored order; integer columns are INTEGER so quoted digits compare as numbers.
+
+CREATE TABLE CurrentTable (
+  MainLevel    INTEGER,
+  CurrentLevel INTEGER
+);
+
+CREATE TABLE LevelTable (
+  LevelNo     INTEGER,
+  LevelTime   INTEGER,
+  TargetCoins INTEGER,
+  NoOfCus     INTEGER,
+  Stars       INTEGER
+);
+
+CREATE TABLE ItemDetails (
+  ItemName TEXT,
+  Status   INTEGER,
+  Price    INTEGER,
+  Coins    INTEGER,
+  Gems     INTEGER
+);
+
+CREATE TABLE ShopUpdate (
+  Name   TEXT,
+  State  INTEGER,
+  Unlock INTEGER,
+  Status INTEGER
+);
+
+CREATE TABLE Flowers (
+  FlowerName TEXT,
+  Id         INTEGER,
+  Status     INTEGER,
+  TargetDate TEXT,
+  Unlock     INTEGER
+);

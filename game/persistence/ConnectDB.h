@@ -1,0 +1,183 @@
+#pragma once
+// The connection components of the shop databases. Each of the six classes owns one connection
+// slot shared by every component of that class (`dbconn`, `dbcmd`, `conn`); a scene that must
+// hold several files open at once uses one class per file. A component chooses its file from
+// its shop flags when it is created, opens it (copying the shipped file on first use, see
+// ShopFiles.h) and takes over its class's slot.
+//
+// Reads hand back an open row reader and let SQLite's errors through to the caller. Writes
+// catch their own errors and answer 1 (done) or 0 (failed); every copy but ConnectDBTest logs
+// "Failure...!" followed by the error's text.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/storage/Sqlite.h"
+
+namespace orchava {
+
+// The one command object of a connection class; every statement of the class runs through it.
+class DbCommand {
+ public:
+  explicit DbCommand(std::shared_ptr<ov::sql::Database> connection) : connection_(std::move(connection)) {}
+  // The last statement text sent.
+  std::string commandText;
+  ov::sql::Statement executeReader(const std::string& text);
+  void executeNonQuery(const std::string& text);
+  const std::shared_ptr<ov::sql::Database>& connection() const { return connection_; }
+
+ private:
+  std::shared_ptr<ov::sql::Database> connection_;
+};
+
+// What the six classes share. The class-wide slot lives in ConnectDBClass below.
+class ConnectDBBase : public ov::Component {
+ public:
+  // The file chosen from the flags; empty when no flag is set.
+  std::string dbName;
+
+  // Chooses the file and opens it, before any other component of the scene reads a database.
+  void awake() override;
+  // The class's connection is closed when the application quits.
+  void onApplicationQuit() override;
+
+  // The first set flag in the class's test order gives dbName.
+  void setDBName();
+  // Opens dbName into the class's slot, closing the connection it replaces. On failure the
+  // error is logged and the slot keeps what it held; returns whether this file is now open.
+  bool openDatabase();
+
+  ov::sql::Statement fetchFromDatabase(const std::string& table, const std::vector<std::string>& columns,
+                                       const std::string& condition = "");
+  ov::sql::Statement fetch2FromDatabase(const std::string& table, const std::vector<std::string>& columns,
+                                        const std::string& condition1, const std::string& condition2);
+  int update1FieldtoDatabse(const std::string& table, const std::vector<std::string>& assignments);
+  int updateFieldstoDatabse(const std::string& table, const std::vector<std::string>& assignments,
+                            const std::string& condition);
+  int update2FieldstoDatabse(const std::string& table, const std::vector<std::string>& assignments,
+                             const std::string& condition1, const std::string& condition2);
+
+  // The connection and command of this component's class (null before its first open).
+  virtual ov::sql::Database* connection() const = 0;
+  virtual DbCommand* command() const = 0;
+  virtual const char* className() const = 0;
+
+  // Closes the slots of all six classes (the application is quitting, or a test ends).
+  static void closeAllConnections();
+
+ protected:
+  struct ShopFlag {
+    bool set;
+    const char* file;
+  };
+  // The class's flags in their test order, with the file each chooses.
+  virtual std::vector<ShopFlag> shopFlags() const = 0;
+  // Pairs flags with the files in their fixed order: FarmingDB, AnimalDB, FruitDB, FlowerDB,
+  // GrainDB, NewFlowerDB.
+  static std::vector<ShopFlag> inFileOrder(std::initializer_list<bool> flags);
+  virtual void takeSlot(std::shared_ptr<ov::sql::Database> db, const std::string& connText) = 0;
+  virtual void closeClassConnection() = 0;
+  // ConnectDBTest writes silently; the five copies log their failures.
+  virtual bool logsFailures() const { return true; }
+
+  ov::sql::Statement runReader(const std::string& text);
+  int runUpdate(const std::string& text);
+};
+
+// One class-wide slot per connection class.
+template <class Self>
+class ConnectDBClass : public ConnectDBBase {
+ public:
+  static inline std::shared_ptr<ov::sql::Database> dbconn;
+  static inline std::shared_ptr<DbCommand> dbcmd;
+  // The connection text of the open file ("URI=file:" + its path); nothing reads it.
+  static inline std::string conn;
+
+  static void closeConnection() {
+    dbcmd.reset();
+    if (dbconn) dbconn->close();
+    dbconn.reset();
+  }
+
+  ov::sql::Database* connection() const override { return dbconn.get(); }
+  DbCommand* command() const override { return dbcmd.get(); }
+
+ protected:
+  void takeSlot(std::shared_ptr<ov::sql::Database> db, const std::string& connText) override {
+    conn = connText;
+    std::shared_ptr<ov::sql::Database> old = std::move(dbconn);
+    dbconn = std::move(db);
+    dbcmd = std::make_shared<DbCommand>(dbconn);
+    // The replaced connection is closed here rather than left open for the rest of the run.
+    if (old && old != dbconn) old->close();
+  }
+  void closeClassConnection() override { closeConnection(); }
+};
+
+// Home screen (Veg, with farmingShop) and every shop scene (with that shop's flag).
+class ConnectDBTest : public ConnectDBClass<ConnectDBTest> {
+ public:
+  bool farmingShop = false, animalShop = false, fruitShop = false, flowerShop = false, grainShop = false;
+  const char* className() const override { return "ConnectDBTest"; }
+  // The only column add of the game; the statement is logged before it runs.
+  int insertNewColumnToExistingTable(const std::string& table, const std::string& column);
+
+ protected:
+  std::vector<ShopFlag> shopFlags() const override;
+  bool logsFailures() const override { return false; }
+};
+
+// Home screen, Animal view.
+class ConnectDBTest1 : public ConnectDBClass<ConnectDBTest1> {
+ public:
+  bool farmingShop = false, animalShop = false, fruitShop = false;
+  const char* className() const override { return "ConnectDBTest1"; }
+
+ protected:
+  std::vector<ShopFlag> shopFlags() const override;
+};
+
+// Home screen, Fruit view.
+class ConnectDBTest2 : public ConnectDBClass<ConnectDBTest2> {
+ public:
+  bool farmingShop = false, animalShop = false, fruitShop = false;
+  const char* className() const override { return "ConnectDBTest2"; }
+
+ protected:
+  std::vector<ShopFlag> shopFlags() const override;
+};
+
+// Home screen, Flower view.
+class ConnectDBTest3 : public ConnectDBClass<ConnectDBTest3> {
+ public:
+  bool farmingShop = false, animalShop = false, fruitShop = false, flowerShop = false, grainShop = false;
+  const char* className() const override { return "ConnectDBTest3"; }
+
+ protected:
+  std::vector<ShopFlag> shopFlags() const override;
+};
+
+// Home screen, Grain view.
+class ConnectDBTest4 : public ConnectDBClass<ConnectDBTest4> {
+ public:
+  bool farmingShop = false, animalShop = false, fruitShop = false, flowerShop = false, grainShop = false;
+  const char* className() const override { return "ConnectDBTest4"; }
+
+ protected:
+  std::vector<ShopFlag> shopFlags() const override;
+};
+
+// The Flower scene's second connection, for the file that holds the Flower order rows.
+class ConnectDBTest5 : public ConnectDBClass<ConnectDBTest5> {
+ public:
+  bool farmingShop = false, animalShop = false, fruitShop = false, flowerShop = false, grainShop = false;
+  bool NewFlowerDB = false;
+  const char* className() const override { return "ConnectDBTest5"; }
+
+ protected:
+  std::vector<ShopFlag> shopFlags() const override;
+};
+
+}  // namespace orchava

@@ -1,0 +1,24 @@
+#pragma once
+// The shop database files: shipped read-only in the application data folder, copied into the
+// writable folder the first time they are opened, and opened from there ever after.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Sqlite.h"
+
+namespace orchava {
+
+// The six shipped files, by the names the connection classes choose.
+const std::vector<std::string>& shopDatabaseNames();
+
+std::string shippedShopFilePath(const std::string& dbName);   // in the application data folder
+std::string writableShopFilePath(const std::string& dbName);  // the copy the game changes
+
+// Opens the writable copy of a shop file. A copy that is missing, empty or fails SQLite's quick
+// check is (re)made from the shipped file first; a damaged copy is kept beside it as
+// dbName + ".damaged" (then ".damaged-2", ...) so nothing the player had is thrown away.
+// Throws ov::sql::Error with a message naming the file when it cannot be opened.
+std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName);
+
+}  // namespace orchava
