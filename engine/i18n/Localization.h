@@ -1,0 +1,93 @@
+#pragma once
+// Localised texts. The term table (i18n/terms.json in the application data) maps a term to its
+// text in each interface language. The game's English wording of a message is its own term, so
+// a message without a translation is simply shown as written.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/services/Signal.h"
+
+namespace ov {
+
+class TermTable {
+ public:
+  // Reads a table file; an unreadable or malformed file gives an empty table and *error.
+  static std::shared_ptr<const TermTable> load(const std::string& path, std::string* error = nullptr);
+  static std::shared_ptr<const TermTable> parse(const std::string& jsonText, std::string* error = nullptr);
+  bool has(const std::string& term) const { return terms_.count(term) > 0; }
+  // The term's text in `language`, else its English text, else nothing.
+  std::optional<std::string> text(const std::string& term, const std::string& language, bool* fromLanguage = nullptr) const;
+  std::size_t size() const { return terms_.size(); }
+  std::vector<std::string> terms() const;
+
+ private:
+  std::map<std::string, std::map<std::string, std::string>> terms_;
+};
+
+class Localization {
+ public:
+  static constexpr const char* kFallbackLanguage = "English";
+  // Where the current language is kept between runs.
+  static constexpr const char* kLanguageKey = "LocalizationLanguage";
+
+  // The sixteen interface languages, in the order of the language panel.
+  static const std::vector<std::string>& languages();
+  static bool isLanguage(const std::string& name);
+  static bool isRightToLeft(const std::string& language);
+
+  // The table in use: the shipped one unless a test or tool set another.
+  static const TermTable& table();
+  static void setTable(std::shared_ptr<const TermTable> t);
+
+  static std::string currentLanguage();
+  // Switches the language (an exact name of languages()), stores it and refreshes every bound
+  // text. An unknown name changes nothing and answers false.
+  static bool setLanguage(const std::string& language);
+
+  // The term's text in the current language, right-to-left scripts prepared for display;
+  // empty when the table lacks the term.
+  static std::string getTranslation(const std::string& term);
+  // What a label bound to `term` shows: the translation, or the term itself when there is none.
+  static std::string localize(const std::string& term);
+  // For a text widget's term slot: the translation, or nothing (the widget keeps its text).
+  static std::optional<std::string> lookup(const std::string& term);
+
+  // Called after every language change.
+  [[nodiscard]] static Connection onLanguageChanged(std::function<void()> fn);
+
+  // Reverses a right-to-left text into display order for a renderer that only draws left to
+  // right; runs of digits keep their own order.
+  static std::string toDisplayOrder(const std::string& text);
+};
+
+// A term bound to a text: shows the term's translation and follows language changes. Without a
+// translation the text is left as it is. The text goes to `apply` when set, else to `textSink`
+// (the widget library's hook that writes the text of the object's label).
+class Localize : public Component {
+ public:
+  static std::function<void(GameObject&, const std::string&)> textSink;
+
+  std::string term;
+  std::function<void(const std::string&)> apply;
+
+  void setTerm(const std::string& t);
+  // Re-reads the term in the current language and applies it; false when there is no translation.
+  bool onLocalize();
+  // The text last applied, empty when none.
+  const std::string& shownText() const { return shown_; }
+
+  void awake() override;
+  void onEnable() override;
+  void onDestroy() override;
+
+ private:
+  Connection languageChanged_;
+  std::string shown_;
+};
+
+}  // namespace ov
