@@ -1,5 +1,8 @@
 #pragma once
-// Runs the engine: headless with a fixed step for a number of frames, or in a window.
+// Runs the engine: headless with a fixed step of 1/60 s for a number of frames, or in a window
+// at about 60 frames a second until it is closed (or for --frames). Headless runs draw only
+// when a screenshot is asked for, into an offscreen software renderer, in the last frame.
+// Closing the window runs the quit calls; focus changes run the focus calls.
 #include <functional>
 #include <string>
 
@@ -14,7 +17,13 @@ struct RunOptions {
   std::string replay;        // input events by frame
   std::string dump;          // object tree at the end
   bool fullscreen = false;
+  bool vsync = true;
   int width = 1280, height = 720;
+};
+
+// Frame pacing of the window loop (the game may change it at run time).
+struct Display {
+  static int targetFrameRate;  // frames per second; <= 0 leaves pacing to vsync
 };
 
 // Returns the process exit code.

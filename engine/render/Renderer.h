@@ -1,0 +1,90 @@
+#pragma once
+// Drawing with SDL2: a window's renderer or an offscreen software one of the screen's size.
+// Each frame (the engine's Render phase) the active renderer draws the enabled cameras' world
+// objects in depth order, each followed by the canvases that render through it, then the
+// screen-overlay canvases in sorting order.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Math.h"
+#include "engine/render/Glyphs.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Sprite.h"
+
+namespace ov {
+
+class Renderer {
+ public:
+  // A renderer for a window (accelerated with vsync when available, else software). The
+  // screen is scaled to the window keeping its aspect.
+  static std::unique_ptr<Renderer> forWindow(SDL_Window* w, bool vsync = true);
+  // A software renderer drawing into a Screen::width x Screen::height surface.
+  static std::unique_ptr<Renderer> offscreen();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The renderer textures are made for: the last one created that still exists.
+  static Renderer* active();
+  // Identifies a renderer; textures remember the generation they were made for.
+  std::uint64_t generation() const { return generation_; }
+  static bool isLive(std::uint64_t generation);
+  SDL_Renderer* sdl() const { return r_; }
+
+  // Clears and draws the whole scene.
+  void drawFrame();
+  void present();
+  // What the target shows now, as an RGBA surface (offscreen: the screen; window: the window).
+  SurfacePtr readPixels() const;
+
+  // --- primitives in screen coordinates (y up) ---
+  void fillRect(const Rect& r, Color c);
+  // Draws src (pixels of the bitmap, y down) into dst, rotated by angle degrees
+  // counter-clockwise about dst's centre.
+  void drawBitmap(const Bitmap& b, const SDL_Rect& src, const Rect& dst, Color c, float angle = 0,
+                  bool flipX = false, bool flipY = false);
+  void drawSprite(const Sprite& s, const Rect& dst, Color c, float angle = 0, bool flipX = false,
+                  bool flipY = false);
+  // Nine-slice drawing using the sprite's borders, scaled by borderScale.
+  void drawSliced(const Sprite& s, const Rect& dst, Color c, float borderScale = 1);
+  // The part of the sprite that fillAmount shows, for the fill methods of Image.
+  void drawFilled(const Sprite& s, const Rect& dst, Color c, int method, int origin, float amount, bool clockwise);
+  // A texture drawn once per frame at most (rendered texts): kept while used, freed after.
+  SDL_Texture* cachedTexture(const std::string& key, const std::function<SurfacePtr()>& make, int* w, int* h);
+
+  // Clip stack (screen rects); nested clips intersect.
+  void pushClip(const Rect& r);
+  void popClip();
+
+  // Frame counter for the texture cache.
+  void endFrame();
+
+  // Screen point (y up) to the renderer's pixel rectangle (y down).
+  static SDL_FRect toSdl(const Rect& r);
+
+ private:
+  Renderer() = default;
+  void applyClip();
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* r_ = nullptr;
+  SDL_Surface* target_ = nullptr;  // offscreen only
+  std::uint64_t generation_ = 0;
+  struct Cached { SDL_Texture* tex; int w, h; std::uint64_t lastFrame; };
+  std::map<std::string, Cached> cache_;
+  std::uint64_t frame_ = 0;
+  std::vector<Rect> clips_;
+};
+
+// Renders the current scene into a new screen-sized surface with a temporary offscreen renderer
+// (tests and screenshots without a window).
+SurfacePtr renderScreen();
+bool saveScreenshot(const std::string& pngPath);
+
+}  // namespace ov

@@ -1,0 +1,109 @@
+#pragma once
+// Sprites: named rectangles of an image, and the registry that finds them by name.
+//
+// A sprite's pixels live in a Bitmap (an RGBA surface) that several sprites of one sheet can
+// share. Textures are made from it lazily, the first time a renderer draws it; without a
+// renderer (headless runs with no screenshot) nothing is ever uploaded.
+//
+// Look-up order of Sprites::get(name): sprites added by name, then the sources in the order
+// they were added (content packages add one each). A name nobody knows gives null; drawing a
+// null sprite draws nothing.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Glyphs.h"
+
+namespace ov {
+
+// Pixels shared by the sprites cut from them.
+class Bitmap {
+ public:
+  explicit Bitmap(SurfacePtr s) : surface_(std::move(s)) {}
+  ~Bitmap();
+  SDL_Surface* surface() const { return surface_.get(); }
+  int width() const { return surface_ ? surface_->w : 0; }
+  int height() const { return surface_ ? surface_->h : 0; }
+  // The texture for the active renderer, made on first use (null without a renderer).
+  SDL_Texture* texture() const;
+
+ private:
+  SurfacePtr surface_;
+  mutable SDL_Texture* texture_ = nullptr;
+  mutable std::uint64_t generation_ = 0;  // renderer generation the texture belongs to
+};
+
+class Sprite {
+ public:
+  std::string name;
+  std::shared_ptr<Bitmap> bitmap;
+  SDL_Rect rect{0, 0, 0, 0};      // area of the bitmap, in pixels (y down, as in the image)
+  float pixelsPerUnit = 100;      // world units: pixels / pixelsPerUnit
+  Vec2 pivot{0.5f, 0.5f};         // 0..1 of the rect, from its bottom-left
+  // Nine-slice borders in pixels (left, bottom, right, top); zero means no slicing.
+  float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+
+  float width() const { return float(rect.w); }
+  float height() const { return float(rect.h); }
+  bool hasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+
+  // A sprite covering a whole surface.
+  static std::shared_ptr<Sprite> fromSurface(const std::string& name, SurfacePtr s, float pixelsPerUnit = 100);
+  // A sprite cut from a shared bitmap (sprite sheets).
+  static std::shared_ptr<Sprite> fromBitmap(const std::string& name, std::shared_ptr<Bitmap> b, SDL_Rect r,
+                                            float pixelsPerUnit = 100);
+};
+
+using SpriteRef = std::shared_ptr<Sprite>;
+
+// Something that can produce sprites by name (a content package, a generator).
+class SpriteSource {
+ public:
+  virtual ~SpriteSource() = default;
+  virtual SpriteRef sprite(const std::string& name) = 0;
+};
+
+class Sprites {
+ public:
+  // By name: added sprites first, then the sources. Null when unknown (a warning is logged once
+  // per name).
+  static SpriteRef get(const std::string& name);
+  // Like get, without the warning.
+  static SpriteRef find(const std::string& name);
+  static void add(SpriteRef s);                       // under s->name, replacing an earlier one
+  static void add(const std::string& name, SpriteRef s);
+  static void remove(const std::string& name);
+  // Decodes PNG bytes into a sprite registered under name. Null (and nothing registered) when the
+  // bytes are not a readable image.
+  static SpriteRef registerPng(const std::string& name, const std::vector<unsigned char>& png,
+                               float pixelsPerUnit = 100);
+  // Decodes PNG bytes without registering.
+  static SpriteRef decodePng(const std::string& name, const std::vector<unsigned char>& png,
+                             float pixelsPerUnit = 100);
+
+  // Sources are asked in the order they were added; the id removes one again.
+  static std::size_t addSource(std::shared_ptr<SpriteSource> src);
+  static std::size_t addSource(std::function<SpriteRef(const std::string&)> fn);
+  static void removeSource(std::size_t id);
+  // Forgets every added sprite, source and cached picture (tests).
+  static void clear();
+
+  // --- generated pictures (cached; the same arguments give the same sprite) ---
+  // A colour-emoji glyph as a square sprite, `size` pixels (null when the font is missing).
+  static SpriteRef emoji(const std::string& utf8, int size = 128);
+  // A rounded rectangle with nine-slice borders equal to the radius, so it stretches cleanly.
+  static SpriteRef roundedPanel(int width, int height, int radius, Color color = Color::white());
+  // A filled circle.
+  static SpriteRef circle(int diameter, Color color = Color::white());
+  // A flat bar with rounded ends (height / 2 radius).
+  static SpriteRef bar(int width, int height, Color color = Color::white());
+  // A small white square: a plain rectangle when stretched and tinted.
+  static SpriteRef white();
+};
+
+}  // namespace ov

@@ -1,0 +1,108 @@
+#pragma once
+// Interactive widgets: Button, Toggle, Slider, ScrollRect. Public fields are the widget's state;
+// listeners are Signals.
+#include "engine/input/Events.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Signal.h"
+
+namespace ov {
+
+class RectTransform;
+class Image;
+
+// Shared by the widgets: interactable, the graphic tinted by its state.
+class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler,
+                   public IPointerEnterHandler, public IPointerExitHandler {
+ public:
+  bool interactable = true;
+  // Tinted by the state colours; defaults to the Graphic on the same object.
+  Ref<Graphic> targetGraphic;
+  Color normalColor = Color::white();
+  Color highlightedColor = Color::rgb8(245, 245, 245);
+  Color pressedColor = Color::rgb8(200, 200, 200);
+  Color disabledColor = Color::rgb8(200, 200, 200, 128);
+
+  void awake() override;
+  // interactable, and every canvas group above allows interaction.
+  bool isInteractable() const;
+  // The tint to draw the target graphic with now.
+  Color stateColor() const;
+  bool isPressed() const { return pressed_; }
+
+  void onPointerDown(PointerEvent& e) override;
+  void onPointerUp(PointerEvent& e) override;
+  void onPointerEnter(PointerEvent& e) override;
+  void onPointerExit(PointerEvent& e) override;
+
+ protected:
+  bool pressed_ = false;
+  bool hovered_ = false;
+};
+
+class Button : public Selectable, public IPointerClickHandler {
+ public:
+  Signal<> onClick;
+  // A pointer click raises onClick only while the button is active and interactable.
+  // onClick.invoke() raises it directly, whatever the button's state.
+  void onPointerClick(PointerEvent& e) override;
+};
+
+class Toggle : public Selectable, public IPointerClickHandler {
+ public:
+  bool isOn = true;
+  Ref<Graphic> graphic;  // the check mark, shown while on
+  Signal<bool> onValueChanged;
+  // Sets the value; listeners hear of a change unless silently.
+  void setIsOn(bool on, bool notify = true);
+  void onPointerClick(PointerEvent& e) override;
+  void lateUpdate() override;
+};
+
+// A horizontal slider: fillRect's right anchor and handleRect's anchors follow the value.
+class Slider : public Selectable, public IDragHandler, public IBeginDragHandler {
+ public:
+  float minValue = 0, maxValue = 1;
+  bool wholeNumbers = false;
+  float value = 0;
+  Ref<RectTransform> fillRect;
+  Ref<RectTransform> handleRect;
+  Signal<float> onValueChanged;
+
+  void setValue(float v, bool notify = true);
+  float normalizedValue() const;
+  void setNormalizedValue(float t);
+  void onPointerDown(PointerEvent& e) override;
+  void onBeginDrag(PointerEvent& e) override;
+  void onDrag(PointerEvent& e) override;
+  void lateUpdate() override;  // keeps the fill in step with value set directly
+
+ private:
+  void setFromPointer(Vec2 screen);
+  void updateVisuals();
+};
+
+// Content dragged inside a viewport (clamped to its edges). normalizedPosition 0..1 per axis:
+// x 0 = left edge shown, y 0 = bottom edge shown.
+class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+ public:
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;  // defaults to this object's rect
+  bool horizontal = true, vertical = true;
+  Signal<Vec2> onValueChanged;
+
+  Vec2 normalizedPosition() const;
+  void setNormalizedPosition(Vec2 p);
+  float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+  float verticalNormalizedPosition() const { return normalizedPosition().y; }
+  void setHorizontalNormalizedPosition(float x) { setNormalizedPosition({x, normalizedPosition().y}); }
+  void setVerticalNormalizedPosition(float y) { setNormalizedPosition({normalizedPosition().x, y}); }
+
+  void onBeginDrag(PointerEvent& e) override;
+  void onDrag(PointerEvent& e) override;
+  void onEndDrag(PointerEvent& e) override;
+
+ private:
+  void clampContent();
+};
+
+}  // namespace ov
