@@ -5,10 +5,15 @@
 #include <sstream>
 
 #include "engine/storage/Paths.h"
+#include "game/persistence/SqlText.h"
 
 namespace orchava::migration {
 
-std::string Field::text() const { return quoted ? column + "='" + value + "'" : column + "=" + value; }
+std::string Field::text() const {
+  return quoted ? sqltext::is(column, value) : sqltext::is(column, std::stoi(value));
+}
+
+std::string Update::quotedTable() const { return sqltext::table(table); }
 
 std::vector<std::string> Update::assignments() const {
   std::vector<std::string> out;
@@ -18,10 +23,8 @@ std::vector<std::string> Update::assignments() const {
 }
 
 std::string Update::text() const {
-  std::string s = "UPDATE" + quotedTable() + " SET ";
-  for (size_t i = 0; i < set.size(); ++i) s += (i ? "," : "") + set[i].text();
-  for (size_t i = 0; i < keys.size(); ++i) s += (i ? " AND " : " WHERE ") + keys[i].text();
-  return s;
+  if (keys.size() == 1) return sqltext::update(quotedTable(), assignments(), keys[0].text());
+  return sqltext::update(quotedTable(), assignments(), keys.at(0).text(), keys.at(1).text());
 }
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace orchava::migration {
 
-// One "column=value" piece of an update; `quoted` puts the value in single quotes.
+// One "column=value" piece of an update: Price='3', or with `quoted` off LevelNo=1 (digits).
 struct Field {
   std::string column;
   std::string value;
@@ -20,7 +20,7 @@ struct Update {
   std::string table;  // bare name; the connection's builders take it in single quotes
   std::vector<Field> set;
   std::vector<Field> keys;
-  std::string quotedTable() const { return "'" + table + "'"; }
+  std::string quotedTable() const;
   std::vector<std::string> assignments() const;
   // The statement as SQLite receives it from the connection's builders.
   std::string text() const;

@@ -1,0 +1,90 @@
+#include "game/migration/DataVersion130.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "game/migration/Rows130.h"
+#include "game/persistence/ConnectDB.h"
+
+namespace orchava {
+
+using migration::Update;
+
+namespace {
+constexpr const char* kVegShop = "VegShop";
+}
+
+std::string DataVersion130::priceAndCostFlag(const std::string& shopName, const std::string& version) {
+  return shopName + "ModifyingDatabaseUptoVersion" + version;
+}
+
+std::string DataVersion130::levelAndOrderFlag(const std::string& shopName, const std::string& version) {
+  return shopName + "ModifyingOrderManagementTableUptoVersion" + version;
+}
+
+void DataVersion130::ModifyDatabase(const std::string& shopName, const std::string& version) {
+  if (version != kVersion) {
+    ov::Debug::logWarning(ov::cat("No data version rewrite is known for version \"", version, "\""));
+    return;
+  }
+  bool veg = shopName == kVegShop;
+  if (!veg && migration::laterShopItemUpdates(shopName).empty()) {
+    ov::Debug::logWarning(ov::cat("No data version rewrite is known for the shop \"", shopName, "\""));
+    return;
+  }
+  if (ov::Prefs::getInt(priceAndCostFlag(shopName, version)) == 0) UpdateDatabase(shopName, version);
+  if (!veg || ov::Prefs::getInt(levelAndOrderFlag(shopName, version)) != 0) return;
+
+  tally_ = {};
+  // Fails when the column is already there; the level rows below tell whether it is.
+  db_.insertNewColumnToExistingTable(migration::kLevelTable, migration::kJuiceTypeColumn);
+  for (const auto& u : migration::vegLevelUpdates()) send(u);
+  UpdateOrderManagementTableDatabase(shopName, version);
+}
+
+void DataVersion130::UpdateDatabase(const std::string& shopName, const std::string& version) {
+  auto updates = shopName == kVegShop ? migration::vegPriceAndCostUpdates() : migration::laterShopItemUpdates(shopName);
+  if (updates.empty()) {
+    ov::Debug::logWarning(ov::cat("No data version rewrite is known for the shop \"", shopName, "\""));
+    return;
+  }
+  tally_ = {};
+  for (const auto& u : updates) send(u);
+  finishStep(priceAndCostFlag(shopName, version), shopName, "price-and-cost");
+}
+
+void DataVersion130::UpdateOrderManagementTableDatabase(const std::string& shopName, const std::string& version) {
+  std::string error;
+  auto rows = migration::loadVegOrderRows(migration::vegOrderRowsPath(), &error);
+  if (!rows) {
+    ov::Debug::logError("The Veg order rows of data version " + version + " cannot be loaded: " + error);
+    ++tally_.failed;
+  } else {
+    for (const auto& r : *rows) UpdateField(r.levelNo, r.customerNo, r.product1, r.product2, r.product3);
+  }
+  finishStep(levelAndOrderFlag(shopName, version), shopName, "level-and-order");
+}
+
+void DataVersion130::UpdateField(int LevelNo, int CustomerNo, const std::string& Product1, const std::string& Product2,
+                                 const std::string& Product3) {
+  send(migration::orderUpdate({LevelNo, CustomerNo, Product1, Product2, Product3}));
+}
+
+void DataVersion130::send(const Update& u) {
+  ++tally_.sent;
+  int done = u.keys.size() == 1 ? db_.updateFieldstoDatabse(u.quotedTable(), u.assignments(), u.keys[0].text())
+                                : db_.update2FieldstoDatabse(u.quotedTable(), u.assignments(), u.keys.at(0).text(),
+                                                             u.keys.at(1).text());
+  if (!done) ++tally_.failed;
+}
+
+void DataVersion130::finishStep(const std::string& flag, const std::string& shopName, const char* step) {
+  if (tally_.failed == 0) {
+    ov::Prefs::setInt(flag, 1);
+  } else {
+    ov::Debug::logWarning(ov::cat("Data version rewrite: ", tally_.failed, " of ", tally_.sent, " statements of the ",
+                                  shopName, " ", step, " step failed; the step runs again at the next entry"));
+  }
+  tally_ = {};
+}
+
+}  // namespace orchava
