@@ -7,7 +7,7 @@
 
 namespace orchava::migration {
 
-// One "column=value" piece of an update: Price='3', or with `quoted` off LevelNo=1 (digits).
+// One "column=value" fragment of an update: Price='3', or with `quoted` off LevelNo=1 (digits).
 struct Field {
   std::string column;
   std::string value;
