@@ -51,6 +51,9 @@ class Analytics {
   static void logEvent(const std::string& name);
   static void logEvent(const std::string& name, const std::string& parameter, const std::string& value);
   static void logEvent(const std::string& name, const std::string& parameter, std::int64_t value);
+  static void logEvent(const std::string& name, const std::string& parameter, int value) {
+    logEvent(name, parameter, std::int64_t(value));
+  }
   static void logEvent(const std::string& name, const std::string& parameter, double value);
   static void logEvent(const std::string& name, std::vector<EventParameter> parameters);
   static void logLogin() { logEvent(kEventLogin); }

@@ -1,0 +1,335 @@
+#include "engine/content/ContentPackage.h"
+
+#include <SDL_image.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <future>
+
+#include "engine/core/Log.h"
+#include "engine/net/MainThread.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Sqlite.h"
+
+namespace ov {
+namespace {
+
+constexpr int kMaxSide = 8192;  // larger pictures are not ours
+
+std::uint32_t be32(const unsigned char* p) {
+  return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | std::uint32_t(p[3]);
+}
+
+// Width and height from a PNG's header chunk; false when the bytes are not a plausible PNG.
+bool pngSize(const std::vector<unsigned char>& png, int& w, int& h) {
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (png.size() < 33 || std::memcmp(png.data(), sig, 8) != 0) return false;
+  if (be32(&png[8]) != 13 || std::memcmp(&png[12], "IHDR", 4) != 0) return false;
+  std::uint32_t pw = be32(&png[16]), ph = be32(&png[20]);
+  if (pw == 0 || ph == 0 || pw > kMaxSide || ph > kMaxSide) return false;
+  w = int(pw);
+  h = int(ph);
+  return true;
+}
+
+struct Listeners {
+  int next = 0;
+  std::map<int, ContentPackage::UnloadListener> fns;
+};
+Listeners& listeners() {
+  static Listeners l;
+  return l;
+}
+
+// A downloaded file is untrusted input to SQLite: no triggers, views or functions from its
+// schema run, and the pages are checked as they are read.
+void harden(sql::Database& db) {
+  sqlite3* raw = db.raw();
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+  sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, 64 << 20);
+  db.exec("PRAGMA cell_size_check=ON");
+}
+
+bool hasColumns(sql::Database& db, const std::string& table, std::initializer_list<const char*> cols) {
+  auto st = db.prepare("SELECT name FROM pragma_table_info(?1)");
+  st.bind(1, table);
+  std::vector<std::string> have;
+  while (st.step()) have.push_back(st.getText(0));
+  for (const char* c : cols)
+    if (std::find(have.begin(), have.end(), c) == have.end()) return false;
+  return true;
+}
+
+}  // namespace
+
+SurfacePtr PackageSprite::decode() const {
+  if (png.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
+  SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
+  if (!s) {
+    Debug::logWarning(cat("sprite ", name, " of package ", package, " does not decode: ", IMG_GetError()));
+    return nullptr;
+  }
+  SurfacePtr out(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));
+  SDL_FreeSurface(s);
+  return out;
+}
+
+std::shared_ptr<ContentPackage> ContentPackage::open(const std::string& path, std::string* error) {
+  auto fail = [&](const std::string& why) -> std::shared_ptr<ContentPackage> {
+    std::string msg = cat("content package ", path, ": ", why);
+    if (error) *error = msg;
+    return nullptr;
+  };
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return fail("no such file");
+  if (std::filesystem::file_size(path, ec) < 512 || ec) return fail("file too small to be a package");
+  std::shared_ptr<ContentPackage> p(new ContentPackage());
+  try {
+    p->db_ = std::make_unique<sql::Database>(path, false, true);
+    harden(*p->db_);
+    if (!p->db_->quickCheck()) return fail("damaged file (integrity check failed)");
+    if (!hasColumns(*p->db_, "header", {"format", "formatVersion", "name", "version"}) ||
+        !hasColumns(*p->db_, "sprites", {"name", "png", "pixelsPerUnit", "pivotX", "pivotY"}) ||
+        !hasColumns(*p->db_, "sheets", {"name", "position", "sprite"}) ||
+        !hasColumns(*p->db_, "controllers", {"name", "json"}))
+      return fail("not a content package (tables missing)");
+    auto st = p->db_->prepare("SELECT format, formatVersion, name, version FROM header");
+    if (!st.step()) return fail("header missing");
+    if (st.getText(0) != "ovpack") return fail("not a content package");
+    if (st.getInt64(1) != kFormatVersion) return fail(cat("package format ", st.getInt64(1), " not supported"));
+    p->name_ = st.getText(2);
+    p->version_ = st.getText(3);
+    if (st.step()) return fail("more than one header row");
+    if (p->name_.empty()) return fail("package without a name");
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+  p->path_ = path;
+  return p;
+}
+
+std::shared_ptr<PackageOpenOperation> ContentPackage::openAsync(const std::string& path) {
+  struct Result {
+    std::shared_ptr<ContentPackage> package;
+    std::string error;
+  };
+  auto op = std::make_shared<PackageOpenOperation>();
+  op->path_ = path;
+  auto future = std::make_shared<std::future<Result>>(std::async(std::launch::async, [path] {
+    Result r;
+    r.package = open(path, &r.error);
+    return r;
+  }));
+  std::weak_ptr<PackageOpenOperation> weak = op;
+  MainThread::everyFrame(op, [weak, future] {
+    auto o = weak.lock();
+    if (!o || o->done_ || !future->valid()) return;
+    if (future->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    Result r = future->get();
+    o->package_ = std::move(r.package);
+    o->error_ = std::move(r.error);
+    if (!o->package_) Debug::logWarning(o->error_);
+    o->done_ = true;
+  });
+  return op;
+}
+
+std::string ContentPackage::builtInPath(const std::string& packageName) {
+  return Paths::join(Paths::join(Paths::appData(), "packages"), packageName + kExtension);
+}
+
+ContentPackage::~ContentPackage() { close(); }
+
+bool ContentPackage::isOpen() const { return db_ && db_->isOpen(); }
+
+std::shared_ptr<const PackageSprite> ContentPackage::loadSprite(const std::string& name) {
+  if (!isOpen()) return nullptr;
+  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  try {
+    auto st = db_->prepare("SELECT png, pixelsPerUnit, pivotX, pivotY FROM sprites WHERE name = ?1");
+    st.bind(1, name);
+    if (!st.step()) return nullptr;
+    auto s = std::make_shared<PackageSprite>();
+    s->name = name;
+    s->package = name_;
+    s->png = st.getBlob(0);
+    if (!pngSize(s->png, s->width, s->height)) {
+      Debug::logWarning(cat("sprite ", name, " of package ", name_, " is not a picture"));
+      return nullptr;
+    }
+    double ppu = st.getDouble(1), px = st.getDouble(2), py = st.getDouble(3);
+    s->pixelsPerUnit = ppu > 0 && ppu < 1e6 ? float(ppu) : 100.f;
+    s->pivot = {std::isfinite(px) ? float(px) : 0.5f, std::isfinite(py) ? float(py) : 0.5f};
+    sprites_[name] = s;
+    return s;
+  } catch (const std::exception& e) {
+    Debug::logWarning(cat("sprite ", name, " of package ", name_, ": ", e.what()));
+    return nullptr;
+  }
+}
+
+std::vector<std::shared_ptr<const PackageSprite>> ContentPackage::loadSheet(const std::string& name) {
+  std::vector<std::shared_ptr<const PackageSprite>> out;
+  if (!isOpen()) return out;
+  std::vector<std::string> members;
+  try {
+    auto st = db_->prepare("SELECT sprite FROM sheets WHERE name = ?1 ORDER BY position");
+    st.bind(1, name);
+    while (st.step()) members.push_back(st.getText(0));
+  } catch (const std::exception& e) {
+    Debug::logWarning(cat("sheet ", name, " of package ", name_, ": ", e.what()));
+    return out;
+  }
+  for (auto& m : members) {
+    if (auto s = loadSprite(m)) out.push_back(std::move(s));
+    else Debug::logWarning(cat("sheet ", name, " of package ", name_, " names a missing sprite ", m));
+  }
+  return out;
+}
+
+std::shared_ptr<const PackageController> ContentPackage::loadController(const std::string& name) {
+  if (!isOpen()) return nullptr;
+  if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
+  try {
+    auto st = db_->prepare("SELECT json FROM controllers WHERE name = ?1");
+    st.bind(1, name);
+    if (!st.step()) return nullptr;
+    auto c = std::make_shared<PackageController>();
+    c->name = name;
+    c->package = name_;
+    c->data = nlohmann::json::parse(st.getText(0));
+    controllers_[name] = c;
+    return c;
+  } catch (const std::exception& e) {
+    Debug::logWarning(cat("controller ", name, " of package ", name_, ": ", e.what()));
+    return nullptr;
+  }
+}
+
+std::vector<std::string> ContentPackage::names(const char* sqlText) const {
+  std::vector<std::string> out;
+  if (!isOpen()) return out;
+  try {
+    auto st = db_->prepare(sqlText);
+    while (st.step()) out.push_back(st.getText(0));
+  } catch (const std::exception& e) {
+    Debug::logWarning(cat("package ", name_, ": ", e.what()));
+  }
+  return out;
+}
+
+std::vector<std::string> ContentPackage::spriteNames() const { return names("SELECT name FROM sprites ORDER BY name"); }
+std::vector<std::string> ContentPackage::sheetNames() const {
+  return names("SELECT DISTINCT name FROM sheets ORDER BY name");
+}
+std::vector<std::string> ContentPackage::controllerNames() const {
+  return names("SELECT name FROM controllers ORDER BY name");
+}
+
+void ContentPackage::close() {
+  if (db_) db_->close();
+  db_.reset();
+  auto sprites = std::move(sprites_);
+  sprites_.clear();
+  controllers_.clear();
+  auto fns = listeners().fns;  // a listener may remove itself
+  for (auto& [n, s] : sprites) {
+    s->unloaded_ = true;
+    for (auto& [id, fn] : fns) fn(*s);
+  }
+}
+
+int ContentPackage::addUnloadListener(UnloadListener fn) {
+  auto& l = listeners();
+  l.fns[++l.next] = std::move(fn);
+  return l.next;
+}
+
+void ContentPackage::removeUnloadListener(int id) { listeners().fns.erase(id); }
+
+// --- the record of shipped packages ---------------------------------------------------------
+
+PackageManifest PackageManifest::load(const std::string& path, std::string* error) {
+  PackageManifest m;
+  std::string text;
+  if (!Paths::readFile(path, text)) {
+    if (error) *error = "cannot read " + path;
+    return m;
+  }
+  try {
+    auto doc = nlohmann::json::parse(text);
+    for (auto& [name, rec] : doc.at("packages").items()) {
+      PackageRecord r;
+      r.name = name;
+      r.file = rec.at("file").get<std::string>();
+      r.version = rec.value("version", "");
+      r.sha256 = rec.at("sha256").get<std::string>();
+      r.size = rec.value("size", std::uint64_t(0));
+      m.packages_.push_back(std::move(r));
+    }
+  } catch (const std::exception& e) {
+    if (error) *error = cat(path, ": ", e.what());
+    m.packages_.clear();
+  }
+  return m;
+}
+
+const PackageManifest& PackageManifest::shipped() {
+  struct Cached {
+    bool loaded = false;
+    PackageManifest m;
+  };
+  auto& c = MainThread::local<Cached>();
+  if (!c.loaded) {
+    c.loaded = true;
+    std::string err;
+    c.m = load(Paths::join(Paths::join(Paths::appData(), "packages"), kFileName), &err);
+    if (!err.empty()) Debug::logWarning("package record: " + err);
+  }
+  return c.m;
+}
+
+const PackageRecord* PackageManifest::find(const std::string& packageName) const {
+  for (auto& r : packages_)
+    if (r.name == packageName) return &r;
+  return nullptr;
+}
+
+bool PackageManifest::verify(const std::string& packageName, const std::string& bytes, std::string* error) const {
+  const PackageRecord* r = find(packageName);
+  if (!r) {
+    if (error) *error = "no record of package " + packageName;
+    return false;
+  }
+  if (r->size && bytes.size() != r->size) {
+    if (error) *error = cat("package ", packageName, " has ", bytes.size(), " bytes, expected ", r->size);
+    return false;
+  }
+  if (sha256Hex(bytes) != r->sha256) {
+    if (error) *error = cat("package ", packageName, " does not match its recorded checksum");
+    return false;
+  }
+  return true;
+}
+
+std::string sha256Hex(const void* data, std::size_t size) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  if (!EVP_Digest(data, size, md, &len, EVP_sha256(), nullptr)) return "";
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  for (unsigned i = 0; i < len; ++i) {
+    out += hex[md[i] >> 4];
+    out += hex[md[i] & 15];
+  }
+  return out;
+}
+
+}  // namespace ov

@@ -1,0 +1,206 @@
+#include "engine/i18n/Localization.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/MainThread.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
+
+namespace ov {
+namespace {
+
+struct State {
+  std::shared_ptr<const TermTable> table;
+  std::string language;
+  bool languageRead = false;
+  Signal<> changed;
+};
+
+State& state() { return MainThread::local<State>(); }
+
+// Code points of a UTF-8 text, each kept as its bytes (invalid bytes stand alone).
+std::vector<std::string> codePoints(const std::string& s) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + n > s.size()) n = 1;
+    out.push_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::shared_ptr<const TermTable> TermTable::parse(const std::string& jsonText, std::string* error) {
+  auto t = std::make_shared<TermTable>();
+  try {
+    auto doc = nlohmann::json::parse(jsonText);
+    for (auto& [term, texts] : doc.at("terms").items()) {
+      auto& row = t->terms_[term];
+      for (auto& [lang, text] : texts.items())
+        if (text.is_string() && !text.get<std::string>().empty()) row[lang] = text.get<std::string>();
+    }
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return std::make_shared<TermTable>();
+  }
+  return t;
+}
+
+std::shared_ptr<const TermTable> TermTable::load(const std::string& path, std::string* error) {
+  std::string text;
+  if (!Paths::readFile(path, text)) {
+    if (error) *error = "cannot read " + path;
+    return std::make_shared<TermTable>();
+  }
+  std::string err;
+  auto t = parse(text, &err);
+  if (!err.empty() && error) *error = path + ": " + err;
+  return t;
+}
+
+std::optional<std::string> TermTable::text(const std::string& term, const std::string& language,
+                                           bool* fromLanguage) const {
+  auto it = terms_.find(term);
+  if (it == terms_.end()) return std::nullopt;
+  if (auto l = it->second.find(language); l != it->second.end()) {
+    if (fromLanguage) *fromLanguage = true;
+    return l->second;
+  }
+  if (fromLanguage) *fromLanguage = false;
+  if (auto e = it->second.find(Localization::kFallbackLanguage); e != it->second.end()) return e->second;
+  return std::nullopt;
+}
+
+std::vector<std::string> TermTable::terms() const {
+  std::vector<std::string> out;
+  for (auto& [t, row] : terms_) out.push_back(t);
+  return out;
+}
+
+const std::vector<std::string>& Localization::languages() {
+  static const std::vector<std::string> l = {"English",  "Indonesian", "Italian", "Portuguese",
+                                             "Japanese", "Chinese",    "Korean",  "German",
+                                             "Lithuanian", "Spanish",  "Irish",   "Russian",
+                                             "Arabic",   "Hindi",      "Dutch",   "French"};
+  return l;
+}
+
+bool Localization::isLanguage(const std::string& name) {
+  for (auto& l : languages())
+    if (l == name) return true;
+  return false;
+}
+
+bool Localization::isRightToLeft(const std::string& language) { return language == "Arabic"; }
+
+const TermTable& Localization::table() {
+  auto& s = state();
+  if (!s.table && !Engine::current()) s.table = std::make_shared<TermTable>();
+  if (!s.table) {
+    std::string err;
+    s.table = TermTable::load(Paths::join(Paths::join(Paths::appData(), "i18n"), "terms.json"), &err);
+    if (!err.empty()) Debug::logWarning("term table: " + err);
+  }
+  return *s.table;
+}
+
+void Localization::setTable(std::shared_ptr<const TermTable> t) {
+  state().table = std::move(t);
+  state().changed.emit();
+}
+
+std::string Localization::currentLanguage() {
+  auto& s = state();
+  if (!s.languageRead) {
+    s.languageRead = true;
+    std::string stored = Engine::current() ? Prefs::getString(kLanguageKey, kFallbackLanguage) : kFallbackLanguage;
+    s.language = isLanguage(stored) ? stored : kFallbackLanguage;
+  }
+  return s.language;
+}
+
+bool Localization::setLanguage(const std::string& language) {
+  if (!isLanguage(language)) return false;
+  auto& s = state();
+  currentLanguage();
+  bool changed = s.language != language;
+  s.language = language;
+  if (Engine::current()) {
+    Prefs::setString(kLanguageKey, language);
+    Prefs::save();
+  }
+  if (changed) s.changed.emit();
+  return true;
+}
+
+std::optional<std::string> Localization::lookup(const std::string& term) {
+  if (term.empty()) return std::nullopt;
+  std::string lang = currentLanguage();
+  bool own = false;
+  auto t = table().text(term, lang, &own);
+  if (!t) return std::nullopt;
+  // Only a text written in a right-to-left language is turned round; an English fallback is not.
+  if (own && isRightToLeft(lang)) return toDisplayOrder(*t);
+  return t;
+}
+
+std::string Localization::getTranslation(const std::string& term) { return lookup(term).value_or(""); }
+
+std::string Localization::localize(const std::string& term) { return lookup(term).value_or(term); }
+
+Connection Localization::onLanguageChanged(std::function<void()> fn) { return state().changed.connect(std::move(fn)); }
+
+std::string Localization::toDisplayOrder(const std::string& text) {
+  auto cps = codePoints(text);
+  // Reverse the whole text, then turn each run of digits back so numbers read as written.
+  std::vector<std::string> rev(cps.rbegin(), cps.rend());
+  auto isDigit = [](const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; };
+  for (std::size_t i = 0; i < rev.size();) {
+    if (!isDigit(rev[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < rev.size() && isDigit(rev[j])) ++j;
+    std::reverse(rev.begin() + long(i), rev.begin() + long(j));
+    i = j;
+  }
+  std::string out;
+  for (auto& c : rev) out += c;
+  return out;
+}
+
+// --- the bound text component ----------------------------------------------------------------
+
+std::function<void(GameObject&, const std::string&)> Localize::textSink;
+
+void Localize::setTerm(const std::string& t) {
+  term = t;
+  onLocalize();
+}
+
+bool Localize::onLocalize() {
+  auto text = Localization::lookup(term);
+  if (!text) return false;
+  shown_ = *text;
+  if (apply) apply(shown_);
+  else if (textSink && gameObject()) textSink(*gameObject(), shown_);
+  return true;
+}
+
+void Localize::awake() {
+  languageChanged_ = Localization::onLanguageChanged([this] { onLocalize(); });
+  onLocalize();
+}
+
+void Localize::onEnable() { onLocalize(); }
+
+void Localize::onDestroy() { languageChanged_.disconnect(); }
+
+}  // namespace ov

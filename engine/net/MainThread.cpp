@@ -1,0 +1,90 @@
+#include "engine/net/MainThread.h"
+
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace ov {
+namespace {
+
+std::mutex gQueueMutex;
+std::vector<std::function<void()>> gQueue;
+const std::thread::id gMainThread = std::this_thread::get_id();
+
+// Lives inside the current engine's frame hook, so it goes when the engine goes.
+struct Pump {
+  Engine* engine = nullptr;
+  struct Ticker {
+    std::weak_ptr<void> owner;
+    std::function<void()> fn;
+  };
+  std::vector<Ticker> tickers;
+  std::map<std::type_index, std::shared_ptr<void>> locals;
+  ~Pump() {
+    std::lock_guard<std::mutex> lock(gQueueMutex);
+    gQueue.clear();
+  }
+  void run() {
+    std::vector<std::function<void()>> due;
+    {
+      std::lock_guard<std::mutex> lock(gQueueMutex);
+      due.swap(gQueue);
+    }
+    for (auto& fn : due) fn();
+    // Tickers added during the calls run from the next frame on.
+    std::size_t n = tickers.size();
+    for (std::size_t i = 0; i < n && i < tickers.size(); ++i) {
+      if (tickers[i].owner.expired()) continue;
+      auto fn = tickers[i].fn;
+      fn();
+    }
+    std::erase_if(tickers, [](const Ticker& t) { return t.owner.expired(); });
+  }
+};
+
+std::weak_ptr<Pump> gPump;
+
+std::shared_ptr<Pump> pump() {
+  Engine* e = Engine::current();
+  if (!e) return nullptr;
+  auto p = gPump.lock();
+  if (p && p->engine == e) return p;
+  p = std::make_shared<Pump>();
+  p->engine = e;
+  gPump = p;
+  e->addHook(FramePhase::Input, [p] { p->run(); });
+  return p;
+}
+
+}  // namespace
+
+void MainThread::post(std::function<void()> fn) {
+  if (isMainThread() && !pump()) return;  // no engine: nobody would run it
+  std::lock_guard<std::mutex> lock(gQueueMutex);
+  gQueue.push_back(std::move(fn));
+}
+
+void MainThread::everyFrame(std::weak_ptr<void> owner, std::function<void()> fn) {
+  if (auto p = pump()) p->tickers.push_back({std::move(owner), std::move(fn)});
+}
+
+void MainThread::runPending() {
+  if (auto p = pump()) p->run();
+}
+
+bool MainThread::isMainThread() { return std::this_thread::get_id() == gMainThread; }
+
+std::shared_ptr<void>& MainThread::localSlot(std::type_index type) {
+  auto p = pump();
+  if (!p) {
+    // Without an engine (tools) state lives for the process.
+    static std::map<std::type_index, std::shared_ptr<void>> global;
+    return global[type];
+  }
+  return p->locals[type];
+}
+
+}  // namespace ov

@@ -1,0 +1,287 @@
+#include "engine/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/net/MainThread.h"
+
+namespace ov {
+
+// What the network thread and the main thread share about one transfer. The worker writes the
+// outcome and then sets `finished` under the lock; the main thread reads the outcome only after
+// it has seen `finished`, so the body needs no lock of its own.
+struct WebRequest::Transfer {
+  std::string url;
+  WebRequestOptions options;
+  std::atomic<bool> cancel{false};
+  std::atomic<std::uint64_t> received{0};
+  std::atomic<std::uint64_t> total{0};
+  std::mutex m;
+  bool finished = false;
+  CURLcode code = CURLE_OK;
+  long status = 0;
+  bool tooLarge = false;
+  std::string body;
+  std::string error;
+  char errbuf[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+
+using Transfer = WebRequest::Transfer;
+
+std::size_t onBody(char* data, std::size_t size, std::size_t n, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  std::size_t bytes = size * n;
+  if (t->body.size() + bytes > t->options.maxBodyBytes) {
+    t->tooLarge = true;
+    return 0;  // libcurl ends the transfer with a write error
+  }
+  t->body.append(data, bytes);
+  t->received.store(t->body.size());
+  return bytes;
+}
+
+int onProgress(void* user, curl_off_t dltotal, curl_off_t, curl_off_t, curl_off_t) {
+  auto* t = static_cast<Transfer*>(user);
+  if (dltotal > 0) t->total.store(std::uint64_t(dltotal));
+  return t->cancel.load() ? 1 : 0;
+}
+
+// One thread runs every transfer through a curl multi handle, so an abort takes effect at once
+// and the thread is joined when the program ends.
+class Network {
+ public:
+  static Network& instance() {
+    static Network n;
+    return n;
+  }
+
+  void start(std::shared_ptr<Transfer> t) {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      incoming_.push_back(std::move(t));
+    }
+    wake();
+  }
+  void wake() {
+    std::lock_guard<std::mutex> lock(m_);
+    if (multi_) curl_multi_wakeup(multi_);
+  }
+
+ private:
+  Network() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+    thread_ = std::thread([this] { loop(); });
+  }
+  ~Network() {
+    stop_ = true;
+    wake();
+    if (thread_.joinable()) thread_.join();
+    for (auto& [easy, t] : running_) {
+      curl_multi_remove_handle(multi_, easy);
+      curl_easy_cleanup(easy);
+    }
+    curl_multi_cleanup(multi_);
+    curl_global_cleanup();
+  }
+
+  CURL* makeEasy(Transfer& t) {
+    CURL* e = curl_easy_init();
+    if (!e) return nullptr;
+    const auto& o = t.options;
+    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");  // never redirected onto a file
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, o.maxRedirects);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(0.0, o.connectTimeout) * 1000));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(std::max(0.0, o.timeout) * 1000));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, o.lowSpeedTime > 0 ? o.lowSpeedLimit : 0L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(0L, o.lowSpeedTime));
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "Orchava/" ORCHAVA_VERSION);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
+    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    return e;
+  }
+
+  static void finish(Transfer& t, CURL* e, CURLcode code) {
+    long status = 0;
+    if (e) curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    std::lock_guard<std::mutex> lock(t.m);
+    t.code = code;
+    t.status = status;
+    if (code != CURLE_OK) t.error = t.errbuf[0] ? t.errbuf : curl_easy_strerror(code);
+    t.finished = true;
+  }
+
+  void loop() {
+    while (!stop_) {
+      std::vector<std::shared_ptr<Transfer>> fresh;
+      {
+        std::lock_guard<std::mutex> lock(m_);
+        fresh.swap(incoming_);
+      }
+      for (auto& t : fresh) {
+        CURL* e = makeEasy(*t);
+        if (!e) {
+          finish(*t, nullptr, CURLE_OUT_OF_MEMORY);
+          continue;
+        }
+        curl_multi_add_handle(multi_, e);
+        running_.push_back({e, t});
+      }
+      for (std::size_t i = 0; i < running_.size();) {
+        auto& [e, t] = running_[i];
+        if (t->cancel.load()) {
+          curl_multi_remove_handle(multi_, e);
+          finish(*t, e, CURLE_ABORTED_BY_CALLBACK);
+          curl_easy_cleanup(e);
+          running_.erase(running_.begin() + long(i));
+        } else {
+          ++i;
+        }
+      }
+      int still = 0;
+      curl_multi_perform(multi_, &still);
+      while (CURLMsg* msg = curl_multi_info_read(multi_, &still)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* e = msg->easy_handle;
+        CURLcode code = msg->data.result;
+        auto it = std::find_if(running_.begin(), running_.end(), [e](auto& r) { return r.first == e; });
+        if (it != running_.end()) {
+          finish(*it->second, e, code);
+          running_.erase(it);
+        }
+        curl_multi_remove_handle(multi_, e);
+        curl_easy_cleanup(e);
+      }
+      curl_multi_poll(multi_, nullptr, 0, 200, nullptr);
+    }
+  }
+
+  std::mutex m_;
+  CURLM* multi_ = nullptr;
+  std::vector<std::shared_ptr<Transfer>> incoming_;
+  std::vector<std::pair<CURL*, std::shared_ptr<Transfer>>> running_;  // network thread only
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+WebResult classify(const Transfer& t, std::string& error) {
+  if (t.code == CURLE_OK) {
+    if (t.status >= 400) {
+      error = cat("HTTP/1.1 ", t.status, " error");
+      return WebResult::ProtocolError;
+    }
+    return WebResult::Success;
+  }
+  if (t.code == CURLE_WRITE_ERROR && t.tooLarge) {
+    error = cat("response larger than ", t.options.maxBodyBytes, " bytes");
+    return WebResult::DataProcessingError;
+  }
+  if (t.code == CURLE_BAD_CONTENT_ENCODING) {
+    error = t.error;
+    return WebResult::DataProcessingError;
+  }
+  error = t.code == CURLE_ABORTED_BY_CALLBACK ? "Request aborted" : t.error;
+  return WebResult::ConnectionError;
+}
+
+}  // namespace
+
+const char* toString(WebResult r) {
+  switch (r) {
+    case WebResult::InProgress: return "InProgress";
+    case WebResult::Success: return "Success";
+    case WebResult::ConnectionError: return "ConnectionError";
+    case WebResult::ProtocolError: return "ProtocolError";
+    case WebResult::DataProcessingError: return "DataProcessingError";
+  }
+  return "?";
+}
+
+WebRequestOptions& WebRequest::defaults() {
+  static WebRequestOptions d;
+  return d;
+}
+
+std::shared_ptr<WebRequest> WebRequest::get(const std::string& url) { return get(url, defaults()); }
+
+std::shared_ptr<WebRequest> WebRequest::get(const std::string& url, const WebRequestOptions& options) {
+  return std::shared_ptr<WebRequest>(new WebRequest(url, options));
+}
+
+WebRequest::WebRequest(std::string url, WebRequestOptions options) : url_(std::move(url)), options_(options) {}
+
+WebRequest::~WebRequest() {
+  if (transfer_) transfer_->cancel.store(true);
+  if (transfer_ && !done_) Network::instance().wake();
+}
+
+std::shared_ptr<WebRequest> WebRequest::send() {
+  auto self = shared_from_this();
+  if (sent_ || done_) return self;
+  sent_ = true;
+  transfer_ = std::make_shared<Transfer>();
+  transfer_->url = url_;
+  transfer_->options = options_;
+  std::weak_ptr<WebRequest> weak = self;
+  MainThread::everyFrame(weak, [weak] {
+    if (auto r = weak.lock()) r->poll();
+  });
+  Network::instance().start(transfer_);
+  return self;
+}
+
+void WebRequest::poll() {
+  if (done_ || !transfer_) return;
+  auto& t = *transfer_;
+  received_ = t.received.load();
+  std::uint64_t total = t.total.load();
+  if (total > 0) progress_ = std::min(1.f, float(double(received_) / double(total)));
+  std::lock_guard<std::mutex> lock(t.m);
+  if (!t.finished) return;
+  result_ = classify(t, error_);
+  status_ = t.status;
+  body_ = std::move(t.body);
+  received_ = body_.size();
+  if (result_ == WebResult::Success) progress_ = 1;
+  done_ = true;
+}
+
+void WebRequest::abort() {
+  if (done_) return;
+  done_ = true;
+  result_ = WebResult::ConnectionError;
+  error_ = "Request aborted";
+  if (transfer_) {
+    transfer_->cancel.store(true);
+    Network::instance().wake();
+  }
+}
+
+void WebRequest::dispose() {
+  abort();
+  disposed_ = true;
+  std::string().swap(body_);
+}
+
+}  // namespace ov
