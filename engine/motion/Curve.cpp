@@ -24,36 +24,51 @@ void Curve::sortKeys() {
     else out.push_back(k);
   }
   keys_ = std::move(out);
+  refreshAuto();
 }
 
 int Curve::addKey(const Keyframe& k) {
   auto it = std::lower_bound(keys_.begin(), keys_.end(), k.time,
                              [](const Keyframe& a, float t) { return a.time < t; });
   if (it != keys_.end() && it->time == k.time) return -1;
-  return int(keys_.insert(it, k) - keys_.begin());
-}
-
-int Curve::addKey(float time, float value) {
-  int i = addKey(Keyframe(time, value));
-  if (i >= 0) smoothTangents(i);
+  int i = int(keys_.insert(it, k) - keys_.begin());
+  refreshAuto();
   return i;
 }
 
-void Curve::removeKey(int index) {
-  if (index >= 0 && index < length()) keys_.erase(keys_.begin() + index);
+int Curve::addKey(float time, float value) {
+  Keyframe k(time, value);
+  k.autoTangent = true;
+  return addKey(k);
 }
 
-void Curve::smoothTangents(int i) {
-  if (i < 0 || i >= length()) return;
-  Keyframe& k = keys_[std::size_t(i)];
+void Curve::removeKey(int index) {
+  if (index < 0 || index >= length()) return;
+  keys_.erase(keys_.begin() + index);
+  refreshAuto();
+}
+
+void Curve::computeAuto(std::size_t i) {
+  Keyframe& k = keys_[i];
   float slope = 0;
-  if (i > 0 && i + 1 < length()) {
-    const Keyframe& a = keys_[std::size_t(i - 1)];
-    const Keyframe& b = keys_[std::size_t(i + 1)];
+  if (i > 0 && i + 1 < keys_.size()) {
+    const Keyframe& a = keys_[i - 1];
+    const Keyframe& b = keys_[i + 1];
     bool peakOrDip = (k.value - a.value) * (b.value - k.value) <= 0;
     if (!peakOrDip && b.time > a.time) slope = (b.value - a.value) / (b.time - a.time);
   }
   k.inTangent = k.outTangent = slope;
+}
+
+void Curve::refreshAuto() {
+  for (std::size_t i = 0; i < keys_.size(); ++i)
+    if (keys_[i].autoTangent) computeAuto(i);
+}
+
+void Curve::smoothTangents(int i) {
+  if (i < 0 || i >= length()) return;
+  keys_[std::size_t(i)].autoTangent = true;
+  computeAuto(std::size_t(i));
 }
 
 void Curve::smoothAllTangents() {
@@ -62,7 +77,9 @@ void Curve::smoothAllTangents() {
 
 void Curve::flattenTangents(int i) {
   if (i < 0 || i >= length()) return;
-  keys_[std::size_t(i)].inTangent = keys_[std::size_t(i)].outTangent = 0;
+  Keyframe& k = keys_[std::size_t(i)];
+  k.autoTangent = false;
+  k.inTangent = k.outTangent = 0;
 }
 
 float Curve::startTime() const { return keys_.empty() ? 0 : keys_.front().time; }
