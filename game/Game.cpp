@@ -6,6 +6,7 @@ namespace orchava {
 
 void registerGame(ov::Engine& engine) {
   engine.registerScene(kHomeScene, "Home", scenes::buildHome);
+  engine.registerScene(kVegScene, "Veg", scenes::buildVeg);
 }
 
 }  // namespace orchava

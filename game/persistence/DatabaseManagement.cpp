@@ -1,0 +1,348 @@
+#include "game/persistence/DatabaseManagement.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "game/migration/DataVersion130.h"
+#include "game/persistence/ShopQueries.h"
+#include "game/persistence/SqlText.h"
+
+namespace orchava {
+
+using ov::sql::Statement;
+using shopdb::forEachRow;
+using sqltext::is;
+using sqltext::table;
+
+namespace {
+template <class F, class... A>
+void call(const F& hook, A&&... args) {
+  if (hook) hook(std::forward<A>(args)...);
+}
+}  // namespace
+
+ConnectDBTest& DatabaseManagement::conn() {
+  ConnectDBTest* c = db.get();
+  if (!c) throw ov::sql::Error("DatabaseManagement has no database connection");
+  return *c;
+}
+
+void DatabaseManagement::start() { openingLoad(); }
+
+bool DatabaseManagement::openingLoad() {
+  loaded_ = false;
+  try {
+    ModifyDatabase(kShopName, DataVersion130::kVersion);
+    fetchFields();
+    call(links.createFields);
+    fetchMainTable();
+    fetchCurrentValues();
+    fetchStorageDetails();
+    fetchingTheLevelDetails();
+    call(links.setTargetDisplay, currentPlayingLevel, levelTarget, levelTime);
+    fetchSeedsGrowDetails();
+    fetchOrderDetails();
+    fetchItemsStatus();
+    fetchItemsPrice();
+    unlockItems();
+    call(links.unlockAllitems);
+    getMachineNameAndStatus();
+    getMachiensPrepareTime();
+    setMachineStatusAndPrepareTime();
+    call(links.unlockMachines, allMachinesNames, machinesStatus, machineUnlockStatus);
+    fetchShopUpdateDetails();
+    fetchingTheLevelJuiceType();
+    startGame();
+  } catch (const std::exception& e) {
+    loadFailed(e.what());
+    return false;
+  }
+  loaded_ = true;
+  closeLoadingOverlay();
+  return true;
+}
+
+void DatabaseManagement::loadFailed(const std::string& why) {
+  // Left as it is, the overlay would cover a scene that never starts; the player goes home.
+  ov::Debug::logError("The Veg shop cannot be loaded: " + why);
+  closeLoadingOverlay();
+  call(links.playToast, std::string(kLoadFailedToast));
+  call(links.returnHome);
+}
+
+void DatabaseManagement::closeLoadingOverlay() { call(links.closeSceneLoadingPanel); }
+
+// --- data version ------------------------------------------------------------------------------
+
+void DatabaseManagement::ModifyDatabase(const std::string& shopName, const std::string& version) {
+  DataVersion130(conn()).ModifyDatabase(shopName, version);
+}
+
+void DatabaseManagement::UpdateDatabase(const std::string& shopName, const std::string& version) {
+  DataVersion130(conn()).UpdateDatabase(shopName, version);
+}
+
+void DatabaseManagement::UpdateOrderManagementTableDatabase(const std::string& shopName, const std::string& version) {
+  DataVersion130(conn()).UpdateOrderManagementTableDatabase(shopName, version);
+}
+
+void DatabaseManagement::UpdateField(int LevelNo, int CustomerNo, const std::string& Product1,
+                                     const std::string& Product2, const std::string& Product3) {
+  DataVersion130(conn()).UpdateField(LevelNo, CustomerNo, Product1, Product2, Product3);
+}
+
+// --- opening load ------------------------------------------------------------------------------
+
+void DatabaseManagement::fetchFields() {
+  forEachRow(conn().fetchFromDatabase(table("Fields"), {"FieldName", "FieldId", "FieldStatus", "FieldHolding",
+                                                        "FieldTargetDate", "XPos", "YPos", "ZPos", "Unlock"}),
+             [&](Statement& r) {
+               FieldNames.push_back(r.getText(0));
+               FieldIds.push_back(r.getInt(1));
+               FieldStatuss.push_back(r.getInt(2));
+               FieldHoldings.push_back(r.getText(3));
+               FieldTargetDate.push_back(r.getText(4));
+               FieldUnlock.push_back(r.getInt(8));
+             });
+}
+
+void DatabaseManagement::fetchMainTable() {
+  shopdb::fetchMainTable(conn(), mainLevel, totalCoins, totalGems);
+  call(links.refreshTotals);
+}
+
+void DatabaseManagement::fetchCurrentValues() { shopdb::fetchCurrentLevel(conn(), currentPlayingLevel); }
+
+void DatabaseManagement::fetchStorageDetails() {
+  forEachRow(conn().fetchFromDatabase(table("Storage"), {"Product", "NoOfHaving"}), [&](Statement& r) {
+    storageProductName.push_back(r.getText(0));
+    storageProductCount.push_back(r.getInt(1));
+  });
+}
+
+void DatabaseManagement::fetchingTheLevelDetails() {
+  shopdb::fetchLevelDetails(conn(), currentPlayingLevel, levelTime, levelTarget, levelCustomers);
+  call(links.setSpawnerCustomers, levelCustomers);
+}
+
+void DatabaseManagement::fetchSeedsGrowDetails() {
+  forEachRow(conn().fetchFromDatabase(table("Seeds"), {"SeedName", "GrowTime", "Price"}), [&](Statement& r) {
+    call(links.initializeSeedsGrowingTime, r.getText(0), r.getInt(1), r.getInt(2));
+  });
+}
+
+void DatabaseManagement::fetchOrderDetails() {
+  forEachRow(conn().fetchFromDatabase(table("OrderManagementTable"),
+                                      {"PatienceTime", "NoOfProducts", "Product1", "Product2", "Product3"},
+                                      is("LevelNo", currentPlayingLevel)),
+             [&](Statement& r) {
+               customerPatienceTime.push_back(r.getInt(0));
+               customerNoOfProducts.push_back(r.getInt(1));
+               for (int i = 2; i <= 4; ++i) customerProductsOrderId.push_back(r.getText(i));
+             });
+  std::erase(customerProductsOrderId, std::string("N"));
+}
+
+void DatabaseManagement::fetchItemsStatus() {
+  forEachRow(conn().fetchFromDatabase(table("UpgradeItems"), {"ItemName", "Status"}), [&](Statement& r) {
+    allItemsNames.push_back(r.getText(0));
+    allItemsStatus.push_back(r.getInt(1));
+  });
+}
+
+void DatabaseManagement::fetchItemsPrice() {
+  for (std::size_t i = 0; i < allItemsNames.size() && i < allItemsStatus.size(); ++i) {
+    const std::string& name = allItemsNames[i];
+    int state = allItemsStatus[i];
+    forEachRow(conn().fetch2FromDatabase(table("UpgradeItemsDetails"), {"Price"}, is("ItemName", name),
+                                         is("Status", state)),
+               [&](Statement& r) {
+                 int price = r.getInt(0);
+                 allItemsPrice.push_back(price);
+                 call(links.assaignItemsPrice, name, price, state);
+               });
+  }
+}
+
+void DatabaseManagement::unlockItems() {
+  if (!links.unlockItemName) return;
+  for (const std::string& name : links.unlockItemName()) {
+    int count = returnUnlockItemCount(name);
+    call(links.appendUnlockItemStatus, count);
+  }
+}
+
+void DatabaseManagement::getMachineNameAndStatus() {
+  forEachRow(conn().fetchFromDatabase(table("Machines"), {"MachineName", "Status", "Unlock"}), [&](Statement& r) {
+    allMachinesNames.push_back(r.getText(0));
+    machinesStatus.push_back(r.getInt(1));
+    machineUnlockStatus.push_back(r.getInt(2));
+  });
+}
+
+void DatabaseManagement::getMachiensPrepareTime() {
+  for (std::size_t i = 0; i < allMachinesNames.size() && i < machinesStatus.size(); ++i) {
+    forEachRow(conn().fetch2FromDatabase(table("MachineDetails"), {"PrepareTime", "Capacity"},
+                                         is("MachineName", allMachinesNames[i]), is("Status", machinesStatus[i])),
+               [&](Statement& r) {
+                 machinePrepareTime.push_back(r.getInt(0));
+                 machineCapacity.push_back(r.getInt(1));
+               });
+  }
+}
+
+void DatabaseManagement::setMachineStatusAndPrepareTime() {
+  if (machineCapacity.size() < 4 || machinePrepareTime.size() < 4 || machinesStatus.size() < 4)
+    throw ov::sql::Error(ov::cat("the Machines rows give ", machinesStatus.size(), " machines and ",
+                                 machineCapacity.size(), " detail rows where four of each are needed"));
+  VegMachineSettings m;
+  m.juiceMixerCapacity = machineCapacity[0];
+  m.fMachineCapacity = machineCapacity[1];
+  m.cMachineCapacity = machineCapacity[2];
+  m.cPMachineCapacity = machineCapacity[3];
+  m.juiceMixerPreparingTime = machinePrepareTime[0];
+  m.friesPreparingTime = machinePrepareTime[1];
+  m.popCornPreparingTime = machinePrepareTime[2];
+  m.cornBowlPreparingTime = machinePrepareTime[3];
+  m.jMachineStatus = machinesStatus[0];
+  m.fMachineStatus = machinesStatus[1];
+  m.cMachineStatus = machinesStatus[2];
+  m.cPMachineStatus = machinesStatus[3];
+  call(links.setMachineSettings, m);
+  call(links.initializeMachineFreeplaces);
+}
+
+void DatabaseManagement::fetchShopUpdateDetails() {
+  forEachRow(conn().fetch2FromDatabase(table("ShopUpdate"), {"Name", "State", "Unlock"},
+                                       "Unlock<=" + std::to_string(mainLevel), "State<3"),
+             [&](Statement& r) { call(links.addOfferedUpgrade, r.getText(0), r.getInt(1)); });
+}
+
+void DatabaseManagement::fetchingTheLevelJuiceType() {
+  forEachRow(conn().fetchFromDatabase(table("LevelTable"), {"JuiceType"}, is("LevelNo", currentPlayingLevel)),
+             [&](Statement& r) { levelJuiceType = r.getText(0); });
+}
+
+void DatabaseManagement::startGame() { call(links.showTargetStrip); }
+
+// --- reads and writes of the level -------------------------------------------------------------
+
+int DatabaseManagement::UpdateMainTable(const std::string& column, int value) {
+  if (!shopdb::isPlainName(column)) {
+    ov::Debug::logError("Refused a MainTable write to a column that is not a plain name: " + column);
+    return 0;
+  }
+  return conn().update1FieldtoDatabse(table("MainTable"), {sqltext::isQuoted(column, value)});
+}
+
+int DatabaseManagement::updateLevel(int newLevel) {
+  int done = conn().updateFieldstoDatabse(table("CurrentTable"), {is("Level", newLevel)},
+                                          is("Level", currentPlayingLevel));
+  currentPlayingLevel = newLevel;
+  return done;
+}
+
+int DatabaseManagement::getLevelCurrentStar(int level) {
+  int stars = 0;
+  forEachRow(conn().fetchFromDatabase(table("LevelTable"), {"Stars"}, is("LevelNo", level)),
+             [&](Statement& r) { stars = r.getInt(0); });
+  return stars;
+}
+
+int DatabaseManagement::updateStars(int level, int stars) {
+  return conn().updateFieldstoDatabse(table("LevelTable"), {is("Stars", stars)}, is("LevelNo", level));
+}
+
+int DatabaseManagement::updateUnlockTable(const std::string& itemName, int value) {
+  return conn().updateFieldstoDatabse(table("Unlock"), {is("NoUnlocked", value)}, is("itemName", itemName));
+}
+
+int DatabaseManagement::updateUnlockMachine(const std::string& machineName) {
+  return conn().updateFieldstoDatabse(table("Machines"), {is("Unlock", 1)}, is("MachineName", machineName));
+}
+
+int DatabaseManagement::returnUnlockItemCount(const std::string& itemName) {
+  int count = 0;
+  forEachRow(conn().fetchFromDatabase(table("Unlock"), {"NoUnlocked"}, is("ItemName", itemName)),
+             [&](Statement& r) { count = r.getInt(0); });
+  return count;
+}
+
+int DatabaseManagement::updateFieldInformation(const std::string& fieldName, int fieldId, int status,
+                                               const std::string& holding, const std::string& targetDate, int x,
+                                               int y, int z) {
+  return conn().update2FieldstoDatabse(
+      table("Fields"),
+      {is("FieldName", fieldName), is("FieldId", fieldId), is("FieldStatus", status), is("FieldHolding", holding),
+       is("FieldTargetDate", targetDate), is("XPos", x), is("YPos", y), is("ZPos", z)},
+      is("FieldName", fieldName), is("FieldId", fieldId));
+}
+
+int DatabaseManagement::unlockField(int fieldId) {
+  return conn().updateFieldstoDatabse(table("Fields"), {is("Unlock", 1)}, is("FieldId", fieldId));
+}
+
+int DatabaseManagement::getMachineStatus(const std::string& machineName) {
+  int status = 0;
+  forEachRow(conn().fetchFromDatabase(table("Machines"), {"Status", "Unlock"}, is("MachineName", machineName)),
+             [&](Statement& r) { status = r.getInt(0); });
+  return status;
+}
+
+std::pair<int, int> DatabaseManagement::getMachineCapacityAndTime(const std::string& machineName, int state) {
+  std::pair<int, int> out{0, 0};
+  forEachRow(conn().fetch2FromDatabase(table("MachineDetails"), {"PrepareTime", "Capacity"},
+                                       is("MachineName", machineName), is("Status", state)),
+             [&](Statement& r) { out = {r.getInt(0), r.getInt(1)}; });
+  return out;
+}
+
+std::pair<int, int> DatabaseManagement::getUpdatedItemCoinsAndGems(const std::string& itemName, int state) {
+  return shopdb::upgradeCost(conn(), itemName, state);
+}
+
+int DatabaseManagement::getCurrentStatusOfItem(const std::string& tableName, const std::string& column,
+                                               const std::string& keyColumn, const std::string& key) {
+  return shopdb::currentStatusOfItem(conn(), tableName, column, keyColumn, key);
+}
+
+int DatabaseManagement::setUpdateStatusOfItem(const std::string& tableName, const std::string& column,
+                                              const std::string& keyColumn, const std::string& key, int value) {
+  return shopdb::setStatusOfItem(conn(), tableName, column, keyColumn, key, value);
+}
+
+// --- wallet ------------------------------------------------------------------------------------
+
+void DatabaseManagement::afterWalletChange(bool save) {
+  call(links.refreshTotals);
+  if (save) ov::Prefs::save();
+  call(links.refreshLevelEndTotals);
+  call(links.updateCoinsDiamonds);
+}
+
+bool DatabaseManagement::buyCoins(int n) {
+  auto total = Wallet(db.get()).change(Currency::Coins, n);
+  if (!total) return false;
+  totalCoins = *total;
+  afterWalletChange(true);
+  return true;
+}
+
+bool DatabaseManagement::buyGems(int n) {
+  auto total = Wallet(db.get()).change(Currency::Gems, n);
+  if (!total) return false;
+  totalGems = *total;
+  afterWalletChange(true);
+  return true;
+}
+
+bool DatabaseManagement::useGems(int n) {
+  auto total = Wallet(db.get()).change(Currency::Gems, -std::int64_t(n));
+  if (!total) return false;
+  totalGems = *total;
+  afterWalletChange(false);
+  return true;
+}
+
+}  // namespace orchava

@@ -1,0 +1,70 @@
+#include "game/persistence/ShopQueries.h"
+
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/SqlText.h"
+
+namespace orchava::shopdb {
+
+using sqltext::is;
+using sqltext::table;
+
+bool isPlainName(const std::string& name) {
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+void fetchMainTable(ConnectDBBase& db, int& levels, int& coins, int& gems) {
+  forEachRow(db.fetchFromDatabase(table("MainTable"), {"Levels", "Coins", "Gems"}), [&](ov::sql::Statement& r) {
+    levels = r.getInt(0);
+    coins = r.getInt(1);
+    gems = r.getInt(2);
+  });
+}
+
+void fetchCurrentLevel(ConnectDBBase& db, int& level) {
+  forEachRow(db.fetchFromDatabase(table("CurrentTable"), {"Level"}), [&](ov::sql::Statement& r) { level = r.getInt(0); });
+}
+
+void fetchLevelDetails(ConnectDBBase& db, int level, int& time, int& target, int& customers) {
+  forEachRow(db.fetchFromDatabase(table("LevelTable"), {"LevelTime", "TargetCoins", "NoOfCus"}, is("LevelNo", level)),
+             [&](ov::sql::Statement& r) {
+               time = r.getInt(0);
+               target = r.getInt(1);
+               customers = r.getInt(2);
+             });
+}
+
+std::pair<int, int> upgradeCost(ConnectDBBase& db, const std::string& item, int state) {
+  std::pair<int, int> cost{0, 0};
+  forEachRow(db.fetch2FromDatabase(table("UpgradeItemsDetails"), {"Coins", "Gems"}, is("ItemName", item),
+                                   is("Status", state)),
+             [&](ov::sql::Statement& r) { cost = {r.getInt(0), r.getInt(1)}; });
+  return cost;
+}
+
+int currentStatusOfItem(ConnectDBBase& db, const std::string& tableName, const std::string& column,
+                        const std::string& keyColumn, const std::string& key) {
+  if (!isPlainName(tableName) || !isPlainName(column) || !isPlainName(keyColumn))
+    throw ov::sql::Error(ov::cat("not a plain table or column name: ", tableName, ".", column, " by ", keyColumn));
+  int value = 0;
+  forEachRow(db.fetchFromDatabase(table(tableName), {column}, is(keyColumn, key)),
+             [&](ov::sql::Statement& r) { value = r.getInt(0); });
+  return value;
+}
+
+int setStatusOfItem(ConnectDBBase& db, const std::string& tableName, const std::string& column,
+                    const std::string& keyColumn, const std::string& key, int value) {
+  if (!isPlainName(tableName) || !isPlainName(column) || !isPlainName(keyColumn)) {
+    ov::Debug::logError(ov::cat("Refused a write to a table or column that is not a plain name: ", tableName, ".",
+                                column, " by ", keyColumn));
+    return 0;
+  }
+  return db.updateFieldstoDatabse(table(tableName), {is(column, value)}, is(keyColumn, key));
+}
+
+}  // namespace orchava::shopdb

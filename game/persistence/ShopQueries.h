@@ -1,0 +1,47 @@
+#pragma once
+// Reads and writes that the Veg scene's database manager and the Veg home-screen view both
+// make, written once. Every statement goes through the caller's connection component, so its
+// text is exactly what that component's builders make of the pieces below.
+//
+// Reading convention: every matching row is stepped and a one-value read assigns on every row,
+// so with several rows the last one wins; with none the caller's starting value stays. Reads
+// let SQLite's errors through (ov::sql::Error); writes answer 1 (done) or 0 (failed).
+#include <string>
+#include <utility>
+
+#include "engine/storage/Sqlite.h"
+
+namespace orchava {
+
+class ConnectDBBase;
+
+namespace shopdb {
+
+// Steps a reader to its end, handing each row to f; the reader is closed on return.
+template <class F>
+void forEachRow(ov::sql::Statement st, F&& f) {
+  while (st.step()) f(st);
+}
+
+// Table and column names cannot be bound as values, so the generic operations take only plain
+// names (letters, digits and underscores, not starting with a digit).
+bool isPlainName(const std::string& name);
+
+// SELECT Levels,Coins,Gems FROM'MainTable'
+void fetchMainTable(ConnectDBBase& db, int& levels, int& coins, int& gems);
+// SELECT Level FROM'CurrentTable'
+void fetchCurrentLevel(ConnectDBBase& db, int& level);
+// SELECT LevelTime,TargetCoins,NoOfCus FROM'LevelTable'WHERE LevelNo={level}
+void fetchLevelDetails(ConnectDBBase& db, int level, int& time, int& target, int& customers);
+// SELECT Coins,Gems FROM'UpgradeItemsDetails'WHERE ItemName='{item}' AND Status={state}
+std::pair<int, int> upgradeCost(ConnectDBBase& db, const std::string& item, int state);
+// SELECT {column} FROM'{table}'WHERE {keyColumn}='{key}'. Throws for a name that is not plain.
+int currentStatusOfItem(ConnectDBBase& db, const std::string& table, const std::string& column,
+                        const std::string& keyColumn, const std::string& key);
+// UPDATE'{table}' SET {column}={value} WHERE {keyColumn}='{key}'. Refused (0) for a name that is
+// not plain.
+int setStatusOfItem(ConnectDBBase& db, const std::string& table, const std::string& column,
+                    const std::string& keyColumn, const std::string& key, int value);
+
+}  // namespace shopdb
+}  // namespace orchava

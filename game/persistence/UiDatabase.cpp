@@ -1,0 +1,157 @@
+#include "game/persistence/UiDatabase.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "game/persistence/ShopQueries.h"
+#include "game/persistence/SqlText.h"
+
+namespace orchava {
+
+using ov::sql::Statement;
+using shopdb::forEachRow;
+using sqltext::table;
+
+namespace {
+void call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+ConnectDBTest& connOf(const ov::Ref<ConnectDBTest>& db) {
+  ConnectDBTest* c = db.get();
+  if (!c) throw ov::sql::Error("UiDatabase has no database connection");
+  return *c;
+}
+}  // namespace
+
+void UiDatabase::start() {
+  try {
+    fetchMainTable();
+    fetchCurrentPlayingLevel();
+    fetchLevelStars();
+    fetchShopUpdateDetails();
+    fetchingTheLevelDetails();
+  } catch (const std::exception& e) {
+    ov::Debug::logError(std::string("The Veg shop's file cannot be read on the home screen: ") + e.what());
+    return;
+  }
+  alignWalletAtStart();
+  call(links.checkReturnHome);
+}
+
+// --- reads ---------------------------------------------------------------------------------------
+
+void UiDatabase::fetchMainTable() {
+  shopdb::fetchMainTable(connOf(db), mainLevel, totalCoins, totalGems);
+  call(links.assaignCoinsAndGems);
+}
+
+void UiDatabase::fetchCurrentPlayingLevel() { shopdb::fetchCurrentLevel(connOf(db), currentPlayingLevel); }
+
+void UiDatabase::fetchLevelStars() {
+  forEachRow(connOf(db).fetchFromDatabase(table("LevelTable"), {"Stars"}),
+             [&](Statement& r) { unlockedLevelsStars.push_back(r.getInt(0)); });
+}
+
+void UiDatabase::fetchShopUpdateDetails() {
+  forEachRow(connOf(db).fetchFromDatabase(table("ShopUpdate"), {"Name", "State", "Unlock"}), [&](Statement& r) {
+    updateNames.push_back(r.getText(0));
+    updateState.push_back(r.getInt(1));
+    updateUnlock.push_back(r.getInt(2));
+  });
+}
+
+void UiDatabase::fetchingTheLevelDetails() { fetchingTheLevelDetails(mainLevel); }
+
+void UiDatabase::fetchingTheLevelDetails(int level) {
+  shopdb::fetchLevelDetails(connOf(db), level, levelTime, levelTarget, levelCustomers);
+}
+
+std::pair<int, int> UiDatabase::getUpdatedItemCoinsAndGems(const std::string& itemName, int state) {
+  return shopdb::upgradeCost(connOf(db), itemName, state);
+}
+
+int UiDatabase::getCurrentStatusOfItem(const std::string& tableName, const std::string& column,
+                                       const std::string& keyColumn, const std::string& key) {
+  return shopdb::currentStatusOfItem(connOf(db), tableName, column, keyColumn, key);
+}
+
+// --- writes --------------------------------------------------------------------------------------
+
+int UiDatabase::updateCurrentPlayingLevel(int level) {
+  ConnectDBTest* c = db.get();
+  if (!c) return 0;
+  return c->update1FieldtoDatabse(table("CurrentTable"), {sqltext::is("Level", std::min(level, kHighestLevel))});
+}
+
+int UiDatabase::setUpdateStatusOfItem(const std::string& tableName, const std::string& column,
+                                      const std::string& keyColumn, const std::string& key, int value) {
+  ConnectDBTest* c = db.get();
+  if (!c) return 0;
+  return shopdb::setStatusOfItem(*c, tableName, column, keyColumn, key, value);
+}
+
+// --- wallet --------------------------------------------------------------------------------------
+
+void UiDatabase::setHeld(Currency c, int total) {
+  (c == Currency::Coins ? totalCoins : totalGems) = total;
+  Wallet(db.get()).writeCopy(c, total);
+  call(links.assaignCoinsAndGems);
+}
+
+void UiDatabase::updateCoins(int total) { setHeld(Currency::Coins, total); }
+
+void UiDatabase::updateGems(int total) { setHeld(Currency::Gems, total); }
+
+void UiDatabase::refreshTotals() { call(links.assaignCoinsAndGems); }
+
+bool UiDatabase::changeTotal(Currency c, std::int64_t delta) {
+  if (!Wallet::totalAfter(c, delta)) return false;
+  updateCoins(Wallet::total(Currency::Coins));
+  updateGems(Wallet::total(Currency::Gems));
+  std::optional<int> total = Wallet(db.get()).change(c, delta);
+  (c == Currency::Coins ? totalCoins : totalGems) = *total;
+  refreshTotals();
+  ov::Prefs::save();
+  return true;
+}
+
+bool UiDatabase::buyCoins(int n) { return changeTotal(Currency::Coins, n); }
+
+bool UiDatabase::buyGems(int n) {
+  if (!changeTotal(Currency::Gems, n)) return false;
+  call(links.updateCoinsDiamonds);
+  return true;
+}
+
+bool UiDatabase::useCoins(int n) { return changeTotal(Currency::Coins, -std::int64_t(n)); }
+
+bool UiDatabase::useGems(int n) { return changeTotal(Currency::Gems, -std::int64_t(n)); }
+
+void UiDatabase::alignWalletAtStart() {
+  if (ov::Prefs::hasKey(Wallet::kTotalCoins)) {
+    updateCoins(Wallet::total(Currency::Coins));
+    updateGems(Wallet::total(Currency::Gems));
+  } else {
+    Wallet::setTotal(Currency::Coins, totalCoins);
+    Wallet::setTotal(Currency::Gems, totalGems);
+    call(links.updateCoinsDiamonds);
+  }
+
+  if (ov::Prefs::hasKey(Wallet::kGemsUpdate)) return;
+  ov::Prefs::setInt(Wallet::kGemsUpdate, 1);
+  int coins = Wallet::firstRunAmount(Currency::Coins);
+  int gems = Wallet::firstRunAmount(Currency::Gems);
+  updateCoins(coins);
+  updateGems(gems);
+  Wallet::setTotal(Currency::Gems, gems);
+  Wallet::setTotal(Currency::Coins, coins);
+  ov::Prefs::save();
+  ov::Debug::log(ov::cat(" +++++  default gems ---- ", gems));
+  ov::Debug::log(ov::cat(" +++++  defalt coins ---- ", coins));
+  refreshTotals();
+  call(links.updateCoinsDiamonds);
+}
+
+}  // namespace orchava

@@ -1,0 +1,90 @@
+#pragma once
+// The home screen's view of the Veg shop's FarmingDB: reads the Veg main level, current level,
+// stars and upgrade rows when the home screen starts, answers the level panels and the Veg
+// upgrade screen, writes the level about to be played, and holds the wallet's home-screen
+// operations (the master totals and the MainTable copy, and the first-run grant).
+//
+// It never runs the data-version rewrite: until the Veg shop has been entered once after an
+// update, the home screen shows the installed file's values.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/Wallet.h"
+
+namespace orchava {
+
+// What the home screen does for the view; a hook left empty is skipped.
+struct UiDatabaseLinks {
+  // The home-screen controller refreshes its totals (`UiGamaManager::assaignCoinsAndGems`).
+  std::function<void()> assaignCoinsAndGems;
+  // The coin-and-gem bar (`Offers::UpdateCoinsDiamonds`).
+  std::function<void()> updateCoinsDiamonds;
+  // The return check that ends the start (`UiGamaManager::checkReturnHome`); the home screen
+  // starts the later shops' views before this one, since the check reads their levels.
+  std::function<void()> checkReturnHome;
+};
+
+class UiDatabase : public ov::Component {
+ public:
+  static constexpr int kHighestLevel = 40;
+
+  ov::Ref<ConnectDBTest> db;  // the home screen's FarmingDB connection
+  UiDatabaseLinks links;
+
+  int mainLevel = 0;
+  int totalCoins = 0, totalGems = 0;
+  int currentPlayingLevel = 0;
+  int levelTime = 0, levelTarget = 0, levelCustomers = 0;
+  // Stars of every LevelTable row in stored order: element i is level i + 1.
+  std::vector<int> unlockedLevelsStars;
+  std::vector<std::string> updateNames;
+  std::vector<int> updateState, updateUnlock;
+
+  // The start sequence: the reads, the wallet, then the return check. A read that fails stops
+  // the sequence there (logged), so the wallet step and the return check do not run.
+  void start() override;
+
+  // Reads (they throw ov::sql::Error when the file cannot answer).
+  void fetchMainTable();
+  void fetchCurrentPlayingLevel();
+  void fetchLevelStars();
+  void fetchShopUpdateDetails();
+  void fetchingTheLevelDetails();  // of the main level
+  void fetchingTheLevelDetails(int level);
+  std::pair<int, int> getUpdatedItemCoinsAndGems(const std::string& itemName, int state);
+  int getCurrentStatusOfItem(const std::string& table, const std::string& column, const std::string& keyColumn,
+                             const std::string& key);
+
+  // Writes. A level above 40 is stored as 40; currentPlayingLevel is not changed.
+  int updateCurrentPlayingLevel(int level);
+  int setUpdateStatusOfItem(const std::string& table, const std::string& column, const std::string& keyColumn,
+                            const std::string& key, int value);
+
+  // Wallet. updateCoins/updateGems set this view's total and the copy to a total; the four
+  // operations first bring the copy into line with the master, then change both. A spend the
+  // master cannot pay is refused and changes nothing; each answers whether it was made.
+  void updateCoins(int total);
+  void updateGems(int total);
+  bool buyCoins(int n);
+  bool buyGems(int n);
+  bool useCoins(int n);
+  bool useGems(int n);
+
+  // The wallet step of the start: the master and the copy brought into line (or, on a store
+  // without totals, the master seeded from the copy), then the first-run grant while
+  // "GemsUpdate" is absent, which replaces both totals by the tuning amounts.
+  void alignWalletAtStart();
+
+ private:
+  // Brings the copy and this view's totals into line with the master, then applies delta to the
+  // currency; refused (nothing written) when the master cannot pay.
+  bool changeTotal(Currency c, std::int64_t delta);
+  void setHeld(Currency c, int total);
+  void refreshTotals();
+};
+
+}  // namespace orchava

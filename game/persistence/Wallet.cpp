@@ -1,0 +1,52 @@
+#include "game/persistence/Wallet.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "engine/core/Object.h"
+#include "engine/storage/Prefs.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/SqlText.h"
+#include "game/shell/GameController.h"
+
+namespace orchava {
+
+const char* Wallet::masterKey(Currency c) { return c == Currency::Coins ? kTotalCoins : kTotalGems; }
+
+const char* Wallet::copyColumn(Currency c) { return c == Currency::Coins ? "Coins" : "Gems"; }
+
+int Wallet::total(Currency c) { return ov::Prefs::getInt(masterKey(c)); }
+
+void Wallet::setTotal(Currency c, int total) { ov::Prefs::setInt(masterKey(c), total); }
+
+std::optional<int> Wallet::totalAfter(Currency c, std::int64_t delta) {
+  std::int64_t now = total(c);
+  std::int64_t next = now + delta;
+  if (delta < 0 && next < 0) return std::nullopt;
+  // A total that has reached the top stays there rather than wrapping round to a negative one.
+  if (next > INT_MAX) next = INT_MAX;
+  return static_cast<int>(next);
+}
+
+int Wallet::writeCopy(Currency c, int total) {
+  if (!db_) return 0;
+  return db_->update1FieldtoDatabse(sqltext::table("MainTable"), {sqltext::is(copyColumn(c), total)});
+}
+
+std::optional<int> Wallet::change(Currency c, std::int64_t delta) {
+  std::optional<int> next = totalAfter(c, delta);
+  if (!next) return std::nullopt;
+  setTotal(c, *next);
+  writeCopy(c, *next);
+  return next;
+}
+
+int Wallet::firstRunAmount(Currency c) {
+  static const DataHolder builtIn;
+  const DataHolder* tuning = &builtIn;
+  if (ov::alive(GameController::instance) && GameController::instance->dataHolder)
+    tuning = GameController::instance->dataHolder.get();
+  return c == Currency::Coins ? tuning->FirstTimeFreeCoins : tuning->FirstTimeFreeGems;
+}
+
+}  // namespace orchava
