@@ -1,1 +1,126 @@
--- Shipped rows of FlowerDB.
+-- FlowerDB: the Flower shop; its order rows are in NewFlowerDB.
+-- Written by tools/dbgen/dbgen.py; edit the script, not this file.
+BEGIN;
+
+-- Main level 1, current level 1.
+INSERT INTO CurrentTable VALUES (1,1);
+
+-- LevelTime and TargetCoins equal the built-in level data holder (the shop plays those).
+INSERT INTO LevelTable VALUES (1,90,30,5,0);
+INSERT INTO LevelTable VALUES (2,90,35,5,0);
+INSERT INTO LevelTable VALUES (3,100,40,6,0);
+INSERT INTO LevelTable VALUES (4,100,45,6,0);
+INSERT INTO LevelTable VALUES (5,105,50,7,0);
+INSERT INTO LevelTable VALUES (6,105,55,7,0);
+INSERT INTO LevelTable VALUES (7,115,60,8,0);
+INSERT INTO LevelTable VALUES (8,115,65,8,0);
+INSERT INTO LevelTable VALUES (9,125,75,9,0);
+INSERT INTO LevelTable VALUES (10,125,85,9,0);
+INSERT INTO LevelTable VALUES (11,135,110,10,0);
+INSERT INTO LevelTable VALUES (12,135,115,10,0);
+INSERT INTO LevelTable VALUES (13,145,120,11,0);
+INSERT INTO LevelTable VALUES (14,145,125,11,0);
+INSERT INTO LevelTable VALUES (15,155,130,12,0);
+INSERT INTO LevelTable VALUES (16,155,165,12,0);
+INSERT INTO LevelTable VALUES (17,165,185,13,0);
+INSERT INTO LevelTable VALUES (18,165,190,13,0);
+INSERT INTO LevelTable VALUES (19,175,210,14,0);
+INSERT INTO LevelTable VALUES (20,180,245,14,0);
+INSERT INTO LevelTable VALUES (21,185,250,15,0);
+INSERT INTO LevelTable VALUES (22,185,255,15,0);
+INSERT INTO LevelTable VALUES (23,195,260,16,0);
+INSERT INTO LevelTable VALUES (24,195,265,16,0);
+INSERT INTO LevelTable VALUES (25,205,270,17,0);
+INSERT INTO LevelTable VALUES (26,205,275,17,0);
+INSERT INTO LevelTable VALUES (27,215,280,18,0);
+INSERT INTO LevelTable VALUES (28,215,285,18,0);
+INSERT INTO LevelTable VALUES (29,225,295,19,0);
+INSERT INTO LevelTable VALUES (30,230,300,19,0);
+INSERT INTO LevelTable VALUES (31,235,320,20,0);
+INSERT INTO LevelTable VALUES (32,235,325,20,0);
+INSERT INTO LevelTable VALUES (33,245,330,21,0);
+INSERT INTO LevelTable VALUES (34,245,335,21,0);
+INSERT INTO LevelTable VALUES (35,255,340,22,0);
+INSERT INTO LevelTable VALUES (36,255,360,22,0);
+INSERT INTO LevelTable VALUES (37,265,370,23,0);
+INSERT INTO LevelTable VALUES (38,265,385,23,0);
+INSERT INTO LevelTable VALUES (39,275,390,24,0);
+INSERT INTO LevelTable VALUES (40,275,395,24,0);
+
+-- Prices and costs of data version 1.30.
+INSERT INTO ItemDetails VALUES ('RFlower',0,3,250,5);
+INSERT INTO ItemDetails VALUES ('RFlower',1,4,500,7);
+INSERT INTO ItemDetails VALUES ('RFlower',2,5,750,10);
+INSERT INTO ItemDetails VALUES ('RFlower',3,6,0,0);
+INSERT INTO ItemDetails VALUES ('TPlacing',0,0,300,4);
+INSERT INTO ItemDetails VALUES ('TPlacing',1,0,600,8);
+INSERT INTO ItemDetails VALUES ('TPlacing',2,0,1000,12);
+INSERT INTO ItemDetails VALUES ('TPlacing',3,0,0,0);
+INSERT INTO ItemDetails VALUES ('YFlower',0,5,350,7);
+INSERT INTO ItemDetails VALUES ('YFlower',1,6,650,10);
+INSERT INTO ItemDetails VALUES ('YFlower',2,7,850,13);
+INSERT INTO ItemDetails VALUES ('YFlower',3,8,0,0);
+INSERT INTO ItemDetails VALUES ('PFlower',0,7,300,5);
+INSERT INTO ItemDetails VALUES ('PFlower',1,8,700,10);
+INSERT INTO ItemDetails VALUES ('PFlower',2,9,1000,15);
+INSERT INTO ItemDetails VALUES ('PFlower',3,10,0,0);
+INSERT INTO ItemDetails VALUES ('WFlower',0,6,300,7);
+INSERT INTO ItemDetails VALUES ('WFlower',1,7,600,11);
+INSERT INTO ItemDetails VALUES ('WFlower',2,8,900,15);
+INSERT INTO ItemDetails VALUES ('WFlower',3,9,0,0);
+INSERT INTO ItemDetails VALUES ('Bokeh',0,3,350,7);
+INSERT INTO ItemDetails VALUES ('Bokeh',1,5,850,10);
+INSERT INTO ItemDetails VALUES ('Bokeh',2,7,1200,13);
+INSERT INTO ItemDetails VALUES ('Bokeh',3,9,0,0);
+INSERT INTO ItemDetails VALUES ('BasketBokeh',0,4,300,5);
+INSERT INTO ItemDetails VALUES ('BasketBokeh',1,6,700,10);
+INSERT INTO ItemDetails VALUES ('BasketBokeh',2,8,1200,15);
+INSERT INTO ItemDetails VALUES ('BasketBokeh',3,10,0,0);
+INSERT INTO ItemDetails VALUES ('GiftCard',0,4,200,3);
+INSERT INTO ItemDetails VALUES ('GiftCard',1,6,450,7);
+INSERT INTO ItemDetails VALUES ('GiftCard',2,8,700,11);
+INSERT INTO ItemDetails VALUES ('GiftCard',3,10,0,0);
+INSERT INTO ItemDetails VALUES ('FlowerVaseBokeh',0,5,600,6);
+INSERT INTO ItemDetails VALUES ('FlowerVaseBokeh',1,7,900,9);
+INSERT INTO ItemDetails VALUES ('FlowerVaseBokeh',2,9,1200,12);
+INSERT INTO ItemDetails VALUES ('FlowerVaseBokeh',3,11,0,0);
+INSERT INTO ItemDetails VALUES ('BokehPlace',0,1,300,5);
+INSERT INTO ItemDetails VALUES ('BokehPlace',1,2,450,7);
+INSERT INTO ItemDetails VALUES ('BokehPlace',2,3,800,9);
+INSERT INTO ItemDetails VALUES ('BokehPlace',3,4,0,0);
+INSERT INTO ItemDetails VALUES ('FlowerVaseBokehPlace',0,1,300,5);
+INSERT INTO ItemDetails VALUES ('FlowerVaseBokehPlace',1,2,550,8);
+INSERT INTO ItemDetails VALUES ('FlowerVaseBokehPlace',2,3,800,12);
+INSERT INTO ItemDetails VALUES ('FlowerVaseBokehPlace',3,4,0,0);
+
+INSERT INTO ShopUpdate VALUES ('RFlower',0,1,1);
+INSERT INTO ShopUpdate VALUES ('TPlacing',0,1,1);
+INSERT INTO ShopUpdate VALUES ('YFlower',0,5,0);
+INSERT INTO ShopUpdate VALUES ('PFlower',0,8,0);
+INSERT INTO ShopUpdate VALUES ('WFlower',0,14,0);
+INSERT INTO ShopUpdate VALUES ('Bokeh',0,3,0);
+INSERT INTO ShopUpdate VALUES ('BasketBokeh',0,9,0);
+INSERT INTO ShopUpdate VALUES ('GiftCard',0,12,0);
+INSERT INTO ShopUpdate VALUES ('FlowerVaseBokeh',0,16,0);
+INSERT INTO ShopUpdate VALUES ('BokehPlace',0,3,0);
+INSERT INTO ShopUpdate VALUES ('FlowerVaseBokehPlace',0,16,0);
+INSERT INTO ShopUpdate VALUES ('TableBaskets',0,1,1);
+
+INSERT INTO Flowers VALUES ('RFlower',0,0,'',1);
+INSERT INTO Flowers VALUES ('RFlower',1,0,'',0);
+INSERT INTO Flowers VALUES ('RFlower',2,0,'',0);
+INSERT INTO Flowers VALUES ('RFlower',3,0,'',0);
+INSERT INTO Flowers VALUES ('YFlower',0,0,'',0);
+INSERT INTO Flowers VALUES ('YFlower',1,0,'',0);
+INSERT INTO Flowers VALUES ('YFlower',2,0,'',0);
+INSERT INTO Flowers VALUES ('YFlower',3,0,'',0);
+INSERT INTO Flowers VALUES ('PFlower',0,0,'',0);
+INSERT INTO Flowers VALUES ('PFlower',1,0,'',0);
+INSERT INTO Flowers VALUES ('PFlower',2,0,'',0);
+INSERT INTO Flowers VALUES ('PFlower',3,0,'',0);
+INSERT INTO Flowers VALUES ('WFlower',0,0,'',0);
+INSERT INTO Flowers VALUES ('WFlower',1,0,'',0);
+INSERT INTO Flowers VALUES ('WFlower',2,0,'',0);
+INSERT INTO Flowers VALUES ('WFlower',3,0,'',0);
+
+COMMIT;

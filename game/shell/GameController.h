@@ -1,0 +1,33 @@
+#pragma once
+// The persistent game controller. For now it holds the tuning assets, each one object for the
+// whole run shared by reference; start-up behaviour is added beside them.
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "game/shell/tuning/DataHolder.h"
+#include "game/shell/tuning/InAppHolder.h"
+#include "game/shell/tuning/ShopData.h"
+
+namespace orchava {
+
+class GameController : public ov::Component {
+ public:
+  // The live controller; null when there is none.
+  static GameController* instance;
+
+  // Built-in values until the remote configuration replaces fields. The home scene may assign
+  // assets shared with other objects (FingerTouch holds the same DataHolder).
+  std::shared_ptr<DataHolder> dataHolder = std::make_shared<DataHolder>();
+  std::shared_ptr<ShopData> vegShopData = std::make_shared<ShopData>();
+  std::shared_ptr<AnimalShopData> animalShopData = std::make_shared<AnimalShopData>();
+  std::shared_ptr<FruitShopData> fruitShopData = std::make_shared<FruitShopData>();
+  std::shared_ptr<FlowerShopData> flowerShopData = std::make_shared<FlowerShopData>();
+  std::shared_ptr<GrainShopData> grainShopData = std::make_shared<GrainShopData>();
+  std::shared_ptr<InAppHolder> inappData = std::make_shared<InAppHolder>();
+
+  ~GameController() override;
+  void awake() override;
+  void onDestroy() override;
+};
+
+}  // namespace orchava
