@@ -25,6 +25,8 @@ void ConnectDBBase::awake() {
 
 void ConnectDBBase::onApplicationQuit() { closeClassConnection(); }
 
+void ConnectDBBase::onDestroy() { closeOwnConnection(); }
+
 void ConnectDBBase::setDBName() {
   for (const ShopFlag& f : shopFlags()) {
     if (f.set) {
@@ -43,6 +45,7 @@ bool ConnectDBBase::openDatabase() {
   try {
     std::shared_ptr<ov::sql::Database> db = openShopFile(dbName);
     takeSlot(db, "URI=file:" + db->path);
+    opened_ = db;
     return true;
   } catch (const std::exception& e) {
     ov::Debug::logError(where + ": cannot open " + dbName + ": " + e.what());

@@ -40,8 +40,10 @@ class ConnectDBBase : public ov::Component {
 
   // Chooses the file and opens it, before any other component of the scene reads a database.
   void awake() override;
-  // The class's connection is closed when the application quits.
+  // The class's connection is closed when the application quits, and when the component that
+  // opened it goes with its scene while no newer component has replaced it.
   void onApplicationQuit() override;
+  void onDestroy() override;
 
   // The first set flag in the class's test order gives dbName.
   void setDBName();
@@ -79,6 +81,9 @@ class ConnectDBBase : public ov::Component {
   static std::vector<ShopFlag> inFileOrder(std::initializer_list<bool> flags);
   virtual void takeSlot(std::shared_ptr<ov::sql::Database> db, const std::string& connText) = 0;
   virtual void closeClassConnection() = 0;
+  virtual void closeOwnConnection() = 0;
+  // The connection this component opened, while it is still the one in the class's slot.
+  std::weak_ptr<ov::sql::Database> opened_;
   // ConnectDBTest writes silently; the five copies log their failures.
   virtual bool logsFailures() const { return true; }
 
@@ -101,6 +106,10 @@ class ConnectDBClass : public ConnectDBBase {
     dbconn.reset();
   }
 
+  static void closeConnection(const ov::sql::Database* onlyIf) {
+    if (dbconn && dbconn.get() == onlyIf) closeConnection();
+  }
+
   ov::sql::Database* connection() const override { return dbconn.get(); }
   DbCommand* command() const override { return dbcmd.get(); }
 
@@ -114,6 +123,7 @@ class ConnectDBClass : public ConnectDBBase {
     if (old && old != dbconn) old->close();
   }
   void closeClassConnection() override { closeConnection(); }
+  void closeOwnConnection() override { closeConnection(opened_.lock().get()); }
 };
 
 // Home screen (Veg, with farmingShop) and every shop scene (with that shop's flag).

@@ -223,6 +223,22 @@ TEST_F(ConnectionTest, TextValuesCannotChangeTheStatement) {
   }
 }
 
+TEST_F(ConnectionTest, AConnectionClosesWithItsSceneUnlessASuccessorHoldsTheSlot) {
+  ConnectDBTest* home = veg();
+  auto* animalView = make<ConnectDBTest1>([](ConnectDBTest1& c) { c.animalShop = true; });
+  auto homeAnimal = ConnectDBTest1::dbconn;
+  // The Grain scene opens its file before the home screen's objects go.
+  make<ConnectDBTest>([](ConnectDBTest& c) { c.grainShop = true; });
+  auto grain = ConnectDBTest::dbconn;
+  ov::destroy(home->gameObject());
+  ov::destroy(animalView->gameObject());
+  app.frames(1);
+  EXPECT_TRUE(grain->isOpen());
+  EXPECT_EQ(ConnectDBTest::dbconn, grain);
+  EXPECT_FALSE(homeAnimal->isOpen());
+  EXPECT_EQ(ConnectDBTest1::dbconn, nullptr);
+}
+
 TEST_F(ConnectionTest, QuitClosesEveryConnection) {
   veg();
   make<ConnectDBTest4>([](ConnectDBTest4& c) { c.grainShop = true; });

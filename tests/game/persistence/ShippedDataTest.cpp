@@ -2,6 +2,7 @@
 // values against data version 1.30.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "game/migration/Rows130.h"
@@ -84,6 +85,13 @@ TEST(ShippedData, TheCheckFindsRowsTheGameWouldMisread) {
     }
     EXPECT_NE(joined(problems).find(c.problem), std::string::npos) << joined(problems);
   }
+}
+
+// The rows are reviewed as generated text: the committed files must be what the generator
+// writes today (it also follows the 1.30 order rows it copies).
+TEST(ShippedData, TheCommittedRowsAreTheGeneratorsOutput) {
+  std::string cmd = std::string("python3 ") + ORCHAVA_SOURCE_DIR + "/tools/dbgen/dbgen.py --check";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
 TEST(ShippedData, FlowerBouquetsAreReadWithTheirStyleCode) {
