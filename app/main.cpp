@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/app/Layers.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   cfg.writableDir = dataDir;
   cfg.headless = opt.headless;
   ov::Engine engine(cfg);
+  ov::installLayers(engine);
   orchava::registerGame(engine);
   engine.loadScene(orchava::kHomeScene);
   return ov::run(engine, opt);

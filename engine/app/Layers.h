@@ -1,6 +1,6 @@
 #pragma once
 // Hooks the engine layers that run once a frame (input, animators and particles, drawing) into
-// an engine. The program and the test fixture call it once per engine.
+// an engine. Each layer also hooks itself in on first use, so tests need not call this.
 namespace ov {
 class Engine;
 void installLayers(Engine& e);

@@ -1,16 +1,192 @@
 #include "engine/app/Runner.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/app/Dump.h"
+#include "engine/app/Replay.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace ov {
 
+int Display::targetFrameRate = 60;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+bool writeScreenshot(SurfacePtr s, const std::string& path) {
+  if (!s || !Glyphs::savePng(s.get(), path)) {
+    Debug::logError(cat("cannot write the screenshot ", path));
+    return false;
+  }
+  return true;
+}
+
+KeyCode keyOf(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_F1: return KeyCode::F1;
+    case SDLK_F2: return KeyCode::F2;
+    case SDLK_F3: return KeyCode::F3;
+    case SDLK_F4: return KeyCode::F4;
+    default: return KeyCode::Other;
+  }
+}
+
+// SDL gives renderer-logical pixels with y down; the screen has y up.
+Vec2 toScreen(int x, int y) { return {float(x), float(Screen::height - y)}; }
+
+bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
+  long frames = opt.frames;
+  if (frames < 0) frames = std::max({1L, opt.screenshot.empty() ? 1L : 60L, replay.lastFrame()});
+  bool ok = true, captured = false;
+  for (long i = 1; i <= frames; ++i) {
+    long f = long(Time::frameCount) + 1;
+    replay.before(f, engine);
+    // Drawing happens only in the frame that is photographed.
+    std::unique_ptr<Renderer> off;
+    if (i == frames && !opt.screenshot.empty()) off = Renderer::offscreen();
+    engine.step(kStep);
+    if (off) {
+      ok = writeScreenshot(off->readPixels(), opt.screenshot);
+      captured = true;
+    }
+    if (replay.after(f, engine) || engine.quitRequested()) break;
+  }
+  if (!opt.screenshot.empty() && !captured) ok = writeScreenshot(renderScreen(), opt.screenshot);
+  return ok;
+}
+
+bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Debug::logError(cat("cannot open a window: ", SDL_GetError()));
+    return false;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow("Orchava", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+                                        opt.height, flags);
+  if (!window) {
+    Debug::logError(cat("cannot open a window: ", SDL_GetError()));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  auto renderer = Renderer::forWindow(window, opt.vsync);
+  if (!renderer) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
+  SDL_DisableScreenSaver();  // the game keeps the screen awake
+  bool ok = true, quit = false, focused = true, minimized = false;
+  long count = 0;
+  Uint64 freq = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!quit) {
+    Uint64 frameStart = SDL_GetPerformanceCounter();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      switch (ev.type) {
+        case SDL_QUIT:
+          quit = true;
+          break;
+        case SDL_WINDOWEVENT:
+          if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
+            focused = true;
+            engine.applicationFocus(true);
+          } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused) {
+            focused = false;
+            engine.applicationFocus(false);
+          } else if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized) {
+            minimized = true;
+            engine.applicationPause(true);
+          } else if (ev.window.event == SDL_WINDOWEVENT_RESTORED && minimized) {
+            minimized = false;
+            engine.applicationPause(false);
+          }
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (ev.button.button == SDL_BUTTON_LEFT)
+            Input::queuePointer(PointerAction::Down, toScreen(ev.button.x, ev.button.y), true);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (ev.button.button == SDL_BUTTON_LEFT)
+            Input::queuePointer(PointerAction::Up, toScreen(ev.button.x, ev.button.y), true);
+          break;
+        case SDL_MOUSEMOTION:
+          Input::queuePointer(PointerAction::Move, toScreen(ev.motion.x, ev.motion.y), true);
+          break;
+        case SDL_KEYDOWN:
+          if (!ev.key.repeat) Input::queueKey(keyOf(ev.key.keysym.sym), true);
+          break;
+        case SDL_KEYUP:
+          Input::queueKey(keyOf(ev.key.keysym.sym), false);
+          break;
+        default:
+          break;
+      }
+    }
+    if (quit) break;
+    long f = long(Time::frameCount) + 1;
+    replay.before(f, engine);
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = float(double(now - last) / double(freq));
+    last = now;
+    engine.step(count == 0 ? kStep : dt);
+    ++count;
+    bool lastFrame = (opt.frames >= 0 && count >= opt.frames) || engine.quitRequested();
+    if (replay.after(f, engine)) lastFrame = true;
+    if (lastFrame && !opt.screenshot.empty()) ok = writeScreenshot(renderer->readPixels(), opt.screenshot) && ok;
+    renderer->present();
+    if (lastFrame) break;
+    if (Display::targetFrameRate > 0) {
+      double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(freq);
+      double wait = 1.0 / Display::targetFrameRate - spent;
+      if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+    }
+  }
+  renderer.reset();
+  SDL_DestroyWindow(window);
+  SDL_EnableScreenSaver();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return ok;
+}
+
+}  // namespace
+
 int run(Engine& engine, const RunOptions& opt) {
-  const float step = 1.0f / 60.0f;
-  long frames = opt.frames < 0 ? 1 : opt.frames;
-  if (!opt.headless) Debug::logWarning("no window layer yet; running headless");
-  for (long i = 0; i < frames && !engine.quitRequested(); ++i) engine.step(step);
+  Replay replay;
+  if (!opt.replay.empty()) {
+    std::string error;
+    if (!replay.load(opt.replay, &error)) {
+      Debug::logError(error);
+      return 2;
+    }
+  }
+  bool ok = opt.headless ? runHeadless(engine, opt, replay) : runWindowed(engine, opt, replay);
+  if (!opt.dump.empty()) {
+    std::string error;
+    if (!Dump::write(opt.dump, &error)) {
+      Debug::logError(cat("cannot write the dump: ", error));
+      ok = false;
+    }
+  }
   engine.applicationQuit();
-  return 0;
+  return ok ? 0 : 1;
 }
 
 }  // namespace ov

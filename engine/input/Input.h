@@ -59,9 +59,9 @@ class Input {
   // Pixels the pointer must move after a press before it counts as a drag.
   static float dragThreshold;
 
-  // Registers the input phase with the engine (done by installLayers).
+  // Hooks the input phase into the current engine (done on first use as well).
   static void install(Engine& e);
-  // Forgets all state (a new engine).
+  // Forgets all state (a new engine does).
   static void reset();
   // The input phase: routes queued actions, then repeats drag calls to held world objects.
   static void frame();

@@ -25,7 +25,8 @@ struct Fonts {
     if (emoji) TTF_CloseFont(emoji);
     emoji = nullptr;
     emojiTried = false;
-    for (auto& [k, f] : text) TTF_CloseFont(f);
+    for (auto& [k, f] : text)
+      if (f) TTF_CloseFont(f);
     text.clear();
     if (ttfReady) TTF_Quit();
     ttfReady = false;
@@ -98,22 +99,22 @@ SurfacePtr Glyphs::renderEmoji(const std::string& utf8, int size) {
   return out;
 }
 
-SurfacePtr Glyphs::renderText(const std::string& utf8, int pixelSize, Color color, bool bold) {
+TTF_Font* Glyphs::textFont(int pixelSize, bool bold) {
   auto& f = fonts();
-  if (utf8.empty() || pixelSize <= 0 || !f.init()) return nullptr;
+  if (pixelSize <= 0 || !f.init()) return nullptr;
   auto key = std::make_pair(pixelSize, bold);
-  TTF_Font* font = nullptr;
-  if (auto it = f.text.find(key); it != f.text.end()) {
-    font = it->second;
-  } else {
-    std::string path = textFontPath(bold);
-    font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
-    if (!font) {
-      Debug::logWarning("text font not found");
-      return nullptr;
-    }
-    f.text[key] = font;
-  }
+  if (auto it = f.text.find(key); it != f.text.end()) return it->second;
+  std::string path = textFontPath(bold);
+  TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
+  if (!font) Debug::logWarning("text font not found; texts will be blank");
+  f.text[key] = font;  // a missing font is remembered too, so it is reported once
+  return font;
+}
+
+SurfacePtr Glyphs::renderText(const std::string& utf8, int pixelSize, Color color, bool bold) {
+  if (utf8.empty()) return nullptr;
+  TTF_Font* font = textFont(pixelSize, bold);
+  if (!font) return nullptr;
   SDL_Color c{Uint8(clamp01(color.r) * 255), Uint8(clamp01(color.g) * 255), Uint8(clamp01(color.b) * 255),
               Uint8(clamp01(color.a) * 255)};
   SDL_Surface* raw = TTF_RenderUTF8_Blended(font, utf8.c_str(), c);

@@ -2,6 +2,7 @@
 // Drawing text and colour-emoji glyphs into RGBA images, without a window. Used at run time for
 // item pictures and labels, and at build time by the package builder.
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ class Glyphs {
   static SurfacePtr renderEmoji(const std::string& utf8, int size);
   // Text in one colour, `pixelSize` high. Returns null on an empty text or missing font.
   static SurfacePtr renderText(const std::string& utf8, int pixelSize, Color color, bool bold = false);
+  // The text font at this pixel size (cached; null when missing). For measuring and laying out.
+  static TTF_Font* textFont(int pixelSize, bool bold = false);
   // A new RGBA32 surface of this size, transparent.
   static SurfacePtr makeSurface(int w, int h);
   // PNG bytes of a surface (empty on failure).

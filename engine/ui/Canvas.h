@@ -21,6 +21,9 @@
 
 namespace ov {
 
+class Graphic;
+class ParticleEffect;
+
 enum class RenderMode { ScreenOverlay, ScreenCamera, WorldSpace };
 
 class Canvas : public Component {
@@ -76,6 +79,24 @@ struct GroupState {
   bool blocksRaycasts = true;
 };
 GroupState groupState(const GameObject* go);
+// What a canvas draws, in drawing order, with the clip of the masks above and the groups' state.
+struct UiItem {
+  Graphic* graphic = nullptr;
+  ParticleEffect* particles = nullptr;
+  Rect clip;
+  bool clipped = false;
+  bool hidden = false;  // a mask's own graphic with showMaskGraphic off
+  GroupState group;
+};
+void collect(Canvas* c, std::vector<UiItem>& out);
+// Widgets under a screen point, topmost first (raycast targets that block raycasts only).
+struct UiHit {
+  GameObject* go = nullptr;
+  Graphic* graphic = nullptr;
+  Canvas* canvas = nullptr;
+};
+std::vector<UiHit> raycastAll(Vec2 screen);
+GameObject* raycast(Vec2 screen);
 // Creates a UI object (with a RectTransform) under parent.
 GameObject* create(const std::string& name, GameObject* parent);
 // Creates a root canvas object: Canvas + RectTransform of the design size.

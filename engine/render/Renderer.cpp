@@ -1,0 +1,304 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/motion/EngineLocal.h"
+#include "engine/render/Camera.h"
+
+namespace ov {
+namespace {
+
+std::vector<Renderer*>& liveRenderers() {
+  static std::vector<Renderer*> v;
+  return v;
+}
+std::set<std::uint64_t>& liveGenerations() {
+  static std::set<std::uint64_t> s;
+  return s;
+}
+std::uint64_t nextGeneration = 0;
+
+// Once a renderer exists, the engine's render phase draws with the active one.
+struct RenderLayer {
+  void update() {
+    if (Renderer* r = Renderer::active()) r->drawFrame();
+  }
+};
+
+SDL_Color sdlColor(Color c) {
+  auto b = [](float v) { return Uint8(std::lround(clamp01(v) * 255)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+void setMods(SDL_Texture* t, Color c) {
+  SDL_Color s = sdlColor(c);
+  SDL_SetTextureColorMod(t, s.r, s.g, s.b);
+  SDL_SetTextureAlphaMod(t, s.a);
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* w, bool vsync) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    Debug::logError(cat("cannot create a renderer: ", SDL_GetError()));
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> out(new Renderer());
+  out->window_ = w;
+  out->r_ = r;
+  SDL_RenderSetLogicalSize(r, Screen::width, Screen::height);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  engineLocal<RenderLayer>(FramePhase::Render);
+  out->generation_ = ++nextGeneration;
+  liveGenerations().insert(out->generation_);
+  liveRenderers().push_back(out.get());
+  return out;
+}
+
+std::unique_ptr<Renderer> Renderer::offscreen() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  if (!r) {
+    Debug::logError(cat("cannot create an offscreen renderer: ", SDL_GetError()));
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> out(new Renderer());
+  out->target_ = s;
+  out->r_ = r;
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  engineLocal<RenderLayer>(FramePhase::Render);
+  out->generation_ = ++nextGeneration;
+  liveGenerations().insert(out->generation_);
+  liveRenderers().push_back(out.get());
+  return out;
+}
+
+Renderer::~Renderer() {
+  for (auto& [k, c] : cache_) SDL_DestroyTexture(c.tex);
+  cache_.clear();
+  auto& v = liveRenderers();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  liveGenerations().erase(generation_);
+  if (r_) SDL_DestroyRenderer(r_);  // frees the sprite textures made for it too
+  if (target_) SDL_FreeSurface(target_);
+}
+
+Renderer* Renderer::active() {
+  auto& v = liveRenderers();
+  return v.empty() ? nullptr : v.back();
+}
+
+bool Renderer::isLive(std::uint64_t g) { return g != 0 && liveGenerations().count(g) > 0; }
+
+void Renderer::present() {
+  if (window_) SDL_RenderPresent(r_);
+}
+
+SurfacePtr Renderer::readPixels() const {
+  if (target_) return SurfacePtr(SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGBA32, 0));
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r_, &w, &h);
+  auto s = Glyphs::makeSurface(w, h);
+  if (!s) return nullptr;
+  // Reading back the whole output: the logical scaling must not apply to the read rectangle.
+  SDL_Rect vp;
+  SDL_RenderGetViewport(r_, &vp);
+  float sx, sy;
+  SDL_RenderGetScale(r_, &sx, &sy);
+  SDL_RenderSetLogicalSize(r_, 0, 0);
+  SDL_RenderSetScale(r_, 1, 1);
+  SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+  SDL_RenderSetLogicalSize(r_, Screen::width, Screen::height);
+  return s;
+}
+
+SDL_FRect Renderer::toSdl(const Rect& r) { return {r.x, float(Screen::height) - r.y - r.h, r.w, r.h}; }
+
+void Renderer::fillRect(const Rect& r, Color c) {
+  SDL_Color s = sdlColor(c);
+  SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
+  SDL_FRect f = toSdl(r);
+  SDL_RenderFillRectF(r_, &f);
+}
+
+void Renderer::drawBitmap(const Bitmap& b, const SDL_Rect& src, const Rect& dst, Color c, float angle, bool flipX,
+                          bool flipY) {
+  if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+  SDL_Texture* t = b.texture();
+  if (!t) return;
+  setMods(t, c);
+  SDL_FRect d = toSdl(dst);
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  // Screen angles turn counter-clockwise with y up; SDL turns clockwise with y down.
+  SDL_RenderCopyExF(r_, t, &src, &d, -double(angle), nullptr, SDL_RendererFlip(flip));
+}
+
+void Renderer::drawSprite(const Sprite& s, const Rect& dst, Color c, float angle, bool flipX, bool flipY) {
+  if (s.bitmap) drawBitmap(*s.bitmap, s.rect, dst, c, angle, flipX, flipY);
+}
+
+void Renderer::drawSliced(const Sprite& s, const Rect& dst, Color c, float k) {
+  if (!s.bitmap) return;
+  float l = s.borderLeft * k, rr = s.borderRight * k, b = s.borderBottom * k, t = s.borderTop * k;
+  // Borders larger than the rect shrink together so the corners still meet.
+  if (l + rr > dst.w && l + rr > 0) {
+    float f = dst.w / (l + rr);
+    l *= f;
+    rr *= f;
+  }
+  if (b + t > dst.h && b + t > 0) {
+    float f = dst.h / (b + t);
+    b *= f;
+    t *= f;
+  }
+  int sl = int(s.borderLeft), sr = int(s.borderRight), sb = int(s.borderBottom), st = int(s.borderTop);
+  const SDL_Rect& R = s.rect;
+  // Source columns and rows (pixels, y down) and destination columns and rows (screen, y up).
+  int sx[4] = {R.x, R.x + sl, R.x + R.w - sr, R.x + R.w};
+  int sy[4] = {R.y, R.y + st, R.y + R.h - sb, R.y + R.h};
+  float dx[4] = {dst.x, dst.x + l, dst.xMax() - rr, dst.xMax()};
+  float dy[4] = {dst.yMax(), dst.yMax() - t, dst.y + b, dst.y};  // top to bottom
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
+      Rect d{dx[i], dy[j + 1], dx[i + 1] - dx[i], dy[j] - dy[j + 1]};
+      drawBitmap(*s.bitmap, src, d, c);
+    }
+}
+
+void Renderer::drawFilled(const Sprite& s, const Rect& dst, Color c, int method, int origin, float amount,
+                          bool clockwise) {
+  if (!s.bitmap) return;
+  amount = clamp01(amount);
+  if (amount <= 0) return;
+  const SDL_Rect& R = s.rect;
+  if (method == 0 || method == 1) {  // horizontal, vertical
+    SDL_Rect src = R;
+    Rect d = dst;
+    if (method == 0) {
+      src.w = int(std::lround(R.w * amount));
+      d.w = dst.w * amount;
+      if (origin == 1) {
+        src.x = R.x + R.w - src.w;
+        d.x = dst.xMax() - d.w;
+      }
+    } else {
+      src.h = int(std::lround(R.h * amount));
+      d.h = dst.h * amount;
+      if (origin == 1) {  // from the top
+        d.y = dst.yMax() - d.h;
+      } else {
+        src.y = R.y + R.h - src.h;
+      }
+    }
+    drawBitmap(*s.bitmap, src, d, c);
+    return;
+  }
+  // Radial: a fan of triangles from the centre, following the rect's edge.
+  SDL_Texture* t = s.bitmap->texture();
+  if (!t) return;
+  const float pi = 3.14159265358979f;
+  float start = (origin == 0 ? -90.f : origin == 1 ? 0.f : origin == 2 ? 90.f : 180.f) * pi / 180.f;
+  float sweep = amount * 2 * pi * (clockwise ? -1.f : 1.f);
+  int steps = std::max(2, int(std::ceil(amount * 96)));
+  float bw = float(s.bitmap->width()), bh = float(s.bitmap->height());
+  SDL_Color col = sdlColor(c);
+  auto vertex = [&](float u, float v) {  // u, v in 0..1 of the rect, v up
+    SDL_Vertex vx;
+    vx.position = {dst.x + u * dst.w, float(Screen::height) - (dst.y + v * dst.h)};
+    vx.color = col;
+    vx.tex_coord = {(float(R.x) + u * float(R.w)) / bw, (float(R.y) + (1 - v) * float(R.h)) / bh};
+    return vx;
+  };
+  std::vector<SDL_Vertex> verts;
+  verts.push_back(vertex(0.5f, 0.5f));
+  for (int i = 0; i <= steps; ++i) {
+    float a = start + sweep * float(i) / float(steps);
+    float cx = std::cos(a), cy = std::sin(a);
+    float k = 0.5f / std::max(std::abs(cx), std::abs(cy));
+    verts.push_back(vertex(0.5f + cx * k, 0.5f + cy * k));
+  }
+  std::vector<int> idx;
+  for (int i = 1; i + 1 < int(verts.size()); ++i) {
+    idx.push_back(0);
+    idx.push_back(i);
+    idx.push_back(i + 1);
+  }
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_RenderGeometry(r_, t, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+SDL_Texture* Renderer::cachedTexture(const std::string& key, const std::function<SurfacePtr()>& make, int* w, int* h) {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    SurfacePtr s = make();
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s.get());
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    it = cache_.emplace(key, Cached{t, s->w, s->h, frame_}).first;
+  }
+  it->second.lastFrame = frame_;
+  if (w) *w = it->second.w;
+  if (h) *h = it->second.h;
+  return it->second.tex;
+}
+
+void Renderer::endFrame() {
+  ++frame_;
+  // Texts not drawn for a second are let go; a changing label makes a new entry each frame.
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (frame_ - it->second.lastFrame > 60) {
+      SDL_DestroyTexture(it->second.tex);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Renderer::pushClip(const Rect& r) {
+  clips_.push_back(clips_.empty() ? r : clips_.back().intersect(r));
+  applyClip();
+}
+
+void Renderer::popClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  applyClip();
+}
+
+void Renderer::applyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(r_, nullptr);
+    return;
+  }
+  SDL_FRect f = toSdl(clips_.back());
+  SDL_Rect c{int(std::floor(f.x)), int(std::floor(f.y)), int(std::ceil(f.w)), int(std::ceil(f.h))};
+  if (c.w <= 0 || c.h <= 0) c = {-10, -10, 1, 1};  // nothing visible
+  SDL_RenderSetClipRect(r_, &c);
+}
+
+SurfacePtr renderScreen() {
+  auto r = Renderer::offscreen();
+  if (!r) return nullptr;
+  r->drawFrame();
+  return r->readPixels();
+}
+
+bool saveScreenshot(const std::string& path) {
+  auto s = renderScreen();
+  return s && Glyphs::savePng(s.get(), path);
+}
+
+}  // namespace ov

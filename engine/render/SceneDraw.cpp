@@ -1,0 +1,150 @@
+// Drawing a whole frame: cameras with their world objects and canvases, then overlay canvases.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Widgets.h"
+
+namespace ov {
+namespace {
+
+struct WorldItem {
+  GameObject* go;
+  SpriteRenderer* sprite;
+  ParticleEffect* particles;
+  int layer, order, index;
+};
+
+// World drawables in hierarchy order; particle effects under a canvas are the canvas'.
+std::vector<WorldItem> worldItems() {
+  std::vector<WorldItem> out;
+  int index = 0;
+  std::function<void(GameObject*, bool)> walk = [&](GameObject* g, bool inCanvas) {
+    if (!g->activeInHierarchy() || g->isDestroyed()) return;
+    if (g->getComponent<Canvas>()) inCanvas = true;
+    for (auto& c : g->components()) {
+      if (c->isDestroyed() || !c->enabled()) continue;
+      if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
+        if (sr->sprite) out.push_back({g, sr, nullptr, SortingLayers::index(sr->sortingLayer), sr->sortingOrder, index++});
+      } else if (auto* p = dynamic_cast<ParticleEffect*>(c.get()); p && !inCanvas) {
+        out.push_back({g, nullptr, p, SortingLayers::index(p->sortingLayer), p->sortingOrder, index++});
+      }
+    }
+    for (std::size_t i = 0; i < g->childCount(); ++i) walk(g->child(i), inCanvas);
+  };
+  for (GameObject* r : engine().allRoots()) walk(r, false);
+  std::stable_sort(out.begin(), out.end(), [](const WorldItem& a, const WorldItem& b) {
+    return std::tie(a.layer, a.order, a.index) < std::tie(b.layer, b.order, b.index);
+  });
+  return out;
+}
+
+void drawParticles(Renderer& r, const ParticleEffect& p, const std::function<Vec2(Vec3)>& toScreen, float scale,
+                   float alpha) {
+  auto dot = Sprites::circle(32);
+  if (!dot) return;
+  const GameObject* go = p.gameObject();
+  float s = std::abs(go->lossyScale().y) * scale;
+  for (auto& q : p.particles()) {
+    float t = q.life > 0 ? clamp01(q.age / q.life) : 1.f;
+    Color c = lerp(p.startColor, p.endColor, t);
+    c.a *= alpha;
+    float size = p.startSize * (1 - 0.5f * t) * s;
+    Vec2 c2 = toScreen(go->transformPoint({q.pos.x, q.pos.y}));
+    r.drawSprite(*dot, {c2.x - size / 2, c2.y - size / 2, size, size}, c);
+  }
+}
+
+void drawWorldSprite(Renderer& r, const Camera& cam, const SpriteRenderer& sr) {
+  const Sprite& sp = *sr.sprite;
+  const GameObject* go = sr.gameObject();
+  Vec2 sz = sr.drawnSize();
+  Vec3 ls = go->lossyScale();
+  Vec3 centre = go->transformPoint({(0.5f - sp.pivot.x) * sz.x, (0.5f - sp.pivot.y) * sz.y});
+  Vec2 sc = cam.worldToScreenPoint(centre).xy();
+  float k = cam.unitsPerPixel();
+  if (k <= 0) return;
+  float w = sz.x * std::abs(ls.x) / k, h = sz.y * std::abs(ls.y) / k;
+  r.drawSprite(sp, {sc.x - w / 2, sc.y - h / 2, w, h}, sr.color, go->rotation(), sr.flipX != (ls.x < 0),
+               sr.flipY != (ls.y < 0));
+}
+
+// The state colour of the selectable whose target graphic this is (on its object or the parent).
+Color tintOf(const Graphic* g) {
+  for (const GameObject* o = g->gameObject(); o; o = o->parent()) {
+    for (auto& c : o->components())
+      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->isDestroyed() && s->targetGraphic.get() == g)
+        return s->stateColor();
+    if (o != g->gameObject()) break;
+  }
+  return Color::white();
+}
+
+void drawCanvas(Renderer& r, Canvas* canvas, std::vector<ui::UiItem>& items) {
+  items.clear();
+  ui::collect(canvas, items);
+  for (auto& it : items) {
+    if (it.hidden) continue;
+    if (it.clipped) r.pushClip(it.clip);
+    if (it.graphic) {
+      DrawContext ctx;
+      ctx.canvas = canvas;
+      ctx.alpha = it.group.alpha;
+      ctx.tint = tintOf(it.graphic);
+      it.graphic->draw(r, ctx);
+    } else if (it.particles) {
+      drawParticles(r, *it.particles, [&](Vec3 w) { return canvas->worldToScreen(w); }, canvas->screenScale(),
+                    it.group.alpha);
+    }
+    if (it.clipped) r.popClip();
+  }
+}
+
+}  // namespace
+
+void Renderer::drawFrame() {
+  clips_.clear();
+  applyClip();
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  if (!Engine::current()) return;
+  Canvas::updateAllTransforms();
+  auto cams = Camera::allCameras();
+  auto canvases = Canvas::sortedForDrawing();
+  auto world = worldItems();
+  std::vector<ui::UiItem> items;
+  auto cameraOf = [](Canvas* c) -> Camera* {
+    Canvas* top = c;
+    for (GameObject* g = c->gameObject()->parent(); g; g = g->parent())
+      if (auto* pc = g->getComponent<Canvas>()) top = pc;
+    return top->renderMode == RenderMode::ScreenOverlay ? nullptr : top->worldCamera.get();
+  };
+  for (Camera* cam : cams) {
+    if (cam->clearFlags == CameraClear::SolidColor)
+      fillRect({0, 0, float(Screen::width), float(Screen::height)}, cam->backgroundColor);
+    for (auto& w : world) {
+      if (!cam->sees(w.go)) continue;
+      if (w.sprite) drawWorldSprite(*this, *cam, *w.sprite);
+      else if (w.particles) {
+        float k = cam->unitsPerPixel();
+        drawParticles(*this, *w.particles, [&](Vec3 p) { return cam->worldToScreenPoint(p).xy(); },
+                      k > 0 ? 1 / k : 1, 1);
+      }
+    }
+    for (Canvas* c : canvases)
+      if (cameraOf(c) == cam) drawCanvas(*this, c, items);
+  }
+  for (Canvas* c : canvases)
+    if (!cameraOf(c)) drawCanvas(*this, c, items);
+  endFrame();
+}
+
+}  // namespace ov

@@ -1,0 +1,221 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace ov {
+
+// ---------------------------------------------------------------- Bitmap
+Bitmap::~Bitmap() {
+  if (texture_ && Renderer::isLive(generation_)) SDL_DestroyTexture(texture_);
+}
+
+SDL_Texture* Bitmap::texture() const {
+  Renderer* r = Renderer::active();
+  if (!r || !surface_) return nullptr;
+  if (texture_ && generation_ == r->generation()) return texture_;
+  if (texture_ && Renderer::isLive(generation_)) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTextureFromSurface(r->sdl(), surface_.get());
+  generation_ = r->generation();
+  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  return texture_;
+}
+
+// ---------------------------------------------------------------- Sprite
+std::shared_ptr<Sprite> Sprite::fromSurface(const std::string& name, SurfacePtr s, float ppu) {
+  if (!s) return nullptr;
+  auto b = std::make_shared<Bitmap>(std::move(s));
+  return fromBitmap(name, b, SDL_Rect{0, 0, b->width(), b->height()}, ppu);
+}
+
+std::shared_ptr<Sprite> Sprite::fromBitmap(const std::string& name, std::shared_ptr<Bitmap> b, SDL_Rect r, float ppu) {
+  if (!b) return nullptr;
+  auto s = std::make_shared<Sprite>();
+  s->name = name;
+  s->bitmap = std::move(b);
+  s->rect = r;
+  s->pixelsPerUnit = ppu > 0 ? ppu : 100;
+  return s;
+}
+
+// ---------------------------------------------------------------- registry
+namespace {
+
+struct Registry {
+  std::map<std::string, SpriteRef> named;
+  std::vector<std::pair<std::size_t, std::function<SpriteRef(const std::string&)>>> sources;
+  std::size_t lastSource = 0;
+  std::set<std::string> warned;
+  std::map<std::string, SpriteRef> generated;
+};
+Registry& reg() {
+  static Registry r;
+  return r;
+}
+
+SpriteRef renamed(const std::string& name, const SpriteRef& s) {
+  if (!s || s->name == name) return s;
+  auto copy = std::make_shared<Sprite>(*s);
+  copy->name = name;
+  return copy;
+}
+
+Uint8 byte(float v) { return Uint8(std::lround(clamp01(v) * 255)); }
+
+// A shape drawn by coverage: inside(x, y) gives how much of the pixel centre is covered (0..1).
+template <class F>
+SurfacePtr shape(int w, int h, Color c, F coverage) {
+  auto s = Glyphs::makeSurface(w, h);
+  if (!s) return nullptr;
+  SDL_LockSurface(s.get());
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      float a = coverage(float(x) + 0.5f, float(y) + 0.5f);
+      if (a > 0) row[x] = SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), byte(c.a * clamp01(a)));
+    }
+  }
+  SDL_UnlockSurface(s.get());
+  return s;
+}
+
+// Coverage of a rounded rectangle by distance to its edge (one pixel of smoothing).
+float roundedCoverage(float x, float y, float w, float h, float r) {
+  float cx = std::clamp(x, r, w - r), cy = std::clamp(y, r, h - r);
+  float d = std::hypot(x - cx, y - cy);
+  return clamp01(r - d + 0.5f);
+}
+
+std::string colorKey(Color c) {
+  return cat(int(byte(c.r)), ",", int(byte(c.g)), ",", int(byte(c.b)), ",", int(byte(c.a)));
+}
+
+SpriteRef cachedShape(const std::string& key, const std::function<SpriteRef()>& make) {
+  auto& g = reg().generated;
+  if (auto it = g.find(key); it != g.end()) return it->second;
+  auto s = make();
+  if (s) g[key] = s;
+  return s;
+}
+
+}  // namespace
+
+SpriteRef Sprites::find(const std::string& name) {
+  auto& r = reg();
+  if (auto it = r.named.find(name); it != r.named.end()) return it->second;
+  auto sources = r.sources;  // a source may add or remove sources
+  for (auto& [id, fn] : sources)
+    if (fn)
+      if (auto s = fn(name)) return renamed(name, s);
+  return nullptr;
+}
+
+SpriteRef Sprites::get(const std::string& name) {
+  auto s = find(name);
+  if (!s && !name.empty() && reg().warned.insert(name).second) Debug::logWarning(cat("no sprite named '", name, "'"));
+  return s;
+}
+
+void Sprites::add(SpriteRef s) {
+  if (s) reg().named[s->name] = std::move(s);
+}
+
+void Sprites::add(const std::string& name, SpriteRef s) {
+  if (s) reg().named[name] = renamed(name, s);
+}
+
+void Sprites::remove(const std::string& name) { reg().named.erase(name); }
+
+SpriteRef Sprites::decodePng(const std::string& name, const std::vector<unsigned char>& png, float ppu) {
+  if (png.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* raw = IMG_Load_RW(rw, 1);
+  if (!raw) {
+    Debug::logWarning(cat("sprite '", name, "': not a readable image: ", IMG_GetError()));
+    return nullptr;
+  }
+  SurfacePtr s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+  SDL_FreeSurface(raw);
+  return Sprite::fromSurface(name, std::move(s), ppu);
+}
+
+SpriteRef Sprites::registerPng(const std::string& name, const std::vector<unsigned char>& png, float ppu) {
+  auto s = decodePng(name, png, ppu);
+  if (s) add(s);
+  return s;
+}
+
+std::size_t Sprites::addSource(std::shared_ptr<SpriteSource> src) {
+  if (!src) return 0;
+  return addSource([src](const std::string& n) { return src->sprite(n); });
+}
+
+std::size_t Sprites::addSource(std::function<SpriteRef(const std::string&)> fn) {
+  auto& r = reg();
+  r.sources.push_back({++r.lastSource, std::move(fn)});
+  return r.lastSource;
+}
+
+void Sprites::removeSource(std::size_t id) {
+  auto& v = reg().sources;
+  v.erase(std::remove_if(v.begin(), v.end(), [&](auto& p) { return p.first == id; }), v.end());
+}
+
+void Sprites::clear() {
+  auto& r = reg();
+  r.named.clear();
+  r.sources.clear();
+  r.warned.clear();
+  r.generated.clear();
+}
+
+SpriteRef Sprites::emoji(const std::string& utf8, int size) {
+  size = std::max(size, 1);
+  return cachedShape(cat("emoji:", utf8, ":", size), [&] {
+    return Sprite::fromSurface(utf8, Glyphs::renderEmoji(utf8, size), float(size));
+  });
+}
+
+SpriteRef Sprites::roundedPanel(int w, int h, int radius, Color c) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  radius = std::clamp(radius, 0, std::min(w, h) / 2);
+  std::string key = cat("panel:", w, "x", h, ":", radius, ":", colorKey(c));
+  return cachedShape(key, [&] {
+    float r = float(radius);
+    auto s = Sprite::fromSurface(key, shape(w, h, c, [&](float x, float y) {
+      return radius > 0 ? roundedCoverage(x, y, float(w), float(h), r) : 1.f;
+    }));
+    if (s) s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = r;
+    return s;
+  });
+}
+
+SpriteRef Sprites::circle(int d, Color c) {
+  d = std::max(d, 1);
+  std::string key = cat("circle:", d, ":", colorKey(c));
+  return cachedShape(key, [&] {
+    float r = float(d) / 2;
+    return Sprite::fromSurface(key, shape(d, d, c, [&](float x, float y) {
+      return clamp01(r - std::hypot(x - r, y - r) + 0.5f);
+    }), float(d));
+  });
+}
+
+SpriteRef Sprites::bar(int w, int h, Color c) { return roundedPanel(w, h, std::max(h, 1) / 2, c); }
+
+SpriteRef Sprites::white() {
+  return cachedShape("white", [] {
+    return Sprite::fromSurface("White", shape(4, 4, Color::white(), [](float, float) { return 1.f; }), 4);
+  });
+}
+
+}  // namespace ov

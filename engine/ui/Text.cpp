@@ -1,0 +1,245 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/render/Glyphs.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace ov {
+
+std::function<std::string(const std::string&)> Text::localize;
+
+// ---------------------------------------------------------------- markup
+bool RichText::parseColor(const std::string& raw, Color& out) {
+  std::string s = raw;
+  if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+  if (!s.empty() && s[0] == '#') {
+    std::string h = s.substr(1);
+    if (h.size() != 6 && h.size() != 8) return false;
+    for (char ch : h)
+      if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+    auto byteAt = [&](std::size_t i) { return std::stoi(h.substr(i, 2), nullptr, 16); };
+    out = Color::rgb8(byteAt(0), byteAt(2), byteAt(4), h.size() == 8 ? byteAt(6) : 255);
+    return true;
+  }
+  static const std::map<std::string, Color> names = {
+      {"aqua", Color::rgb8(0, 255, 255)},     {"black", Color::rgb8(0, 0, 0)},
+      {"blue", Color::rgb8(0, 0, 255)},       {"brown", Color::rgb8(165, 42, 42)},
+      {"cyan", Color::rgb8(0, 255, 255)},     {"darkblue", Color::rgb8(0, 0, 160)},
+      {"fuchsia", Color::rgb8(255, 0, 255)},  {"green", Color::rgb8(0, 128, 0)},
+      {"grey", Color::rgb8(128, 128, 128)},   {"gray", Color::rgb8(128, 128, 128)},
+      {"lightblue", Color::rgb8(173, 216, 230)}, {"lime", Color::rgb8(0, 255, 0)},
+      {"magenta", Color::rgb8(255, 0, 255)},  {"maroon", Color::rgb8(128, 0, 0)},
+      {"navy", Color::rgb8(0, 0, 128)},       {"olive", Color::rgb8(128, 128, 0)},
+      {"orange", Color::rgb8(255, 165, 0)},   {"purple", Color::rgb8(128, 0, 128)},
+      {"red", Color::rgb8(255, 0, 0)},        {"silver", Color::rgb8(192, 192, 192)},
+      {"teal", Color::rgb8(0, 128, 128)},     {"white", Color::rgb8(255, 255, 255)},
+      {"yellow", Color::rgb8(255, 255, 0)}};
+  std::string lower;
+  for (char ch : s) lower += char(std::tolower(static_cast<unsigned char>(ch)));
+  auto it = names.find(lower);
+  if (it == names.end()) return false;
+  out = it->second;
+  return true;
+}
+
+std::vector<TextRun> RichText::parse(const std::string& s, Color base, bool baseBold) {
+  std::vector<TextRun> runs;
+  std::vector<Color> colors{base};
+  int boldDepth = 0;
+  std::string cur;
+  auto flush = [&] {
+    if (cur.empty()) return;
+    TextRun r{cur, colors.back(), baseBold || boldDepth > 0};
+    if (!runs.empty() && runs.back().color == r.color && runs.back().bold == r.bold) runs.back().text += cur;
+    else runs.push_back(r);
+    cur.clear();
+  };
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == '<') {
+      std::size_t close = s.find('>', i + 1);
+      if (close != std::string::npos) {
+        std::string tag = s.substr(i + 1, close - i - 1);
+        bool handled = false;
+        Color c;
+        if (tag.rfind("color=", 0) == 0 && parseColor(tag.substr(6), c)) {
+          flush();
+          colors.push_back(c);
+          handled = true;
+        } else if (tag == "/color" && colors.size() > 1) {
+          flush();
+          colors.pop_back();
+          handled = true;
+        } else if (tag == "b") {
+          flush();
+          ++boldDepth;
+          handled = true;
+        } else if (tag == "/b" && boldDepth > 0) {
+          flush();
+          --boldDepth;
+          handled = true;
+        }
+        if (handled) {
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    cur += s[i++];
+  }
+  flush();
+  return runs;
+}
+
+std::string RichText::strip(const std::string& s) {
+  std::string out;
+  for (auto& r : parse(s, Color::white())) out += r.text;
+  return out;
+}
+
+// ---------------------------------------------------------------- Text
+void Text::setTerm(const std::string& t) {
+  term = t;
+  refreshTerm();
+}
+
+void Text::refreshTerm() {
+  if (!term.empty() && localize) text = localize(term);
+}
+
+namespace {
+
+struct Piece {
+  std::string text;
+  Color color;
+  bool bold;
+  int x, w;
+};
+struct Line {
+  std::vector<Piece> pieces;
+  int width = 0;
+};
+
+int measure(const std::string& s, int px, bool bold) {
+  TTF_Font* f = Glyphs::textFont(px, bold);
+  int w = 0, h = 0;
+  if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
+  return w;
+}
+
+// Greedy word wrap of styled runs into lines no wider than maxWidth (< 0: no limit).
+std::vector<Line> layout(const std::vector<TextRun>& runs, int px, int maxWidth) {
+  std::vector<Line> lines(1);
+  auto place = [&](const std::string& word, const TextRun& run) {
+    Line& ln = lines.back();
+    int w = measure(word, px, run.bold);
+    if (!ln.pieces.empty() && ln.pieces.back().color == run.color && ln.pieces.back().bold == run.bold) {
+      Piece& p = ln.pieces.back();
+      p.text += word;
+      p.w = measure(p.text, px, run.bold);
+      ln.width = p.x + p.w;
+    } else {
+      ln.pieces.push_back({word, run.color, run.bold, ln.width, w});
+      ln.width += w;
+    }
+  };
+  for (const auto& run : runs) {
+    std::size_t i = 0;
+    const std::string& t = run.text;
+    while (i < t.size()) {
+      if (t[i] == '\n') {
+        lines.emplace_back();
+        ++i;
+        continue;
+      }
+      // A word with the spaces before it.
+      std::size_t j = i;
+      while (j < t.size() && t[j] == ' ') ++j;
+      while (j < t.size() && t[j] != ' ' && t[j] != '\n') ++j;
+      std::string word = t.substr(i, j - i);
+      i = j;
+      if (maxWidth >= 0 && lines.back().width > 0 &&
+          lines.back().width + measure(word, px, run.bold) > maxWidth) {
+        lines.emplace_back();
+        std::size_t k = word.find_first_not_of(' ');
+        word = k == std::string::npos ? std::string() : word.substr(k);
+        if (word.empty()) continue;
+      }
+      place(word, run);
+    }
+  }
+  return lines;
+}
+
+SurfacePtr compose(const std::vector<Line>& lines, int px, float spacing, int align) {
+  TTF_Font* f = Glyphs::textFont(px, false);
+  if (!f) return nullptr;
+  int skip = std::max(1, int(std::lround(TTF_FontLineSkip(f) * spacing)));
+  int height = TTF_FontHeight(f) + skip * int(lines.size() - 1);
+  int width = 1;
+  for (auto& l : lines) width = std::max(width, l.width);
+  auto out = Glyphs::makeSurface(width, height);
+  if (!out) return nullptr;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Line& l = lines[i];
+    int x0 = align == 0 ? 0 : align == 1 ? (width - l.width) / 2 : width - l.width;
+    for (const Piece& p : l.pieces) {
+      auto s = Glyphs::renderText(p.text, px, Color{p.color.r, p.color.g, p.color.b, 1}, p.bold);
+      if (!s) continue;
+      SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);  // pieces do not overlap; keep their alpha
+      SDL_Rect dst{x0 + p.x, int(i) * skip, s->w, s->h};
+      SDL_BlitSurface(s.get(), nullptr, out.get(), &dst);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void Text::draw(Renderer& r, const DrawContext& ctx) {
+  if (text.empty()) return;
+  RectTransform* rt = rectTransform();
+  Canvas* cv = ctx.canvas;
+  if (!rt || !cv) return;
+  Color c = finalColor(ctx);
+  if (c.a <= 0) return;
+  Rect box = screenRect();
+  float scale = std::abs(gameObject()->lossyScale().y) * cv->screenScale();
+  int px = int(std::lround(float(fontSize) * scale));
+  if (px < 1 || box.w <= 0) return;
+  int wrap = horizontalOverflow == Overflow::Wrap ? int(std::ceil(box.w)) : -1;
+  int h = int(alignment) % 3;  // 0 left, 1 centre, 2 right
+  int v = int(alignment) / 3;  // 0 upper, 1 middle, 2 lower
+  Color base{color.r, color.g, color.b, 1};
+  std::string key = cat(text, "\x1f", px, "\x1f", bold, "\x1f", richText, "\x1f", base.r, ",", base.g, ",", base.b,
+                        "\x1f", wrap, "\x1f", h, "\x1f", lineSpacing);
+  int tw = 0, th = 0;
+  SDL_Texture* t = r.cachedTexture(
+      key,
+      [&] {
+        std::vector<TextRun> runs = richText ? RichText::parse(text, base, bold)
+                                             : std::vector<TextRun>{TextRun{text, base, bold}};
+        return compose(layout(runs, px, wrap), px, lineSpacing, h);
+      },
+      &tw, &th);
+  if (!t) return;
+  float x = h == 0 ? box.x : h == 1 ? box.x + (box.w - float(tw)) / 2 : box.xMax() - float(tw);
+  float y = v == 0 ? box.yMax() - float(th) : v == 1 ? box.y + (box.h - float(th)) / 2 : box.y;
+  auto b = [](float f) { return Uint8(std::lround(clamp01(f) * 255)); };
+  SDL_SetTextureColorMod(t, b(ctx.tint.r), b(ctx.tint.g), b(ctx.tint.b));
+  SDL_SetTextureAlphaMod(t, b(c.a));
+  SDL_FRect d = Renderer::toSdl({x, y, float(tw), float(th)});
+  // Rotation about the rect's centre, like the other widgets.
+  Vec2 pc = box.center();
+  SDL_FPoint centre{pc.x - d.x, (float(Screen::height) - pc.y) - d.y};
+  SDL_RenderCopyExF(r.sdl(), t, nullptr, &d, -double(screenRotation()), &centre, SDL_FLIP_NONE);
+}
+
+}  // namespace ov
