@@ -208,7 +208,9 @@ std::map<std::string, AudioClipPtr>& clipCache() {
 }  // namespace
 
 AudioClip::~AudioClip() {
-  if (chunk_) Mix_FreeChunk(chunk_);
+  // Cached clips die at program exit, possibly after SDL has shut down; then the memory goes
+  // with the process.
+  if (chunk_ && SDL_WasInit(SDL_INIT_AUDIO)) Mix_FreeChunk(chunk_);
 }
 
 AudioClipPtr AudioClip::fromWav(const std::string& name, const std::string& bytes) {

@@ -39,6 +39,16 @@ struct ValueDriver : TweenDriver {
   }
 };
 
+// The segment that fraction f falls in, given the segments' end fractions, and how far into
+// it f is (0..1).
+std::size_t segmentAt(const std::vector<float>& ends, float f, float& within) {
+  std::size_t i = 0;
+  while (i + 1 < ends.size() && f >= ends[i]) ++i;
+  float s0 = i == 0 ? 0 : ends[i - 1];
+  within = ends[i] > s0 ? (f - s0) / (ends[i] - s0) : 1;
+  return i;
+}
+
 // Swings through offsets from the start value: segment i runs to offsets[i] in ends[i]
 // (fractions of the cycle). The last offset is zero, so the tween ends on the start.
 struct SwingDriver : TweenDriver {
@@ -57,28 +67,33 @@ struct SwingDriver : TweenDriver {
       set(base);
       return;
     }
-    std::size_t i = 0;
-    while (i + 1 < ends.size() && f >= ends[i]) ++i;
-    float s0 = i == 0 ? 0 : ends[i - 1];
-    float len = ends[i] - s0;
-    float t = len > 0 ? (f - s0) / len : 1;
+    float t = 0;
+    std::size_t i = segmentAt(ends, f, t);
     Vec3 prev = i == 0 ? Vec3::zero() : offsets[i - 1];
     set(base + mix(prev, offsets[i], applyEase(e, t)));
   }
 };
 
+// End fractions of segments whose shares of the whole are the weights (equal shares when
+// the weights are all zero).
+std::vector<float> cumulativeEnds(const std::vector<float>& weights) {
+  float total = 0;
+  for (float w : weights) total += w;
+  std::vector<float> ends;
+  float acc = 0;
+  for (float w : weights) {
+    acc += total > 0 ? w / total : 1.f / float(weights.size());
+    ends.push_back(acc);
+  }
+  if (!ends.empty()) ends.back() = 1;
+  return ends;
+}
+
 // Durations of the swings grow towards the end, as a punch dies out.
 std::vector<float> swingEnds(int count) {
-  std::vector<float> ends(static_cast<std::size_t>(count));
-  float sum = 0;
-  for (int i = 0; i < count; ++i) sum += float(i + 1);
-  float acc = 0;
-  for (int i = 0; i < count; ++i) {
-    acc += float(i + 1) / sum;
-    ends[std::size_t(i)] = acc;
-  }
-  ends.back() = 1;
-  return ends;
+  std::vector<float> w;
+  for (int i = 0; i < count; ++i) w.push_back(float(i + 1));
+  return cumulativeEnds(w);
 }
 
 int swingCount(int vibrato, float duration) { return std::max(2, int(float(vibrato) * duration)); }
@@ -131,16 +146,9 @@ struct PathDriver : TweenDriver {
     pts.clear();
     pts.push_back(get());
     pts.insert(pts.end(), points.begin(), points.end());
-    ends.clear();
-    float total = 0;
-    for (std::size_t i = 1; i < pts.size(); ++i) total += distance(pts[i - 1], pts[i]);
-    float acc = 0;
-    for (std::size_t i = 1; i < pts.size(); ++i) {
-      float l = distance(pts[i - 1], pts[i]);
-      acc += total > 0 ? l / total : 1.f / float(pts.size() - 1);
-      ends.push_back(acc);
-    }
-    if (!ends.empty()) ends.back() = 1;
+    std::vector<float> lengths;
+    for (std::size_t i = 1; i < pts.size(); ++i) lengths.push_back(distance(pts[i - 1], pts[i]));
+    ends = cumulativeEnds(lengths);
   }
   void apply(float f, Ease e) override {
     if (pts.size() < 2) return;
@@ -151,10 +159,8 @@ struct PathDriver : TweenDriver {
     } else if (k <= 0) {
       p = pts.front();
     } else {
-      std::size_t i = 0;
-      while (i + 1 < ends.size() && k >= ends[i]) ++i;
-      float s0 = i == 0 ? 0 : ends[i - 1];
-      float t = ends[i] > s0 ? (k - s0) / (ends[i] - s0) : 1;
+      float t = 0;
+      std::size_t i = segmentAt(ends, k, t);
       Vec3 p1 = pts[i], p2 = pts[i + 1];
       Vec3 p0 = i > 0 ? pts[i - 1] : p1;
       Vec3 p3 = i + 2 < pts.size() ? pts[i + 2] : p2;
