@@ -118,28 +118,4 @@ std::vector<ConnectDBBase::ShopFlag> ConnectDBBase::inFileOrder(std::initializer
   return out;
 }
 
-std::vector<ConnectDBBase::ShopFlag> ConnectDBTest::shopFlags() const {
-  return inFileOrder({farmingShop, animalShop, fruitShop, flowerShop, grainShop});
-}
-
-std::vector<ConnectDBBase::ShopFlag> ConnectDBTest1::shopFlags() const {
-  return inFileOrder({farmingShop, animalShop, fruitShop});
-}
-
-std::vector<ConnectDBBase::ShopFlag> ConnectDBTest2::shopFlags() const {
-  return inFileOrder({farmingShop, animalShop, fruitShop});
-}
-
-std::vector<ConnectDBBase::ShopFlag> ConnectDBTest3::shopFlags() const {
-  return inFileOrder({farmingShop, animalShop, fruitShop, flowerShop, grainShop});
-}
-
-std::vector<ConnectDBBase::ShopFlag> ConnectDBTest4::shopFlags() const {
-  return inFileOrder({farmingShop, animalShop, fruitShop, flowerShop, grainShop});
-}
-
-std::vector<ConnectDBBase::ShopFlag> ConnectDBTest5::shopFlags() const {
-  return inFileOrder({farmingShop, animalShop, fruitShop, flowerShop, grainShop, NewFlowerDB});
-}
-
 }  // namespace orchava

@@ -126,68 +126,75 @@ class ConnectDBClass : public ConnectDBBase {
   void closeOwnConnection() override { closeConnection(opened_.lock().get()); }
 };
 
-// Home screen (Veg, with farmingShop) and every shop scene (with that shop's flag).
-class ConnectDBTest : public ConnectDBClass<ConnectDBTest> {
+// The flag sets of the classes: farmingShop, animalShop, fruitShop, then flowerShop, grainShop.
+template <class Self>
+class ConnectDBThreeShops : public ConnectDBClass<Self> {
+ public:
+  bool farmingShop = false, animalShop = false, fruitShop = false;
+
+ protected:
+  std::vector<ConnectDBBase::ShopFlag> shopFlags() const override {
+    return ConnectDBBase::inFileOrder({farmingShop, animalShop, fruitShop});
+  }
+};
+
+template <class Self>
+class ConnectDBFiveShops : public ConnectDBClass<Self> {
  public:
   bool farmingShop = false, animalShop = false, fruitShop = false, flowerShop = false, grainShop = false;
+
+ protected:
+  std::vector<ConnectDBBase::ShopFlag> shopFlags() const override {
+    return ConnectDBBase::inFileOrder({farmingShop, animalShop, fruitShop, flowerShop, grainShop});
+  }
+};
+
+// Home screen (Veg, with farmingShop) and every shop scene (with that shop's flag).
+class ConnectDBTest : public ConnectDBFiveShops<ConnectDBTest> {
+ public:
   const char* className() const override { return "ConnectDBTest"; }
   // The only column add of the game; the statement is logged before it runs.
   int insertNewColumnToExistingTable(const std::string& table, const std::string& column);
 
  protected:
-  std::vector<ShopFlag> shopFlags() const override;
   bool logsFailures() const override { return false; }
 };
 
 // Home screen, Animal view.
-class ConnectDBTest1 : public ConnectDBClass<ConnectDBTest1> {
+class ConnectDBTest1 : public ConnectDBThreeShops<ConnectDBTest1> {
  public:
-  bool farmingShop = false, animalShop = false, fruitShop = false;
   const char* className() const override { return "ConnectDBTest1"; }
-
- protected:
-  std::vector<ShopFlag> shopFlags() const override;
 };
 
 // Home screen, Fruit view.
-class ConnectDBTest2 : public ConnectDBClass<ConnectDBTest2> {
+class ConnectDBTest2 : public ConnectDBThreeShops<ConnectDBTest2> {
  public:
-  bool farmingShop = false, animalShop = false, fruitShop = false;
   const char* className() const override { return "ConnectDBTest2"; }
-
- protected:
-  std::vector<ShopFlag> shopFlags() const override;
 };
 
 // Home screen, Flower view.
-class ConnectDBTest3 : public ConnectDBClass<ConnectDBTest3> {
+class ConnectDBTest3 : public ConnectDBFiveShops<ConnectDBTest3> {
  public:
-  bool farmingShop = false, animalShop = false, fruitShop = false, flowerShop = false, grainShop = false;
   const char* className() const override { return "ConnectDBTest3"; }
-
- protected:
-  std::vector<ShopFlag> shopFlags() const override;
 };
 
 // Home screen, Grain view.
-class ConnectDBTest4 : public ConnectDBClass<ConnectDBTest4> {
+class ConnectDBTest4 : public ConnectDBFiveShops<ConnectDBTest4> {
  public:
-  bool farmingShop = false, animalShop = false, fruitShop = false, flowerShop = false, grainShop = false;
   const char* className() const override { return "ConnectDBTest4"; }
-
- protected:
-  std::vector<ShopFlag> shopFlags() const override;
 };
 
-// The Flower scene's second connection, for the file that holds the Flower order rows.
-class ConnectDBTest5 : public ConnectDBClass<ConnectDBTest5> {
+// The Flower scene's second connection, for the file that holds the Flower order rows; its
+// last flag chooses "NewFlowerDB".
+class ConnectDBTest5 : public ConnectDBFiveShops<ConnectDBTest5> {
  public:
-  bool farmingShop = false, animalShop = false, fruitShop = false, flowerShop = false, grainShop = false;
   bool NewFlowerDB = false;
   const char* className() const override { return "ConnectDBTest5"; }
 
  protected:
-  std::vector<ShopFlag> shopFlags() const override;
+  std::vector<ShopFlag> shopFlags() const override {
+    return inFileOrder({farmingShop, animalShop, fruitShop, flowerShop, grainShop, NewFlowerDB});
+  }
 };
 
 }  // namespace orchava

@@ -26,37 +26,20 @@ VEG_130 = os.path.join(ROOT, "data", "migration", "VegOrders1.30.csv")
 LEVELS = range(1, 41)
 
 
-class Rng:
-    """xorshift32, so the output never depends on Python's own generator."""
+# The order generator of data version 1.30 keeps the shared small random generator (xorshift32,
+# so the output never depends on Python's own).
+sys.path.insert(0, os.path.join(ROOT, "tools", "ordergen"))
+from ordergen import Rng  # noqa: E402
 
-    def __init__(self, seed):
-        self.s = (seed & 0xFFFFFFFF) or 1
 
-    def next(self):
-        s = self.s
-        s ^= (s << 13) & 0xFFFFFFFF
-        s ^= s >> 17
-        s ^= (s << 5) & 0xFFFFFFFF
-        self.s = s
-        return s
-
-    def below(self, n):
-        return self.next() % n
-
-    def pick_weighted(self, items):
-        """items: list of (value, weight>0)."""
-        total = sum(w for _, w in items)
-        r = self.below(total)
-        for v, w in items:
-            if r < w:
-                return v
-            r -= w
-        return items[-1][0]
-
-    def shuffle(self, items):
-        for i in range(len(items) - 1, 0, -1):
-            j = self.below(i + 1)
-            items[i], items[j] = items[j], items[i]
+def pick_weighted(rng, items):
+    """items: list of (value, weight > 0)."""
+    r = rng.below(sum(w for _, w in items))
+    for v, w in items:
+        if r < w:
+            return v
+        r -= w
+    return items[-1][0]
 
 
 def round5(x):
@@ -181,7 +164,7 @@ def deal_orders(level, customers, codes, rng, start=1, forced=(), weight=None):
     for n in sizes:
         row = []
         while len(row) < n:
-            c = rng.pick_weighted(weights)
+            c = pick_weighted(rng, weights)
             if row.count(c) < 2:
                 row.append(c)
         rows.append(row)
