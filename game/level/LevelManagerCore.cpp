@@ -1,0 +1,266 @@
+#include "game/level/LevelManagerCore.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/meta/BoosterStock.h"
+
+namespace orchava {
+
+namespace {
+
+void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
+  if (ov::Text* x = t.get()) x->text = s;
+}
+
+void setShown(const ov::Ref<ov::GameObject>& go, bool shown) {
+  if (ov::GameObject* g = go.get()) g->setActive(shown);
+}
+
+ov::DateTime now() { return ov::engine().clock().localNow(); }
+
+}  // namespace
+
+std::string shortestDecimal(double v) {
+  if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15) return std::to_string(std::int64_t(v));
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, float(v));
+  return std::string(buf, res.ptr);
+}
+
+LevelManagerCore::LevelManagerCore(int shopNumber) : shop_(shopNumber), profile_(&shopProfile(shopNumber)) {}
+
+LevelManagerCore::~LevelManagerCore() = default;
+
+// --- creation ------------------------------------------------------------------------------
+
+void LevelManagerCore::awake() {
+  registerInstance();
+  takeBoosters();
+}
+
+// Each armed booster is taken once, by the manager created after it was armed: ReduceBooster
+// lowers its stock and disarms it, so a retry consumes nothing unless armed again.
+void LevelManagerCore::takeBoosters() {
+  BoosterStock* stock = BoosterStock::current();
+  if (!stock) return;
+  if (stock->isFrozenBooster) {
+    isFreezeTime = true;
+    stock->ReduceBooster(Boosters::FROZEN, 1);
+  }
+  if (stock->isdoubleCropBooster) {
+    isDoubleCrop = true;
+    stock->ReduceBooster(Boosters::EXTRACROP, 1);
+    setShown(ExtraCropBoosterInFarmTextHelpPopup, false);
+  }
+  if (stock->isVIPBooster) {
+    isVIPBooster = true;
+    stock->ReduceBooster(Boosters::VIP, 1);
+  }
+}
+
+void LevelManagerCore::start() {
+  startRoutine(updateCoroutine());
+  callLink(links.setToastObject, toastMessage.get());
+}
+
+void LevelManagerCore::onDestroy() { clearInstance(); }
+
+// --- level start ---------------------------------------------------------------------------
+
+void LevelManagerCore::gameStart() {
+  callLink(links.hideCoinsAndDaimondsPanel);
+  callLink(links.requestInterstitial);
+  TotalEarnedGemsUsingVipBooster = 0;
+  callLink(links.playBGM);
+  if (profile_->startsBouquetMaker) callLink(links.startBouquetMaker);
+  if (targetPopUpPanel) startRoutine(startDisable(targetPopUpPanel, 2.0f));
+
+  LevelFigures f = levelFigures();
+  oneStarTarget = float(f.levelTarget);
+  lvlReqSeconds = float(f.levelTime);
+
+  setText(totalCoinsRequireText, shortestDecimal(oneStarTarget));
+  setText(totalCoinsRequireTextInFarm, shortestDecimal(oneStarTarget));
+  setText(displayScoreText, shortestDecimal(gainedCoins));
+  setText(displayScoreTextInFarm, shortestDecimal(gainedCoins));
+  writeTimeTexts(lvlReqSeconds);
+
+  bool noHelp = askLink(links.showUnlockPanel, true, f.currentPlayingLevel);
+  EnableBooster();
+  if (profile_->logsStartDiagnostic)
+    ov::Debug::log(ov::cat("FARM currentPlayingLevel:- noHelp status:- ", noHelp ? "True" : "False",
+                           " currentPlayingLevel:- ", f.currentPlayingLevel));
+  if (noHelp) enableCustomers();
+  callLink(links.updateCoinsDiamonds);
+  callLink(links.levelStartEvent, f.currentPlayingLevel, std::string(profile_->analyticsShopName));
+}
+
+void LevelManagerCore::enableCustomers() {
+  levelStartDate = now();
+  levelEndDate = levelStartDate.addSeconds(levelFigures().levelTime);
+  levelTimeSpan = levelEndDate.secondsSince(now());
+  isGameStarted = true;
+  // A tutorial step may start the level again; the spawner is started once all the same, since
+  // each start would run one more arrival routine and bring customers at twice the pace.
+  if (!spawnerStarted_) {
+    spawnerStarted_ = true;
+    callLink(links.startCreatingCustomer);
+  }
+  callLink(links.showTimeBar);
+}
+
+void LevelManagerCore::EnableBooster() {
+  if (isFreezeTime) setShown(freezeBoosterPanel, true);
+  else if (isDoubleCrop) setShown(doubleCropBoosterPanel, true);
+  else if (isVIPBooster) setShown(VipBoosterPanel, true);
+}
+
+void LevelManagerCore::doDisable(ov::GameObject* panel, float speed) {
+  startRoutine(startDisable(ov::Ref<ov::GameObject>(panel), speed));
+}
+
+ov::Routine LevelManagerCore::startDisable(ov::Ref<ov::GameObject> panel, float speed) {
+  while (ov::GameObject* p = panel.get()) {
+    ov::CanvasGroup* group = p->getComponent<ov::CanvasGroup>();
+    float alpha = group ? group->alpha : 0.f;
+    if (alpha >= 0.05f) {
+      group->alpha = alpha - ov::Time::deltaTime * speed;
+      co_await ov::nextFrame();
+      continue;
+    }
+    if (group) group->alpha = 0;
+    p->setActive(false);
+    co_await ov::nextFrame();
+    co_return;
+  }
+}
+
+// --- clock -----------------------------------------------------------------------------------
+
+ov::Routine LevelManagerCore::updateCoroutine() {
+  for (;;) {
+    if (isGameOver) {
+      co_await ov::nextFrame();
+      co_return;
+    }
+    if (isGameStarted) {
+      if (!isGamePaused && !isHelp) {
+        if (!isFreezeTime) tm += ov::Time::deltaTime;
+        int elapsed = int(tm);  // truncated toward zero
+        // A frame that jumps over several whole seconds gives one step, not several.
+        if (elapsed != timeLeftInSeconds) newSecond(elapsed);
+      }
+      if (!isGameOver && !askLink(links.isPausePanelShown, false)) ShowCustomersMostDemandingItem(idleTimeInSeconds);
+    }
+    co_await ov::nextFrame();
+  }
+}
+
+void LevelManagerCore::newSecond(int elapsed) {
+  timeLeftInSeconds = elapsed;
+  idleTimeInSeconds = idleTimeInSeconds >= 5 ? 0 : idleTimeInSeconds + 1;
+  writeTimeTexts(lvlReqSeconds - float(elapsed));
+  int remaining = int(lvlReqSeconds) - elapsed;
+  if (remaining == 10) {
+    callLink(links.playAlertBell);
+    callLink(links.checkLastFewCustomersOrTimeHelp, 10, true, true);
+  }
+  if (lvlReqSeconds <= float(elapsed)) {
+    if (profile_->logsTimeOver) ov::Debug::log("Time is over");
+    checkGameOver();
+  } else if (remaining % 5 == 0 || cropReadyForHelp()) {
+    CheckForScreenSwitchHelp(remaining);
+  }
+}
+
+void LevelManagerCore::writeTimeTexts(float remaining) {
+  std::string s = shortestDecimal(remaining);
+  setText(shopLevelTimeText, s);
+  setText(farmLevelTimeText, s);
+}
+
+void LevelManagerCore::checkGameOver() { callLink(links.checkGameOver); }
+
+void LevelManagerCore::CheckForScreenSwitchHelp(int remainingSeconds) {
+  callLink(links.checkForScreenSwitchHelp, remainingSeconds);
+}
+
+void LevelManagerCore::ShowCustomersMostDemandingItem(int idleSeconds) {
+  callLink(links.showCustomersMostDemandingItem, idleSeconds);
+}
+
+// --- pause -----------------------------------------------------------------------------------
+
+void LevelManagerCore::PauseGame() {
+  if (profile_->pauseRefusedWhileHelpIcon && askLink(links.isTutorialHelpIconShown, false)) return;
+  if (profile_->pauseResetsReturnFlag) ov::Prefs::setInt("RHome", 0);
+  callLink(links.saveFarm);
+  if (profile_->pauseCamerasBeforePanel) {
+    keepViewCamera();
+    callLink(links.showPausePanel);
+  } else {
+    callLink(links.showPausePanel);
+    keepViewCamera();
+  }
+  pauseGameTime();
+}
+
+void LevelManagerCore::keepViewCamera() {
+  bool farm = askLink(links.isFarmShown, false);
+  setShown(mainCamera, farm);
+  setShown(secondCamera, !farm);
+}
+
+void LevelManagerCore::ResumeGame() {
+  callLink(links.closePausePanel);
+  resumeGameTime();
+}
+
+void LevelManagerCore::pauseGameTime() {
+  if (profile_->selectPopupOnPause == SelectPopupOnPause::Always) setShown(selectPopup, false);
+  callLink(links.passSounds);
+  if (profile_->pausesGameSounds) callLink(links.pauseGameSounds);
+  if (profile_->selectPopupOnPause == SelectPopupOnPause::UnlessVegLesson &&
+      askLink(links.maySelectPopupHideOnPause, false))
+    setShown(selectPopup, false);
+  ov::Time::timeScale = 0;
+  isGamePaused = true;
+  // The plots take this moment as their pause date, so it is set before they pause.
+  gamePauseDate = now();
+  callLink(links.pauseFarmTime);
+}
+
+void LevelManagerCore::resumeGameTime() {
+  callLink(links.unpassSounds);
+  if (profile_->pausesGameSounds) callLink(links.unPauseGameSounds);
+  ov::Time::timeScale = 1;
+  isGamePaused = false;
+  callLink(links.resumeFarmTime);
+}
+
+// --- small members -----------------------------------------------------------------------------
+
+void LevelManagerCore::buyCoins(int no_Of_Coins) {
+  ov::Prefs::setInt("TotalCoins", ov::Prefs::getInt("TotalCoins") + no_Of_Coins);
+  callLink(links.updateCoinsDiamonds);
+}
+
+void LevelManagerCore::ShowPanel(ov::GameObject* panel) { callLink(links.showPanel, panel); }
+
+void LevelManagerCore::ClosePanel(ov::GameObject* panel) { callLink(links.closePanel, panel); }
+
+void LevelManagerCore::levelTimeFiller(double currentValue) {
+  float fill = lvlReqSeconds > 0 ? float(currentValue / lvlReqSeconds) : 0.f;
+  if (ov::Image* i = shopLeveltimeFiller.get()) i->fillAmount = fill;
+  if (ov::Image* i = farmLevelTimeFiller.get()) i->fillAmount = fill;
+}
+
+}  // namespace orchava

@@ -1,0 +1,185 @@
+#pragma once
+// The level manager shared by the five shops: the state of the level being played, its start,
+// its clock and its pause. Each shop scene holds one, as the shop's named class (Gamemanager,
+// AnimalShopGamemanager, FruitShopGameManager, FlowerShopGameManager, GrainShopGameManager), each
+// a thin class over this core; the shops' differences are the rows of ShopProfile.cpp and the
+// few overrides of those classes.
+//
+// Field names are the ones the other parts of the game read and write directly. Note that
+// `timeLeftInSeconds` counts the ELAPSED whole seconds (the integer part of `tm`); the remaining
+// time is `lvlReqSeconds` minus it.
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/level/LevelLinks.h"
+#include "game/level/ShopProfile.h"
+
+namespace ov {
+class Text;
+class Image;
+}  // namespace ov
+
+namespace orchava {
+
+// What the level start copies from the shop's database manager.
+struct LevelFigures {
+  int currentPlayingLevel = 0;
+  int levelTime = 0;    // seconds
+  int levelTarget = 0;  // coins
+};
+
+// A number the way the level's texts write it: the shortest decimal form, so a whole number
+// shows no fractional part (60, 59.5).
+std::string shortestDecimal(double v);
+
+class LevelManagerCore : public ov::Component {
+ public:
+  explicit LevelManagerCore(int shopNumber);
+  ~LevelManagerCore() override;
+
+  int shopNumber() const { return shop_; }
+  const ShopProfile& profile() const { return *profile_; }
+
+  // The scene's neighbours (see LevelLinks.h).
+  LevelLinks links;
+
+  // --- boosters of this level, taken from the stock at creation ---
+  bool isFreezeTime = false;  // the clock stands still for the whole level
+  bool isDoubleCrop = false;  // a harvest gives 2 more
+  bool isVIPBooster = false;  // each paying customer adds 1 gem
+  ov::Ref<ov::GameObject> freezeBoosterPanel, doubleCropBoosterPanel, VipBoosterPanel;
+
+  // --- level state ---
+  bool isGameOver = false;     // the level has ended (or is being left); never cleared
+  bool isGameStarted = false;  // set by enableCustomers; the clock counts from then on
+  bool isGamePaused = false;   // set and cleared together with the engine's time scale
+  bool isHelp = false;         // a tutorial step holds the level
+  bool isLoading = false;      // a scene change out of the level has begun
+  bool isTargetReached = false, isAllCustomerServed = false, isTimeReached = false;
+  int noOfCustomerMissed = 0;
+  int gainedCoins = 0;
+  int totalStarsGained = 0;
+  float oneStarTarget = 0;  // the level's target coins
+  int TotalEarnedGemsUsingVipBooster = 0;
+  int currentConsumeTime = 0;  // read by the level-end screens; nothing sets it
+
+  // --- the clock ---
+  float tm = 0;              // elapsed level seconds of game time
+  int timeLeftInSeconds = 0;  // ELAPSED whole seconds (the integer part of tm)
+  float lvlReqSeconds = 0;   // the level's length
+  int idleTimeInSeconds = 0;  // idle counter 0..5, one step per level second
+  ov::DateTime levelStartDate, levelEndDate, gamePauseDate;
+  double levelTimeSpan = 0;  // seconds from the start to the planned end
+
+  // --- texts, bars and popups of the shop view and the farm view ---
+  ov::Ref<ov::Text> shopLevelTimeText, farmLevelTimeText;
+  ov::Ref<ov::Text> displayScoreText, totalCoinsRequireText, displayScoreTextInFarm, totalCoinsRequireTextInFarm;
+  ov::Ref<ov::Image> oneStarFiller, oneStarFillerInFarm;
+  ov::Ref<ov::Image> shopLeveltimeFiller, farmLevelTimeFiller;
+  ov::Ref<ov::GameObject> TimeOutHurryup, TimeOutHurryupInFarm, LastFewCustomerHurryup, LastFewCustomerHurryupInFarm;
+  ov::Ref<ov::Text> TimeOutHurryupText, TimeOutHurryupTextInFarm, LastFewCustomerHurryupText,
+      LastFewCustomerHurryupTextInFarm;
+  ov::Ref<ov::GameObject> ExtraCropBoosterInFarm, ExtraCropBoosterInFarmActive, ExtraCropBoosterInFarmTextHelpPopup,
+      ExtraCropBoosterCountZeroSprite;
+  ov::Ref<ov::Text> ExtraCropBoosterCountText;
+  ov::Ref<ov::GameObject> targetReachCheckmark, targetReachCheckmarkInFarm;
+
+  // --- scene references ---
+  ov::Ref<ov::GameObject> mainCamera;    // the farm view's camera object
+  ov::Ref<ov::GameObject> secondCamera;  // the shop view's camera object
+  ov::Ref<ov::GameObject> ParticlesCamera;
+  ov::Ref<ov::GameObject> farmCanvas, shopCanvas;
+  ov::Ref<ov::GameObject> targetPopUpPanel;  // faded out at the level start
+  ov::Ref<ov::GameObject> pauseButton, jumpToFarmButton, jumpToShopButton;
+  ov::Ref<ov::GameObject> coinsParent, coinsBar, targetCoinImage;
+  ov::Ref<ov::GameObject> currentPopUp, selectPopup, inHandObject;
+  ov::Ref<ov::GameObject> toastMessage;
+  std::vector<ov::Ref<ov::Text>> scoreCoinsText;          // pool of fly-up score texts
+  std::vector<ov::Ref<ov::GameObject>> activeCustomers;   // seated customers, in arrival order
+  std::vector<ov::Ref<ov::GameObject>> animObjs;          // pool of flying item images
+  // The upgrades offered inside the level (filled by the shop's database manager).
+  std::vector<std::string> updateNames;
+  std::vector<int> updateState;
+  ov::RoutineHandle customersMostDemandingItemHelpCoroutine, farmIdleTimeCheckerCoroutine;
+
+  // --- engine calls ---
+  // Registers the shop's `instance` and takes the armed boosters from the stock.
+  void awake() override;
+  // Starts the clock routine and hands the toast object to the toast service.
+  void start() override;
+  void onDestroy() override;
+
+  // --- level start ---
+  // Called once by the target strip when it has run.
+  void gameStart();
+  // Starts the level: dates, isGameStarted, the spawner, the time bar.
+  void enableCustomers();
+  // Shows the mark of the first armed booster (freeze, extra crop, VIP).
+  void EnableBooster();
+  void doDisable(ov::GameObject* panel, float speed);
+  // Fades a panel's canvas group out at speed per second of game time, then hides it.
+  ov::Routine startDisable(ov::Ref<ov::GameObject> panel, float speed);
+
+  // --- clock and pause ---
+  ov::Routine updateCoroutine();
+  void PauseGame();
+  void ResumeGame();
+  // Pause and resume do not nest: each sets or clears the pause flag with the time scale, and
+  // the last call wins.
+  void pauseGameTime();
+  void resumeGameTime();
+
+  // --- later parts of the level flow, reached through links until they are built ---
+  virtual void checkGameOver();
+  virtual void CheckForScreenSwitchHelp(int remainingSeconds);
+  virtual void ShowCustomersMostDemandingItem(int idleSeconds);
+
+  // --- small members ---
+  virtual void buyCoins(int no_Of_Coins);
+  virtual void buyGems(int no_Of_Gems) = 0;
+  virtual void assaignCoinsAndGems() {}
+  void ShowPanel(ov::GameObject* panel);
+  void ClosePanel(ov::GameObject* panel);
+  // Sets both time bar fills to currentValue / lvlReqSeconds.
+  void levelTimeFiller(double currentValue);
+
+  // The level manager of a loaded shop scene (1 to 5), or null.
+  static LevelManagerCore* forShop(int shopNumber);
+
+ protected:
+  virtual void registerInstance() = 0;
+  virtual void clearInstance() = 0;
+  // The level's number, time and target as the shop's database manager read them.
+  virtual LevelFigures levelFigures() const = 0;
+  // The clock's second reason to start the screen-switch help: a crop is ready.
+  virtual bool cropReadyForHelp() const = 0;
+
+ private:
+  void takeBoosters();
+  void newSecond(int elapsed);
+  void keepViewCamera();
+  void writeTimeTexts(float remaining);
+
+  int shop_;
+  const ShopProfile* profile_;
+  bool spawnerStarted_ = false;
+};
+
+// Each shop's named class: its own static `instance`, set at creation and cleared when it goes.
+template <class Self>
+class ShopLevelManager : public LevelManagerCore {
+ public:
+  static inline Self* instance = nullptr;
+  explicit ShopLevelManager(int shopNumber) : LevelManagerCore(shopNumber) {}
+
+ protected:
+  void registerInstance() override { instance = static_cast<Self*>(this); }
+  void clearInstance() override {
+    if (instance == static_cast<Self*>(this)) instance = nullptr;
+  }
+};
+
+}  // namespace orchava

@@ -1,0 +1,28 @@
+#include "game/level/ShopProfile.h"
+
+namespace orchava {
+
+namespace {
+
+using S = SelectPopupOnPause;
+
+// clang-format off
+//  shop          class                      event name          start  bouquet time-over | refused RHome cams-first select-popup        game-sounds | strip-at-load
+constexpr ShopProfile kProfiles[] = {
+  {kVegShop,    "Gamemanager",             "Vegetables_Shop",  true,  false,  true,      true,   true,  true,      S::UnlessVegLesson, false,        false},
+  {kAnimalShop, "AnimalShopGamemanager",   "Animal_Shop",      false, false,  true,      false,  false, false,     S::Always,          false,        true},
+  {kFruitShop,  "FruitShopGameManager",    "Fruit_Shop",       false, false,  false,     false,  false, false,     S::Always,          false,        true},
+  {kFlowerShop, "FlowerShopGameManager",   "Flowers_Shop",     false, true,   false,     false,  false, false,     S::Always,          false,        true},
+  {kGrainShop,  "GrainShopGameManager",    "Grains_Shop",      false, false,  true,      false,  false, false,     S::Always,          true,         true},
+};
+// clang-format on
+
+}  // namespace
+
+const ShopProfile& shopProfile(int shopNumber) {
+  for (const ShopProfile& p : kProfiles)
+    if (p.shopNumber == shopNumber) return p;
+  return kProfiles[0];
+}
+
+}  // namespace orchava

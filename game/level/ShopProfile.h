@@ -1,0 +1,56 @@
+#pragma once
+// How the five shops' level managers differ in the steps they share (creation, level start,
+// clock, pause, target strip). The managers are one core (LevelManagerCore); each shop's row of
+// the table in ShopProfile.cpp holds its differences, so the table is the place to read them.
+// What is not in the table is the same in every shop; the few differences that are code (the
+// farm's crop-ready test, the level's data source) are the thin classes' overrides.
+
+namespace orchava {
+
+// Shop numbers; each shop scene has its shop's number as its scene number.
+enum ShopNumber : int { kVegShop = 1, kAnimalShop = 2, kFruitShop = 3, kFlowerShop = 4, kGrainShop = 5 };
+
+// The later shops' farm state (`cropCurrentState`) that drives the screen-switch help.
+struct CropCurrentState {
+  enum : int { NONE = 0, READY = 1, SEEDED = 2, COLLECTED = 3 };
+};
+
+// Where the pause hides the station choice popup.
+enum class SelectPopupOnPause {
+  Always,           // hidden first, on every pause
+  UnlessVegLesson,  // only while the Veg unlock schedule exists and its level-2 lesson is not shown
+};
+
+struct ShopProfile {
+  int shopNumber;
+  const char* className;  // the shop's level manager class
+  // Shop name of the level-start analytics event.
+  const char* analyticsShopName;
+
+  // Level start: writes "FARM currentPlayingLevel:- noHelp status:- ..." to the log.
+  bool logsStartDiagnostic;
+  // Level start: starts the bouquet maker's first cycle before the strip fades.
+  bool startsBouquetMaker;
+
+  // Clock: writes "Time is over" to the log before the game-over check.
+  bool logsTimeOver;
+
+  // Pause: refused while the tutorial help icon is shown.
+  bool pauseRefusedWhileHelpIcon;
+  // Pause: writes 0 to "RHome" (a plain return home).
+  bool pauseResetsReturnFlag;
+  // Pause: shows the kept view's camera before opening the pause panel (else after it).
+  bool pauseCamerasBeforePanel;
+  SelectPopupOnPause selectPopupOnPause;
+  // Pause and resume also pause and unpause the game sounds, beside passSounds/unpassSounds.
+  bool pausesGameSounds;
+
+  // The target strip is active when the scene loads; otherwise the shop's database manager shows
+  // it when its opening load is done.
+  bool stripActiveAtLoad;
+};
+
+// The row of a shop (1 to 5); any other number gives the Veg row.
+const ShopProfile& shopProfile(int shopNumber);
+
+}  // namespace orchava

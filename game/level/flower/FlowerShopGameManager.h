@@ -1,0 +1,16 @@
+#pragma once
+// The Flower shop's level manager (scene 4).
+#include "game/level/LaterShopLevelManager.h"
+
+namespace orchava {
+
+class FlowerShopGameManager : public LaterShopLevelManager<FlowerShopGameManager> {
+ public:
+  FlowerShopGameManager() : LaterShopLevelManager(kFlowerShop) {}
+  // The farm view's canvas under this shop's name.
+  ov::Ref<ov::GameObject>& flowerCanvas = farmCanvas;
+  // The farm's grow popup, shown while a flower plot's popup is open.
+  ov::Ref<ov::GameObject> flowerTreeGrowPopUp;
+};
+
+}  // namespace orchava

@@ -1,0 +1,16 @@
+#pragma once
+// The Fruit shop's level manager (scene 3).
+#include "game/level/LaterShopLevelManager.h"
+
+namespace orchava {
+
+class FruitShopGameManager : public LaterShopLevelManager<FruitShopGameManager> {
+ public:
+  FruitShopGameManager() : LaterShopLevelManager(kFruitShop) {}
+  // The farm view's canvas under this shop's name.
+  ov::Ref<ov::GameObject>& fruitCanvas = farmCanvas;
+  // The farm's grow popup, shown while a fruit tree's popup is open.
+  ov::Ref<ov::GameObject> appleTreeGrowPopUp;
+};
+
+}  // namespace orchava

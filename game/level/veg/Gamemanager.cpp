@@ -1,0 +1,50 @@
+#include "game/level/veg/Gamemanager.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/Prefs.h"
+#include "game/persistence/DatabaseManagement.h"
+
+namespace orchava {
+
+void Gamemanager::start() {
+  LevelManagerCore::start();
+  if (ov::GameObject* s = sickelCutAnimation.get()) {
+    sickelCutAnimationChild0 = s->child(0);
+    sickelCutAnimationChild1 = s->child(1);
+  }
+}
+
+void Gamemanager::AddGamePauseTime() {
+  ov::DateTime now = ov::engine().clock().localNow();
+  levelEndDate = levelEndDate.addSeconds(now.secondsSince(gamePauseDate));
+}
+
+ov::Routine Gamemanager::StartGamePlay() {
+  co_await ov::seconds(2);
+  isGameStarted = true;
+}
+
+int Gamemanager::GetInt(const std::string& key) { return ov::Prefs::getInt(key); }
+
+void Gamemanager::storageButtn() {
+  if (ov::Animator* a = storageSlidingAnimator.get()) a->setBool("Display", !a->getBool("Display"));
+}
+
+void Gamemanager::buyCoins(int no_Of_Coins) {
+  if (DatabaseManagement* d = db.get()) d->buyCoins(no_Of_Coins);
+}
+
+void Gamemanager::buyGems(int no_Of_Gems) {
+  if (DatabaseManagement* d = db.get()) d->buyGems(no_Of_Gems);
+}
+
+void Gamemanager::assaignCoinsAndGems() { callLink(links.updateCoinsDiamonds); }
+
+LevelFigures Gamemanager::levelFigures() const {
+  const DatabaseManagement* d = db.get();
+  if (!d) return {};
+  return {d->currentPlayingLevel, d->levelTime, d->levelTarget};
+}
+
+}  // namespace orchava

@@ -1,0 +1,55 @@
+#pragma once
+// The Veg shop's level manager (scene 1). Its level comes from the Veg database manager; its
+// farm facts are written by the Veg plots.
+#include <string>
+
+#include "game/level/LevelManagerCore.h"
+
+namespace ov {
+class Animator;
+}
+
+namespace orchava {
+
+class DatabaseManagement;
+
+class Gamemanager : public ShopLevelManager<Gamemanager> {
+ public:
+  Gamemanager() : ShopLevelManager(kVegShop) {}
+
+  ov::Ref<DatabaseManagement> db;
+  // The Veg name of the missed-customer count.
+  int& no_Of_CustomerMissed = noOfCustomerMissed;
+
+  // Veg farm progress, written by the plots; a ready crop starts the screen-switch help.
+  bool isCropReady = false, isCropSeeded = false, isCropCollected = false;
+  int totalNoOfTimesCropedCount = 0;
+
+  ov::Ref<ov::GameObject> farmDustbin;
+  ov::Ref<ov::GameObject> sickelCutAnimation, sickelCutAnimationChild0, sickelCutAnimationChild1;
+  ov::Ref<ov::Animator> storageSlidingAnimator;
+
+  void start() override;
+
+  // Moves the planned level end later by the time since the last pause (a tutorial step that
+  // paused the level has ended).
+  void AddGamePauseTime();
+  // Waits 2 s, then marks the level started. Nothing starts it.
+  ov::Routine StartGamePlay();
+  int GetInt(const std::string& key);
+  void showMoreGames() {}
+  // Slides the storage panel in or out.
+  void storageButtn();
+
+  void buyCoins(int no_Of_Coins) override;
+  void buyGems(int no_Of_Gems) override;
+  // Refreshes the shared coin and gem display; the Veg database manager calls it after every
+  // wallet change.
+  void assaignCoinsAndGems() override;
+
+ protected:
+  LevelFigures levelFigures() const override;
+  bool cropReadyForHelp() const override { return isCropReady && !isGameOver; }
+};
+
+}  // namespace orchava

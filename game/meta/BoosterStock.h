@@ -1,0 +1,76 @@
+#pragma once
+// The player's booster stock, kept for the whole game (not per shop) in the preference store,
+// and the boosters armed for the next level.
+//
+// The persistent `GameController` carries the stock: it derives from BoosterStock, so the
+// operations and armed flags are reached as `GameController::instance->ReduceBooster(...)`.
+// Code that must not depend on the controller (the level managers) reaches the same object
+// through BoosterStock::current().
+#include <string>
+
+#include "engine/ui/Signal.h"
+
+namespace orchava {
+
+// Booster kinds; every operation below takes the kind as this integer and acts only on 1 to 3.
+struct Boosters {
+  enum : int { NONE = 0, FROZEN = 1, EXTRACROP = 2, VIP = 3 };
+};
+
+class BoosterStock {
+ public:
+  // Preference keys: the stock, and the boosters received from free-booster videos.
+  static constexpr const char* kFrozenBoosterCount = "FrozenBoosterCount";
+  static constexpr const char* kExtraCropBoosterCount = "ExtraCropBoosterCount";
+  static constexpr const char* kVipBoosterCount = "VipBoosterCount";
+  static constexpr const char* kFreeFreezeBooster = "FreeFreezeBooster";
+  static constexpr const char* kFreeCropBooster = "FreeCropBooster";
+  static constexpr const char* kFreeVIPBooster = "FreeVIPBooster";
+
+  BoosterStock();
+  virtual ~BoosterStock();
+  BoosterStock(const BoosterStock&) = delete;
+  BoosterStock& operator=(const BoosterStock&) = delete;
+
+  // The stock of the run: the first one made, until it goes (a second copy never replaces it).
+  static BoosterStock* current();
+
+  // Armed on the level target panel for the next level that starts; not kept across launches.
+  bool isFrozenBooster = false;
+  bool isdoubleCropBooster = false;
+  bool isVIPBooster = false;
+
+  // Raised after stock is added (the booster toggles redraw their counts).
+  ov::Signal<> BoostersUpdated;
+
+  // First run ("FrozenBoosterCount" absent): 2 of each kind, free-use counters 0, each write
+  // saved. Only that first key is tested.
+  void InitializeBoosters();
+  void AddBooster(int kind, int value);
+  // No lower bound: the toggles arm a booster only while its stock is above 0.
+  void ReduceBooster(int kind, int value);
+  int GetBoosterCount(int kind) const;
+  // A free-booster video's grant: the free-use counter grows by value, the stock by exactly one.
+  void AddFreeBooster(int kind, int value);
+  int GetFreeBoosterCount(int kind) const;
+  // Writes the extra-crop stock into the Veg level manager's farm count text, when there is one.
+  void UpdateBooseterCountInFarm();
+  int GetInt(const std::string& key) const;
+
+  // The store panel's grants (StorePanel forwards its BuyFrozenBooster, BuyExtraCropBooster and
+  // BuyVIPBooster here). playingShop is the stored shop number: the extra-crop grant also hides
+  // that shop's empty-stock mark when its level manager is loaded.
+  void BuyFrozenBooster(int value);
+  void BuyExtraCropBooster(int value, int playingShop);
+  void BuyVIPBooster(int value);
+
+  // The stock key, free-use key and armed flag of a kind (null outside 1 to 3).
+  static const char* stockKey(int kind);
+  static const char* freeKey(int kind);
+  bool* armedFlag(int kind);
+
+ private:
+  static BoosterStock* current_;
+};
+
+}  // namespace orchava
