@@ -105,14 +105,16 @@ void applyOption(Note& n, const std::string& opt) {
   if (k == "to") n.freqTo = parsePitch(v);
   else if (k == "vib") std::tie(n.vibRate, n.vibDepth) = parsePair(v, "vib");
   else if (k == "trem") std::tie(n.tremRate, n.tremDepth) = parsePair(v, "trem");
-  else if (k == "att") n.att = parseNumber(v, "att");
-  else if (k == "rel") n.rel = parseNumber(v, "rel");
-  else if (k == "decay") n.decay = parseNumber(v, "decay");
+  else if (k == "att") n.att = std::clamp(parseNumber(v, "att"), 0.0, 10.0);
+  else if (k == "rel") n.rel = std::clamp(parseNumber(v, "rel"), 0.0, 10.0);
+  else if (k == "decay") n.decay = std::clamp(parseNumber(v, "decay"), 0.0, 60.0);
   else if (k == "cut") n.cut = parseNumber(v, "cut");
   else throw ParseError("unknown option '" + k + "'");
 }
 
 Note parseNoteHead(const std::vector<std::string>& t, std::size_t at, double start, double dur) {
+  if (start < 0 || start > 60) throw ParseError("note start must be in [0, 60] s");
+  if (dur <= 0 || dur > 60) throw ParseError("note length must be in (0, 60] s");
   Note n;
   n.start = start;
   n.dur = dur;
@@ -165,12 +167,14 @@ std::vector<Clip> parse(std::istream& in) {
           auto colon = std::find(t.begin(), t.end(), ":");
           if (colon == t.end() || colon - t.begin() < 6) throw ParseError("seq START STEP DUR VOICE GAIN [opts] : PITCHES");
           double start = parseNumber(t[1], "start"), step = parseNumber(t[2], "step");
+          if (step <= 0 || step > 60) throw ParseError("seq step must be in (0, 60] s");
           double dur = t[3] == "step" ? step : parseNumber(t[3], "duration");
           Note proto = parseNoteHead(t, 4, start, dur);
           for (auto it = t.begin() + 6; it != colon; ++it) applyOption(proto, *it);
           double at = start;
           for (auto it = colon + 1; it != t.end(); ++it, at += step) {
             if (*it == "-") continue;
+            if (at > 60) throw ParseError("seq runs past 60 s");
             Note n = proto;
             n.start = at;
             n.freq = parsePitch(*it);
