@@ -36,14 +36,33 @@ bool usable(const std::string& path) {
   }
 }
 
+// SQLite's side files of a database; a leftover journal would be played back into a fresh copy.
+const char* const kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+// Moves the damaged file and its side files aside under one free name.
 void keepDamaged(const std::string& path) {
   std::string target = path + ".damaged";
-  for (int n = 2; ov::Paths::exists(target); ++n) target = path + ".damaged-" + std::to_string(n);
+  for (int n = 2; ov::Paths::exists(target) || ov::Paths::exists(target + "-journal"); ++n)
+    target = path + ".damaged-" + std::to_string(n);
   std::error_code ec;
-  fs::rename(path, target, ec);
-  if (ec) throw ov::sql::Error("cannot move the damaged " + path + " aside: " + ec.message());
-  ov::Debug::logWarning("The database " + path + " was damaged; it is kept as " + target +
-                        " and a fresh copy is made");
+  if (ov::Paths::exists(path)) {
+    fs::rename(path, target, ec);
+    if (ec) throw ov::sql::Error("cannot move the damaged " + path + " aside: " + ec.message());
+  }
+  for (const char* side : kSideFiles) {
+    if (!ov::Paths::exists(path + side)) continue;
+    fs::rename(path + side, target + side, ec);
+    if (ec) throw ov::sql::Error("cannot move " + path + side + " aside: " + ec.message());
+  }
+  ov::Debug::logWarning("The database " + path + " was missing or damaged; what was left of it is kept as " +
+                        target + " and a fresh copy is made");
+}
+
+bool anyLeft(const std::string& path) {
+  if (ov::Paths::exists(path)) return true;
+  for (const char* side : kSideFiles)
+    if (ov::Paths::exists(path + side)) return true;
+  return false;
 }
 
 void copyShipped(const std::string& dbName, const std::string& dest) {
@@ -61,7 +80,7 @@ void copyShipped(const std::string& dbName, const std::string& dest) {
 std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName) {
   std::string dest = writableShopFilePath(dbName);
   if (!usable(dest)) {
-    if (ov::Paths::exists(dest)) keepDamaged(dest);
+    if (anyLeft(dest)) keepDamaged(dest);
     copyShipped(dbName, dest);
     if (!usable(dest)) {
       // Our own copy of a bad shipment: nothing of the player's is in it.

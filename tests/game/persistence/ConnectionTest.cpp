@@ -103,6 +103,16 @@ TEST_F(ConnectionTest, DamagedOrEmptyCopiesAreReplacedAndKeptBeside) {
   EXPECT_EQ(readInt(veg()->fetchFromDatabase("'LevelTable'", {"NoOfCus"}, "LevelNo=1")), 5);
 }
 
+TEST_F(ConnectionTest, ALeftoverJournalIsMovedAsideAndNotPlayedIntoAFreshCopy) {
+  // The copy is gone but its rollback journal is still there.
+  writeText(writable("GrainDB-journal"), "a journal of some other file");
+  make<ConnectDBTest4>([](ConnectDBTest4& c) { c.grainShop = true; });
+  EXPECT_FALSE(fs::exists(writable("GrainDB-journal")));
+  EXPECT_EQ(fileText(writable("GrainDB.damaged-journal")), "a journal of some other file");
+  EXPECT_TRUE(ConnectDBTest4::dbconn->quickCheck());
+  EXPECT_EQ(readInt(ConnectDBTest4::dbconn->prepare("SELECT MainLevel FROM CurrentTable")), 1);
+}
+
 TEST_F(ConnectionTest, ASoundCopyIsNeverRefreshed) {
   veg()->update1FieldtoDatabse("'CurrentTable'", {"Level=9"});
   ConnectDBBase::closeAllConnections();
