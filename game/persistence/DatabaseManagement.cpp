@@ -322,7 +322,7 @@ void DatabaseManagement::afterWalletChange(bool save) {
 }
 
 bool DatabaseManagement::buyCoins(int n) {
-  auto total = Wallet(db.get()).change(Currency::Coins, n);
+  auto total = Wallet(db.get()).apply(Currency::Coins, Move::Earn, n);
   if (!total) return false;
   totalCoins = *total;
   afterWalletChange(true);
@@ -330,7 +330,7 @@ bool DatabaseManagement::buyCoins(int n) {
 }
 
 bool DatabaseManagement::buyGems(int n) {
-  auto total = Wallet(db.get()).change(Currency::Gems, n);
+  auto total = Wallet(db.get()).apply(Currency::Gems, Move::Earn, n);
   if (!total) return false;
   totalGems = *total;
   afterWalletChange(true);
@@ -338,7 +338,7 @@ bool DatabaseManagement::buyGems(int n) {
 }
 
 bool DatabaseManagement::useGems(int n) {
-  auto total = Wallet(db.get()).change(Currency::Gems, -std::int64_t(n));
+  auto total = Wallet(db.get()).apply(Currency::Gems, Move::Spend, n);
   if (!total) return false;
   totalGems = *total;
   afterWalletChange(false);

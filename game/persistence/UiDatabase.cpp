@@ -106,28 +106,28 @@ void UiDatabase::updateGems(int total) { setHeld(Currency::Gems, total); }
 
 void UiDatabase::refreshTotals() { call(links.assaignCoinsAndGems); }
 
-bool UiDatabase::changeTotal(Currency c, std::int64_t delta) {
-  if (!Wallet::totalAfter(c, delta)) return false;
+bool UiDatabase::changeTotal(Currency c, Move m, int n) {
+  if (!Wallet::totalAfter(c, m, n)) return false;
   updateCoins(Wallet::total(Currency::Coins));
   updateGems(Wallet::total(Currency::Gems));
-  std::optional<int> total = Wallet(db.get()).change(c, delta);
+  std::optional<int> total = Wallet(db.get()).apply(c, m, n);
   (c == Currency::Coins ? totalCoins : totalGems) = *total;
   refreshTotals();
   ov::Prefs::save();
   return true;
 }
 
-bool UiDatabase::buyCoins(int n) { return changeTotal(Currency::Coins, n); }
+bool UiDatabase::buyCoins(int n) { return changeTotal(Currency::Coins, Move::Earn, n); }
 
 bool UiDatabase::buyGems(int n) {
-  if (!changeTotal(Currency::Gems, n)) return false;
+  if (!changeTotal(Currency::Gems, Move::Earn, n)) return false;
   call(links.updateCoinsDiamonds);
   return true;
 }
 
-bool UiDatabase::useCoins(int n) { return changeTotal(Currency::Coins, -std::int64_t(n)); }
+bool UiDatabase::useCoins(int n) { return changeTotal(Currency::Coins, Move::Spend, n); }
 
-bool UiDatabase::useGems(int n) { return changeTotal(Currency::Gems, -std::int64_t(n)); }
+bool UiDatabase::useGems(int n) { return changeTotal(Currency::Gems, Move::Spend, n); }
 
 void UiDatabase::alignWalletAtStart() {
   if (ov::Prefs::hasKey(Wallet::kTotalCoins)) {

@@ -80,9 +80,9 @@ class UiDatabase : public ov::Component {
   void alignWalletAtStart();
 
  private:
-  // Brings the copy and this view's totals into line with the master, then applies delta to the
-  // currency; refused (nothing written) when the master cannot pay.
-  bool changeTotal(Currency c, std::int64_t delta);
+  // Brings the copy and this view's totals into line with the master, then makes the move;
+  // refused (nothing written) when the wallet refuses it.
+  bool changeTotal(Currency c, Move m, int n);
   void setHeld(Currency c, int total);
   void refreshTotals();
 };

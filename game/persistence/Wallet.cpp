@@ -19,10 +19,11 @@ int Wallet::total(Currency c) { return ov::Prefs::getInt(masterKey(c)); }
 
 void Wallet::setTotal(Currency c, int total) { ov::Prefs::setInt(masterKey(c), total); }
 
-std::optional<int> Wallet::totalAfter(Currency c, std::int64_t delta) {
+std::optional<int> Wallet::totalAfter(Currency c, Move m, int n) {
+  if (n < 0) return std::nullopt;
   std::int64_t now = total(c);
-  std::int64_t next = now + delta;
-  if (delta < 0 && next < 0) return std::nullopt;
+  std::int64_t next = m == Move::Earn ? now + n : now - n;
+  if (m == Move::Spend && next < 0) return std::nullopt;
   // A total that has reached the top stays there rather than wrapping round to a negative one.
   if (next > INT_MAX) next = INT_MAX;
   return static_cast<int>(next);
@@ -33,8 +34,8 @@ int Wallet::writeCopy(Currency c, int total) {
   return db_->update1FieldtoDatabse(sqltext::table("MainTable"), {sqltext::is(copyColumn(c), total)});
 }
 
-std::optional<int> Wallet::change(Currency c, std::int64_t delta) {
-  std::optional<int> next = totalAfter(c, delta);
+std::optional<int> Wallet::apply(Currency c, Move m, int n) {
+  std::optional<int> next = totalAfter(c, m, n);
   if (!next) return std::nullopt;
   setTotal(c, *next);
   writeCopy(c, *next);

@@ -6,7 +6,6 @@
 //
 // No total goes below zero through these operations: a change that the master cannot pay is
 // refused and writes nothing, and its caller reports that to the player (the not-enough popups).
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +14,7 @@ namespace orchava {
 class ConnectDBBase;
 
 enum class Currency { Coins, Gems };
+enum class Move { Earn, Spend };
 
 class Wallet {
  public:
@@ -33,15 +33,16 @@ class Wallet {
   // The master total (0 while its key is absent).
   static int total(Currency c);
   static void setTotal(Currency c, int total);
-  // The master total after adding delta, or nothing when that would go below zero (a spend the
-  // total cannot pay, or a negative earn larger than the total).
-  static std::optional<int> totalAfter(Currency c, std::int64_t delta);
+  // The master total after earning or spending n, or nothing when the move is refused: a spend
+  // larger than the total, or a negative amount (which would turn an earn into a spend and a
+  // spend into an earn). A total at the top of the range stays there.
+  static std::optional<int> totalAfter(Currency c, Move m, int n);
 
   // UPDATE'MainTable' SET Coins={total} (or Gems): 1 written, 0 failed (the master is unaffected).
   int writeCopy(Currency c, int total);
-  // Adds delta to the master and writes the new total into the copy; answers the new total, or
-  // nothing (and writes nothing) when it would go below zero.
-  std::optional<int> change(Currency c, std::int64_t delta);
+  // Makes the move on the master and writes the new total into the copy; answers the new total,
+  // or nothing (and writes nothing) when the move is refused.
+  std::optional<int> apply(Currency c, Move m, int n);
 
   // The first-run amounts: the tuning values FirstTimeFreeCoins and FirstTimeFreeGems of the
   // game controller's DataHolder, or the asset's built-in values when no controller exists.
