@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/motion/EngineLocal.h"
 #include "engine/motion/MotionSystem.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ov {
 
@@ -433,6 +434,18 @@ Tween Tween::movePath(GameObject* go, std::vector<Vec3> points, float duration, 
   d->local = local;
   d->points = std::move(points);
   return sys->add(newState(go, go, TweenKind::Move, duration, std::move(d)));
+}
+
+Tween Tween::moveAnchored(RectTransform* rt, Vec2 to, float duration) {
+  if (!alive(rt)) return {};
+  return valueTween<Vec2>(rt, rt->gameObject(), TweenKind::Move, [rt] { return rt->anchoredPosition(); },
+                          [rt](Vec2 v) { rt->setAnchoredPosition(v); }, to, duration);
+}
+
+Tween Tween::moveAnchoredY(RectTransform* rt, float to, float duration) {
+  if (!alive(rt)) return {};
+  return valueTween<float>(rt, rt->gameObject(), TweenKind::Move, [rt] { return rt->anchoredPosition().y; },
+                           [rt](float y) { rt->setAnchoredPosition({rt->anchoredPosition().x, y}); }, to, duration);
 }
 
 Tween Tween::scale(GameObject* go, Vec3 to, float duration) {

@@ -22,6 +22,8 @@
 
 namespace ov {
 
+class RectTransform;
+
 enum class LoopType {
   Restart,  // each cycle starts again from the start value
   Yoyo,     // every second cycle runs backwards (ping-pong)
@@ -71,6 +73,9 @@ class Tween {
   // Through the points in order on a smooth path (the first point need not be the start:
   // the path begins where the object is). World or local positions.
   static Tween movePath(GameObject* go, std::vector<Vec3> points, float duration, bool local = false);
+  // A widget's anchored position (its offset from its anchors), or its y alone.
+  static Tween moveAnchored(RectTransform* rt, Vec2 to, float duration);
+  static Tween moveAnchoredY(RectTransform* rt, float to, float duration);
   static Tween scale(GameObject* go, Vec3 to, float duration);
   static Tween scale(GameObject* go, float to, float duration);
   // Local rotation in degrees; no wrapping, so 0 to -360 is one full turn.

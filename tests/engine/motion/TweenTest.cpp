@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestApp.h"
 
 using namespace ov;
@@ -440,4 +441,21 @@ TEST_F(TweenTest, NullTargetGivesAHandleThatIgnoresEverything) {
   t.kill(true);
   EXPECT_EQ(Tween::killAll(nullptr), 0);
   EXPECT_EQ(Tween::activeCount(), 0);
+}
+
+TEST_F(TweenTest, AnchoredPositionOfAWidget) {
+  auto* panel = GameObject::create("Panel");
+  panel->addComponent<RectTransform>()->setSize({400, 200});
+  auto* label = GameObject::create("Label", panel);
+  auto* rt = label->addComponent<RectTransform>();
+  rt->setAnchors({0, 1}, {0, 1});  // top-left corner
+  rt->setAnchoredPosition({10, -20});
+  Tween::moveAnchoredY(rt, -20 + 50, 1);  // a floating text rising by 50
+  run(1);
+  EXPECT_NEAR(rt->anchoredPosition().x, 10, 1e-4f);
+  EXPECT_NEAR(rt->anchoredPosition().y, 30, 1e-4f);
+  Tween::moveAnchored(rt, {-85, -25}, 0.8f).ease(Ease::OutBack);
+  run(1);
+  EXPECT_NEAR(rt->anchoredPosition().x, -85, 1e-4f);
+  EXPECT_NEAR(rt->anchoredPosition().y, -25, 1e-4f);
 }
