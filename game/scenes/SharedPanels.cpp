@@ -1,0 +1,223 @@
+// The persistent canvas of the shared panels service: the coin-and-gem bar, the trail effects,
+// the pause panel, the kitchen upgrade panel's frame, the not-enough-funds popups and the
+// loading and processing overlays (drawn last, over everything).
+#include "engine/anim/ParticleEffect.h"
+#include "engine/ui/UI.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/KeepAlive.h"
+#include "game/shell/Neighbours.h"
+#include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
+#include "game/shell/Sounds.h"
+
+namespace orchava::scenes {
+
+using namespace ov;
+namespace pal = kit::palette;
+
+namespace {
+
+// Emoji of the panels (UTF-8).
+constexpr const char* kCoin = "\xF0\x9F\xAA\x99";            // coin
+constexpr const char* kGem = "\xF0\x9F\x92\x8E";             // gem stone
+constexpr const char* kPause = "\xE2\x8F\xB8\xEF\xB8\x8F";   // pause button
+constexpr const char* kPan = "\xF0\x9F\x8D\xB3";             // cooking pan
+constexpr const char* kHourglass = "\xE2\x8F\xB3";           // hourglass
+constexpr const char* kShop = "\xF0\x9F\x8F\xAA";            // shop
+constexpr const char* kItems[] = {"\xF0\x9F\x8D\x85", "\xF0\x9F\xA5\x95", "\xF0\x9F\x90\x84", "\xF0\x9F\x8C\xBB",
+                                  "\xF0\x9F\x8C\xBE"};  // tomato, carrot, cow, sunflower, rice
+
+// A button handler that clicks first.
+std::function<void()> clicking(std::function<void()> fn) {
+  return [fn = std::move(fn)] {
+    sound::buttonClick();
+    fn();
+  };
+}
+
+// Calls fn on the live shared panels service.
+std::function<void()> onOffers(void (Offers::*fn)()) {
+  return clicking([fn] {
+    if (alive(Offers::instance)) (Offers::instance->*fn)();
+  });
+}
+
+struct Popup {
+  GameObject* root;
+  GameObject* card;
+};
+
+// A hidden popup: a veil over the screen (it catches the pointer) and a card in the middle.
+Popup popup(const std::string& name, GameObject* parent, Vec2 cardSize) {
+  GameObject* root = kit::veil(name, parent, pal::veil)->gameObject();
+  GameObject* edge = kit::panel("Card", root, {cardSize.x + 16, cardSize.y + 16}, {}, pal::cardEdge, 52)->gameObject();
+  GameObject* card = kit::panel("Inner", edge, cardSize, {}, pal::card, 44)->gameObject();
+  root->setActive(false);
+  return {root, card};
+}
+
+void setCloseButton(GameObject* panel, Button* b) { panel->addComponent<PanelCloseButton>()->panelCloseButton = b; }
+
+// The round red close button in a card's top-right corner.
+Button* closeCross(GameObject* card, Vec2 cardSize, std::function<void()> fn) {
+  return kit::button("CloseButton", card, "X", {110, 110}, {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, pal::close,
+                     clicking(std::move(fn)));
+}
+
+GameObject* fundsPopup(GameObject* canvas, const std::string& name, const char* emoji, const std::string& title,
+                       const std::string& body, void (Offers::*close)()) {
+  const Vec2 size{860, 560};
+  Popup p = popup(name, canvas, size);
+  kit::picture("Icon", p.card, emoji, 150, {0, 160});
+  kit::label("Title", p.card, title, 64, {800, 90}, {0, 45}, pal::title, true);
+  kit::label("Message", p.card, body, 40, {760, 110}, {0, -55}, pal::body);
+  Button* ok = kit::button("OkButton", p.card, "OK", {300, 110}, {0, -190}, pal::ok, onOffers(close));
+  setCloseButton(p.root, ok);
+  return p.root;
+}
+
+void buildBar(GameObject* canvas, Offers* offers) {
+  GameObject* bar = kit::node("CoinsAndDaimondsPanel", canvas, {700, 100}, {560, 470});
+  bar->addComponent<CoinsAndDaimondsPanelAlign>();
+  struct Pill {
+    const char* name;
+    const char* emoji;
+    float x;
+    Ref<Text>* text;
+    const char* textName;
+  };
+  for (const Pill& p : {Pill{"Coins", kCoin, -170, &offers->totalCoinsText, "TotalCoinsText"},
+                        Pill{"Gems", kGem, 180, &offers->totalGemsText, "TotalGemsText"}}) {
+    GameObject* pill = kit::panel(p.name, bar, {320, 84}, {p.x, 0}, pal::bar, 42)->gameObject();
+    kit::picture("Icon", pill, p.emoji, 100, {-150, 0});
+    *p.text = kit::label(p.textName, pill, "0", 46, {230, 84}, {35, 0}, Color::white(), true);
+  }
+  offers->CoinsAndDaimondsPanel = bar;
+}
+
+// The trails fly to local (0, 345) and (35, 345): their parent sits so that the first lands on
+// the bar's coin.
+void buildTrails(GameObject* canvas, Offers* offers) {
+  GameObject* root = kit::node("Trails", canvas, {10, 10}, {560 - 170 - 150, 470 - 345});
+  auto trail = [root](const char* name, Color from, Color to) {
+    GameObject* go = kit::node(name, root, {10, 10});
+    auto* fx = go->addComponent<ParticleEffect>();
+    fx->loop = true;
+    fx->burstCount = 12;
+    fx->rate = 70;
+    fx->lifetime = 0.5f;
+    fx->startSpeed = 110;
+    fx->startSize = 20;
+    fx->startColor = from;
+    fx->endColor = to;
+    fx->useUnscaledTime = true;
+    go->setActive(false);
+    return go;
+  };
+  offers->coinTrailParticles = trail("CoinTrailParticles", Color::rgb8(255, 210, 60), Color::rgb8(255, 160, 0, 0));
+  offers->diamondTrailParticles =
+      trail("DiamondTrailParticles", Color::rgb8(120, 220, 255), Color::rgb8(60, 120, 255, 0));
+}
+
+void buildPausePanel(GameObject* canvas, Offers* offers) {
+  Popup p = popup("PausePanel", canvas, {760, 560});
+  kit::picture("Icon", p.card, kPause, 140, {0, 150});
+  kit::label("Title", p.card, "Paused", 72, {700, 100}, {0, 30}, pal::title, true);
+  // Resuming closes the panel through the level manager.
+  Button* resume = kit::button("ResumeButton", p.card, "Resume", {360, 120}, {0, -150}, pal::ok, clicking([] {
+    if (std::optional<shell::LevelView> level = shell::levelOf(shell::storedShopNumber()))
+      if (level->ResumeGame) level->ResumeGame();
+  }));
+  setCloseButton(p.root, resume);
+  offers->pausePanel = p.root;
+}
+
+void buildKitchenFrame(GameObject* canvas, Offers* offers) {
+  const Vec2 size{1500, 900};
+  Popup p = popup("KitchenUpgradePanel", canvas, size);
+  kit::picture("Icon", p.card, kPan, 110, {-430, 370});
+  kit::label("Title", p.card, "Kitchen Upgrades", 72, {900, 110}, {40, 370}, pal::title, true);
+  kit::node("Content", p.card, {1380, 620}, {0, -10});
+  setCloseButton(p.root, closeCross(p.card, size, [] {
+                   if (alive(Offers::instance)) Offers::instance->CloseKitchenUpgradePanel();
+                 }));
+  Button* next =
+      kit::button("NextButton", p.card, "Next", {360, 120}, {0, -370}, pal::ok, onOffers(&Offers::KitchenUpgradePanelNextButton));
+  next->gameObject()->setActive(false);
+  offers->KitchenUpgradePanel = p.root;
+
+  const Vec2 detailSize{900, 620};
+  Popup d = popup("UpgradingItemDetailsPanel", canvas, detailSize);
+  kit::label("Title", d.card, "Upgrade", 64, {800, 90}, {0, 230}, pal::title, true);
+  kit::node("Content", d.card, {800, 380}, {0, -40});
+  setCloseButton(d.root, closeCross(d.card, detailSize, [] {
+                   if (alive(Offers::instance)) Offers::instance->CloseUpgradingItemDetailsPanel();
+                 }));
+  offers->UpgradingItemDetailsPanel = d.root;
+}
+
+GameObject* waitOverlay(GameObject* canvas, const std::string& name, Color background, const char* emoji,
+                        const std::string& text, Color textColor) {
+  GameObject* root = kit::veil(name, canvas, background)->gameObject();
+  kit::picture("Icon", root, emoji, 180, {0, 70});
+  kit::label("Message", root, text, 60, {1000, 90}, {0, -90}, textColor, true);
+  root->setActive(false);
+  return root;
+}
+
+void buildOverlays(GameObject* canvas, Offers* offers) {
+  // The game-over routine shows a status banner, then the overlay's first child.
+  GameObject* processing = kit::veil("GameOverProcessingPanel", canvas, pal::veil)->gameObject();
+  GameObject* wait = kit::filler("Processing", processing);
+  kit::label("Message", wait, "Please wait...", 60, {1000, 90}, {0, 0}, Color::white(), true);
+  wait->setActive(false);
+  kit::label("StatusText", processing, "", 96, {1600, 140}, {0, 0}, Color::white(), true);
+  processing->setActive(false);
+  offers->GameOverProcessingPanel = processing;
+
+  offers->ActivityIndicatorPanel =
+      waitOverlay(canvas, "ActivityIndicatorPanel", pal::veil, kHourglass, "Please wait...", Color::white());
+  offers->ShopLoadingPanel =
+      waitOverlay(canvas, "ShopLoadingPanel", Color::rgb8(250, 236, 205), kShop, "Loading...", pal::title);
+
+  GameObject* loading = kit::veil("SceneLoadingPanel", canvas, Color::rgb8(120, 190, 110))->gameObject();
+  kit::label("Title", loading, "Orchava", 140, {1200, 180}, {0, 230}, Color::rgb8(255, 248, 230), true);
+  for (int i = 0; i < 5; ++i) kit::picture("Item" + std::to_string(i), loading, kItems[i], 120, {float(i - 2) * 170, 30});
+  GameObject* sliderGo = kit::panel("SceneLoadingPanelSlider", loading, {1200, 44}, {0, -260}, pal::bar, 22)->gameObject();
+  GameObject* area = kit::filler("Fill Area", sliderGo);
+  auto* fill = kit::filler("Fill", area)->addComponent<Image>();
+  fill->sprite = Sprites::roundedPanel(66, 66, 22);
+  fill->type = ImageType::Sliced;
+  fill->color = Color::rgb8(250, 170, 50);
+  auto* slider = sliderGo->addComponent<Slider>();
+  slider->interactable = false;
+  slider->fillRect = fill->gameObject()->getComponent<RectTransform>();
+  slider->setValue(0, false);
+  offers->SceneLoadingPanelSliderFiller = slider;
+  offers->SceneLoadingPanelSliderPercentageText =
+      kit::label("SceneLoadingPanelSliderPercentageText", loading, "", 56, {400, 80}, {0, -190}, Color::white(), true);
+  loading->setActive(false);
+  offers->SceneLoadingPanel = loading;
+}
+
+}  // namespace
+
+GameObject* buildSharedPanels(Offers* offers) {
+  Canvas* canvas = ui::createCanvas("CommonCanvas", 100);
+  GameObject* root = canvas->gameObject();
+  root->addComponent<DontDestroyCanvas>();
+  buildBar(root, offers);
+  buildTrails(root, offers);
+  buildPausePanel(root, offers);
+  buildKitchenFrame(root, offers);
+  offers->coinsErrorPopUp = fundsPopup(root, "CoinsErrorPopUp", kCoin, "Not Enough Coins",
+                                       "Serve customers and clear levels to earn more coins.",
+                                       &Offers::CloseInsufficientCoinsErrorPanel);
+  offers->gemsErrorPopUp = fundsPopup(root, "GemsErrorPopUp", kGem, "Not Enough Gems",
+                                      "Clear new levels to earn more gems.", &Offers::CloseInsufficientGemsErrorPanel);
+  buildOverlays(root, offers);
+  return root;
+}
+
+}  // namespace orchava::scenes

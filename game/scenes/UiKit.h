@@ -1,0 +1,48 @@
+#pragma once
+// Small builders for the widgets the scenes lay out: positions and sizes are design pixels
+// (1920 x 1080) relative to the parent's centre.
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace ov {
+class Image;
+class Text;
+class Button;
+}  // namespace ov
+
+namespace orchava::scenes::kit {
+
+// A widget object of this size at this position.
+ov::GameObject* node(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos = {});
+// A node that fills its parent.
+ov::GameObject* filler(const std::string& name, ov::GameObject* parent);
+// A rounded panel (nine-sliced, so any size keeps its corners).
+ov::Image* panel(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos, ov::Color color,
+                 int radius = 40);
+// A flat colour over the whole parent, catching the pointer (the dark veil behind a popup).
+ov::Image* veil(const std::string& name, ov::GameObject* parent, ov::Color color);
+ov::Text* label(const std::string& name, ov::GameObject* parent, const std::string& text, int fontSize,
+                ov::Vec2 size, ov::Vec2 pos, ov::Color color = ov::Color::white(), bool bold = false);
+// A colour-emoji picture.
+ov::Image* picture(const std::string& name, ov::GameObject* parent, const std::string& emoji, float size,
+                   ov::Vec2 pos);
+// A rounded button with a centred label; onClick gets the handler.
+ov::Button* button(const std::string& name, ov::GameObject* parent, const std::string& text, ov::Vec2 size,
+                   ov::Vec2 pos, ov::Color color, std::function<void()> onClick);
+
+// Colours shared by the panels.
+namespace palette {
+constexpr ov::Color veil = ov::Color::rgb8(0, 0, 0, 150);
+constexpr ov::Color card = ov::Color::rgb8(255, 248, 230);
+constexpr ov::Color cardEdge = ov::Color::rgb8(150, 90, 40);
+constexpr ov::Color title = ov::Color::rgb8(120, 60, 20);
+constexpr ov::Color body = ov::Color::rgb8(70, 60, 50);
+constexpr ov::Color ok = ov::Color::rgb8(90, 170, 60);
+constexpr ov::Color close = ov::Color::rgb8(210, 80, 60);
+constexpr ov::Color bar = ov::Color::rgb8(70, 45, 25, 215);
+}  // namespace palette
+
+}  // namespace orchava::scenes::kit

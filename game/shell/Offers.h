@@ -1,0 +1,128 @@
+#pragma once
+// The shared panels service: the coin-and-gem bar, the not-enough-funds popups, the kitchen
+// upgrade panel's frame, the trail effects, the loading and processing overlays and the pause
+// panel, all in the persistent canvas; and the three busy tests that decide whether a focus
+// change or the back key may act.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/shell/Persistent.h"
+
+namespace ov {
+class Text;
+class Slider;
+}  // namespace ov
+
+namespace orchava {
+
+class Offers : public Persistent<Offers> {
+ public:
+  // --- coin-and-gem bar ---
+  ov::Ref<ov::GameObject> CoinsAndDaimondsPanel;
+  ov::Ref<ov::Text> totalCoinsText;
+  ov::Ref<ov::Text> totalGemsText;
+
+  // --- trail effects (inside the persistent canvas) ---
+  ov::Ref<ov::GameObject> coinTrailParticles;
+  ov::Ref<ov::GameObject> diamondTrailParticles;
+
+  // --- popups and panels ---
+  ov::Ref<ov::GameObject> coinsErrorPopUp;
+  ov::Ref<ov::GameObject> gemsErrorPopUp;
+  ov::Ref<ov::GameObject> KitchenUpgradePanel;
+  ov::Ref<ov::GameObject> UpgradingItemDetailsPanel;
+  ov::Ref<ov::GameObject> pausePanel;
+  // The level-end, continue and challenge panels (built with the game-over and reward panels).
+  ov::Ref<ov::GameObject> gameOverPanel;
+  ov::Ref<ov::GameObject> levelContinuePanel;
+  ov::Ref<ov::GameObject> levelChallengePanel;
+  ov::Ref<ov::GameObject> gameOverRetryButton;
+  ov::Ref<ov::GameObject> gameOverUpgradeButton;
+
+  // --- overlays: shown and hidden directly, never on the panel stack ---
+  ov::Ref<ov::GameObject> SceneLoadingPanel;
+  ov::Ref<ov::Slider> SceneLoadingPanelSliderFiller;
+  ov::Ref<ov::Text> SceneLoadingPanelSliderPercentageText;
+  ov::Ref<ov::GameObject> ActivityIndicatorPanel;
+  ov::Ref<ov::GameObject> ShopLoadingPanel;
+  ov::Ref<ov::GameObject> GameOverProcessingPanel;
+
+  // --- sound setting: 1 on, 0 off, with the sound button's two indicators ---
+  int status = 1;
+  ov::Ref<ov::GameObject> soundOnObj;
+  ov::Ref<ov::GameObject> soundOffObj;
+
+  // Offer switches read at creation.
+  int doubleCoinsStatus = 0;
+  int dailyReward = 0;
+
+  bool isAnyAdPresentOnScreenStatus = false;
+
+  void awake() override;
+  void start() override;
+
+  // --- coin-and-gem bar ---
+  void ShowCoinsAndDaimondsPanel();
+  void HideCoinsAndDaimondsPanel();
+  // The bar (and a shop's level-end gem text) from the wallet preferences.
+  void UpdateCoinsDiamonds();
+  void displaycoinsAndGems(int currentScen);
+  int returnActiveScene() const;
+
+  // --- trail effects, moved on unscaled time ---
+  void PlayCoinTrailParticles(ov::Vec3 initialPosition);
+  void PlayDiamondTrailParticles(ov::Vec3 initialPosition);
+
+  // --- not-enough-funds popups ---
+  void ShowInsufficientCoinsErrorPanel();
+  void CloseInsufficientCoinsErrorPanel();
+  void ShowInsufficientGemsErrorPanel();
+  void CloseInsufficientGemsErrorPanel();
+
+  // --- kitchen upgrade panel ---
+  void ShowKitchenUpgradePanel();
+  void CloseKitchenUpgradePanel();
+  void ShowUpgradingItemDetailsPanel();
+  void CloseUpgradingItemDetailsPanel();
+  void KitchenUpgradePanelNextButton();
+  void ShowLevelPanel();
+  void ResetUpgradeButtonHighlightAnimation();
+
+  // --- overlays ---
+  void ShowSceneLoadingPanel();
+  void ResetSceneLoadingPanel();
+  void CloseSceneLoadingPanel();
+  void CloseActivityIndicatorPanel();
+
+  // --- busy tests ---
+  void SetAdPresentOnScreenStatus(bool adOnScreen);
+  bool IsAnyAdPresentOnScreen() const { return isAnyAdPresentOnScreenStatus; }
+  bool IsAnyRunningProgessOnScreen() const { return progressShown(this); }
+  bool IsUserPlayingGamePlay() const;
+  // A consent, advertisement loading or overlay canvas is shown; offers may be absent (its
+  // overlays then count as hidden).
+  static bool progressShown(const Offers* offers);
+
+  // --- sound setting ---
+  void checkSoundStatus();
+  void turnOnSound();
+  void turnOffSound();
+  void soundButtonClick();
+  int getSoundStatus() const;
+  // After an advertisement: pauses or resumes all audio at the end of the frame, and keeps it
+  // paused while the sound is off or a level is paused.
+  ov::Routine SetAudioListener(bool adOnScreen);
+
+  // Writes a preference only when it is absent.
+  static void setKey(const std::string& id, int value);
+
+ private:
+  void playTrail(ov::GameObject* trail, ov::Vec3 from, ov::Vec3 to);
+  ov::Routine hideTrailAfter(ov::Ref<ov::GameObject> trail);
+  void openUnlessShown(ov::GameObject* panel);
+  void closeIfShown(ov::GameObject* panel);
+};
+
+}  // namespace orchava

@@ -1,0 +1,141 @@
+#include "game/shell/PanelsManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Widgets.h"
+#include "game/shell/Neighbours.h"
+#include "game/shell/Offers.h"
+
+namespace orchava {
+
+namespace {
+
+// Where the back key's pause and resume need no tutorial step holding the level, by shop
+// number (index 0 unused). The Veg and Flower managers refuse while `isHelp` is raised.
+constexpr bool kBackKeyPauseNeedsNoTutorial[6] = {false, true, false, false, true, false};
+
+Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
+
+}  // namespace
+
+void PanelsManager::awake() {
+  if (!claimInstance()) return;
+  allActivePanels.clear();
+}
+
+void PanelsManager::update() {
+  if (ov::Input::backPressed() && handleBackKey()) return;
+  refreshLanguage();
+}
+
+void PanelsManager::dropDestroyed() {
+  std::erase_if(allActivePanels, [](const ov::Ref<ov::GameObject>& p) { return !p; });
+}
+
+bool PanelsManager::isListed(const ov::GameObject* panel) const {
+  if (!ov::alive(panel)) return false;
+  return std::any_of(allActivePanels.begin(), allActivePanels.end(),
+                     [panel](const ov::Ref<ov::GameObject>& p) { return p.get() == panel; });
+}
+
+ov::GameObject* PanelsManager::topPanel() {
+  dropDestroyed();
+  return allActivePanels.empty() ? nullptr : allActivePanels.back().get();
+}
+
+void PanelsManager::ShowPanel(ov::GameObject* showingPanel) {
+  if (!ov::alive(showingPanel) || isListed(showingPanel)) return;
+  dropDestroyed();
+  showingPanel->setActive(true);
+  allActivePanels.emplace_back(showingPanel);
+}
+
+void PanelsManager::ClosePanel(ov::GameObject* closingPanel) {
+  if (!isListed(closingPanel)) return;
+  closingPanel->setActive(false);
+  std::erase_if(allActivePanels, [closingPanel](const ov::Ref<ov::GameObject>& p) { return p.get() == closingPanel; });
+  dropDestroyed();
+}
+
+void PanelsManager::ClosePanelOnDeviceBackButtonPress(ov::GameObject* closingPanel) {
+  if (!isListed(closingPanel)) return;
+  auto* closer = closingPanel->getComponent<PanelCloseButton>();
+  if (!closer) {
+    ov::Debug::log(" ********  Missing close button refrence for panel ******** " + closingPanel->name);
+    return;
+  }
+  ov::Button* button = closer->panelCloseButton.get();
+  if (!button) return;
+  // The level-end, continue and challenge panels close themselves through their own buttons.
+  bool closesItself = false;
+  if (Offers* o = liveOffers())
+    closesItself = closingPanel == o->gameOverPanel.get() || closingPanel == o->levelContinuePanel.get() ||
+                   closingPanel == o->levelChallengePanel.get();
+  if (!closesItself) ClosePanel(closingPanel);
+  // Pressed as if by the player, whatever the button's own state: its handlers do the panel's
+  // own closing work.
+  button->onClick.invoke();
+}
+
+void PanelsManager::CheckCoinsAndDaimondsPanel(bool status) {
+  if (Offers* o = liveOffers()) {
+    if (status) o->ShowCoinsAndDaimondsPanel();
+    else o->HideCoinsAndDaimondsPanel();
+  }
+}
+
+bool PanelsManager::IsAnyRewardVideoAdLoading() const {
+  using shell::AdService;
+  for (AdService s : {AdService::RewardVideoAds, AdService::DailyRewardVideoAds,
+                      AdService::Rewarded_video_upgrade_page, AdService::SpinWheelVideoAds})
+    if (shell::shown(shell::adLoadingCanvas(s))) return true;
+  return false;
+}
+
+void PanelsManager::CheckGamePauseStatusOnBackButtonPress() {
+  int shop = shell::storedShopNumber();
+  if (shop < 1 || shop > 5) return;
+  std::optional<shell::LevelView> level = shell::levelOf(shop);
+  if (!level) return;
+  Offers* o = liveOffers();
+  bool pausePanelShown = o && shell::shown(o->pausePanel.get());
+  bool running = level->isGameStarted && !level->isGameOver;
+  if (!pausePanelShown) {
+    bool tutorialBlocks = kBackKeyPauseNeedsNoTutorial[shop] && level->isHelp;
+    if (running && !level->isGamePaused && !tutorialBlocks && level->PauseGame) level->PauseGame();
+  } else if (running && level->isGamePaused && level->ResumeGame) {
+    level->ResumeGame();
+  }
+}
+
+bool PanelsManager::handleBackKey() {
+  if (IsAnyRewardVideoAdLoading() || Offers::progressShown(liveOffers())) return true;
+  if (ov::GameObject* top = topPanel()) {
+    ClosePanelOnDeviceBackButtonPress(top);
+    return true;
+  }
+  if (std::optional<shell::HomeScreenView> home = shell::homeScreen()) {
+    CheckCoinsAndDaimondsPanel(false);
+    ShowPanel(home->exitPanel.get());
+    if (shell::shown(home->helpCahracter.get())) {
+      home->helpCahracter->setActive(false);
+      if (ov::GameObject* shop = home->VegetableShop.get()) shop->setActive(false);
+      if (ov::GameObject* play = home->VegetableShopPlayButton.get()) play->setActive(true);
+    }
+  }
+  CheckGamePauseStatusOnBackButtonPress();
+  return false;
+}
+
+void PanelsManager::refreshLanguage() {
+  std::optional<shell::HomeScreenView> home = shell::homeScreen();
+  if (!home || !home->isChangeLanguage || !*home->isChangeLanguage) return;
+  ov::Localization::setLanguage(ov::Prefs::getString("Language"));
+  *home->isChangeLanguage = false;
+}
+
+}  // namespace orchava
