@@ -12,6 +12,7 @@ using namespace ov;
 // Placeholder until the home screen is laid out: a title, a few item pictures and a Play
 // button whose taps are counted in a status line.
 void buildHome(Scene& /*scene*/) {
+  buildPersistentObjects();
   GameObject* camGo = GameObject::create("Main Camera");
   camGo->tag = "MainCamera";
   camGo->localPosition = {0, 0, -10};

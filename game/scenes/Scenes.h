@@ -1,10 +1,34 @@
 #pragma once
 #include "engine/core/Object.h"
 
+namespace orchava {
+class PanelsManager;
+class Offers;
+class KeepObjects;
+class UISoundController;
+class GameSoundController;
+}  // namespace orchava
+
 namespace orchava::scenes {
 
 // One builder per scene; each lays out the scene's objects and wires their components.
 void buildHome(ov::Scene& scene);
 void buildVeg(ov::Scene& scene);
+
+// The home screen's persistent objects (the shared services, the persistent canvas with the
+// shared panels, the keep-alive objects) and its sound component. The home builder calls it
+// once; on a later home load the copies remove themselves.
+// Absent where this load's object was a copy that removed itself.
+struct PersistentObjects {
+  ov::Ref<PanelsManager> panels;
+  ov::Ref<Offers> offers;
+  ov::Ref<KeepObjects> keepObjects;  // its falgButton is the home screen's to set
+  ov::Ref<UISoundController> uiSound;
+};
+PersistentObjects buildPersistentObjects();
+// The persistent canvas (CommonCanvas) with the shared panels, wired into offers.
+ov::GameObject* buildSharedPanels(Offers* offers);
+// A shop scene's sound player with its sources and clips (shop 1 to 5), under root.
+GameSoundController* buildGameSounds(ov::GameObject* root, int shop);
 
 }  // namespace orchava::scenes
