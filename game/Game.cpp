@@ -7,6 +7,10 @@ namespace orchava {
 void registerGame(ov::Engine& engine) {
   engine.registerScene(kHomeScene, "Home", scenes::buildHome);
   engine.registerScene(kVegScene, "Veg", scenes::buildVeg);
+  engine.registerScene(kAnimalScene, "Animal", scenes::buildAnimal);
+  engine.registerScene(kFruitScene, "Fruit", scenes::buildFruit);
+  engine.registerScene(kFlowerScene, "Flower", scenes::buildFlower);
+  engine.registerScene(kGrainScene, "Grain", scenes::buildGrain);
 }
 
 }  // namespace orchava

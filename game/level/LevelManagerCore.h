@@ -174,6 +174,8 @@ class ShopLevelManager : public LevelManagerCore {
  public:
   static inline Self* instance = nullptr;
   explicit ShopLevelManager(int shopNumber) : LevelManagerCore(shopNumber) {}
+  // Also when the engine ends without life-cycle calls, so no stale pointer outlives it.
+  ~ShopLevelManager() override { clearInstance(); }
 
  protected:
   void registerInstance() override { instance = static_cast<Self*>(this); }

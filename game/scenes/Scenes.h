@@ -2,6 +2,9 @@
 #include "engine/core/Object.h"
 
 namespace orchava {
+class DatabaseManagement;
+class LevelManagerCore;
+class TargetPopUpStrip;
 class PanelsManager;
 class Offers;
 class KeepObjects;
@@ -14,6 +17,25 @@ namespace orchava::scenes {
 // One builder per scene; each lays out the scene's objects and wires their components.
 void buildHome(ov::Scene& scene);
 void buildVeg(ov::Scene& scene);
+void buildAnimal(ov::Scene& scene);
+void buildFruit(ov::Scene& scene);
+void buildFlower(ov::Scene& scene);
+void buildGrain(ov::Scene& scene);
+
+// What every shop scene shows of its level: the two views' cameras and canvases with the time,
+// score and target texts, and the target strip that starts the level.
+struct ShopLevelObjects {
+  LevelManagerCore* manager = nullptr;
+  TargetPopUpStrip* strip = nullptr;
+  ov::GameObject* shopCamera = nullptr;  // the manager's secondCamera
+  ov::GameObject* farmCamera = nullptr;  // the manager's mainCamera
+  ov::GameObject* shopCanvas = nullptr;
+  ov::GameObject* farmCanvas = nullptr;
+};
+// Builds a shop's level manager (under root) and what it shows. For the Veg shop, pass its
+// database manager: the manager reads its level from it and its opening load fills and shows
+// the strip.
+ShopLevelObjects buildLevelManager(ov::GameObject* root, int shop, DatabaseManagement* vegDatabase = nullptr);
 
 // The home screen's persistent objects (the shared services, the persistent canvas with the
 // shared panels, the keep-alive objects) and its sound component. The home builder calls it

@@ -1,0 +1,358 @@
+// What every shop scene shows of its level (the two views' time, score and target texts, the
+// hurry-up popups, the booster marks and the target strip), and the four later shop scenes
+// (2 Animal, 3 Fruit, 4 Flower, 5 Grain), whose stations and farms arrive with their own parts.
+// Layout values are design pixels of the 1920 x 1080 screen.
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/Game.h"
+#include "game/level/ShopLevelReader.h"
+#include "game/level/TargetPopUp.h"
+#include "game/level/animal/AnimalShopGamemanager.h"
+#include "game/level/flower/FlowerShopGameManager.h"
+#include "game/level/fruit/FruitShopGameManager.h"
+#include "game/level/grain/GrainShopGameManager.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/scenes/Scenes.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using ov::Color;
+using ov::GameObject;
+using ov::Vec2;
+
+// --- colours of the level's interface ---
+constexpr Color kPanel = Color::rgb8(62, 39, 35, 220);      // dark wood, translucent
+constexpr Color kPanelText = Color::rgb8(255, 248, 225);
+constexpr Color kBarBack = Color::rgb8(33, 20, 18, 200);
+constexpr Color kBarFill = Color::rgb8(255, 193, 7);
+constexpr Color kHurry = Color::rgb8(183, 28, 28, 230);
+constexpr Color kBooster = Color::rgb8(21, 101, 192, 230);
+constexpr Color kStrip = Color::rgb8(255, 143, 0);
+constexpr Color kStripEdge = Color::rgb8(191, 54, 12);
+constexpr Color kDim = Color::rgb8(0, 0, 0, 110);
+
+struct ShopLook {
+  Color floor;  // the shop view's background
+  Color farm;   // the farm view's background
+};
+
+ShopLook lookOf(int shop) {
+  switch (shop) {
+    case kAnimalShop: return {Color::rgb8(215, 204, 200), Color::rgb8(139, 195, 74)};
+    case kFruitShop: return {Color::rgb8(255, 224, 178), Color::rgb8(104, 159, 56)};
+    case kFlowerShop: return {Color::rgb8(248, 187, 208), Color::rgb8(124, 179, 66)};
+    case kGrainShop: return {Color::rgb8(255, 236, 179), Color::rgb8(175, 180, 43)};
+    default: return {Color::rgb8(239, 235, 233), Color::rgb8(85, 139, 47)};
+  }
+}
+
+// A widget placed by its anchor (0..1 of the parent), pivot and offset from the anchor.
+GameObject* place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
+  GameObject* go = ov::ui::create(name, parent);
+  auto* rt = go->getComponent<ov::RectTransform>();
+  rt->setAnchors(anchor, anchor);
+  rt->pivot = pivot;
+  rt->sizeDelta = size;
+  rt->setAnchoredPosition(pos);
+  return go;
+}
+
+GameObject* centred(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
+  return place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+}
+
+ov::Image* panelImage(GameObject* go, Color c, int radius = 28) {
+  auto* img = go->addComponent<ov::Image>();
+  auto* rt = go->getComponent<ov::RectTransform>();
+  img->sprite = ov::Sprites::roundedPanel(int(rt->sizeDelta.x), int(rt->sizeDelta.y), radius);
+  img->type = ov::ImageType::Sliced;
+  img->color = c;
+  return img;
+}
+
+ov::Text* label(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
+                int fontSize, Color color = kPanelText, bool bold = true) {
+  auto* t = centred(name, parent, pos, size)->addComponent<ov::Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->color = color;
+  t->bold = bold;
+  t->raycastTarget = false;
+  return t;
+}
+
+ov::Image* emoji(const std::string& name, GameObject* parent, Vec2 pos, float size, const std::string& glyph) {
+  auto* img = centred(name, parent, pos, {size, size})->addComponent<ov::Image>();
+  img->sprite = ov::Sprites::emoji(glyph);
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  return img;
+}
+
+// The texts and bars of one view's level bar.
+struct ViewHud {
+  ov::Text* time = nullptr;
+  ov::Text* score = nullptr;
+  ov::Text* target = nullptr;
+  ov::Image* starBar = nullptr;
+  GameObject* timeOut = nullptr;
+  ov::Text* timeOutText = nullptr;
+  GameObject* lastFew = nullptr;
+  ov::Text* lastFewText = nullptr;
+};
+
+// A hidden hurry-up popup below the level bar.
+GameObject* hurryUp(const std::string& name, GameObject* canvas, float y, ov::Text** text) {
+  GameObject* go = place(name, canvas, {0.5f, 1}, {0.5f, 1}, {0, y}, {820, 96});
+  panelImage(go, kHurry, 40);
+  *text = label(name + "Text", go, {0, 0}, {780, 80}, "", 44);
+  go->setActive(false);
+  return go;
+}
+
+// The level bar of one view: the remaining seconds (top left) and the score against the
+// target with the star bar (top centre).
+ViewHud buildHud(GameObject* canvas, const std::string& suffix) {
+  ViewHud h;
+  GameObject* timePanel = place("TimePanel" + suffix, canvas, {0, 1}, {0, 1}, {30, -24}, {300, 110});
+  panelImage(timePanel, kPanel);
+  emoji("ClockIcon", timePanel, {-88, 0}, 80, "⏰");
+  h.time = label("LevelTimeText" + suffix, timePanel, {42, 0}, {190, 96}, "", 64);
+
+  GameObject* scorePanel = place("ScorePanel" + suffix, canvas, {0.5f, 1}, {0.5f, 1}, {0, -24}, {560, 130});
+  panelImage(scorePanel, kPanel);
+  emoji("CoinIcon", scorePanel, {-222, 10}, 80, "🪙");
+  h.score = label("ScoreText" + suffix, scorePanel, {-70, 14}, {200, 80}, "0", 60);
+  label("ScoreSlash", scorePanel, {40, 14}, {40, 80}, "/", 48);
+  h.target = label("TargetText" + suffix, scorePanel, {150, 14}, {180, 80}, "", 48);
+  GameObject* barBack = centred("StarBarBack", scorePanel, {30, -40}, {440, 26});
+  auto* back = barBack->addComponent<ov::Image>();
+  back->sprite = ov::Sprites::bar(440, 26);
+  back->type = ov::ImageType::Sliced;
+  back->color = kBarBack;
+  back->raycastTarget = false;
+  h.starBar = centred("StarBarFill" + suffix, barBack, {0, 0}, {440, 26})->addComponent<ov::Image>();
+  h.starBar->sprite = ov::Sprites::bar(440, 26);
+  h.starBar->type = ov::ImageType::Filled;
+  h.starBar->fillMethod = ov::FillMethod::Horizontal;
+  h.starBar->fillAmount = 0;
+  h.starBar->color = kBarFill;
+  h.starBar->raycastTarget = false;
+
+  h.timeOut = hurryUp("TimeOutHurryup" + suffix, canvas, -180, &h.timeOutText);
+  h.lastFew = hurryUp("LastFewCustomerHurryup" + suffix, canvas, -290, &h.lastFewText);
+  return h;
+}
+
+// A hidden booster mark under the time panel.
+GameObject* boosterMark(const std::string& name, GameObject* canvas, const std::string& glyph, const std::string& text) {
+  GameObject* go = place(name, canvas, {0, 1}, {0, 1}, {30, -150}, {300, 90});
+  panelImage(go, kBooster);
+  emoji("Icon", go, {-105, 0}, 64, glyph);
+  label("Label", go, {35, 0}, {210, 80}, text, 38);
+  go->setActive(false);
+  return go;
+}
+
+GameObject* camera(const std::string& name, GameObject* parent, Color background, bool active) {
+  GameObject* go = GameObject::create(name, parent);
+  auto* cam = go->addComponent<ov::Camera>();
+  cam->orthographicSize = 5.4f;  // 100 pixels a unit over the 1080-pixel height
+  cam->backgroundColor = background;
+  go->localPosition = {0, 0, -10};
+  go->setActive(active);
+  return go;
+}
+
+// The strip's entrance: it drops in from above, settles with a small punch and holds.
+constexpr const char* kStripEntrance = R"({
+  "name": "TargetStrip", "defaultState": "Enter",
+  "states": [ { "name": "Enter", "loop": false, "length": 3.1,
+    "tracks": [ {"path": "", "property": "y", "keys": [[0, 760], [0.7, -20], [0.9, 0], [3.1, 0]]},
+                {"path": "", "property": "scale", "keys": [[0.9, 1], [1.1, 1.08], [1.3, 1], [3.1, 1]]} ] } ]
+})";
+
+TargetPopUpStrip* addStrip(GameObject* go, int shop) {
+  switch (shop) {
+    case kAnimalShop: return go->addComponent<AnimalTargetPopUp>();
+    case kFruitShop: return go->addComponent<FruitTargetPopUp>();
+    case kFlowerShop: return go->addComponent<FlowerTargetPopUp>();
+    case kGrainShop: return go->addComponent<GrainTargetPopUp>();
+    default: return go->addComponent<TargetPopUP>();
+  }
+}
+
+// The dimmed panel with the target strip; the panel fades out when the level starts.
+TargetPopUpStrip* buildTargetStrip(int shop, ov::GameObject** panelOut) {
+  ov::Canvas* canvas = ov::ui::createCanvas("TargetCanvas", 20);
+  GameObject* panel = ov::ui::create("TargetPopUpPanel", canvas->gameObject());
+  panel->getComponent<ov::RectTransform>()->fillParent();
+  auto* dim = panel->addComponent<ov::Image>();
+  dim->sprite = ov::Sprites::white();
+  dim->color = kDim;
+  panel->addComponent<ov::CanvasGroup>();
+
+  GameObject* popUp = centred("TargetPopUp", panel, {0, 760}, {1100, 320});
+  auto* anim = popUp->addComponent<ov::Animator>();
+  anim->setController(ov::AnimatorController::parse(kStripEntrance));
+  anim->setEnabled(false);
+  TargetPopUpStrip* strip = addStrip(popUp, shop);
+  strip->animator = anim;
+
+  GameObject* goal = centred("GoalStrip", popUp, {0, 0}, {1100, 320});
+  panelImage(goal, kStripEdge, 48);
+  GameObject* inner = centred("GoalStripInner", goal, {0, 0}, {1076, 296});
+  panelImage(inner, kStrip, 40);
+  label("GoalStripTitle", goal, {0, 100}, {900, 80}, "Level Goal", 54);
+  emoji("TargetIcon", goal, {-330, -40}, 110, "🪙");
+  strip->goalStripTarget = label("GoalStripTarget", goal, {-140, -40}, {260, 120}, "", 86);
+  emoji("TimeIcon", goal, {110, -40}, 110, "⏰");
+  strip->goalStripTime = label("GoalStripTime", goal, {300, -40}, {260, 120}, "", 86);
+  goal->setActive(false);
+  strip->goalStrip = goal;
+
+  if (!shopProfile(shop).stripActiveAtLoad) popUp->setActive(false);
+  *panelOut = panel;
+  return strip;
+}
+
+LevelManagerCore* addManager(GameObject* go, int shop) {
+  switch (shop) {
+    case kAnimalShop: return go->addComponent<AnimalShopGamemanager>();
+    case kFruitShop: return go->addComponent<FruitShopGameManager>();
+    case kFlowerShop: return go->addComponent<FlowerShopGameManager>();
+    case kGrainShop: return go->addComponent<GrainShopGameManager>();
+    default: return go->addComponent<Gamemanager>();
+  }
+}
+
+// The Veg database manager fills the strip and shows it when its opening load is done, and
+// hands the manager the upgrades offered inside the level.
+void linkVegDatabase(DatabaseManagement* database, Gamemanager* manager, TargetPopUpStrip* strip) {
+  manager->db = database;
+  VegSceneLinks& l = database->links;
+  ov::Ref<TargetPopUpStrip> s = strip;
+  ov::Ref<Gamemanager> m = manager;
+  l.setTargetDisplay = [s](int level, int target, int time) {
+    if (s) s->setTargetDisplay(level, target, time);
+  };
+  l.showTargetStrip = [s] {
+    if (s) s->gameObject()->setActive(true);
+  };
+  l.refreshTotals = [m] {
+    if (m) m->assaignCoinsAndGems();
+  };
+  l.addOfferedUpgrade = [m](const std::string& name, int state) {
+    if (!m) return;
+    m->updateNames.push_back(name);
+    m->updateState.push_back(state);
+  };
+}
+
+}  // namespace
+
+ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagement* vegDatabase) {
+  ShopLevelObjects o;
+  ShopLook look = lookOf(shop);
+  o.shopCamera = camera("Second Camera", root, look.floor, true);
+  o.shopCamera->tag = "MainCamera";
+  o.farmCamera = camera("Main Camera", root, look.farm, false);
+
+  ov::Canvas* shopCanvas = ov::ui::createCanvas("ShopCanvas", 0, ov::RenderMode::ScreenCamera,
+                                                o.shopCamera->getComponent<ov::Camera>());
+  shopCanvas->gameObject()->addComponent<ov::CanvasGroup>();
+  ov::Canvas* farmCanvas = ov::ui::createCanvas("FarmCanvas", 0, ov::RenderMode::ScreenCamera,
+                                                o.farmCamera->getComponent<ov::Camera>());
+  farmCanvas->gameObject()->addComponent<ov::CanvasGroup>();
+  o.shopCanvas = shopCanvas->gameObject();
+  o.farmCanvas = farmCanvas->gameObject();
+
+  GameObject* managerObject = GameObject::create("GameManager", root);
+  LevelManagerCore* m = addManager(managerObject, shop);
+  o.manager = m;
+  m->secondCamera = o.shopCamera;
+  m->mainCamera = o.farmCamera;
+  m->shopCanvas = o.shopCanvas;
+  m->farmCanvas = o.farmCanvas;
+
+  ViewHud shopHud = buildHud(o.shopCanvas, "");
+  ViewHud farmHud = buildHud(o.farmCanvas, "InFarm");
+  m->shopLevelTimeText = shopHud.time;
+  m->farmLevelTimeText = farmHud.time;
+  m->displayScoreText = shopHud.score;
+  m->displayScoreTextInFarm = farmHud.score;
+  m->totalCoinsRequireText = shopHud.target;
+  m->totalCoinsRequireTextInFarm = farmHud.target;
+  m->oneStarFiller = shopHud.starBar;
+  m->oneStarFillerInFarm = farmHud.starBar;
+  m->TimeOutHurryup = shopHud.timeOut;
+  m->TimeOutHurryupText = shopHud.timeOutText;
+  m->TimeOutHurryupInFarm = farmHud.timeOut;
+  m->TimeOutHurryupTextInFarm = farmHud.timeOutText;
+  m->LastFewCustomerHurryup = shopHud.lastFew;
+  m->LastFewCustomerHurryupText = shopHud.lastFewText;
+  m->LastFewCustomerHurryupInFarm = farmHud.lastFew;
+  m->LastFewCustomerHurryupTextInFarm = farmHud.lastFewText;
+
+  m->freezeBoosterPanel = boosterMark("FreezeBoosterPanel", o.shopCanvas, "❄️", "Freeze");
+  m->doubleCropBoosterPanel = boosterMark("DoubleCropBoosterPanel", o.shopCanvas, "🌾", "Extra Crop");
+  m->VipBoosterPanel = boosterMark("VipBoosterPanel", o.shopCanvas, "💎", "VIP");
+
+  GameObject* pause = place("PauseButton", o.shopCanvas, {1, 1}, {1, 1}, {-30, -24}, {110, 110});
+  panelImage(pause, kPanel);
+  label("PauseLabel", pause, {0, 0}, {100, 100}, "II", 52);
+  auto* button = pause->addComponent<ov::Button>();
+  ov::Ref<LevelManagerCore> ref = m;
+  // Without the shared pause panel there would be no way to resume, so the button waits for it.
+  button->onClick.addListener([ref] {
+    if (ref && ref->links.showPausePanel) ref->PauseGame();
+  });
+  m->pauseButton = pause;
+
+  GameObject* panel = nullptr;
+  o.strip = buildTargetStrip(shop, &panel);
+  m->targetPopUpPanel = panel;
+
+  if (shop == kVegShop && vegDatabase) linkVegDatabase(vegDatabase, static_cast<Gamemanager*>(m), o.strip);
+  return o;
+}
+
+namespace {
+
+template <class Manager>
+void buildLaterShop(int shop) {
+  GameObject* managers = GameObject::create("GameManagers");
+  GameObject* dbObject = GameObject::create("DatabaseManager", managers);
+  auto* connection = dbObject->addComponent<ConnectDBTest>();
+  connection->animalShop = shop == kAnimalShop;
+  connection->fruitShop = shop == kFruitShop;
+  connection->flowerShop = shop == kFlowerShop;
+  connection->grainShop = shop == kGrainShop;
+  auto* reader = dbObject->addComponent<ShopLevelReader>(shop);
+  reader->db = connection;
+
+  ShopLevelObjects o = buildLevelManager(managers, shop);
+  reader->target = o.strip;
+  static_cast<Manager*>(o.manager)->db = reader;
+}
+
+}  // namespace
+
+void buildAnimal(ov::Scene& /*scene*/) { buildLaterShop<AnimalShopGamemanager>(kAnimalShop); }
+void buildFruit(ov::Scene& /*scene*/) { buildLaterShop<FruitShopGameManager>(kFruitShop); }
+void buildFlower(ov::Scene& /*scene*/) { buildLaterShop<FlowerShopGameManager>(kFlowerShop); }
+void buildGrain(ov::Scene& /*scene*/) { buildLaterShop<GrainShopGameManager>(kGrainShop); }
+
+}  // namespace orchava::scenes

@@ -1,0 +1,126 @@
+#pragma once
+// A shop scene with its level manager's neighbours replaced by a recorder, so tests see which
+// neighbour calls the level makes and when.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ShopLevelReader.h"
+#include "game/level/TargetPopUp.h"
+#include "game/level/animal/AnimalShopGamemanager.h"
+#include "game/level/flower/FlowerShopGameManager.h"
+#include "game/level/fruit/FruitShopGameManager.h"
+#include "game/level/grain/GrainShopGameManager.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "support/TestApp.h"
+
+namespace leveltest {
+
+// What the level asked of its neighbours, in order ("alert@50" = the alert bell rang when 50
+// whole seconds had passed).
+struct Recorder {
+  std::vector<std::string> calls;
+  int count(const std::string& name) const {
+    int n = 0;
+    for (auto& c : calls)
+      if (c == name || c.rfind(name + "@", 0) == 0) ++n;
+    return n;
+  }
+  bool unlockAnswer = true;
+  bool helpIconShown = false;
+  bool maySelectPopupHide = false;
+  bool farmShown = false;
+  std::vector<int> screenSwitchAt;  // remaining seconds of each screen-switch help
+};
+
+inline void wire(orchava::LevelManagerCore* m, Recorder& r) {
+  auto at = [m](const std::string& name) { return name + "@" + std::to_string(m->timeLeftInSeconds); };
+  auto rec = [&r, at](std::string name) { return [&r, at, name] { r.calls.push_back(at(name)); }; };
+  orchava::LevelLinks& l = m->links;
+  l.hideCoinsAndDaimondsPanel = rec("hideCoins");
+  l.updateCoinsDiamonds = rec("updateCoins");
+  l.showPausePanel = rec("showPausePanel");
+  l.closePausePanel = rec("closePausePanel");
+  l.checkLastFewCustomersOrTimeHelp = [&r, at](int count, bool isTimer, bool show) {
+    r.calls.push_back(at("hurryUp(" + std::to_string(count) + "," + (isTimer ? "time" : "customers") + "," +
+                         (show ? "show" : "hide") + ")"));
+  };
+  l.requestInterstitial = rec("requestInterstitial");
+  l.playBGM = rec("playBGM");
+  l.passSounds = rec("passSounds");
+  l.unpassSounds = rec("unpassSounds");
+  l.pauseGameSounds = rec("pauseGameSounds");
+  l.unPauseGameSounds = rec("unPauseGameSounds");
+  l.playAlertBell = rec("alert");
+  l.levelStartEvent = [&r](int level, const std::string& shop) {
+    r.calls.push_back("levelStart(" + std::to_string(level) + "," + shop + ")");
+  };
+  l.isFarmShown = [&r] { return r.farmShown; };
+  l.showUnlockPanel = [&r](int) {
+    r.calls.push_back("showUnlockPanel");
+    return r.unlockAnswer;
+  };
+  l.isTutorialHelpIconShown = [&r] { return r.helpIconShown; };
+  l.maySelectPopupHideOnPause = [&r] { return r.maySelectPopupHide; };
+  l.startCreatingCustomer = rec("startCreatingCustomer");
+  l.showTimeBar = rec("showTimeBar");
+  l.saveFarm = rec("saveFarm");
+  l.pauseFarmTime = rec("pauseFarmTime");
+  l.resumeFarmTime = rec("resumeFarmTime");
+  l.startBouquetMaker = rec("startBouquetMaker");
+  l.checkGameOver = rec("checkGameOver");
+  l.checkForScreenSwitchHelp = [&r](int remaining) { r.screenSwitchAt.push_back(remaining); };
+}
+
+inline std::string text(const ov::Ref<ov::Text>& t) { return t ? t->text : std::string("<none>"); }
+
+// A shop's scene (1 to 5) whose level lasts levelTime seconds with the given target: the scene is
+// loaded, its level data read, and the strip has not yet started the level.
+struct ShopLevel {
+  ovtest::TestApp app;
+  Recorder rec;
+  int shop;
+  orchava::LevelManagerCore* m = nullptr;
+  orchava::TargetPopUpStrip* strip = nullptr;
+
+  // beforeLoad runs with the app's preference store in place, before the scene is created.
+  explicit ShopLevel(int shopNumber, int levelTime = 60, int target = 50,
+                     const std::function<void()>& beforeLoad = nullptr)
+      : shop(shopNumber) {
+    if (beforeLoad) beforeLoad();
+    app.load(shop);
+    m = orchava::LevelManagerCore::forShop(shop);
+    wire(m, rec);
+    strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<orchava::TargetPopUpStrip>();
+    app.frames(1);  // the opening read, and the strip's start where it is shown at once
+    setFigures(levelTime, target);
+  }
+  // The level's time and target as the shop's database manager holds them.
+  void setFigures(int levelTime, int target) {
+    if (shop == orchava::kVegShop) {
+      auto* db = orchava::Gamemanager::instance->db.get();
+      db->levelTime = levelTime;
+      db->levelTarget = target;
+    } else {
+      auto* r = app.component<orchava::ShopLevelReader>("DatabaseManager");
+      r->levelTime = levelTime;
+      r->levelTarget = target;
+    }
+  }
+  // Runs the strip to its end: the level has started (unless a tutorial holds it).
+  void runStrip() {
+    app.runUntil([this] { return strip->hasStartedLevel(); }, 1000);
+  }
+  // Steps frames until this many whole seconds have passed on the level clock.
+  void runToElapsed(int seconds) {
+    app.runUntil([this, seconds] { return m->timeLeftInSeconds >= seconds; }, 100000);
+  }
+};
+
+}  // namespace leveltest
