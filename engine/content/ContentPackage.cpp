@@ -1,6 +1,5 @@
 #include "engine/content/ContentPackage.h"
 
-#include <SDL_image.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -35,15 +34,6 @@ bool pngSize(const std::vector<unsigned char>& png, int& w, int& h) {
   return true;
 }
 
-struct Listeners {
-  int next = 0;
-  std::map<int, ContentPackage::UnloadListener> fns;
-};
-Listeners& listeners() {
-  static Listeners l;
-  return l;
-}
-
 // A downloaded file is untrusted input to SQLite: no triggers, views or functions from its
 // schema run, and the pages are checked as they are read.
 void harden(sql::Database& db) {
@@ -67,19 +57,6 @@ bool hasColumns(sql::Database& db, const std::string& table, std::initializer_li
 }
 
 }  // namespace
-
-SurfacePtr PackageSprite::decode() const {
-  if (png.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
-  SDL_Surface* s = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
-  if (!s) {
-    Debug::logWarning(cat("sprite ", name, " of package ", package, " does not decode: ", IMG_GetError()));
-    return nullptr;
-  }
-  SurfacePtr out(SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0));
-  SDL_FreeSurface(s);
-  return out;
-}
 
 std::shared_ptr<ContentPackage> ContentPackage::open(const std::string& path, std::string* error) {
   auto fail = [&](const std::string& why) -> std::shared_ptr<ContentPackage> {
@@ -233,26 +210,40 @@ std::vector<std::string> ContentPackage::controllerNames() const {
   return names("SELECT name FROM controllers ORDER BY name");
 }
 
+SpriteRef ContentPackage::sprite(const std::string& name) {
+  if (auto it = decoded_.find(name); it != decoded_.end()) return it->second;
+  auto entry = loadSprite(name);
+  if (!entry) return nullptr;
+  auto s = Sprites::decodePng(name, entry->png, entry->pixelsPerUnit);
+  if (!s) return nullptr;
+  s->pivot = entry->pivot;
+  decoded_[name] = s;
+  return s;
+}
+
+std::vector<SpriteRef> ContentPackage::spriteSheet(const std::string& name) {
+  std::vector<SpriteRef> out;
+  for (auto& entry : loadSheet(name))
+    if (auto s = sprite(entry->name)) out.push_back(std::move(s));
+  return out;
+}
+
+void ContentPackage::addToSprites() {
+  if (spriteSource_ || !isOpen()) return;
+  spriteSource_ = Sprites::addSource([this](const std::string& n) { return sprite(n); });
+}
+
 void ContentPackage::close() {
+  if (spriteSource_) Sprites::removeSource(spriteSource_);
+  spriteSource_ = 0;
   if (db_) db_->close();
   db_.reset();
-  auto sprites = std::move(sprites_);
+  for (auto& [n, s] : sprites_) s->unloaded_ = true;
+  for (auto& [n, s] : decoded_) s->bitmap.reset();
   sprites_.clear();
+  decoded_.clear();
   controllers_.clear();
-  auto fns = listeners().fns;  // a listener may remove itself
-  for (auto& [n, s] : sprites) {
-    s->unloaded_ = true;
-    for (auto& [id, fn] : fns) fn(*s);
-  }
 }
-
-int ContentPackage::addUnloadListener(UnloadListener fn) {
-  auto& l = listeners();
-  l.fns[++l.next] = std::move(fn);
-  return l.next;
-}
-
-void ContentPackage::removeUnloadListener(int id) { listeners().fns.erase(id); }
 
 // --- the record of shipped packages ---------------------------------------------------------
 

@@ -19,7 +19,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Glyphs.h"
+#include "engine/render/Sprite.h"
 
 namespace ov {
 
@@ -35,10 +35,8 @@ struct PackageSprite {
   int width = 0, height = 0;           // from the PNG header
   float pixelsPerUnit = 100;
   Vec2 pivot{0.5f, 0.5f};              // 0..1 from the bottom left
-  // True once its package was closed: whoever drew it lets it go.
+  // True once its package was closed.
   bool unloaded() const { return unloaded_; }
-  // The decoded picture, RGBA32; null (and a warning) when the bytes do not decode.
-  SurfacePtr decode() const;
 
  private:
   friend class ContentPackage;
@@ -82,18 +80,21 @@ class ContentPackage {
   std::vector<std::shared_ptr<const PackageSprite>> loadSheet(const std::string& name);
   std::shared_ptr<const PackageController> loadController(const std::string& name);
 
+  // The same pictures decoded into drawable sprites (null when missing or not decodable).
+  SpriteRef sprite(const std::string& name);
+  std::vector<SpriteRef> spriteSheet(const std::string& name);
+  // Lets Sprites::get find this package's sprites by name (animator frames, scene code) until
+  // the package closes. Packages added earlier are asked first.
+  void addToSprites();
+
   std::vector<std::string> spriteNames() const;
   std::vector<std::string> sheetNames() const;
   std::vector<std::string> controllerNames() const;
 
-  // Closes the file and unloads everything loaded from it: each loaded sprite turns unloaded()
-  // and the unload listeners hear of it.
+  // Closes the file and unloads everything loaded from it: loaded entries turn unloaded(),
+  // decoded sprites lose their pixels (an image still showing one draws nothing) and the
+  // package leaves the sprite look-up.
   void close();
-
-  // Called for every sprite a closing package unloads (the sprite registry drops its textures).
-  using UnloadListener = std::function<void(const PackageSprite&)>;
-  static int addUnloadListener(UnloadListener fn);
-  static void removeUnloadListener(int id);
 
  private:
   ContentPackage() = default;
@@ -102,6 +103,8 @@ class ContentPackage {
   std::unique_ptr<sql::Database> db_;
   std::map<std::string, std::shared_ptr<PackageSprite>> sprites_;
   std::map<std::string, std::shared_ptr<PackageController>> controllers_;
+  std::map<std::string, SpriteRef> decoded_;
+  std::size_t spriteSource_ = 0;
 };
 
 class PackageOpenOperation : public AsyncOperation {

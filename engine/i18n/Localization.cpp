@@ -8,6 +8,7 @@
 #include "engine/net/MainThread.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
 
 namespace ov {
 namespace {
@@ -16,10 +17,21 @@ struct State {
   std::shared_ptr<const TermTable> table;
   std::string language;
   bool languageRead = false;
-  Signal<> changed;
+  std::shared_ptr<Signal<>> changed = std::make_shared<Signal<>>();
 };
 
-State& state() { return MainThread::local<State>(); }
+State& state() {
+  Localization::install();
+  return MainThread::local<State>();
+}
+
+// Every bound text of the loaded scenes reads its term again.
+void refreshTexts() {
+  if (!Engine::current()) return;
+  for (GameObject* root : engine().allRoots())
+    for (Text* t : root->getComponentsInChildren<Text>(true))
+      if (!t->term.empty()) t->refreshTerm();
+}
 
 // Code points of a UTF-8 text, each kept as its bytes (invalid bytes stand alone).
 std::vector<std::string> codePoints(const std::string& s) {
@@ -112,7 +124,8 @@ const TermTable& Localization::table() {
 
 void Localization::setTable(std::shared_ptr<const TermTable> t) {
   state().table = std::move(t);
-  state().changed.emit();
+  refreshTexts();
+  state().changed->invoke();
 }
 
 std::string Localization::currentLanguage() {
@@ -135,7 +148,10 @@ bool Localization::setLanguage(const std::string& language) {
     Prefs::setString(kLanguageKey, language);
     Prefs::save();
   }
-  if (changed) s.changed.emit();
+  if (changed) {
+    refreshTexts();
+    s.changed->invoke();
+  }
   return true;
 }
 
@@ -154,7 +170,11 @@ std::string Localization::getTranslation(const std::string& term) { return looku
 
 std::string Localization::localize(const std::string& term) { return lookup(term).value_or(term); }
 
-Connection Localization::onLanguageChanged(std::function<void()> fn) { return state().changed.connect(std::move(fn)); }
+Connection Localization::onLanguageChanged(std::function<void()> fn) { return connect(state().changed, std::move(fn)); }
+
+void Localization::install() {
+  if (!Text::localize) Text::localize = [](const std::string& term) { return Localization::localize(term); };
+}
 
 std::string Localization::toDisplayOrder(const std::string& text) {
   auto cps = codePoints(text);
@@ -175,32 +195,5 @@ std::string Localization::toDisplayOrder(const std::string& text) {
   for (auto& c : rev) out += c;
   return out;
 }
-
-// --- the bound text component ----------------------------------------------------------------
-
-std::function<void(GameObject&, const std::string&)> Localize::textSink;
-
-void Localize::setTerm(const std::string& t) {
-  term = t;
-  onLocalize();
-}
-
-bool Localize::onLocalize() {
-  auto text = Localization::lookup(term);
-  if (!text) return false;
-  shown_ = *text;
-  if (apply) apply(shown_);
-  else if (textSink && gameObject()) textSink(*gameObject(), shown_);
-  return true;
-}
-
-void Localize::awake() {
-  languageChanged_ = Localization::onLanguageChanged([this] { onLocalize(); });
-  onLocalize();
-}
-
-void Localize::onEnable() { onLocalize(); }
-
-void Localize::onDestroy() { languageChanged_.disconnect(); }
 
 }  // namespace ov

@@ -1,7 +1,8 @@
 #pragma once
 // Localised texts. The term table (i18n/terms.json in the application data) maps a term to its
 // text in each interface language. The game's English wording of a message is its own term, so
-// a message without a translation is simply shown as written.
+// a message without a translation is simply shown as written. A Text widget bound to a term
+// (Text::setTerm) shows its translation and follows every language change.
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/services/Signal.h"
+#include "engine/services/Connection.h"
 
 namespace ov {
 
@@ -54,40 +54,18 @@ class Localization {
   static std::string getTranslation(const std::string& term);
   // What a label bound to `term` shows: the translation, or the term itself when there is none.
   static std::string localize(const std::string& term);
-  // For a text widget's term slot: the translation, or nothing (the widget keeps its text).
+  // The translation, or nothing.
   static std::optional<std::string> lookup(const std::string& term);
 
-  // Called after every language change.
+  // Called after every language change (after the bound texts were refreshed).
   [[nodiscard]] static Connection onLanguageChanged(std::function<void()> fn);
+  // Hooks the look-up into the Text widget's term slot. Done on first use of this class too;
+  // the program calls it at start-up so texts made before any language call are translated.
+  static void install();
 
   // Reverses a right-to-left text into display order for a renderer that only draws left to
   // right; runs of digits keep their own order.
   static std::string toDisplayOrder(const std::string& text);
-};
-
-// A term bound to a text: shows the term's translation and follows language changes. Without a
-// translation the text is left as it is. The text goes to `apply` when set, else to `textSink`
-// (the widget library's hook that writes the text of the object's label).
-class Localize : public Component {
- public:
-  static std::function<void(GameObject&, const std::string&)> textSink;
-
-  std::string term;
-  std::function<void(const std::string&)> apply;
-
-  void setTerm(const std::string& t);
-  // Re-reads the term in the current language and applies it; false when there is no translation.
-  bool onLocalize();
-  // The text last applied, empty when none.
-  const std::string& shownText() const { return shown_; }
-
-  void awake() override;
-  void onEnable() override;
-  void onDestroy() override;
-
- private:
-  Connection languageChanged_;
-  std::string shown_;
 };
 
 }  // namespace ov

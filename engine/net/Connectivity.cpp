@@ -4,6 +4,8 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
+#include <algorithm>
+
 namespace ov {
 
 std::optional<Reachability> Network::reachabilityOverride;
@@ -35,8 +37,10 @@ std::shared_ptr<ConnectivityProbe> ConnectivityProbe::start() {
     return p;
   }
   WebRequestOptions o = WebRequest::defaults();
-  o.timeout = settings().timeoutSeconds;
-  o.connectTimeout = std::min(o.connectTimeout, settings().timeoutSeconds);
+  if (settings().timeoutSeconds > 0) {
+    o.timeout = settings().timeoutSeconds;
+    o.connectTimeout = std::min(o.connectTimeout, settings().timeoutSeconds);
+  }
   p->request_ = WebRequest::get(settings().probeAddress, o)->send();
   return p;
 }

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/services/Signal.h"
+#include "engine/services/Connection.h"
 
 namespace ov {
 

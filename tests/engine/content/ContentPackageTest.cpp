@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/ContentPackage.h"
+#include "engine/content/PackageWriter.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Glyphs.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Sqlite.h"
+#include "support/TestApp.h"
+
+using namespace ov;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<unsigned char> smallPng(int w = 8, int h = 6) {
+  auto s = Glyphs::makeSurface(w, h);
+  SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
+  return Glyphs::encodePng(s.get());
+}
+
+std::string readAll(const std::string& p) {
+  std::string s;
+  Paths::readFile(p, s);
+  return s;
+}
+
+void writeAll(const std::string& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+class ContentPackageTest : public ::testing::Test {
+ protected:
+  // A small package of our own: two sprites, a sheet, a controller.
+  std::string makePackage(const std::string& file, const std::string& name = "testpack") {
+    std::string path = app.dataDir() + "/" + file;
+    PackageWriter w(path, name, "2.5");
+    w.addSprite("Red", smallPng(), 50, {0.5f, 0});
+    w.addSprite("Wide", smallPng(20, 4));
+    w.addSheet("Both", {"Wide", "Red"});
+    w.addController("Blink", {{"defaultState", "Idle"}, {"states", {{{"name", "Idle"}, {"frames", {"Red"}}}}}});
+    w.finish();
+    return path;
+  }
+  ovtest::TestApp app{[](Engine&) {}};
+};
+
+TEST_F(ContentPackageTest, TheBuildShipsSixPackagesThatOpenByNameAndMatchTheirRecord) {
+  const auto& record = PackageManifest::shipped();
+  for (const char* name : {"uiasset", "vegshop", "animalshop", "fruitshop", "flowershop", "grainshop"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    auto p = ContentPackage::open(ContentPackage::builtInPath(name), &error);
+    ASSERT_TRUE(p) << error;
+    EXPECT_EQ(p->name(), name);
+    const PackageRecord* r = record.find(name);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(p->version(), r->version);
+    EXPECT_EQ(r->file, std::string(name) + ".ovpack");
+    EXPECT_TRUE(record.verify(name, readAll(p->path()), &error)) << error;
+    EXPECT_GT(p->spriteNames().size(), 20u);
+    EXPECT_FALSE(p->controllerNames().empty());
+  }
+  EXPECT_EQ(record.packages().size(), 6u);
+}
+
+TEST_F(ContentPackageTest, ShippedPackagesHoldThePicturesTheGameAsksFor) {
+  auto veg = ContentPackage::open(ContentPackage::builtInPath("vegshop"));
+  auto ui = ContentPackage::open(ContentPackage::builtInPath("uiasset"));
+  ASSERT_TRUE(veg && ui);
+  for (const char* n : {"Tomato", "Cucumber", "Corn2", "TJ3", "CaJ0", "FF1", "Pop2", "CB3", "JM0", "FMO3", "FMC1",
+                        "PMO2", "PMC0", "CP3", "EmptyProduct"})
+    EXPECT_TRUE(veg->loadSprite(n)) << n;
+  for (const char* n : {"d-active", "d-inactive", "animal_unlock_bg", "fruit_unlock_bg", "flower_unlock_bg",
+                        "grain_unlock_bg", "levels_panel_star_fill", "levels_panel_empty_star",
+                        "levels_panel_lock_button"})
+    EXPECT_TRUE(ui->loadSprite(n)) << n;
+  // A customer's expression sheet: four moods, each open-eyed then blinking, in stored order.
+  auto faces = ui->loadSheet("Customer1");
+  ASSERT_EQ(faces.size(), 8u);
+  for (std::size_t i = 0; i < faces.size(); ++i) EXPECT_EQ(faces[i]->name, "Customer1_" + std::to_string(i));
+  auto bg = ui->sprite("animal_unlock_bg");
+  ASSERT_TRUE(bg);
+  EXPECT_EQ(bg->rect.w, 480);
+  EXPECT_EQ(bg->rect.h, 270);
+  EXPECT_TRUE(ui->loadController("ToastMessage"));
+}
+
+TEST_F(ContentPackageTest, LooksUpByNameAndAMissingNameYieldsNothing) {
+  auto p = ContentPackage::open(makePackage("own.ovpack"));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->name(), "testpack");
+  EXPECT_EQ(p->version(), "2.5");
+  auto red = p->loadSprite("Red");
+  ASSERT_TRUE(red);
+  EXPECT_EQ(red->width, 8);
+  EXPECT_EQ(red->height, 6);
+  EXPECT_FLOAT_EQ(red->pixelsPerUnit, 50);
+  EXPECT_FLOAT_EQ(red->pivot.y, 0);
+  EXPECT_EQ(p->loadSprite("Red"), red) << "the same name gives the same object";
+  auto sheet = p->loadSheet("Both");
+  ASSERT_EQ(sheet.size(), 2u);
+  EXPECT_EQ(sheet[0]->name, "Wide");
+  EXPECT_EQ(sheet[1]->name, "Red");
+  auto ctl = p->loadController("Blink");
+  ASSERT_TRUE(ctl);
+  EXPECT_EQ(ctl->data["defaultState"], "Idle");
+
+  EXPECT_FALSE(p->loadSprite("Blue"));
+  EXPECT_FALSE(p->sprite("Blue"));
+  EXPECT_TRUE(p->loadSheet("None").empty());
+  EXPECT_FALSE(p->loadController("Walk"));
+  EXPECT_FALSE(p->loadSprite("")) << "an empty name is just another missing name";
+}
+
+TEST_F(ContentPackageTest, ClosingUnloadsEverythingLoadedFromIt) {
+  auto p = ContentPackage::open(makePackage("own.ovpack"));
+  ASSERT_TRUE(p);
+  p->addToSprites();
+  auto entry = p->loadSprite("Red");
+  auto drawn = Sprites::find("Red");
+  ASSERT_TRUE(drawn) << "the package answers the sprite look-up";
+  ASSERT_TRUE(drawn->bitmap);
+  EXPECT_EQ(drawn->pivot.y, 0);
+  p->close();
+  EXPECT_FALSE(p->isOpen());
+  EXPECT_TRUE(entry->unloaded());
+  EXPECT_FALSE(drawn->bitmap) << "an image still holding the sprite draws nothing";
+  EXPECT_FALSE(Sprites::find("Red"));
+  EXPECT_FALSE(p->loadSprite("Red"));
+  EXPECT_TRUE(p->loadSheet("Both").empty());
+  p->close();  // twice is harmless
+}
+
+TEST_F(ContentPackageTest, OpensAsynchronouslyAtAFrame) {
+  auto op = ContentPackage::openAsync(makePackage("own.ovpack"));
+  EXPECT_FALSE(op->isDone());
+  ASSERT_TRUE(app.runUntil([&] { return op->isDone(); }, 100000));
+  ASSERT_TRUE(op->package()) << op->error();
+  EXPECT_TRUE(op->package()->loadSprite("Wide"));
+
+  auto bad = ContentPackage::openAsync(app.dataDir() + "/absent.ovpack");
+  ASSERT_TRUE(app.runUntil([&] { return bad->isDone(); }, 100000));
+  EXPECT_FALSE(bad->package());
+  EXPECT_NE(bad->error().find("absent.ovpack"), std::string::npos);
+}
+
+TEST_F(ContentPackageTest, ADamagedOrForeignFileFailsToOpenWithAMessage) {
+  std::string good = readAll(makePackage("good.ovpack"));
+  ASSERT_GT(good.size(), 8192u);
+  auto variant = [&](const std::string& name, std::string bytes) {
+    writeAll(app.dataDir() + "/" + name, bytes);
+    return app.dataDir() + "/" + name;
+  };
+  std::string flipped = good;
+  for (std::size_t i = 4096; i < 4096 + 600; ++i) flipped[i] = char(~flipped[i]);  // a page of the file body
+  std::string garbage(20000, '\0');
+  for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = char(i * 31 + 7);
+
+  std::string foreign = app.dataDir() + "/foreign.ovpack";
+  {
+    sql::Database db(foreign);
+    db.exec("CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(2000));");
+  }
+  auto edited = [&](const std::string& name, const std::string& sqlText) {
+    std::string path = makePackage(name);
+    sql::Database db(path, false);
+    db.exec(sqlText);
+    return path;
+  };
+  struct Case {
+    const char* what;
+    std::string path;
+  };
+  std::vector<Case> cases = {
+      {"no file", app.dataDir() + "/none.ovpack"},
+      {"an empty file", variant("empty.ovpack", "")},
+      {"random bytes", variant("garbage.ovpack", garbage)},
+      {"a truncated download", variant("half.ovpack", good.substr(0, good.size() / 2))},
+      {"a damaged page", variant("flipped.ovpack", flipped)},
+      {"another SQLite file", foreign},
+      {"another format", edited("format.ovpack", "UPDATE header SET format = 'zip'")},
+      {"a newer format version", edited("future.ovpack", "UPDATE header SET formatVersion = 99")},
+      {"two header rows", edited("twice.ovpack", "INSERT INTO header SELECT * FROM header")},
+      {"no header row", edited("headless.ovpack", "DELETE FROM header")},
+      {"a table missing", edited("nosheets.ovpack", "DROP TABLE sheets")},
+      {"a folder", app.dataDir()},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    EXPECT_FALSE(ContentPackage::open(c.path, &error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST_F(ContentPackageTest, DamagedEntriesYieldNothingAndTheRestStillLoads) {
+  std::string path = makePackage("entries.ovpack");
+  {
+    sql::Database db(path, false);
+    db.exec(
+        "INSERT INTO sprites VALUES('Junk', x'89504e470d0a1a0a0000000d4948445200000010', 100, 0.5, 0.5);"
+        "INSERT INTO sprites VALUES('Huge', x'89504e470d0a1a0a0000000d49484452ffffffff00000001080600000000000000', 100, 0.5, 0.5);"
+        "INSERT INTO sprites VALUES('Liar', x'89504e470d0a1a0a0000000d494844520000000400000004080600000000000000', 100, 0.5, 0.5);"
+        "INSERT INTO sprites VALUES('Odd', x'89504e470d0a1a0a0000000d494844520000000400000004080600000000000000', 'many', 'x', 'y');"
+        "INSERT INTO sheets VALUES('Mixed', 0, 'Red'), ('Mixed', 1, 'Gone'), ('Mixed', 2, 'Wide');"
+        "INSERT INTO controllers VALUES('Broken', '{\"states\": [');");
+  }
+  auto p = ContentPackage::open(path);
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->loadSprite("Junk")) << "bytes that are not a picture";
+  EXPECT_FALSE(p->loadSprite("Huge")) << "a picture too large to be ours";
+  ASSERT_TRUE(p->loadSprite("Liar")) << "a plausible header is handed on ...";
+  EXPECT_FALSE(p->sprite("Liar")) << "... and fails harmlessly when decoded";
+  auto odd = p->loadSprite("Odd");
+  ASSERT_TRUE(odd);
+  EXPECT_FLOAT_EQ(odd->pixelsPerUnit, 100) << "unusable numbers fall back to the defaults";
+  auto mixed = p->loadSheet("Mixed");
+  ASSERT_EQ(mixed.size(), 2u) << "a sheet skips a sprite the package lacks";
+  EXPECT_EQ(mixed[1]->name, "Wide");
+  EXPECT_FALSE(p->loadController("Broken"));
+  EXPECT_TRUE(p->loadSprite("Red"));
+  EXPECT_TRUE(p->sprite("Red"));
+}
+
+TEST_F(ContentPackageTest, TheSameEntriesGiveTheSameBytesAndTheRecordCatchesAnyChange) {
+  EXPECT_EQ(readAll(makePackage("a.ovpack")), readAll(makePackage("b.ovpack")));
+  std::string bytes = readAll(ContentPackage::builtInPath("animalshop"));
+  const auto& record = PackageManifest::shipped();
+  std::string error;
+  EXPECT_TRUE(record.verify("animalshop", bytes, &error)) << error;
+  std::string changed = bytes;
+  changed[changed.size() / 2] ^= 1;
+  EXPECT_FALSE(record.verify("animalshop", changed, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(record.verify("animalshop", bytes.substr(0, bytes.size() - 1)));
+  EXPECT_FALSE(record.verify("seashop", bytes));
+  EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+
+  std::string broken = app.dataDir() + "/record.json";
+  writeAll(broken, "{\"packages\": {\"x\": {\"file\": 3}}}");
+  auto m = PackageManifest::load(broken, &error);
+  EXPECT_TRUE(m.packages().empty());
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
