@@ -577,7 +577,11 @@ void Engine::step(float realDelta) {
   auto runHooks = [&](FramePhase p) {
     auto it = hooks_.find(p);
     if (it == hooks_.end()) return;
-    for (std::size_t i = 0; i < it->second.size(); ++i) it->second[i]();
+    // A layer made on first use may add a hook while hooks run: call a copy.
+    for (std::size_t i = 0; i < it->second.size(); ++i) {
+      auto fn = it->second[i];
+      fn();
+    }
   };
 
   runHooks(FramePhase::Input);
