@@ -37,7 +37,8 @@ constexpr Color kPanel = Color::rgb8(62, 39, 35, 220);      // dark wood, transl
 constexpr Color kPanelText = Color::rgb8(255, 248, 225);
 constexpr Color kBarBack = Color::rgb8(33, 20, 18, 200);
 constexpr Color kBarFill = Color::rgb8(255, 193, 7);
-constexpr Color kHurry = Color::rgb8(183, 28, 28, 230);
+constexpr Color kHurry = Color::rgb8(255, 248, 225, 240);  // light, so the red count stands out
+constexpr Color kHurryText = Color::rgb8(62, 39, 35);
 constexpr Color kBooster = Color::rgb8(21, 101, 192, 230);
 constexpr Color kStrip = Color::rgb8(255, 143, 0);
 constexpr Color kStripEdge = Color::rgb8(191, 54, 12);
@@ -117,7 +118,7 @@ struct ViewHud {
 GameObject* hurryUp(const std::string& name, GameObject* canvas, float y, ov::Text** text) {
   GameObject* go = place(name, canvas, {0.5f, 1}, {0.5f, 1}, {0, y}, {820, 96});
   panelImage(go, kHurry, 40);
-  *text = label(name + "Text", go, {0, 0}, {780, 80}, "", 44);
+  *text = label(name + "Text", go, {0, 0}, {780, 80}, "", 44, kHurryText);
   go->setActive(false);
   return go;
 }
