@@ -81,8 +81,11 @@ void drawWorldSprite(Renderer& r, const Camera& cam, const SpriteRenderer& sr) {
 Color tintOf(const Graphic* g) {
   for (const GameObject* o = g->gameObject(); o; o = o->parent()) {
     for (auto& c : o->components())
-      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->isDestroyed() && s->targetGraphic.get() == g)
-        return s->stateColor();
+      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->isDestroyed() && s->enabled()) {
+        // Without a target set, a selectable tints the graphic on its own object.
+        const Graphic* target = s->targetGraphic ? s->targetGraphic.get() : (o == g->gameObject() ? g : nullptr);
+        if (target == g) return s->stateColor();
+      }
     if (o != g->gameObject()) break;
   }
   return Color::white();

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/TestApp.h"
 
@@ -20,6 +26,64 @@ TEST(Program, HeadlessRunExitsCleanly) {
   EXPECT_TRUE(std::filesystem::exists(dir + "/prefs.sqlite"));
   EXPECT_EQ(runProgram("--version"), 0);
   EXPECT_NE(runProgram("--frames -3 --headless"), 0);
+  std::filesystem::remove_all(dir);
+}
+
+// The first object with this name in a dump.
+const nlohmann::json* findIn(const nlohmann::json& dump, const std::string& name) {
+  std::function<const nlohmann::json*(const nlohmann::json&)> walk = [&](const nlohmann::json& o) -> const nlohmann::json* {
+    if (o.value("name", "") == name) return &o;
+    for (auto& c : o["children"])
+      if (auto* f = walk(c)) return f;
+    return nullptr;
+  };
+  for (auto& r : dump["roots"])
+    if (auto* f = walk(r)) return f;
+  return nullptr;
+}
+
+TEST(Program, ScreenshotReplayAndDump) {
+  auto dir = ovtest::makeTempDir();
+  std::string png = dir + "/out.png", dump = dir + "/dump.json", replay = dir + "/replay.jsonl";
+  // Without --frames a screenshot run goes on for a second of frames.
+  ASSERT_EQ(runProgram("--headless --screenshot " + png + " --data-dir " + dir), 0);
+  SDL_Surface* shot = IMG_Load(png.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 1920);
+  EXPECT_EQ(shot->h, 1080);
+  SDL_FreeSurface(shot);
+
+  {
+    std::ofstream r(replay);
+    r << "{\"frame\":10,\"tap\":\"HomeCanvas/PlayButton\"}\n\n"
+      << "// a tap at the button's place on screen, then one beside it\n"
+      << "{\"frame\":20,\"tapAt\":[960,310]}\n"
+      << "{\"frame\":30,\"tapAt\":[100,100]}\n"
+      << "{\"frame\":35,\"key\":\"Escape\"}\n"
+      << "{\"frame\":36,\"focus\":false}\n";
+  }
+  ASSERT_EQ(runProgram("--headless --frames 40 --replay " + replay + " --dump " + dump + " --data-dir " + dir), 0);
+  std::ifstream in(dump);
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_FALSE(j.is_discarded());
+  EXPECT_EQ(j["frame"], 40);
+  const nlohmann::json* status = findIn(j, "StatusText");
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ((*status)["plainText"], "Taps: 2");
+  const nlohmann::json* button = findIn(j, "PlayButton");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ((*button)["interactable"], true);
+  EXPECT_EQ((*button)["rect"], nlohmann::json({750, 240, 420, 140}));
+
+  // A malformed replay is refused before anything runs, naming the line.
+  {
+    std::ofstream r(replay);
+    r << "{\"frame\":10,\"tap\":\"HomeCanvas/PlayButton\"}\n{\"frame\":\"soon\",\"tap\":\"X\"}\n";
+  }
+  EXPECT_EQ(runProgram("--headless --replay " + replay + " --data-dir " + dir), 2);
+  EXPECT_EQ(runProgram("--headless --replay " + dir + "/missing.jsonl --data-dir " + dir), 2);
+  // A screenshot that cannot be written is a failure.
+  EXPECT_EQ(runProgram("--headless --frames 1 --screenshot " + dir + "/no/such/dir/x.png --data-dir " + dir), 1);
   std::filesystem::remove_all(dir);
 }
 
