@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShellServices.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/GameController.h"
 #include "game/shell/KeepAlive.h"
@@ -52,6 +53,7 @@ PersistentObjects buildPersistentObjects() {
   auto* offers = GameObject::create("Offers")->addComponent<Offers>();
   out.offers = offers;
   buildSharedPanels(offers);
+  buildShellServices();
   out.keepObjects = buildKeepObjects();
   out.uiSound = buildUiSound();
   engine().endBatch();

@@ -1,12 +1,33 @@
 #include "game/shell/GameController.h"
 
+#include "engine/app/Runner.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "game/shell/Persistent.h"
+
 namespace orchava {
 
 GameController* GameController::instance = nullptr;
 
 void GameController::awake() {
-  if (!ov::alive(instance)) instance = this;
+  if (!keepFirst(this, instance)) return;
+  // One pointer only is the engine's own rule, so there is no multitouch to switch off; the
+  // window keeps the screen awake while the game runs.
+  ov::Display::targetFrameRate = 60;
+  ov::Debug::enabled = false;
 }
+
+void GameController::SetInt(const std::string& key, int value) {
+  ov::Prefs::setInt(key, value);
+  ov::Prefs::save();
+}
+
+void GameController::SetString(const std::string& key, const std::string& value) {
+  ov::Prefs::setString(key, value);
+  ov::Prefs::save();
+}
+
+std::string GameController::GetString(const std::string& key) const { return ov::Prefs::getString(key); }
 
 void GameController::onDestroy() {
   if (instance == this) instance = nullptr;

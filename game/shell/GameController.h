@@ -2,6 +2,9 @@
 // The persistent game controller. For now it holds the tuning assets, each one object for the
 // whole run shared by reference; start-up behaviour is added beside them.
 #include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Object.h"
 #include "game/shell/tuning/DataHolder.h"
@@ -25,9 +28,22 @@ class GameController : public ov::Component {
   std::shared_ptr<GrainShopData> grainShopData = std::make_shared<GrainShopData>();
   std::shared_ptr<InAppHolder> inappData = std::make_shared<InAppHolder>();
 
+  // Scratch document of the remote-value handlers: the value the last one parsed.
+  std::shared_ptr<nlohmann::ordered_json> data;
+
   ~GameController() override;
+  // Keeps the first controller (a copy removes its object), then the application-wide settings.
   void awake() override;
   void onDestroy() override;
+
+  // Adds the remote-value handlers to the success event, in their fixed order
+  // (RemoteHandlers.cpp). Called once, by GameEvents before the first frame.
+  void AssignRemoteConfigDelegates();
+
+  // A preference, saved at once; and a text preference.
+  void SetInt(const std::string& key, int value);
+  void SetString(const std::string& key, const std::string& value);
+  std::string GetString(const std::string& key) const;
 };
 
 }  // namespace orchava

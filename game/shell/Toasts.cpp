@@ -1,0 +1,110 @@
+#include "game/shell/Toasts.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/UI.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/OffersAccess.h"
+
+namespace orchava {
+
+// --- the native toast layer -------------------------------------------------------------------
+
+NativeToast* NativeToast::ensure() {
+  if (ov::alive(instance)) return instance;
+  return build();
+}
+
+NativeToast* NativeToast::build() {
+  ov::Canvas* canvas = ov::ui::createCanvas("NativeToastCanvas", kSortingOrder);
+  ov::GameObject* root = canvas->gameObject();
+  auto* toast = root->addComponent<NativeToast>();
+  if (!ov::alive(toast)) return instance;  // a copy: the live layer stays
+
+  ov::GameObject* box = ov::ui::create("NativeToast", root);
+  auto* rt = box->getComponent<ov::RectTransform>();
+  rt->setAnchors({0.5f, 0}, {0.5f, 0});
+  rt->pivot = {0.5f, 0};
+  rt->sizeDelta = {1000, 84};
+  rt->setAnchoredPosition({0, 96});
+  auto* bg = box->addComponent<ov::Image>();
+  bg->color = ov::Color(0.18f, 0.18f, 0.18f, 0.88f);
+  bg->raycastTarget = false;  // a toast never takes a tap
+
+  ov::GameObject* labelGo = ov::ui::create("Text", box);
+  labelGo->getComponent<ov::RectTransform>()->fillParent(24, 8, 24, 8);
+  auto* text = labelGo->addComponent<ov::Text>();
+  text->fontSize = 34;
+  text->richText = false;
+  text->raycastTarget = false;
+
+  toast->box = box;
+  toast->label = text;
+  box->setActive(false);
+  return toast;
+}
+
+void NativeToast::show(const std::string& text) {
+  queue_.push_back(text);
+  if (!isShowing()) next();
+}
+
+bool NativeToast::isShowing() const { return box && box->activeSelf(); }
+
+std::string NativeToast::shownText() const { return isShowing() && label ? label->text : std::string(); }
+
+void NativeToast::next() {
+  if (!box) return;
+  if (queue_.empty()) {
+    box->setActive(false);
+    return;
+  }
+  if (label) label->text = queue_.front();
+  queue_.pop_front();
+  left_ = kShortDuration;
+  box->setActive(true);
+}
+
+void NativeToast::update() {
+  if (!isShowing()) return;
+  left_ -= ov::Time::unscaledDeltaTime;
+  if (left_ <= 0) next();
+}
+
+// --- GameEvents: toasts and texts -------------------------------------------------------------
+
+void GameEvents::playToast(const std::string& msg) {
+  ov::Debug::log("playToast...");
+  toastObj = offers::toastMessage();
+  ov::GameObject* toast = toastObj.get();
+  if (!toast) return;
+  auto* animator = toast->getComponent<ov::Animator>();
+  // No queue: the toast on screen runs to its end and this message is dropped.
+  if (animator && animator->isInState("ToastMessage")) return;
+  if (auto* text = toast->getComponentInChildren<ov::Text>(true)) {
+    text->text.clear();
+    // The English wording is the term; a term without a translation shows as written.
+    text->setTerm(msg);
+    if (text->text.empty()) text->text = msg;
+  }
+  if (animator) animator->setTrigger("PlayToast");
+}
+
+void GameEvents::ShowIOSToastMessage(const std::string& msg) { playToast(msg); }
+
+void GameEvents::ShowToast(const std::string& msg) { showToastOnUiThread(msg); }
+
+void GameEvents::showToastOnUiThread(const std::string& msg) {
+  currentActivity = NativeToast::ensure();
+  toastString = msg;
+  ov::Debug::log("Running on UI thread");
+  if (NativeToast* layer = currentActivity.get()) layer->show(msg);
+}
+
+std::string GameEvents::getLocalizingText(const std::string& term) const {
+  return ov::Localization::getTranslation(term);
+}
+
+}  // namespace orchava
