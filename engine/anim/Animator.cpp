@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/motion/EngineLocal.h"
+#include "engine/render/LiveList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -212,8 +213,8 @@ std::shared_ptr<AnimatorController> AnimatorController::parse(const std::string&
 
 // ---------------------------------------------------------------- Animator
 namespace {
-std::vector<Ref<Animator>>& animators() {
-  static std::vector<Ref<Animator>> v;
+LiveList<Animator>& animators() {
+  static LiveList<Animator> v;
   return v;
 }
 void warnParameter(const std::string& n) {
@@ -231,7 +232,7 @@ struct AnimatorLayer {
 
 void Animator::awake() {
   engineLocal<AnimatorLayer>(FramePhase::AfterRoutines);
-  animators().push_back(this);
+  animators().add(this);
   resetToDefaults();
 }
 
@@ -239,11 +240,7 @@ void Animator::awake() {
 void Animator::onEnable() { resetToDefaults(); }
 void Animator::onDisable() {}
 
-void Animator::onDestroy() {
-  auto& v = animators();
-  v.erase(std::remove_if(v.begin(), v.end(), [this](const Ref<Animator>& r) { return !r || r.get() == this; }),
-          v.end());
-}
+void Animator::onDestroy() { animators().remove(this); }
 
 void Animator::setController(std::shared_ptr<AnimatorController> c) {
   controller_ = std::move(c);
@@ -427,15 +424,10 @@ void Animator::apply() {
 }
 
 void Animator::updateAll() {
-  auto list = animators();
-  for (auto& r : list) {
-    Animator* a = r.get();
-    if (!a || !a->isActiveAndEnabled()) continue;
-    float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
-    a->advance(dt);
+  for (Animator* a : animators().live()) {
+    if (!alive(a) || !a->isActiveAndEnabled()) continue;  // an earlier one's event may remove it
+    a->advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
   }
-  auto& v = animators();
-  v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<Animator>& r) { return !r; }), v.end());
 }
 
 }  // namespace ov

@@ -5,11 +5,12 @@
 
 #include "engine/core/Time.h"
 #include "engine/motion/EngineLocal.h"
+#include "engine/render/LiveList.h"
 
 namespace ov {
 namespace {
-std::vector<Ref<ParticleEffect>>& effects() {
-  static std::vector<Ref<ParticleEffect>> v;
+LiveList<ParticleEffect>& effects() {
+  static LiveList<ParticleEffect> v;
   return v;
 }
 
@@ -20,7 +21,7 @@ struct ParticleLayer {
 
 void ParticleEffect::awake() {
   engineLocal<ParticleLayer>(FramePhase::AfterRoutines);
-  effects().push_back(this);
+  effects().add(this);
   rng_ = seed ? seed : 1;
 }
 
@@ -33,11 +34,7 @@ void ParticleEffect::onDisable() {
   particles_.clear();
 }
 
-void ParticleEffect::onDestroy() {
-  auto& v = effects();
-  v.erase(std::remove_if(v.begin(), v.end(), [this](const Ref<ParticleEffect>& r) { return !r || r.get() == this; }),
-          v.end());
-}
+void ParticleEffect::onDestroy() { effects().remove(this); }
 
 void ParticleEffect::play() {
   playing_ = true;
@@ -99,20 +96,8 @@ void ParticleEffect::advance(float dt) {
 }
 
 void ParticleEffect::updateAll() {
-  auto list = effects();
-  for (auto& r : list)
-    if (ParticleEffect* p = r.get(); p && p->isActiveAndEnabled())
-      p->advance(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
-  auto& v = effects();
-  v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<ParticleEffect>& r) { return !r; }), v.end());
-}
-
-const std::vector<ParticleEffect*>& ParticleEffect::all() {
-  static std::vector<ParticleEffect*> out;
-  out.clear();
-  for (auto& r : effects())
-    if (ParticleEffect* p = r.get()) out.push_back(p);
-  return out;
+  for (ParticleEffect* p : effects().live())
+    if (alive(p) && p->isActiveAndEnabled()) p->advance(p->useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
 }
 
 }  // namespace ov

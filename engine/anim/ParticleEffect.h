@@ -44,8 +44,6 @@ class ParticleEffect : public Component, public WorldDrawable {
 
   void advance(float dt);
   static void updateAll();
-  // Every live effect (drawing).
-  static const std::vector<ParticleEffect*>& all();
 
  private:
   void emit(int n);

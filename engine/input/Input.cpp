@@ -230,20 +230,12 @@ void Input::pointer(PointerAction a, Vec2 p, bool hoverCapable) {
 
 void Input::queuePointer(PointerAction a, Vec2 p, bool hover) {
   ensureLayer();
-  Queued q;
-  q.action = a;
-  q.point = p;
-  q.hover = hover;
-  st().queue.push_back(q);
+  st().queue.push_back({false, a, p, hover, KeyCode::Other, false});
 }
 
 void Input::queueKey(KeyCode k, bool down) {
   ensureLayer();
-  Queued q;
-  q.isKey = true;
-  q.key = k;
-  q.down = down;
-  st().queue.push_back(q);
+  st().queue.push_back({true, PointerAction::Move, {}, false, k, down});
 }
 
 void Input::frame() {
@@ -274,8 +266,6 @@ void Input::frame() {
     }
   s.inFrame = false;
 }
-
-void Input::endFrame() {}
 
 void Input::reset() { st() = State{}; }
 

@@ -65,8 +65,6 @@ class Input {
   static void reset();
   // The input phase: routes queued actions, then repeats drag calls to held world objects.
   static void frame();
-  // End of frame: per-frame flags are cleared.
-  static void endFrame();
 };
 
 }  // namespace ov

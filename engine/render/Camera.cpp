@@ -2,21 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/render/LiveList.h"
+
 namespace ov {
 namespace {
-// Refs, not pointers: an engine that ends frees its objects without destroy calls.
-std::vector<Ref<Camera>>& registry() {
-  static std::vector<Ref<Camera>> v;
+LiveList<Camera>& registry() {
+  static LiveList<Camera> v;
   return v;
 }
 }  // namespace
 
-void Camera::awake() { registry().push_back(this); }
+void Camera::awake() { registry().add(this); }
 
-void Camera::onDestroy() {
-  auto& v = registry();
-  v.erase(std::remove_if(v.begin(), v.end(), [this](const Ref<Camera>& r) { return !r || r.get() == this; }), v.end());
-}
+void Camera::onDestroy() { registry().remove(this); }
 
 Vec3 Camera::screenToWorldPoint(Vec3 s) const {
   Vec3 p = gameObject()->position();
@@ -33,10 +31,8 @@ Vec3 Camera::worldToScreenPoint(Vec3 w) const {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  auto& v = registry();
-  v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<Camera>& r) { return !r; }), v.end());
-  for (auto& r : v)
-    if (r->isActiveAndEnabled()) out.push_back(r.get());
+  for (Camera* c : registry().live())
+    if (c->isActiveAndEnabled()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return out;
 }

@@ -50,10 +50,15 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* w, bool vsync) {
     Debug::logError(cat("cannot create a renderer: ", SDL_GetError()));
     return nullptr;
   }
+  SDL_RenderSetLogicalSize(r, Screen::width, Screen::height);
+  return adopt(r, w, nullptr);
+}
+
+std::unique_ptr<Renderer> Renderer::adopt(SDL_Renderer* r, SDL_Window* w, SDL_Surface* target) {
   std::unique_ptr<Renderer> out(new Renderer());
   out->window_ = w;
+  out->target_ = target;
   out->r_ = r;
-  SDL_RenderSetLogicalSize(r, Screen::width, Screen::height);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   engineLocal<RenderLayer>(FramePhase::Render);
   out->generation_ = ++nextGeneration;
@@ -72,15 +77,7 @@ std::unique_ptr<Renderer> Renderer::offscreen() {
     SDL_FreeSurface(s);
     return nullptr;
   }
-  std::unique_ptr<Renderer> out(new Renderer());
-  out->target_ = s;
-  out->r_ = r;
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  engineLocal<RenderLayer>(FramePhase::Render);
-  out->generation_ = ++nextGeneration;
-  liveGenerations().insert(out->generation_);
-  liveRenderers().push_back(out.get());
-  return out;
+  return adopt(r, nullptr, s);
 }
 
 Renderer::~Renderer() {

@@ -71,6 +71,7 @@ class Renderer {
 
  private:
   Renderer() = default;
+  static std::unique_ptr<Renderer> adopt(SDL_Renderer* r, SDL_Window* w, SDL_Surface* target);
   void applyClip();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* r_ = nullptr;

@@ -73,18 +73,22 @@ void RectTransform::worldCorners(Vec3 out[4]) const {
 
 Canvas* RectTransform::canvas() const { return gameObject()->getComponentInParent<Canvas>(); }
 
-Rect RectTransform::screenRect() const {
-  Canvas* c = canvas();
-  if (!c) return {};
+Rect RectTransform::boundsOf(const std::function<Vec2(Vec3)>& fn) const {
   Vec3 w[4];
   worldCorners(w);
   Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
   for (auto& p : w) {
-    Vec2 s = c->worldToScreen(p);
+    Vec2 s = fn(p);
     mn = {std::min(mn.x, s.x), std::min(mn.y, s.y)};
     mx = {std::max(mx.x, s.x), std::max(mx.y, s.y)};
   }
   return Rect::fromMinMax(mn, mx);
+}
+
+Rect RectTransform::screenRect() const {
+  Canvas* c = canvas();
+  if (!c) return {};
+  return boundsOf([c](Vec3 p) { return c->worldToScreen(p); });
 }
 
 Vec2 RectTransform::screenPosition() const {

@@ -11,6 +11,8 @@
 // The anchored position is the pivot's offset from the anchor reference point (the point of the
 // anchor rectangle at the pivot's fraction); it is computed from localPosition, and setting it
 // moves localPosition. Give a parent its size before placing its children by anchored position.
+#include <functional>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Rect.h"
@@ -44,6 +46,9 @@ class RectTransform : public Component {
   // Corners of the rect in the canvas' world units (bottom-left, top-left, top-right,
   // bottom-right), with scale and rotation applied.
   void worldCorners(Vec3 out[4]) const;
+  // Axis-aligned bounds of the world corners mapped by fn (to the screen, to another object's
+  // local units, ...).
+  Rect boundsOf(const std::function<Vec2(Vec3)>& fn) const;
   // The rect on screen (axis aligned bounds), in screen units; empty when not under a canvas.
   Rect screenRect() const;
   // The pivot on screen.

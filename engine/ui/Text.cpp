@@ -52,12 +52,14 @@ bool RichText::parseColor(const std::string& raw, Color& out) {
 std::vector<TextRun> RichText::parse(const std::string& s, Color base, bool baseBold) {
   std::vector<TextRun> runs;
   std::vector<Color> colors{base};
+  std::vector<std::string> links{""};
   int boldDepth = 0;
   std::string cur;
   auto flush = [&] {
     if (cur.empty()) return;
-    TextRun r{cur, colors.back(), baseBold || boldDepth > 0};
-    if (!runs.empty() && runs.back().color == r.color && runs.back().bold == r.bold) runs.back().text += cur;
+    TextRun r{cur, colors.back(), baseBold || boldDepth > 0, links.back()};
+    if (!runs.empty() && runs.back().color == r.color && runs.back().bold == r.bold && runs.back().link == r.link)
+      runs.back().text += cur;
     else runs.push_back(r);
     cur.clear();
   };
@@ -76,6 +78,17 @@ std::vector<TextRun> RichText::parse(const std::string& s, Color base, bool base
         } else if (tag == "/color" && colors.size() > 1) {
           flush();
           colors.pop_back();
+          handled = true;
+        } else if (tag.rfind("link=", 0) == 0 && tag.size() > 5) {
+          std::string id = tag.substr(5);
+          if (id.size() >= 2 && (id.front() == '"' || id.front() == '\'') && id.back() == id.front())
+            id = id.substr(1, id.size() - 2);
+          flush();
+          links.push_back(id);
+          handled = true;
+        } else if (tag == "/link" && links.size() > 1) {
+          flush();
+          links.pop_back();
           handled = true;
         } else if (tag == "b") {
           flush();
@@ -120,6 +133,7 @@ struct Piece {
   std::string text;
   Color color;
   bool bold;
+  std::string link;
   int x, w;
 };
 struct Line {
@@ -140,13 +154,14 @@ std::vector<Line> layout(const std::vector<TextRun>& runs, int px, int maxWidth)
   auto place = [&](const std::string& word, const TextRun& run) {
     Line& ln = lines.back();
     int w = measure(word, px, run.bold);
-    if (!ln.pieces.empty() && ln.pieces.back().color == run.color && ln.pieces.back().bold == run.bold) {
+    if (!ln.pieces.empty() && ln.pieces.back().color == run.color && ln.pieces.back().bold == run.bold &&
+        ln.pieces.back().link == run.link) {
       Piece& p = ln.pieces.back();
       p.text += word;
       p.w = measure(p.text, px, run.bold);
       ln.width = p.x + p.w;
     } else {
-      ln.pieces.push_back({word, run.color, run.bold, ln.width, w});
+      ln.pieces.push_back({word, run.color, run.bold, run.link, ln.width, w});
       ln.width += w;
     }
   };
@@ -178,68 +193,118 @@ std::vector<Line> layout(const std::vector<TextRun>& runs, int px, int maxWidth)
   return lines;
 }
 
-SurfacePtr compose(const std::vector<Line>& lines, int px, float spacing, int align) {
+// A laid-out text: its lines, the block's size in pixels and the line step.
+struct Block {
+  std::vector<Line> lines;
+  int width = 1, height = 1, skip = 1;
+  int align = 0;  // 0 left, 1 centre, 2 right
+  int lineX(const Line& l) const { return align == 0 ? 0 : align == 1 ? (width - l.width) / 2 : width - l.width; }
+};
+
+Block block(const std::vector<Line>& lines, int px, float spacing, int align) {
+  Block b;
+  b.lines = lines;
+  b.align = align;
   TTF_Font* f = Glyphs::textFont(px, false);
-  if (!f) return nullptr;
-  int skip = std::max(1, int(std::lround(TTF_FontLineSkip(f) * spacing)));
-  int height = TTF_FontHeight(f) + skip * int(lines.size() - 1);
-  int width = 1;
-  for (auto& l : lines) width = std::max(width, l.width);
-  auto out = Glyphs::makeSurface(width, height);
+  if (!f) return b;
+  b.skip = std::max(1, int(std::lround(TTF_FontLineSkip(f) * spacing)));
+  b.height = TTF_FontHeight(f) + b.skip * int(lines.size() - 1);
+  for (auto& l : lines) b.width = std::max(b.width, l.width);
+  return b;
+}
+
+SurfacePtr compose(const Block& b, int px) {
+  if (!Glyphs::textFont(px, false)) return nullptr;
+  auto out = Glyphs::makeSurface(b.width, b.height);
   if (!out) return nullptr;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const Line& l = lines[i];
-    int x0 = align == 0 ? 0 : align == 1 ? (width - l.width) / 2 : width - l.width;
+  for (std::size_t i = 0; i < b.lines.size(); ++i) {
+    const Line& l = b.lines[i];
+    int x0 = b.lineX(l);
     for (const Piece& p : l.pieces) {
       auto s = Glyphs::renderText(p.text, px, Color{p.color.r, p.color.g, p.color.b, 1}, p.bold);
       if (!s) continue;
       SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);  // pieces do not overlap; keep their alpha
-      SDL_Rect dst{x0 + p.x, int(i) * skip, s->w, s->h};
+      SDL_Rect dst{x0 + p.x, int(i) * b.skip, s->w, s->h};
       SDL_BlitSurface(s.get(), nullptr, out.get(), &dst);
     }
   }
   return out;
 }
 
+// What draw and linkAt share: the pixel size, wrap width and the block's place in the rect.
+struct Placement {
+  Rect box;
+  int px = 0, wrap = -1, h = 0, v = 0;
+};
+
+bool place(const Text& t, Canvas* cv, Placement& pl) {
+  if (!cv) return false;
+  pl.box = t.screenRect();
+  float scale = std::abs(t.gameObject()->lossyScale().y) * cv->screenScale();
+  pl.px = int(std::lround(float(t.fontSize) * scale));
+  if (pl.px < 1 || pl.box.w <= 0) return false;
+  pl.wrap = t.horizontalOverflow == Overflow::Wrap ? int(std::ceil(pl.box.w)) : -1;
+  pl.h = int(t.alignment) % 3;
+  pl.v = int(t.alignment) / 3;
+  return true;
+}
+
+Vec2 blockOrigin(const Placement& pl, float tw, float th) {  // bottom-left of the block
+  const Rect& box = pl.box;
+  float x = pl.h == 0 ? box.x : pl.h == 1 ? box.x + (box.w - tw) / 2 : box.xMax() - tw;
+  float y = pl.v == 0 ? box.yMax() - th : pl.v == 1 ? box.y + (box.h - th) / 2 : box.y;
+  return {x, y};
+}
+
+std::vector<TextRun> runsOf(const Text& t) {
+  Color base{t.color.r, t.color.g, t.color.b, 1};
+  return t.richText ? RichText::parse(t.text, base, t.bold) : std::vector<TextRun>{TextRun{t.text, base, t.bold, ""}};
+}
+
 }  // namespace
 
 void Text::draw(Renderer& r, const DrawContext& ctx) {
   if (text.empty()) return;
-  RectTransform* rt = rectTransform();
-  Canvas* cv = ctx.canvas;
-  if (!rt || !cv) return;
+  Placement pl;
+  if (!rectTransform() || !place(*this, ctx.canvas, pl)) return;
   Color c = finalColor(ctx);
   if (c.a <= 0) return;
-  Rect box = screenRect();
-  float scale = std::abs(gameObject()->lossyScale().y) * cv->screenScale();
-  int px = int(std::lround(float(fontSize) * scale));
-  if (px < 1 || box.w <= 0) return;
-  int wrap = horizontalOverflow == Overflow::Wrap ? int(std::ceil(box.w)) : -1;
-  int h = int(alignment) % 3;  // 0 left, 1 centre, 2 right
-  int v = int(alignment) / 3;  // 0 upper, 1 middle, 2 lower
-  Color base{color.r, color.g, color.b, 1};
-  std::string key = cat(text, "\x1f", px, "\x1f", bold, "\x1f", richText, "\x1f", base.r, ",", base.g, ",", base.b,
-                        "\x1f", wrap, "\x1f", h, "\x1f", lineSpacing);
+  std::string key = cat(text, "\x1f", pl.px, "\x1f", bold, "\x1f", richText, "\x1f", color.r, ",", color.g, ",",
+                        color.b, "\x1f", pl.wrap, "\x1f", pl.h, "\x1f", lineSpacing);
   int tw = 0, th = 0;
   SDL_Texture* t = r.cachedTexture(
-      key,
-      [&] {
-        std::vector<TextRun> runs = richText ? RichText::parse(text, base, bold)
-                                             : std::vector<TextRun>{TextRun{text, base, bold}};
-        return compose(layout(runs, px, wrap), px, lineSpacing, h);
-      },
-      &tw, &th);
+      key, [&] { return compose(block(layout(runsOf(*this), pl.px, pl.wrap), pl.px, lineSpacing, pl.h), pl.px); }, &tw,
+      &th);
   if (!t) return;
-  float x = h == 0 ? box.x : h == 1 ? box.x + (box.w - float(tw)) / 2 : box.xMax() - float(tw);
-  float y = v == 0 ? box.yMax() - float(th) : v == 1 ? box.y + (box.h - float(th)) / 2 : box.y;
+  Vec2 o = blockOrigin(pl, float(tw), float(th));
   auto b = [](float f) { return Uint8(std::lround(clamp01(f) * 255)); };
   SDL_SetTextureColorMod(t, b(ctx.tint.r), b(ctx.tint.g), b(ctx.tint.b));
   SDL_SetTextureAlphaMod(t, b(c.a));
-  SDL_FRect d = Renderer::toSdl({x, y, float(tw), float(th)});
+  SDL_FRect d = Renderer::toSdl({o.x, o.y, float(tw), float(th)});
   // Rotation about the rect's centre, like the other widgets.
-  Vec2 pc = box.center();
+  Vec2 pc = pl.box.center();
   SDL_FPoint centre{pc.x - d.x, (float(Screen::height) - pc.y) - d.y};
   SDL_RenderCopyExF(r.sdl(), t, nullptr, &d, -double(screenRotation()), &centre, SDL_FLIP_NONE);
+}
+
+std::string Text::linkAt(Vec2 screen) const {
+  if (text.empty() || !richText || text.find("<link") == std::string::npos) return "";
+  RectTransform* rt = rectTransform();
+  Placement pl;
+  if (!rt || !place(*this, rt->canvas(), pl)) return "";
+  Block b = block(layout(runsOf(*this), pl.px, pl.wrap), pl.px, lineSpacing, pl.h);
+  Vec2 o = blockOrigin(pl, float(b.width), float(b.height));
+  float top = o.y + float(b.height);
+  for (std::size_t i = 0; i < b.lines.size(); ++i) {
+    const Line& l = b.lines[i];
+    float y1 = top - float(i) * float(b.skip), y0 = y1 - float(b.skip);
+    if (screen.y < y0 || screen.y > y1) continue;
+    for (const Piece& p : l.pieces) {
+      float x0 = o.x + float(b.lineX(l) + p.x);
+      if (!p.link.empty() && screen.x >= x0 && screen.x <= x0 + float(p.w)) return p.link;
+    }
+  }
+  return "";
 }
 
 }  // namespace ov

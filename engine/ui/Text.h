@@ -1,6 +1,7 @@
 #pragma once
 // Labels. Texts may carry colour markup: "<color=red>5</color>", "<color=#RRGGBB>..</color>" or
-// "#RRGGBBAA"; tags nest; an unknown or broken tag shows as written. "<b>..</b>" is bold.
+// "#RRGGBBAA"; tags nest; an unknown or broken tag shows as written. "<b>..</b>" is bold, and
+// "<link=\"id\">..</link>" marks a link that linkAt finds under the pointer.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct TextRun {
   std::string text;
   Color color;
   bool bold = false;
+  std::string link = {};
   bool operator==(const TextRun&) const = default;
 };
 
@@ -53,6 +55,8 @@ class Text : public Graphic {
   void refreshTerm();
   // The text without markup.
   std::string plainText() const { return richText ? RichText::strip(text) : text; }
+  // The id of the link drawn under this screen point, empty when there is none.
+  std::string linkAt(Vec2 screen) const;
   void draw(Renderer& r, const DrawContext& ctx) override;
 };
 

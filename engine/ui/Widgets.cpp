@@ -110,19 +110,6 @@ void Slider::onDrag(PointerEvent& e) {
 
 // ---------------------------------------------------------------- ScrollRect
 namespace {
-// A rect's bounds in another object's local units.
-Rect boundsIn(const RectTransform& rt, const GameObject* space) {
-  Vec3 w[4];
-  rt.worldCorners(w);
-  Vec2 mn{1e30f, 1e30f}, mx{-1e30f, -1e30f};
-  for (auto& p : w) {
-    Vec3 l = space->inverseTransformPoint(p);
-    mn = {std::min(mn.x, l.x), std::min(mn.y, l.y)};
-    mx = {std::max(mx.x, l.x), std::max(mx.y, l.y)};
-  }
-  return Rect::fromMinMax(mn, mx);
-}
-
 // Moves content by d, given in the viewport's local units.
 void shift(RectTransform& content, const GameObject* view, Vec2 d) {
   GameObject* go = content.gameObject();
@@ -133,12 +120,20 @@ void shift(RectTransform& content, const GameObject* view, Vec2 d) {
 }
 }  // namespace
 
+bool ScrollRect::geometry(RectTransform*& c, RectTransform*& v, Rect& view, Rect& cr) const {
+  c = content.get();
+  v = viewport ? viewport.get() : getComponent<RectTransform>();
+  if (!c || !v) return false;
+  view = v->rect();
+  const GameObject* space = v->gameObject();
+  cr = c->boundsOf([space](Vec3 p) { return space->inverseTransformPoint(p).xy(); });
+  return true;
+}
+
 Vec2 ScrollRect::normalizedPosition() const {
-  RectTransform* c = content.get();
-  RectTransform* v = viewport ? viewport.get() : getComponent<RectTransform>();
-  if (!c || !v) return {0, 0};
-  Rect view = v->rect();
-  Rect cr = boundsIn(*c, v->gameObject());
+  RectTransform *c, *v;
+  Rect view, cr;
+  if (!geometry(c, v, view, cr)) return {0, 0};
   auto axis = [](float viewMin, float viewSize, float contentMin, float contentSize) {
     float hidden = contentSize - viewSize;
     return hidden <= 0 ? 0.f : clamp01((viewMin - contentMin) / hidden);
@@ -147,11 +142,9 @@ Vec2 ScrollRect::normalizedPosition() const {
 }
 
 void ScrollRect::setNormalizedPosition(Vec2 n) {
-  RectTransform* c = content.get();
-  RectTransform* v = viewport ? viewport.get() : getComponent<RectTransform>();
-  if (!c || !v) return;
-  Rect view = v->rect();
-  Rect cr = boundsIn(*c, v->gameObject());
+  RectTransform *c, *v;
+  Rect view, cr;
+  if (!geometry(c, v, view, cr)) return;
   Vec2 d{0, 0};
   if (cr.w > view.w) d.x = (view.x - clamp01(n.x) * (cr.w - view.w)) - cr.x;
   if (cr.h > view.h) d.y = (view.y - clamp01(n.y) * (cr.h - view.h)) - cr.y;
@@ -160,11 +153,9 @@ void ScrollRect::setNormalizedPosition(Vec2 n) {
 }
 
 void ScrollRect::clampContent() {
-  RectTransform* c = content.get();
-  RectTransform* v = viewport ? viewport.get() : getComponent<RectTransform>();
-  if (!c || !v) return;
-  Rect view = v->rect();
-  Rect cr = boundsIn(*c, v->gameObject());
+  RectTransform *c, *v;
+  Rect view, cr;
+  if (!geometry(c, v, view, cr)) return;
   Vec2 d{0, 0};
   // Larger content covers the view; smaller content stays at the left / top edge.
   if (cr.w > view.w) d.x = std::clamp(cr.x, view.xMax() - cr.w, view.x) - cr.x;
@@ -179,10 +170,11 @@ void ScrollRect::clampContent() {
 void ScrollRect::onBeginDrag(PointerEvent&) {}
 
 void ScrollRect::onDrag(PointerEvent& e) {
-  RectTransform* c = content.get();
-  RectTransform* v = viewport ? viewport.get() : getComponent<RectTransform>();
-  Canvas* cv = v ? v->canvas() : nullptr;
-  if (!c || !cv) return;
+  RectTransform *c, *v;
+  Rect view, cr;
+  if (!geometry(c, v, view, cr)) return;
+  Canvas* cv = v->canvas();
+  if (!cv) return;
   Vec3 a = v->gameObject()->inverseTransformPoint(cv->screenToWorld(e.position - e.delta));
   Vec3 b = v->gameObject()->inverseTransformPoint(cv->screenToWorld(e.position));
   Vec2 d{horizontal ? b.x - a.x : 0.f, vertical ? b.y - a.y : 0.f};

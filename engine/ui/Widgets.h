@@ -2,6 +2,7 @@
 // Interactive widgets: Button, Toggle, Slider, ScrollRect. Public fields are the widget's state;
 // listeners are Signals.
 #include "engine/input/Events.h"
+#include "engine/render/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Signal.h"
 
@@ -102,6 +103,8 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void onEndDrag(PointerEvent& e) override;
 
  private:
+  // The content and viewport rects, both in the viewport's local units.
+  bool geometry(RectTransform*& c, RectTransform*& v, Rect& view, Rect& contentBounds) const;
   void clampContent();
 };
 

@@ -40,6 +40,23 @@ TEST(RichText, ColourMarkup) {
   EXPECT_FALSE(RichText::parseColor("#GG0000", out));
 }
 
+TEST(RichText, LinksUnderThePointer) {
+  ovtest::TestApp app(ovtest::noScenes());
+  Canvas* c = ui::createCanvas("C");
+  auto* t = uiBox("Consent", c->gameObject(), 0, 0, 1400, 100)->addComponent<Text>();
+  t->fontSize = 40;
+  t->text = "Read the <link=\"https://example.org/terms\">terms</link> and <link=privacy>privacy policy</link>.";
+  EXPECT_EQ(t->plainText(), "Read the terms and privacy policy.");
+  // Sweeping across the line meets the two links in order, with plain text around them.
+  std::vector<std::string> seen;
+  for (float x = 260; x < 1660; x += 2) {
+    std::string id = t->linkAt({x, 540});
+    if (seen.empty() || seen.back() != id) seen.push_back(id);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "https://example.org/terms", "", "privacy", ""}));
+  EXPECT_EQ(t->linkAt({960, 700}), "");  // above the line
+}
+
 TEST(RichText, TermsGoThroughTheLocaliser) {
   ovtest::TestApp app(ovtest::noScenes());
   Canvas* c = ui::createCanvas("C");
