@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/Game.h"
 #include "game/migration/DataVersion130.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/Offers.h"
 
 namespace orchava {
 
@@ -21,6 +25,23 @@ void call(const F& hook, A&&... args) {
   if (hook) hook(std::forward<A>(args)...);
 }
 }  // namespace
+
+DatabaseManagement::DatabaseManagement() {
+  // The load comes before the scene's other start calls, which may read what it loaded.
+  executionOrder = -100;
+  links.updateCoinsDiamonds = [] {
+    if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+  };
+  links.closeSceneLoadingPanel = [] {
+    if (ov::alive(Offers::instance)) Offers::instance->CloseSceneLoadingPanel();
+  };
+  links.playToast = [](const std::string& msg) {
+    if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+  };
+  links.returnHome = [] {
+    if (ov::Engine::current() && ov::engine().hasScene(kHomeScene)) ov::engine().loadScene(kHomeScene);
+  };
+}
 
 ConnectDBTest& DatabaseManagement::conn() {
   ConnectDBTest* c = db.get();
@@ -314,35 +335,22 @@ int DatabaseManagement::setUpdateStatusOfItem(const std::string& tableName, cons
 
 // --- wallet ------------------------------------------------------------------------------------
 
-void DatabaseManagement::afterWalletChange(bool save) {
+bool DatabaseManagement::walletMove(Currency c, Move m, int n, bool save) {
+  std::optional<int> total = Wallet(db.get()).apply(c, m, n);
+  if (!total) return false;
+  (c == Currency::Coins ? totalCoins : totalGems) = *total;
   call(links.refreshTotals);
   if (save) ov::Prefs::save();
   call(links.refreshLevelEndTotals);
   call(links.updateCoinsDiamonds);
-}
-
-bool DatabaseManagement::buyCoins(int n) {
-  auto total = Wallet(db.get()).apply(Currency::Coins, Move::Earn, n);
-  if (!total) return false;
-  totalCoins = *total;
-  afterWalletChange(true);
   return true;
 }
 
-bool DatabaseManagement::buyGems(int n) {
-  auto total = Wallet(db.get()).apply(Currency::Gems, Move::Earn, n);
-  if (!total) return false;
-  totalGems = *total;
-  afterWalletChange(true);
-  return true;
-}
+bool DatabaseManagement::buyCoins(int n) { return walletMove(Currency::Coins, Move::Earn, n, true); }
 
-bool DatabaseManagement::useGems(int n) {
-  auto total = Wallet(db.get()).apply(Currency::Gems, Move::Spend, n);
-  if (!total) return false;
-  totalGems = *total;
-  afterWalletChange(false);
-  return true;
-}
+bool DatabaseManagement::buyGems(int n) { return walletMove(Currency::Gems, Move::Earn, n, true); }
+
+// The spend is not followed by a save of the store, as the others are.
+bool DatabaseManagement::useGems(int n) { return walletMove(Currency::Gems, Move::Spend, n, false); }
 
 }  // namespace orchava

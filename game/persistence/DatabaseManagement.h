@@ -64,7 +64,8 @@ struct VegSceneLinks {
 
   // Shared services: the coin-and-gem bar (`Offers::UpdateCoinsDiamonds`), the scene-loading
   // overlay (`Offers::CloseSceneLoadingPanel`), the in-game toast (`GameEvents::playToast`) and
-  // the way home when the opening load fails.
+  // the way home when the opening load fails (the home screen, loaded directly). The manager
+  // fills these four with the live services, which they skip while absent.
   std::function<void()> updateCoinsDiamonds;
   std::function<void()> closeSceneLoadingPanel;
   std::function<void(const std::string& msg)> playToast;
@@ -77,7 +78,7 @@ class DatabaseManagement : public ov::Component {
   // The toast shown when the opening load fails and the player is sent home.
   static constexpr const char* kLoadFailedToast = "Could not load the shop, please try again.. !";
 
-  DatabaseManagement() { executionOrder = -100; }  // loads before the scene's other start calls
+  DatabaseManagement();
 
   ov::Ref<ConnectDBTest> db;  // the scene's FarmingDB connection
   VegSceneLinks links;
@@ -173,8 +174,9 @@ class DatabaseManagement : public ov::Component {
   ConnectDBTest& conn();
   void loadFailed(const std::string& why);
   void closeLoadingOverlay();
-  // Refreshes after a wallet operation of this component; save: whether the store is saved.
-  void afterWalletChange(bool save);
+  // One wallet operation: the move on the master and the copy, then the refreshes; save: whether
+  // the store is saved.
+  bool walletMove(Currency c, Move m, int n, bool save);
   bool loaded_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
+#include "game/shell/Offers.h"
 
 namespace orchava {
 
@@ -24,6 +25,14 @@ ConnectDBTest& connOf(const ov::Ref<ConnectDBTest>& db) {
   return *c;
 }
 }  // namespace
+
+UiDatabase::UiDatabase() {
+  auto bar = [] {
+    if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+  };
+  links.assaignCoinsAndGems = bar;
+  links.updateCoinsDiamonds = bar;
+}
 
 void UiDatabase::start() {
   try {

@@ -17,9 +17,11 @@
 
 namespace orchava {
 
-// What the home screen does for the view; a hook left empty is skipped.
+// What the home screen does for the view; a hook left empty is skipped. The view starts with the
+// first two set to the live coin-and-gem bar, which they skip while it is absent.
 struct UiDatabaseLinks {
-  // The home-screen controller refreshes its totals (`UiGamaManager::assaignCoinsAndGems`).
+  // The home-screen controller refreshes its totals (`UiGamaManager::assaignCoinsAndGems`, which
+  // refreshes the coin-and-gem bar).
   std::function<void()> assaignCoinsAndGems;
   // The coin-and-gem bar (`Offers::UpdateCoinsDiamonds`).
   std::function<void()> updateCoinsDiamonds;
@@ -31,6 +33,8 @@ struct UiDatabaseLinks {
 class UiDatabase : public ov::Component {
  public:
   static constexpr int kHighestLevel = 40;
+
+  UiDatabase();
 
   ov::Ref<ConnectDBTest> db;  // the home screen's FarmingDB connection
   UiDatabaseLinks links;

@@ -1,12 +1,12 @@
 // The Veg shop scene (scene 1). Each area of the scene is built under its own named root by its
 // own function below; the database objects link the areas together once they are all built.
-#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "game/Game.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/ShopDatabase.h"
 #include "game/scenes/Scenes.h"
+#include "game/shell/Offers.h"
 
 namespace orchava::scenes {
 
@@ -52,17 +52,21 @@ void buildConnection(VegScene& s) {
   s.connection->farmingShop = true;
 }
 
-// What the opening load hands to the areas, and the shared services it reaches.
+// What the opening load hands to the areas, and what it reaches of them.
 void linkDatabase(VegScene& s) {
   s.database->db = s.connection;
   s.shopDatabase->db = s.connection;
+  s.shopDatabase->isBusy = [] {
+    const Offers* offers = ov::alive(Offers::instance) ? Offers::instance : nullptr;
+    return (offers && (offers->IsAnyAdPresentOnScreen() || offers->IsUserPlayingGamePlay())) ||
+           Offers::progressShown(offers);
+  };
 
   VegSceneLinks& l = s.database->links;
   ov::Ref<ov::GameObject> strip = s.targetPopUp;
   l.showTargetStrip = [strip] {
     if (strip) strip->setActive(true);
   };
-  l.returnHome = [] { ov::engine().loadScene(kHomeScene); };
 }
 
 }  // namespace
@@ -74,6 +78,7 @@ void buildVeg(ov::Scene& /*scene*/) {
   buildInterface(s);
   buildConnection(s);
   linkDatabase(s);
+  buildLevelManager(s.managers, kVegScene, s.database);
 }
 
 }  // namespace orchava::scenes

@@ -38,7 +38,7 @@ TEST_F(UiDatabaseTest, StartReadsTheVegFileThenTheWalletThenTheReturnCheck) {
   EXPECT_EQ(ui->mainLevel, 7);
   EXPECT_EQ(ui->currentPlayingLevel, 5);
   EXPECT_EQ(ui->unlockedLevelsStars, ints("SELECT Stars FROM LevelTable"));
-  EXPECT_EQ(ui->unlockedLevelsStars.front(), 40 % 4);
+  EXPECT_NE(ui->unlockedLevelsStars, ints("SELECT Stars FROM LevelTable ORDER BY LevelNo"));
   EXPECT_EQ(ui->levelTime, intAt("SELECT LevelTime FROM LevelTable WHERE LevelNo=7"));
   EXPECT_EQ(ui->levelTarget, intAt("SELECT TargetCoins FROM LevelTable WHERE LevelNo=7"));
   EXPECT_EQ(ui->levelCustomers, intAt("SELECT NoOfCus FROM LevelTable WHERE LevelNo=7"));
