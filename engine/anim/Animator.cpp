@@ -248,6 +248,7 @@ void Animator::setController(std::shared_ptr<AnimatorController> c) {
 }
 
 void Animator::resetToDefaults() {
+  shownState_ = nullptr;
   values_.clear();
   current_.clear();
   time_ = 0;
@@ -396,9 +397,12 @@ void Animator::apply() {
   float d = s->duration();
   float t = s->loop && d > 0 ? std::fmod(time_, d) : std::min(time_, d);
   int n = s->frameCount();
-  if (n > 0) {
-    int i = s->fps > 0 ? int(std::floor(t * s->fps)) : 0;
-    i = s->loop ? ((i % n) + n) % n : std::clamp(i, 0, n - 1);
+  int i = n > 0 && s->fps > 0 ? int(std::floor(t * s->fps)) : 0;
+  if (n > 0) i = s->loop ? ((i % n) + n) % n : std::clamp(i, 0, n - 1);
+  // Sprites are looked up when the frame changes, not every step.
+  if (n > 0 && (s != shownState_ || i != shownFrame_)) {
+    shownState_ = s;
+    shownFrame_ = i;
     SpriteRef sp = s->sprites.empty() ? Sprites::get(s->frames[std::size_t(i)]) : s->sprites[std::size_t(i)];
     if (auto* sr = getComponent<SpriteRenderer>()) sr->sprite = sp;
     else if (auto* img = getComponent<Image>()) img->sprite = sp;

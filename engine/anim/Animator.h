@@ -178,6 +178,8 @@ class Animator : public Component {
   std::string current_;
   float time_ = 0;
   bool fresh_ = true;  // the state was entered and its time-0 events have not fired
+  const AnimatorState* shownState_ = nullptr;  // the frame last put on the renderer
+  int shownFrame_ = -1;
   std::map<std::string, std::vector<std::function<void(const AnimationEvent&)>>> handlers_;
 };
 

@@ -124,12 +124,6 @@ void Renderer::drawFrame() {
   auto canvases = Canvas::sortedForDrawing();
   auto world = worldItems();
   std::vector<ui::UiItem> items;
-  auto cameraOf = [](Canvas* c) -> Camera* {
-    Canvas* top = c;
-    for (GameObject* g = c->gameObject()->parent(); g; g = g->parent())
-      if (auto* pc = g->getComponent<Canvas>()) top = pc;
-    return top->renderMode == RenderMode::ScreenOverlay ? nullptr : top->worldCamera.get();
-  };
   for (Camera* cam : cams) {
     if (cam->clearFlags == CameraClear::SolidColor)
       fillRect({0, 0, float(Screen::width), float(Screen::height)}, cam->backgroundColor);
@@ -143,10 +137,10 @@ void Renderer::drawFrame() {
       }
     }
     for (Canvas* c : canvases)
-      if (cameraOf(c) == cam) drawCanvas(*this, c, items);
+      if (c->renderCamera() == cam) drawCanvas(*this, c, items);
   }
   for (Canvas* c : canvases)
-    if (!cameraOf(c)) drawCanvas(*this, c, items);
+    if (!c->renderCamera()) drawCanvas(*this, c, items);
   endFrame();
 }
 

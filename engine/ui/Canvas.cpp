@@ -43,42 +43,39 @@ Canvas* Canvas::rootCanvas() const {
   return c ? c->rootCanvas() : const_cast<Canvas*>(this);
 }
 
+Camera* Canvas::renderCamera() const {
+  Canvas* top = topCanvas(gameObject());
+  if (!top || top->renderMode == RenderMode::ScreenOverlay) return nullptr;
+  if (Camera* cam = top->worldCamera.get()) return cam;
+  return top->renderMode == RenderMode::WorldSpace ? Camera::main() : nullptr;
+}
+
 bool Canvas::isShown() const {
   if (!alive(this) || !isActiveAndEnabled()) return false;
   Canvas* top = topCanvas(gameObject());
   if (!top || top->renderMode == RenderMode::ScreenOverlay) return true;
-  Camera* cam = top->worldCamera.get();
+  Camera* cam = renderCamera();
   return cam && cam->isActiveAndEnabled();
 }
 
 Vec2 Canvas::worldToScreen(Vec3 w) const {
-  Canvas* top = topCanvas(gameObject());
-  if (top && top->renderMode != RenderMode::ScreenOverlay) {
-    if (Camera* cam = top->worldCamera.get()) return cam->worldToScreenPoint(w).xy();
-  }
+  if (Camera* cam = renderCamera()) return cam->worldToScreenPoint(w).xy();
   return w.xy();
 }
 
 Vec3 Canvas::screenToWorld(Vec2 s) const {
-  Canvas* top = topCanvas(gameObject());
-  if (top && top->renderMode != RenderMode::ScreenOverlay) {
-    if (Camera* cam = top->worldCamera.get()) {
-      Vec3 w = cam->screenToWorldPoint({s.x, s.y, 0});
-      w.z = gameObject()->position().z;
-      return w;
-    }
+  float z = gameObject()->position().z;
+  if (Camera* cam = renderCamera()) {
+    Vec3 w = cam->screenToWorldPoint({s.x, s.y, 0});
+    return {w.x, w.y, z};
   }
-  return {s.x, s.y, gameObject()->position().z};
+  return {s.x, s.y, z};
 }
 
 float Canvas::screenScale() const {
-  Canvas* top = topCanvas(gameObject());
-  if (top && top->renderMode != RenderMode::ScreenOverlay)
-    if (Camera* cam = top->worldCamera.get()) {
-      float k = cam->unitsPerPixel();
-      return k > 0 ? 1.f / k : 1.f;
-    }
-  return 1;
+  Camera* cam = renderCamera();
+  float k = cam ? cam->unitsPerPixel() : 1.f;
+  return k > 0 ? 1.f / k : 1.f;
 }
 
 void Canvas::updateTransform() {
@@ -121,10 +118,8 @@ std::vector<Canvas*> Canvas::sortedForDrawing() {
     if (auto* c = g->getComponent<Canvas>(); c && c->isShown() && c->rootCanvas() == c) out.push_back(c);
   });
   auto key = [](Canvas* c) {
-    Canvas* top = topCanvas(c->gameObject());
-    bool overlay = !top || top->renderMode == RenderMode::ScreenOverlay;
-    float depth = overlay ? 0.f : top->worldCamera->depth;
-    return std::tuple<int, float, int>(overlay ? 1 : 0, depth, c->sortingOrder);
+    Camera* cam = c->renderCamera();
+    return std::tuple<int, float, int>(cam ? 0 : 1, cam ? cam->depth : 0.f, c->sortingOrder);
   };
   std::stable_sort(out.begin(), out.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
   return out;

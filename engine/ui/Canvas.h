@@ -6,7 +6,7 @@
 // it fills that camera's view, and its world units are the camera's world units (a widget moved
 // to a world point then lies over that point). A ScreenCamera canvas whose camera is missing
 // or off is neither drawn nor hit. WorldSpace canvases keep the transform they are given and
-// draw through worldCamera.
+// draw through worldCamera (or the main camera).
 //
 // Draw order: each camera (lowest depth first) draws its world objects, then the canvases that
 // render through it by sortingOrder; after all cameras, the overlay canvases by sortingOrder.
@@ -40,6 +40,9 @@ class Canvas : public Component {
   // The canvas that sorts this one (itself when root or overriding).
   Canvas* rootCanvas() const;
   bool isRootCanvas() const;
+  // The camera that draws this canvas' tree: null for overlays; for the camera modes the outer
+  // canvas' worldCamera (WorldSpace without one: the main camera).
+  Camera* renderCamera() const;
   // Drawn and hit this frame: active, enabled, and for camera modes its camera is on.
   bool isShown() const;
   // Canvas world units to screen pixels and back.
