@@ -566,6 +566,16 @@ void Engine::forEachLive(F&& f) {
 
 void Engine::addHook(FramePhase phase, std::function<void()> fn) { hooks_[phase].push_back(std::move(fn)); }
 
+void Engine::runHooks(FramePhase p) {
+  auto it = hooks_.find(p);
+  if (it == hooks_.end()) return;
+  // A layer made on first use may add a hook while hooks run: call a copy.
+  for (std::size_t i = 0; i < it->second.size(); ++i) {
+    auto fn = it->second[i];
+    fn();
+  }
+}
+
 void Engine::step(float realDelta) {
   inFrame_ = true;
   float dt = std::min(std::max(realDelta, 0.f), Time::maximumDeltaTime);
@@ -574,15 +584,6 @@ void Engine::step(float realDelta) {
   Time::time += Time::deltaTime;
   Time::unscaledTime += dt;
   ++Time::frameCount;
-  auto runHooks = [&](FramePhase p) {
-    auto it = hooks_.find(p);
-    if (it == hooks_.end()) return;
-    // A layer made on first use may add a hook while hooks run: call a copy.
-    for (std::size_t i = 0; i < it->second.size(); ++i) {
-      auto fn = it->second[i];
-      fn();
-    }
-  };
 
   runHooks(FramePhase::Input);
   flushDestroyed();
@@ -694,6 +695,7 @@ void Engine::applicationQuit() {
   if (quitDone_) return;
   quitDone_ = true;
   forEachLive([](Component* c) { c->onApplicationQuit(); });
+  runHooks(FramePhase::AfterQuit);
   flushDestroyed();
   prefs_->save();
 }

@@ -32,7 +32,8 @@ class SceneLoadOperation : public AsyncOperation {
 };
 
 // Hooks for engine layers that run once a frame at a given point (input, tweens, drawing).
-enum class FramePhase { Input, AfterRoutines, Render, EndOfFrame };
+// AfterQuit runs once, after every component's quit call (for closing what they saved through).
+enum class FramePhase { Input, AfterRoutines, Render, EndOfFrame, AfterQuit };
 
 struct EngineConfig {
   std::string appDataDir;     // read-only application data (the build's data output)
@@ -118,6 +119,7 @@ class Engine {
   void doLoad(int index);
   void runPendingLoads();
   template <class F> void forEachLive(F&& f);
+  void runHooks(FramePhase p);
 
   static Engine* current_;
   EngineConfig cfg_;

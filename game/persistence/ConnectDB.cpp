@@ -1,5 +1,6 @@
 #include "game/persistence/ConnectDB.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/persistence/SqlText.h"
@@ -23,7 +24,13 @@ void ConnectDBBase::awake() {
   openDatabase();
 }
 
-void ConnectDBBase::onApplicationQuit() { closeClassConnection(); }
+// Others save through this connection in their own quit calls, so it closes after all of them.
+void ConnectDBBase::onApplicationQuit() {
+  ov::Ref<ConnectDBBase> self(this);
+  ov::engine().addHook(ov::FramePhase::AfterQuit, [self] {
+    if (self) self->closeClassConnection();
+  });
+}
 
 void ConnectDBBase::onDestroy() { closeOwnConnection(); }
 
