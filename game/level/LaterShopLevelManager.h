@@ -25,7 +25,10 @@ class LaterShopLevelManager : public ShopLevelManager<Self> {
   LevelFigures levelFigures() const override {
     const ShopLevelReader* r = db.get();
     if (!r) return {};
-    return {r->currentPlayingLevel, r->levelTime, r->levelTarget};
+    return {r->mainLevel, r->currentPlayingLevel, r->levelTime, r->levelTarget};
+  }
+  void updateCurrentLevel(int level) override {
+    if (ShopLevelReader* r = db.get()) r->updateCurrentLevel(level);
   }
   bool cropReadyForHelp() const override { return cropCurrentState == CropCurrentState::READY; }
 };

@@ -23,12 +23,18 @@ struct LevelLinks {
   std::function<void()> closePausePanel;            // PanelsManager::ClosePanel(Offers.pausePanel)
   std::function<void(ov::GameObject*)> showPanel;   // PanelsManager::ShowPanel
   std::function<void(ov::GameObject*)> closePanel;  // PanelsManager::ClosePanel
+  std::function<void()> showSceneLoadingPanel;      // Offers::ShowSceneLoadingPanel
+  std::function<bool()> isGameOverPanelShown;       // Offers' game-over panel on screen (empty: false)
+  std::function<void()> closeGameOverPanel;         // PanelsManager::ClosePanel(Offers.gameOverPanel)
+  std::function<void()> showKitchenUpgradePanel;    // Offers::ShowKitchenUpgradePanel
+  std::function<void()> closeLevelChallenge;        // the level-challenge panel and its popups (Veg)
   // The hurry-up popup routine Offers::CheckLastFewCustomersOrTimeHelp(count, isTimer,
   // showStatus), started on the manager.
   std::function<void(int count, bool isTimer, bool showStatus)> checkLastFewCustomersOrTimeHelp;
 
   // --- advertising ---
   std::function<void()> requestInterstitial;  // InterstitialAds::RequestInterstitial
+  std::function<void()> showHomeButtonInterstitial;  // HomeButtonPressInterstitialAds::ShowInterstitialAd
 
   // --- sounds (`GameSoundController`) ---
   std::function<void()> playBGM;
@@ -37,10 +43,18 @@ struct LevelLinks {
   std::function<void()> pauseGameSounds;
   std::function<void()> unPauseGameSounds;
   std::function<void()> playAlertBell;  // the alertBell clip, once, on buttonSoundSource
+  std::function<void()> buttonClick;
 
   // --- analytics and toasts (`GameEvents`) ---
   std::function<void(int level, const std::string& shopName)> levelStartEvent;
+  std::function<void(int level, const std::string& shopName)> levelRetryEvent;
   std::function<void(ov::GameObject*)> setToastObject;  // the scene's toast object
+  std::function<void(const std::string& term)> playToast;  // the in-game toast
+
+  // --- store panel (`InApp_NoAds`) and content packages (`AssetBundleManager`) ---
+  std::function<void()> showStoreBoosterTab;       // ShowInAppPanel, then OpenBoosterPopup
+  std::function<void()> clearDownloadCache;        // the engine's content download cache
+  std::function<void()> setReturningToHomeScene;   // AssetBundleManager.isUserReturningToHomeScene
 
   // --- swipe input (`FingerTouch`) ---
   std::function<bool()> isFarmShown;  // FingerTouch.isFarm (empty: false)

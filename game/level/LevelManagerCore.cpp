@@ -1,5 +1,6 @@
 #include "game/level/LevelManagerCore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -10,7 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/Game.h"
 #include "game/meta/BoosterStock.h"
+#include "game/shell/GameController.h"
 
 namespace orchava {
 
@@ -25,6 +28,16 @@ void setShown(const ov::Ref<ov::GameObject>& go, bool shown) {
 }
 
 ov::DateTime now() { return ov::engine().clock().localNow(); }
+
+constexpr int kLastLevel = 40;
+
+// Retry restarts the level directly while the shop's main level is at most this.
+int directGameplayLevel() {
+  static const DataHolder kBuiltIn;
+  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
+  const DataHolder& d = gc && gc->dataHolder ? *gc->dataHolder : kBuiltIn;
+  return d.ShowDirectGameplayFromUiSceneUptoLevelNo;
+}
 
 }  // namespace
 
@@ -244,6 +257,131 @@ void LevelManagerCore::resumeGameTime() {
   ov::Time::timeScale = 1;
   isGamePaused = false;
   callLink(links.resumeFarmTime);
+}
+
+// --- exits ---------------------------------------------------------------------------------
+
+void LevelManagerCore::exitClick() {
+  if (profile_->exitClicks) callLink(links.buttonClick);
+}
+
+// The level after the last one has no level data, so Next after level 40 stays at 40.
+void LevelManagerCore::moveCurrentLevelOn() {
+  updateCurrentLevel(std::min(levelFigures().currentPlayingLevel + 1, kLastLevel));
+}
+
+void LevelManagerCore::writeReturnFlags(bool writeFail, int fail) {
+  ov::Prefs::setInt("RHome", shop_);
+  if (writeFail) ov::Prefs::setInt("LFail", fail);
+}
+
+void LevelManagerCore::homeButton() {
+  callLink(links.showSceneLoadingPanel);
+  exitClick();
+  ov::Time::timeScale = 1;
+  callLink(links.unpassSounds);
+  if (askLink(links.isGameOverPanelShown, false) && gainedCoins >= levelFigures().levelTarget) moveCurrentLevelOn();
+  saveToDatabase();
+  callLink(links.closeGameOverPanel);
+  ov::Prefs::setInt("RHome", 0);
+  startRoutine(returnToHomeScene());
+  callLink(links.showHomeButtonInterstitial);
+}
+
+void LevelManagerCore::reload() {
+  LevelFigures f = levelFigures();
+  if (directGameplayLevel() >= f.mainLevel) {
+    startRoutine(Restart());
+    return;
+  }
+  callLink(links.levelRetryEvent, f.currentPlayingLevel, std::string(profile_->analyticsShopName));
+  callLink(links.showSceneLoadingPanel);
+  exitClick();
+  callLink(links.unpassSounds);
+  ov::Time::timeScale = 1;
+  saveToDatabase();
+  writeReturnFlags(true, 1);
+  startRoutine(returnToHomeScene());
+}
+
+ov::Routine LevelManagerCore::Restart() {
+  callLink(links.showSceneLoadingPanel);
+  co_await ov::endOfFrame();
+  callLink(links.levelRetryEvent, levelFigures().currentPlayingLevel, std::string(profile_->analyticsShopName));
+  exitClick();
+  callLink(links.unpassSounds);
+  ov::Time::timeScale = 1;
+  saveToDatabase();
+  // Without a return request the loader opens this shop's scene again.
+  ov::engine().loadScene(kLoaderScene);
+}
+
+void LevelManagerCore::nextButtonClicked() { GameOver_NextButtonClick(); }
+
+void LevelManagerCore::GameOver_NextButtonClick() {
+  callLink(links.showSceneLoadingPanel);
+  if (isLoading) return;  // an exit is already under way
+  exitClick();
+  ov::Time::timeScale = 1;
+  moveCurrentLevelOn();
+  saveToDatabase();
+  writeReturnFlags(true, 0);
+  startRoutine(returnToHomeScene());
+}
+
+void LevelManagerCore::levelFailedNextButton() {
+  callLink(links.showSceneLoadingPanel);
+  if (isLoading) return;
+  exitClick();
+  ov::Time::timeScale = 1;
+  saveToDatabase();
+  writeReturnFlags(profile_->failedNextWritesFail, 1);
+  startRoutine(returnToHomeScene());
+}
+
+ov::Routine LevelManagerCore::returnToHomeScene() {
+  if (profile_->returnClosesLevelChallenge) callLink(links.closeLevelChallenge);
+  if (profile_->returnLiftsSoundPause) callLink(links.unpassSounds);
+  isLoading = true;
+  isGameOver = true;  // also ends the clock
+  if (profile_->returnResetsTimeScale) {
+    callLink(links.clearDownloadCache);
+    ov::Time::timeScale = 1;
+  }
+  co_await ov::seconds(0);
+  // With the return request the loader opens the home screen.
+  callLink(links.setReturningToHomeScene);
+  ov::engine().loadScene(kLoaderScene);
+}
+
+void LevelManagerCore::saveToDatabase() { callLink(links.saveFarm); }
+
+void LevelManagerCore::ShowAllKitchenUpgrades() { callLink(links.showKitchenUpgradePanel); }
+
+// --- extra-crop booster from the farm ----------------------------------------------------------
+
+void LevelManagerCore::ActivateExtraCropBoosterFromFarm() {
+  if (isDoubleCrop) {
+    callLink(links.playToast, std::string("Booster is already activated"));
+    setShown(ExtraCropBoosterInFarmActive, true);
+    return;
+  }
+  if (CheckCropBooster()) return;
+  BoosterStock* stock = BoosterStock::current();
+  stock->isdoubleCropBooster = true;
+  isDoubleCrop = true;
+  stock->ReduceBooster(Boosters::EXTRACROP, 1);
+  callLink(links.playToast, std::string("Extra Crops Activated.!!"));
+  setShown(ExtraCropBoosterInFarmActive, true);
+  setText(ExtraCropBoosterCountText, std::to_string(stock->GetBoosterCount(Boosters::EXTRACROP)));
+  setShown(ExtraCropBoosterInFarmTextHelpPopup, false);
+}
+
+bool LevelManagerCore::CheckCropBooster() {
+  BoosterStock* stock = BoosterStock::current();
+  if (stock && stock->GetBoosterCount(Boosters::EXTRACROP) > 0) return false;
+  callLink(links.showStoreBoosterTab);
+  return true;
 }
 
 // --- small members -----------------------------------------------------------------------------

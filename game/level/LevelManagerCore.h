@@ -26,6 +26,7 @@ namespace orchava {
 
 // What the level start copies from the shop's database manager.
 struct LevelFigures {
+  int mainLevel = 0;
   int currentPlayingLevel = 0;
   int levelTime = 0;    // seconds
   int levelTarget = 0;  // coins
@@ -132,6 +133,27 @@ class LevelManagerCore : public ov::Component {
   void pauseGameTime();
   void resumeGameTime();
 
+  // --- exits: every way out saves the farm and goes through the loader scene ---
+  // Home (game-over or pause panel): after a won level the current level moves on by one.
+  void homeButton();
+  // Retry: a direct restart up to the direct-gameplay level, else back to the home screen.
+  void reload();
+  // Direct restart: the loader scene reloads this shop's scene at the same level.
+  ov::Routine Restart();
+  void nextButtonClicked();
+  // Next (game-over panel, kitchen upgrade panel): the current level moves on by one.
+  void GameOver_NextButtonClick();
+  void levelFailedNextButton();
+  // The common last steps of every exit to the home screen.
+  ov::Routine returnToHomeScene();
+  void saveToDatabase();
+  void ShowAllKitchenUpgrades();
+
+  // --- the farm view's extra-crop booster button ---
+  void ActivateExtraCropBoosterFromFarm();
+  // True when the stock is empty: the store's booster tab opens instead.
+  bool CheckCropBooster();
+
   // --- later parts of the level flow, reached through links until they are built ---
   virtual void checkGameOver();
   virtual void CheckForScreenSwitchHelp(int remainingSeconds);
@@ -156,12 +178,18 @@ class LevelManagerCore : public ov::Component {
   virtual LevelFigures levelFigures() const = 0;
   // The clock's second reason to start the screen-switch help: a crop is ready.
   virtual bool cropReadyForHelp() const = 0;
+  // Writes the shop file's current level (a compare-and-set on the level read at scene start).
+  virtual void updateCurrentLevel(int level) = 0;
 
  private:
   void takeBoosters();
   void newSecond(int elapsed);
   void keepViewCamera();
   void writeTimeTexts(float remaining);
+  void exitClick();
+  // The current level one on, kept within the 40 levels.
+  void moveCurrentLevelOn();
+  void writeReturnFlags(bool writeFail, int fail);
 
   int shop_;
   const ShopProfile* profile_;

@@ -77,6 +77,13 @@ bool ShopLevelReader::read() {
   return loaded;
 }
 
+int ShopLevelReader::updateCurrentLevel(int value) {
+  ConnectDBTest* c = db.get();
+  if (!c) return 0;
+  return c->updateFieldstoDatabse(sqltext::table("CurrentTable"), {sqltext::is("CurrentLevel", value)},
+                                  sqltext::is("CurrentLevel", currentPlayingLevel));
+}
+
 void ShopLevelReader::buyGems(int amount) {
   ov::Prefs::setInt("TotalGems", ov::Prefs::getInt("TotalGems") + amount);
   if (LevelManagerCore* m = LevelManagerCore::forShop(shop_)) {

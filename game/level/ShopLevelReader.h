@@ -35,6 +35,10 @@ class ShopLevelReader : public ov::Component {
   void start() override;
   bool read();
 
+  // UPDATE'CurrentTable' SET CurrentLevel={value} WHERE CurrentLevel={currentPlayingLevel}: a
+  // current level changed since the scene opened is left alone; currentPlayingLevel stays.
+  int updateCurrentLevel(int value);
+
   // Adds to the wallet's gem total ("TotalGems"), then refreshes the level-end screen's gem
   // text and the shared counters through the level manager's links.
   void buyGems(int amount);

@@ -45,6 +45,16 @@ struct ShopProfile {
   // Pause and resume also pause and unpause the game sounds, beside passSounds/unpassSounds.
   bool pausesGameSounds;
 
+  // Exits: the button click in home, retry, next, failed next and the restart routine.
+  bool exitClicks;
+  // Exits: failed-level next writes "LFail" = 1 (the others leave it).
+  bool failedNextWritesFail;
+  // The return routine closes the level-challenge panel (Veg), lifts the sound pause, and resets
+  // the time scale with the content download cache.
+  bool returnClosesLevelChallenge;
+  bool returnLiftsSoundPause;
+  bool returnResetsTimeScale;
+
   // The target strip is active when the scene loads; otherwise the shop's database manager shows
   // it when its opening load is done.
   bool stripActiveAtLoad;

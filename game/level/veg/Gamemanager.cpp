@@ -44,7 +44,11 @@ void Gamemanager::assaignCoinsAndGems() { callLink(links.updateCoinsDiamonds); }
 LevelFigures Gamemanager::levelFigures() const {
   const DatabaseManagement* d = db.get();
   if (!d) return {};
-  return {d->currentPlayingLevel, d->levelTime, d->levelTarget};
+  return {d->mainLevel, d->currentPlayingLevel, d->levelTime, d->levelTarget};
+}
+
+void Gamemanager::updateCurrentLevel(int level) {
+  if (DatabaseManagement* d = db.get()) d->updateLevel(level);
 }
 
 }  // namespace orchava

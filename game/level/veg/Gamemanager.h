@@ -41,6 +41,9 @@ class Gamemanager : public ShopLevelManager<Gamemanager> {
   // Slides the storage panel in or out.
   void storageButtn();
 
+  // The Veg name of the farm save of the exits.
+  void saveDataToDataBase() { saveToDatabase(); }
+
   void buyCoins(int no_Of_Coins) override;
   void buyGems(int no_Of_Gems) override;
   // Refreshes the shared coin and gem display; the Veg database manager calls it after every
@@ -50,6 +53,7 @@ class Gamemanager : public ShopLevelManager<Gamemanager> {
  protected:
   LevelFigures levelFigures() const override;
   bool cropReadyForHelp() const override { return isCropReady && !isGameOver; }
+  void updateCurrentLevel(int level) override;
 };
 
 }  // namespace orchava
