@@ -1,6 +1,6 @@
-// The persistent canvas of the shared panels service: the coin-and-gem bar, the trail effects,
-// the pause panel, the kitchen upgrade panel's frame, the not-enough-funds popups and the
-// loading and processing overlays (drawn last, over everything).
+// The persistent canvas of the shared panels service: the coin-and-gem bar, the pause panel, the
+// kitchen upgrade panel's frame, the not-enough-funds popups, the trail effects and the loading
+// and processing overlays (drawn last, over everything).
 #include "engine/anim/ParticleEffect.h"
 #include "engine/ui/UI.h"
 #include "game/scenes/Scenes.h"
@@ -208,7 +208,6 @@ GameObject* buildSharedPanels(Offers* offers) {
   GameObject* root = canvas->gameObject();
   root->addComponent<DontDestroyCanvas>();
   buildBar(root, offers);
-  buildTrails(root, offers);
   buildPausePanel(root, offers);
   buildKitchenFrame(root, offers);
   offers->coinsErrorPopUp = fundsPopup(root, "CoinsErrorPopUp", kCoin, "Not Enough Coins",
@@ -216,6 +215,8 @@ GameObject* buildSharedPanels(Offers* offers) {
                                        &Offers::CloseInsufficientCoinsErrorPanel);
   offers->gemsErrorPopUp = fundsPopup(root, "GemsErrorPopUp", kGem, "Not Enough Gems",
                                       "Clear new levels to earn more gems.", &Offers::CloseInsufficientGemsErrorPanel);
+  // Over the panels that start them (daily rewards, spin wheel), under the overlays.
+  buildTrails(root, offers);
   buildOverlays(root, offers);
   return root;
 }
