@@ -62,6 +62,7 @@ GameObject* buildToasts() {
   NativeToast* layer = NativeToast::ensure();
   if (!fresh) return layer->gameObject();
   GameObject* toast = buildInGameToast(layer->gameObject());
+  layer->inGameToast = toast;
   if (alive(Offers::instance)) offers::setToastMessage(*Offers::instance, toast);
   return layer->gameObject();
 }

@@ -9,6 +9,7 @@
 #include "game/shell/GameController.h"
 #include "game/shell/Neighbours.h"
 #include "game/shell/Offers.h"
+#include "game/shell/RemoteHandlers.h"
 #include "game/shell/SocialSdk.h"
 
 namespace orchava {
@@ -41,6 +42,7 @@ void RemoteConfigEvent::raise() {
   // Handlers may subscribe or leave while the event runs; this raise calls the list as it was,
   // less those that left meanwhile.
   auto copy = *list_;
+  std::string missing;
   for (auto& e : copy) {
     bool stillThere = false;
     for (auto& live : *list_)
@@ -48,10 +50,13 @@ void RemoteConfigEvent::raise() {
     if (!stillThere || !e.fn) continue;
     try {
       e.fn();
+    } catch (const MissingRemoteValue& ex) {
+      missing += missing.empty() ? ex.what() : std::string(", ") + ex.what();
     } catch (const std::exception& ex) {
       ov::Debug::logWarning(ov::cat(e.name, ": ", ex.what(), "; its values are left as they were"));
     }
   }
+  if (!missing.empty()) ov::Debug::logWarning("remote values not set, their built-in values kept: " + missing);
 }
 
 std::vector<std::string> RemoteConfigEvent::handlerNames() const {

@@ -1,19 +1,21 @@
 #pragma once
 // The fields of the shared panels service that the remote-value handler of the offer switches
-// and the in-game toast reach: the switches and the toast object. A field that this build's
-// Offers does not carry is skipped (a switch is not stored, the toast object is absent).
+// and the in-game toast reach: the switches and the toast object. A switch that this build's
+// Offers does not carry is not stored; without its own toast field the shared toast is the one
+// built on the toast canvas. (Templates, so that a missing field is not an error.)
 #include "engine/core/Object.h"
 #include "game/shell/Offers.h"
+#include "game/shell/Toasts.h"
 
 namespace orchava::offers {
 
-// The in-game toast object, or null. (Templates, so that a missing field is not an error.)
+// The in-game toast object; null while the shared panels service is not there.
 template <class O = Offers>
 ov::GameObject* toastMessage() {
   O* o = O::instance;
   if (!ov::alive(o)) return nullptr;
   if constexpr (requires { o->toastMessage.get(); }) return o->toastMessage.get();
-  else return nullptr;
+  else return ov::alive(NativeToast::instance) ? NativeToast::instance->inGameToast.get() : nullptr;
 }
 
 template <class O>

@@ -25,7 +25,8 @@ int remote::wholeNumber(const std::string& text, const std::string& what) {
   while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
   const char* first = text.data() + b;
   const char* last = text.data() + e;
-  if (first != last && *first == '+') ++first;
+  if (first == last) throw MissingRemoteValue(what);
+  if (*first == '+') ++first;
   long long v = 0;
   auto r = std::from_chars(first, last, v);
   if (first == last || r.ec != std::errc() || r.ptr != last || v < INT_MIN || v > INT_MAX)
@@ -62,6 +63,7 @@ void requireObject(const Doc& doc, const char* key) {
 
 const Doc& lookUp(const Doc& doc, const char* key, const char* member) {
   requireObject(doc, key);
+  if (doc.empty()) throw MissingRemoteValue(key);
   auto it = doc.find(member);
   if (it == doc.end()) throw RemoteValueError(ov::cat(key, ": no member \"", member, "\""));
   return *it;

@@ -11,8 +11,9 @@
 // be a JSON number or a string holding one. A switch is on only for the text "ON". Empty text
 // (a key the service does not have) is an object without members.
 //
-// A value of the wrong shape raises RemoteValueError: the handler stops there, what it wrote
-// before stays, and the success event goes on with the next handler.
+// A value of the wrong shape raises RemoteValueError (MissingRemoteValue when it is not there):
+// the handler stops there, what it wrote before stays, and the success event goes on with the
+// next handler.
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,12 @@ struct DataHolder;
 
 struct RemoteValueError : std::runtime_error {
   using std::runtime_error::runtime_error;
+};
+// The value is not there at all (the service does not have the key, or an object has no
+// members): expected offline on a first launch, so the success event reports these together.
+// what() is the key (or key.member).
+struct MissingRemoteValue : RemoteValueError {
+  using RemoteValueError::RemoteValueError;
 };
 
 namespace remote {
