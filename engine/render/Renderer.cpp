@@ -108,12 +108,7 @@ SurfacePtr Renderer::readPixels() const {
   auto s = Glyphs::makeSurface(w, h);
   if (!s) return nullptr;
   // Reading back the whole output: the logical scaling must not apply to the read rectangle.
-  SDL_Rect vp;
-  SDL_RenderGetViewport(r_, &vp);
-  float sx, sy;
-  SDL_RenderGetScale(r_, &sx, &sy);
   SDL_RenderSetLogicalSize(r_, 0, 0);
-  SDL_RenderSetScale(r_, 1, 1);
   SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
   SDL_RenderSetLogicalSize(r_, Screen::width, Screen::height);
   return s;
