@@ -23,6 +23,7 @@
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
 
 namespace orchava::scenes {
 
@@ -59,47 +60,21 @@ ShopLook lookOf(int shop) {
   }
 }
 
-// A widget placed by its anchor (0..1 of the parent), pivot and offset from the anchor.
-GameObject* place(const std::string& name, GameObject* parent, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
-  GameObject* go = ov::ui::create(name, parent);
-  auto* rt = go->getComponent<ov::RectTransform>();
-  rt->setAnchors(anchor, anchor);
-  rt->pivot = pivot;
-  rt->sizeDelta = size;
-  rt->setAnchoredPosition(pos);
-  return go;
-}
+// Centre-relative positions of widgets at the screen's edges, a margin in from them.
+constexpr float kHalfW = 960, kHalfH = 540;
+Vec2 topLeft(Vec2 size, float margin, float top) { return {-kHalfW + margin + size.x / 2, kHalfH - top - size.y / 2}; }
+Vec2 topCentre(Vec2 size, float top) { return {0, kHalfH - top - size.y / 2}; }
+Vec2 topRight(Vec2 size, float margin, float top) { return {kHalfW - margin - size.x / 2, kHalfH - top - size.y / 2}; }
 
-GameObject* centred(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
-  return place(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
-}
-
-ov::Image* panelImage(GameObject* go, Color c, int radius = 28) {
-  auto* img = go->addComponent<ov::Image>();
-  auto* rt = go->getComponent<ov::RectTransform>();
-  img->sprite = ov::Sprites::roundedPanel(int(rt->sizeDelta.x), int(rt->sizeDelta.y), radius);
-  img->type = ov::ImageType::Sliced;
-  img->color = c;
-  return img;
+GameObject* panel(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color c, int radius = 28) {
+  ov::Image* img = kit::panel(name, parent, size, pos, c, radius);
+  img->raycastTarget = false;
+  return img->gameObject();
 }
 
 ov::Text* label(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, const std::string& text,
-                int fontSize, Color color = kPanelText, bool bold = true) {
-  auto* t = centred(name, parent, pos, size)->addComponent<ov::Text>();
-  t->text = text;
-  t->fontSize = fontSize;
-  t->color = color;
-  t->bold = bold;
-  t->raycastTarget = false;
-  return t;
-}
-
-ov::Image* emoji(const std::string& name, GameObject* parent, Vec2 pos, float size, const std::string& glyph) {
-  auto* img = centred(name, parent, pos, {size, size})->addComponent<ov::Image>();
-  img->sprite = ov::Sprites::emoji(glyph);
-  img->preserveAspect = true;
-  img->raycastTarget = false;
-  return img;
+                int fontSize, Color color = kPanelText) {
+  return kit::label(name, parent, text, fontSize, size, pos, color, true);
 }
 
 // The texts and bars of one view's level bar.
@@ -115,9 +90,8 @@ struct ViewHud {
 };
 
 // A hidden hurry-up popup below the level bar.
-GameObject* hurryUp(const std::string& name, GameObject* canvas, float y, ov::Text** text) {
-  GameObject* go = place(name, canvas, {0.5f, 1}, {0.5f, 1}, {0, y}, {820, 96});
-  panelImage(go, kHurry, 40);
+GameObject* hurryUp(const std::string& name, GameObject* canvas, float top, ov::Text** text) {
+  GameObject* go = panel(name, canvas, {820, 96}, topCentre({820, 96}, top), kHurry, 40);
   *text = label(name + "Text", go, {0, 0}, {780, 80}, "", 44, kHurryText);
   go->setActive(false);
   return go;
@@ -127,24 +101,22 @@ GameObject* hurryUp(const std::string& name, GameObject* canvas, float y, ov::Te
 // target with the star bar (top centre).
 ViewHud buildHud(GameObject* canvas, const std::string& suffix) {
   ViewHud h;
-  GameObject* timePanel = place("TimePanel" + suffix, canvas, {0, 1}, {0, 1}, {30, -24}, {300, 110});
-  panelImage(timePanel, kPanel);
-  emoji("ClockIcon", timePanel, {-88, 0}, 80, "⏰");
+  GameObject* timePanel = panel("TimePanel" + suffix, canvas, {300, 110}, topLeft({300, 110}, 30, 24), kPanel);
+  kit::picture("ClockIcon", timePanel, "⏰", 80, {-88, 0});
   h.time = label("LevelTimeText" + suffix, timePanel, {42, 0}, {190, 96}, "", 64);
 
-  GameObject* scorePanel = place("ScorePanel" + suffix, canvas, {0.5f, 1}, {0.5f, 1}, {0, -24}, {560, 130});
-  panelImage(scorePanel, kPanel);
-  emoji("CoinIcon", scorePanel, {-222, 10}, 80, "🪙");
+  GameObject* scorePanel = panel("ScorePanel" + suffix, canvas, {560, 130}, topCentre({560, 130}, 24), kPanel);
+  kit::picture("CoinIcon", scorePanel, "🪙", 80, {-222, 10});
   h.score = label("ScoreText" + suffix, scorePanel, {-70, 14}, {200, 80}, "0", 60);
   label("ScoreSlash", scorePanel, {40, 14}, {40, 80}, "/", 48);
   h.target = label("TargetText" + suffix, scorePanel, {150, 14}, {180, 80}, "", 48);
-  GameObject* barBack = centred("StarBarBack", scorePanel, {30, -40}, {440, 26});
+  GameObject* barBack = kit::node("StarBarBack", scorePanel, {440, 26}, {30, -40});
   auto* back = barBack->addComponent<ov::Image>();
   back->sprite = ov::Sprites::bar(440, 26);
   back->type = ov::ImageType::Sliced;
   back->color = kBarBack;
   back->raycastTarget = false;
-  h.starBar = centred("StarBarFill" + suffix, barBack, {0, 0}, {440, 26})->addComponent<ov::Image>();
+  h.starBar = kit::node("StarBarFill" + suffix, barBack, {440, 26})->addComponent<ov::Image>();
   h.starBar->sprite = ov::Sprites::bar(440, 26);
   h.starBar->type = ov::ImageType::Filled;
   h.starBar->fillMethod = ov::FillMethod::Horizontal;
@@ -152,16 +124,15 @@ ViewHud buildHud(GameObject* canvas, const std::string& suffix) {
   h.starBar->color = kBarFill;
   h.starBar->raycastTarget = false;
 
-  h.timeOut = hurryUp("TimeOutHurryup" + suffix, canvas, -180, &h.timeOutText);
-  h.lastFew = hurryUp("LastFewCustomerHurryup" + suffix, canvas, -290, &h.lastFewText);
+  h.timeOut = hurryUp("TimeOutHurryup" + suffix, canvas, 180, &h.timeOutText);
+  h.lastFew = hurryUp("LastFewCustomerHurryup" + suffix, canvas, 290, &h.lastFewText);
   return h;
 }
 
 // A hidden booster mark under the time panel.
 GameObject* boosterMark(const std::string& name, GameObject* canvas, const std::string& glyph, const std::string& text) {
-  GameObject* go = place(name, canvas, {0, 1}, {0, 1}, {30, -150}, {300, 90});
-  panelImage(go, kBooster);
-  emoji("Icon", go, {-105, 0}, 64, glyph);
+  GameObject* go = panel(name, canvas, {300, 90}, topLeft({300, 90}, 30, 150), kBooster);
+  kit::picture("Icon", go, glyph, 64, {-105, 0});
   label("Label", go, {35, 0}, {210, 80}, text, 38);
   go->setActive(false);
   return go;
@@ -198,34 +169,28 @@ TargetPopUpStrip* addStrip(GameObject* go, int shop) {
 // The dimmed panel with the target strip; the panel fades out when the level starts.
 TargetPopUpStrip* buildTargetStrip(int shop, ov::GameObject** panelOut) {
   ov::Canvas* canvas = ov::ui::createCanvas("TargetCanvas", 20);
-  GameObject* panel = ov::ui::create("TargetPopUpPanel", canvas->gameObject());
-  panel->getComponent<ov::RectTransform>()->fillParent();
-  auto* dim = panel->addComponent<ov::Image>();
-  dim->sprite = ov::Sprites::white();
-  dim->color = kDim;
-  panel->addComponent<ov::CanvasGroup>();
+  GameObject* dim = kit::veil("TargetPopUpPanel", canvas->gameObject(), kDim)->gameObject();
+  dim->addComponent<ov::CanvasGroup>();
 
-  GameObject* popUp = centred("TargetPopUp", panel, {0, 760}, {1100, 320});
+  GameObject* popUp = kit::node("TargetPopUp", dim, {1100, 320}, {0, 760});
   auto* anim = popUp->addComponent<ov::Animator>();
   anim->setController(ov::AnimatorController::parse(kStripEntrance));
   anim->setEnabled(false);
   TargetPopUpStrip* strip = addStrip(popUp, shop);
   strip->animator = anim;
 
-  GameObject* goal = centred("GoalStrip", popUp, {0, 0}, {1100, 320});
-  panelImage(goal, kStripEdge, 48);
-  GameObject* inner = centred("GoalStripInner", goal, {0, 0}, {1076, 296});
-  panelImage(inner, kStrip, 40);
+  GameObject* goal = panel("GoalStrip", popUp, {1100, 320}, {0, 0}, kStripEdge, 48);
+  panel("GoalStripInner", goal, {1076, 296}, {0, 0}, kStrip, 40);
   label("GoalStripTitle", goal, {0, 100}, {900, 80}, "Level Goal", 54);
-  emoji("TargetIcon", goal, {-330, -40}, 110, "🪙");
+  kit::picture("TargetIcon", goal, "🪙", 110, {-330, -40});
   strip->goalStripTarget = label("GoalStripTarget", goal, {-140, -40}, {260, 120}, "", 86);
-  emoji("TimeIcon", goal, {110, -40}, 110, "⏰");
+  kit::picture("TimeIcon", goal, "⏰", 110, {110, -40});
   strip->goalStripTime = label("GoalStripTime", goal, {300, -40}, {260, 120}, "", 86);
   goal->setActive(false);
   strip->goalStrip = goal;
 
   if (!shopProfile(shop).stripActiveAtLoad) popUp->setActive(false);
-  *panelOut = panel;
+  *panelOut = dim;
   return strip;
 }
 
@@ -311,16 +276,13 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
   m->doubleCropBoosterPanel = boosterMark("DoubleCropBoosterPanel", o.shopCanvas, "🌾", "Extra Crop");
   m->VipBoosterPanel = boosterMark("VipBoosterPanel", o.shopCanvas, "💎", "VIP");
 
-  GameObject* pause = place("PauseButton", o.shopCanvas, {1, 1}, {1, 1}, {-30, -24}, {110, 110});
-  panelImage(pause, kPanel);
-  label("PauseLabel", pause, {0, 0}, {100, 100}, "II", 52);
-  auto* button = pause->addComponent<ov::Button>();
   ov::Ref<LevelManagerCore> ref = m;
   // Without the shared pause panel there would be no way to resume, so the button waits for it.
-  button->onClick.addListener([ref] {
-    if (ref && ref->links.showPausePanel) ref->PauseGame();
-  });
-  m->pauseButton = pause;
+  ov::Button* pause = kit::button("PauseButton", o.shopCanvas, "II", {110, 110}, topRight({110, 110}, 30, 24), kPanel,
+                                  [ref] {
+                                    if (ref && ref->links.showPausePanel) ref->PauseGame();
+                                  });
+  m->pauseButton = pause->gameObject();
 
   GameObject* panel = nullptr;
   o.strip = buildTargetStrip(shop, &panel);

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/meta/BoosterStock.h"
-#include "game/persistence/ShopFiles.h"
 #include "LevelTestSupport.h"
 
 namespace {
@@ -14,20 +13,7 @@ namespace {
 using namespace orchava;
 using ov::Prefs;
 
-const char* fileOf(int shop) {
-  switch (shop) {
-    case kAnimalShop: return "AnimalDB";
-    case kFruitShop: return "FruitDB";
-    case kFlowerShop: return "FlowerDB";
-    default: return "GrainDB";
-  }
-}
-
-int storedCurrentLevel(int shop) {
-  auto db = openShopFile(fileOf(shop));
-  auto st = db->prepare("SELECT CurrentLevel FROM CurrentTable");
-  return st.step() ? st.getInt(0) : -1;
-}
+using leveltest::storedCurrentLevel;
 
 // A later shop's level at main and current level `level`, with a loader scene that records
 // whether it was asked to go home.
@@ -37,10 +23,8 @@ struct ExitLevel {
   bool returningHome = false;
 
   ExitLevel(int shop, int level) {
-    lv = std::make_unique<leveltest::ShopLevel>(shop, 60, 30, [shop, level] {
-      auto db = openShopFile(fileOf(shop));
-      db->exec("UPDATE CurrentTable SET MainLevel=" + std::to_string(level) + ",CurrentLevel=" + std::to_string(level));
-    });
+    auto store = [shop, level] { leveltest::setStoredLevel(shop, level); };
+    lv = std::make_unique<leveltest::ShopLevel>(shop, 60, 30, store);
     lv->app.engine().registerScene(kLoaderScene, "Loader", [this](ov::Scene&) { ++loaderLoads; });
     lv->m->links.setReturningToHomeScene = [this] { returningHome = true; };
     lv->runStrip();
@@ -48,6 +32,7 @@ struct ExitLevel {
     Prefs::setInt("LFail", 9);
   }
   leveltest::Recorder& rec() { return lv->rec; }
+  // Only until the loader scene has replaced the shop scene.
   LevelManagerCore* m() { return lv->m; }
   void settle() { lv->app.frames(3); }
 };
@@ -64,12 +49,13 @@ TEST(LevelExits, HomeMovesTheLevelOnOnlyAfterAWinWithTheGameOverPanelUp) {
     x.m()->links.isGameOverPanelShown = [panel] { return panel; };
     x.m()->gainedCoins = c.coins;
     x.m()->homeButton();
-    x.settle();
+    EXPECT_TRUE(x.m()->isLoading);
+    EXPECT_TRUE(x.m()->isGameOver);
+    x.settle();  // the loader scene replaces the shop scene: the manager is gone
     EXPECT_EQ(storedCurrentLevel(kFlowerShop), c.levelAfter);
     EXPECT_EQ(Prefs::getInt("RHome"), 0);
     EXPECT_EQ(Prefs::getInt("LFail"), 9);
     EXPECT_EQ(x.rec().count("saveFarm"), 1);
-    EXPECT_TRUE(x.m()->isLoading);
     EXPECT_TRUE(x.returningHome);
     EXPECT_EQ(x.loaderLoads, 1);
   }

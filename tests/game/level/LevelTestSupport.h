@@ -18,6 +18,7 @@
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
+#include "game/persistence/ShopFiles.h"
 #include "support/TestApp.h"
 
 namespace leveltest {
@@ -76,6 +77,28 @@ inline void wire(orchava::LevelManagerCore* m, Recorder& r) {
   l.startBouquetMaker = rec("startBouquetMaker");
   l.checkGameOver = rec("checkGameOver");
   l.checkForScreenSwitchHelp = [&r](int remaining) { r.screenSwitchAt.push_back(remaining); };
+}
+
+// A later shop's database file.
+inline const char* fileOf(int shop) {
+  switch (shop) {
+    case orchava::kAnimalShop: return "AnimalDB";
+    case orchava::kFruitShop: return "FruitDB";
+    case orchava::kFlowerShop: return "FlowerDB";
+    default: return "GrainDB";
+  }
+}
+
+// Sets a later shop file's main and current level (before its scene opens it).
+inline void setStoredLevel(int shop, int level) {
+  auto db = orchava::openShopFile(fileOf(shop));
+  db->exec("UPDATE CurrentTable SET MainLevel=" + std::to_string(level) + ",CurrentLevel=" + std::to_string(level));
+}
+
+inline int storedCurrentLevel(int shop) {
+  auto db = orchava::openShopFile(fileOf(shop));
+  auto st = db->prepare("SELECT CurrentLevel FROM CurrentTable");
+  return st.step() ? st.getInt(0) : -1;
 }
 
 inline std::string text(const ov::Ref<ov::Text>& t) { return t ? t->text : std::string("<none>"); }

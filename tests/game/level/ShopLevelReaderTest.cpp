@@ -16,27 +16,14 @@ namespace {
 using namespace orchava;
 using leveltest::text;
 
-const char* fileOf(int shop) {
-  switch (shop) {
-    case kAnimalShop: return "AnimalDB";
-    case kFruitShop: return "FruitDB";
-    case kFlowerShop: return "FlowerDB";
-    default: return "GrainDB";
-  }
-}
-
-// The shop file's CurrentTable set to a level before the scene opens it.
-void setCurrentLevel(int shop, int level) {
-  auto db = openShopFile(fileOf(shop));
-  db->exec("UPDATE CurrentTable SET MainLevel=" + std::to_string(level) + ",CurrentLevel=" + std::to_string(level));
-  db->close();
-}
+using leveltest::fileOf;
+using leveltest::setStoredLevel;
 
 TEST(ShopLevelReader, PlaysTheTuningTimeAndTargetOfTheCurrentLevel) {
   for (int shop : {kAnimalShop, kFruitShop, kFlowerShop, kGrainShop}) {
     SCOPED_TRACE(shopProfile(shop).className);
     ovtest::TestApp app;
-    setCurrentLevel(shop, 7);
+    setStoredLevel(shop, 7);
     app.load(shop);
     app.frames(1);
     auto* r = app.component<ShopLevelReader>("DatabaseManager");
@@ -63,7 +50,7 @@ TEST(ShopLevelReader, LevelWithoutARowPlaysNothingAndADamagedFileIsReported) {
   {
     // Level 41 (after the last level's next button) has no row: time, target and customers 0.
     ovtest::TestApp app;
-    setCurrentLevel(kFruitShop, 41);
+    setStoredLevel(kFruitShop, 41);
     app.load(kFruitShop);
     app.frames(1);
     auto* r = app.component<ShopLevelReader>("DatabaseManager");
