@@ -4,6 +4,8 @@
 // Screen coordinates are design pixels: the screen is always 1920 x 1080 with the origin at the
 // bottom-left and y up; the window scales it to its own size keeping the aspect (bars fill the
 // rest). Pointer positions are reported in these units.
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +17,16 @@ struct Screen {
   static constexpr int width = 1920;
   static constexpr int height = 1080;
   static Vec2 center() { return {width / 2.f, height / 2.f}; }
+};
+
+// Names of the object layers (GameObject::layer, 0..31) that cameras' culling masks select.
+// Defined from the start: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".
+struct Layers {
+  static void define(int layer, const std::string& name);
+  static int nameToLayer(const std::string& name);  // -1 when unknown
+  static std::string layerToName(int layer);
+  // A culling mask of the named layers (unknown names are left out).
+  static int mask(std::initializer_list<std::string> names);
 };
 
 enum class CameraClear { SolidColor, DepthOnly, Nothing };

@@ -28,7 +28,35 @@ SDL_Texture* Bitmap::texture() const {
   return texture_;
 }
 
+std::shared_ptr<Bitmap> Bitmap::grayscale() const {
+  if (gray_ || !surface_) return gray_;
+  SurfacePtr g(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!g) return nullptr;
+  SDL_LockSurface(g.get());
+  for (int y = 0; y < g->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(g->pixels) + y * g->pitch);
+    for (int x = 0; x < g->w; ++x) {
+      Uint8 r, gr, b, a;
+      SDL_GetRGBA(row[x], g->format, &r, &gr, &b, &a);
+      auto l = Uint8(std::lround(0.299 * r + 0.587 * gr + 0.114 * b));
+      row[x] = SDL_MapRGBA(g->format, l, l, l, a);
+    }
+  }
+  SDL_UnlockSurface(g.get());
+  gray_ = std::make_shared<Bitmap>(std::move(g));
+  return gray_;
+}
+
 // ---------------------------------------------------------------- Sprite
+std::shared_ptr<Sprite> Sprite::grayscale() const {
+  if (gray_ || !bitmap) return gray_;
+  auto g = std::make_shared<Sprite>(*this);
+  g->bitmap = bitmap->grayscale();
+  if (!g->bitmap) return nullptr;
+  gray_ = g;
+  return gray_;
+}
+
 std::shared_ptr<Sprite> Sprite::fromSurface(const std::string& name, SurfacePtr s, float ppu) {
   if (!s) return nullptr;
   auto b = std::make_shared<Bitmap>(std::move(s));

@@ -31,9 +31,12 @@ class Bitmap {
   int height() const { return surface_ ? surface_->h : 0; }
   // The texture for the active renderer, made on first use (null without a renderer).
   SDL_Texture* texture() const;
+  // The same pixels in grey (made once, on first use).
+  std::shared_ptr<Bitmap> grayscale() const;
 
  private:
   SurfacePtr surface_;
+  mutable std::shared_ptr<Bitmap> gray_;
   mutable SDL_Texture* texture_ = nullptr;
   mutable std::uint64_t generation_ = 0;  // renderer generation the texture belongs to
 };
@@ -48,9 +51,17 @@ class Sprite {
   // Nine-slice borders in pixels (left, bottom, right, top); zero means no slicing.
   float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
 
+ private:
+  mutable std::shared_ptr<Sprite> gray_;
+
+ public:
+
   float width() const { return float(rect.w); }
   float height() const { return float(rect.h); }
   bool hasBorder() const { return borderLeft > 0 || borderBottom > 0 || borderRight > 0 || borderTop > 0; }
+
+  // The same sprite in grey (locked items); cached.
+  std::shared_ptr<Sprite> grayscale() const;
 
   // A sprite covering a whole surface.
   static std::shared_ptr<Sprite> fromSurface(const std::string& name, SurfacePtr s, float pixelsPerUnit = 100);

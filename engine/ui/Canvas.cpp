@@ -196,6 +196,7 @@ std::vector<UiHit> raycastAll(Vec2 p) {
   auto canvases = Canvas::sortedForDrawing();
   std::vector<UiItem> items;
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    if (auto* gr = (*it)->getComponent<GraphicRaycaster>(); gr && !gr->enabled()) continue;
     items.clear();
     collect(*it, items);
     for (auto i = items.rbegin(); i != items.rend(); ++i) {

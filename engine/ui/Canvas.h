@@ -68,6 +68,9 @@ class CanvasGroup : public Component {
   bool ignoreParentGroups = false;
 };
 
+// Input on a canvas: a canvas without one takes the pointer; with a disabled one it does not.
+class GraphicRaycaster : public Component {};
+
 // Clips the drawing and hit testing of its children to its rect (scroll views).
 class Mask : public Component {
  public:

@@ -32,23 +32,31 @@ void Image::draw(Renderer& r, const DrawContext& ctx) {
     }
   }
   Vec3 s = gameObject()->lossyScale();
-  switch (type) {
-    case ImageType::Sliced:
-      if (sprite->hasBorder()) {
-        // Borders are in sprite pixels; at 100 pixels per unit one pixel is one design pixel.
-        Canvas* cv = ctx.canvas;
-        float k = (cv ? cv->screenScale() : 1.f) * std::abs(s.y) * 100.f / sprite->pixelsPerUnit;
-        r.drawSliced(*sprite, dst, c, k);
+  auto drawWith = [&](const Sprite& sp, Color col) {
+    switch (type) {
+      case ImageType::Sliced:
+        if (sp.hasBorder()) {
+          // Borders are in sprite pixels; at 100 pixels per unit one pixel is one design pixel.
+          Canvas* cv = ctx.canvas;
+          float k = (cv ? cv->screenScale() : 1.f) * std::abs(s.y) * 100.f / sp.pixelsPerUnit;
+          r.drawSliced(sp, dst, col, k);
+          return;
+        }
+        break;
+      case ImageType::Filled:
+        r.drawFilled(sp, dst, col, int(fillMethod), fillOrigin, fillAmount, fillClockwise);
         return;
-      }
-      break;
-    case ImageType::Filled:
-      r.drawFilled(*sprite, dst, c, int(fillMethod), fillOrigin, fillAmount, fillClockwise);
-      return;
-    case ImageType::Simple:
-      break;
-  }
-  r.drawSprite(*sprite, dst, c, screenRotation(), s.x < 0, s.y < 0);
+      case ImageType::Simple:
+        break;
+    }
+    r.drawSprite(sp, dst, col, screenRotation(), s.x < 0, s.y < 0);
+  };
+  float g = clamp01(grayscale);
+  SpriteRef grey = g > 0 ? sprite->grayscale() : nullptr;
+  if (!grey) return drawWith(*sprite, c);
+  // Partly grey: the grey picture over the coloured one.
+  if (g < 1) drawWith(*sprite, c);
+  drawWith(*grey, {c.r, c.g, c.b, c.a * g});
 }
 
 }  // namespace ov

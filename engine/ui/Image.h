@@ -22,6 +22,7 @@ class Image : public Graphic {
   bool fillClockwise = true;
   float fillAmount = 1;        // 0..1
   bool preserveAspect = false;
+  float grayscale = 0;         // 0 colour .. 1 grey (a locked item's look)
 
   // The sprite's name, empty without a sprite.
   std::string spriteName() const;

@@ -256,9 +256,13 @@ Vec2 blockOrigin(const Placement& pl, float tw, float th) {  // bottom-left of t
   return {x, y};
 }
 
-std::vector<TextRun> runsOf(const Text& t) {
+// The runs of a text; white ones (for an outline, tinted when drawn) when `white`.
+std::vector<TextRun> runsOf(const Text& t, bool white = false) {
   Color base{t.color.r, t.color.g, t.color.b, 1};
-  return t.richText ? RichText::parse(t.text, base, t.bold) : std::vector<TextRun>{TextRun{t.text, base, t.bold, ""}};
+  auto runs = t.richText ? RichText::parse(t.text, base, t.bold) : std::vector<TextRun>{TextRun{t.text, base, t.bold, ""}};
+  if (white)
+    for (auto& r : runs) r.color = Color::white();
+  return runs;
 }
 
 }  // namespace
@@ -269,22 +273,37 @@ void Text::draw(Renderer& r, const DrawContext& ctx) {
   if (!rectTransform() || !place(*this, ctx.canvas, pl)) return;
   Color c = finalColor(ctx);
   if (c.a <= 0) return;
-  std::string key = cat(text, "\x1f", pl.px, "\x1f", bold, "\x1f", richText, "\x1f", color.r, ",", color.g, ",",
-                        color.b, "\x1f", pl.wrap, "\x1f", pl.h, "\x1f", lineSpacing);
+  auto texture = [&](bool white, int* tw, int* th) {
+    std::string key = cat(text, "\x1f", pl.px, "\x1f", bold, "\x1f", richText, "\x1f", color.r, ",", color.g, ",",
+                          color.b, "\x1f", pl.wrap, "\x1f", pl.h, "\x1f", lineSpacing, "\x1f", white);
+    return r.cachedTexture(
+        key,
+        [&] { return compose(block(layout(runsOf(*this, white), pl.px, pl.wrap), pl.px, lineSpacing, pl.h), pl.px); },
+        tw, th);
+  };
   int tw = 0, th = 0;
-  SDL_Texture* t = r.cachedTexture(
-      key, [&] { return compose(block(layout(runsOf(*this), pl.px, pl.wrap), pl.px, lineSpacing, pl.h), pl.px); }, &tw,
-      &th);
+  SDL_Texture* t = texture(false, &tw, &th);
   if (!t) return;
   Vec2 o = blockOrigin(pl, float(tw), float(th));
-  auto b = [](float f) { return Uint8(std::lround(clamp01(f) * 255)); };
-  SDL_SetTextureColorMod(t, b(ctx.tint.r), b(ctx.tint.g), b(ctx.tint.b));
-  SDL_SetTextureAlphaMod(t, b(c.a));
-  SDL_FRect d = Renderer::toSdl({o.x, o.y, float(tw), float(th)});
-  // Rotation about the rect's centre, like the other widgets.
   Vec2 pc = pl.box.center();
-  SDL_FPoint centre{pc.x - d.x, (float(Screen::height) - pc.y) - d.y};
-  SDL_RenderCopyExF(r.sdl(), t, nullptr, &d, -double(screenRotation()), &centre, SDL_FLIP_NONE);
+  auto b = [](float f) { return Uint8(std::lround(clamp01(f) * 255)); };
+  auto put = [&](SDL_Texture* tex, Vec2 offset, Color mod) {
+    SDL_SetTextureColorMod(tex, b(mod.r), b(mod.g), b(mod.b));
+    SDL_SetTextureAlphaMod(tex, b(mod.a));
+    SDL_FRect d = Renderer::toSdl({o.x + offset.x, o.y + offset.y, float(tw), float(th)});
+    // Rotation about the rect's centre, like the other widgets.
+    SDL_FPoint centre{pc.x + offset.x - d.x, (float(Screen::height) - pc.y - offset.y) - d.y};
+    SDL_RenderCopyExF(r.sdl(), tex, nullptr, &d, -double(screenRotation()), &centre, SDL_FLIP_NONE);
+  };
+  if (auto* ol = getComponent<Outline>(); ol && ol->enabled())
+    if (SDL_Texture* w = texture(true, nullptr, nullptr)) {
+      // The distance is in the text's own units, like its font size.
+      float k = std::abs(gameObject()->lossyScale().y) * ctx.canvas->screenScale();
+      Vec2 d{ol->effectDistance.x * k, ol->effectDistance.y * k};
+      Color oc{ol->effectColor.r, ol->effectColor.g, ol->effectColor.b, ol->effectColor.a * c.a};
+      for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) put(w, off, oc);
+    }
+  put(t, {0, 0}, {ctx.tint.r, ctx.tint.g, ctx.tint.b, c.a});
 }
 
 std::string Text::linkAt(Vec2 screen) const {

@@ -32,6 +32,13 @@ struct RichText {
   static bool parseColor(const std::string& s, Color& out);
 };
 
+// Draws the Text on the same object with an outline of this colour, effectDistance pixels wide.
+class Outline : public Component {
+ public:
+  Color effectColor = Color(0, 0, 0, 0.5f);
+  Vec2 effectDistance{1, -1};
+};
+
 class Text : public Graphic {
  public:
   std::string text;

@@ -53,6 +53,30 @@ void Toggle::lateUpdate() {
   if (Graphic* g = graphic.get(); g && g->enabled() != isOn) g->setEnabled(isOn);
 }
 
+namespace {
+// Moves a rect's anchors; its offsets from them stay as laid out.
+void setAnchorsKeepingOffset(RectTransform* rt, Vec2 min, Vec2 max) {
+  if (!rt) return;
+  Vec2 ap = rt->anchoredPosition();
+  rt->anchorMin = min;
+  rt->anchorMax = max;
+  rt->setAnchoredPosition(ap);
+}
+
+// Where a screen point lies along a widget's own rect, 0..1 (not clamped); false off a canvas.
+bool fractionAlong(const Component& c, Vec2 screen, bool vertical, float& t) {
+  RectTransform* rt = c.getComponent<RectTransform>();
+  Canvas* cv = rt ? rt->canvas() : nullptr;
+  if (!cv) return false;
+  Vec3 local = c.gameObject()->inverseTransformPoint(cv->screenToWorld(screen));
+  Rect r = rt->rect();
+  float len = vertical ? r.h : r.w;
+  if (len <= 0) return false;
+  t = vertical ? (local.y - r.y) / len : (local.x - r.x) / len;
+  return true;
+}
+}  // namespace
+
 // ---------------------------------------------------------------- Slider
 float Slider::normalizedValue() const {
   return maxValue == minValue ? 0.f : clamp01((value - minValue) / (maxValue - minValue));
@@ -72,30 +96,61 @@ void Slider::setValue(float v, bool notify) {
 
 void Slider::updateVisuals() {
   float t = normalizedValue();
-  // Anchors move with the value; the anchored offsets stay as laid out.
-  if (RectTransform* f = fillRect.get()) {
-    Vec2 ap = f->anchoredPosition();
-    f->anchorMin.x = 0;
-    f->anchorMax.x = t;
-    f->setAnchoredPosition(ap);
-  }
-  if (RectTransform* h = handleRect.get()) {
-    Vec2 ap = h->anchoredPosition();
-    h->anchorMin.x = h->anchorMax.x = t;
-    h->setAnchoredPosition(ap);
-  }
+  if (RectTransform* f = fillRect.get()) setAnchorsKeepingOffset(f, {0, f->anchorMin.y}, {t, f->anchorMax.y});
+  if (RectTransform* h = handleRect.get()) setAnchorsKeepingOffset(h, {t, h->anchorMin.y}, {t, h->anchorMax.y});
 }
 
 void Slider::lateUpdate() { updateVisuals(); }
 
 void Slider::setFromPointer(Vec2 screen) {
-  RectTransform* rt = getComponent<RectTransform>();
-  Canvas* c = rt ? rt->canvas() : nullptr;
-  if (!c) return;
-  Vec3 local = gameObject()->inverseTransformPoint(c->screenToWorld(screen));
-  Rect r = rt->rect();
-  if (r.w > 0) setNormalizedValue((local.x - r.x) / r.w);
+  float t;
+  if (fractionAlong(*this, screen, false, t)) setNormalizedValue(t);
 }
+
+// ---------------------------------------------------------------- Scrollbar
+void Scrollbar::setValue(float v, bool notify) {
+  v = clamp01(v);
+  bool changed = v != value;
+  value = v;
+  updateVisuals();
+  if (changed && notify) onValueChanged.invoke(value);
+}
+
+void Scrollbar::updateVisuals() {
+  RectTransform* h = handleRect.get();
+  if (!h) return;
+  float sz = clamp01(size);
+  bool reversed = direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
+  float lo = (reversed ? 1 - value : value) * (1 - sz), hi = lo + sz;
+  if (direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom)
+    setAnchorsKeepingOffset(h, {h->anchorMin.x, lo}, {h->anchorMax.x, hi});
+  else
+    setAnchorsKeepingOffset(h, {lo, h->anchorMin.y}, {hi, h->anchorMax.y});
+}
+
+void Scrollbar::setFromPointer(Vec2 screen) {
+  bool vertical = direction == ScrollbarDirection::BottomToTop || direction == ScrollbarDirection::TopToBottom;
+  bool reversed = direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
+  float t;
+  if (!fractionAlong(*this, screen, vertical, t)) return;
+  float sz = clamp01(size);
+  // The handle's centre follows the pointer.
+  float v = sz >= 1 ? 0.f : clamp01((t - sz / 2) / (1 - sz));
+  setValue(reversed ? 1 - v : v);
+}
+
+void Scrollbar::onPointerDown(PointerEvent& e) {
+  Selectable::onPointerDown(e);
+  if (isActiveAndEnabled() && isInteractable()) setFromPointer(e.position);
+}
+
+void Scrollbar::onBeginDrag(PointerEvent&) {}
+
+void Scrollbar::onDrag(PointerEvent& e) {
+  if (isActiveAndEnabled() && isInteractable()) setFromPointer(e.position);
+}
+
+void Scrollbar::lateUpdate() { updateVisuals(); }
 
 void Slider::onPointerDown(PointerEvent& e) {
   Selectable::onPointerDown(e);
@@ -184,5 +239,28 @@ void ScrollRect::onDrag(PointerEvent& e) {
 }
 
 void ScrollRect::onEndDrag(PointerEvent&) {}
+
+void ScrollRect::lateUpdate() {
+  Scrollbar* bars[2] = {horizontalScrollbar.get(), verticalScrollbar.get()};
+  for (int axis = 0; axis < 2; ++axis) {
+    Scrollbar* sb = bars[axis];
+    if (!sb) continue;
+    RectTransform *c, *v;
+    Rect view, cr;
+    if (!geometry(c, v, view, cr)) return;
+    Vec2 n = normalizedPosition();
+    // A bar moved since the last look (dragged, or its value set) moves the content; otherwise
+    // the bar follows the content.
+    if (barSeen_[axis] >= 0 && sb->value != barSeen_[axis]) {
+      if (axis == 0) setHorizontalNormalizedPosition(sb->value);
+      else setVerticalNormalizedPosition(sb->value);
+    } else {
+      sb->setValue(axis == 0 ? n.x : n.y, false);
+    }
+    float viewLen = axis == 0 ? view.w : view.h, contentLen = axis == 0 ? cr.w : cr.h;
+    sb->size = contentLen > 0 ? clamp01(viewLen / contentLen) : 1.f;
+    barSeen_[axis] = sb->value;
+  }
+}
 
 }  // namespace ov

@@ -82,6 +82,29 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   void updateVisuals();
 };
 
+enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+// A scroll position 0..1 with a handle `size` long (0..1 of the track). A scroll view with this
+// as one of its scrollbars follows it and moves it.
+class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler {
+ public:
+  float value = 0;
+  float size = 0.2f;
+  ScrollbarDirection direction = ScrollbarDirection::LeftToRight;
+  Ref<RectTransform> handleRect;
+  Signal<float> onValueChanged;
+
+  void setValue(float v, bool notify = true);
+  void onPointerDown(PointerEvent& e) override;
+  void onBeginDrag(PointerEvent& e) override;
+  void onDrag(PointerEvent& e) override;
+  void lateUpdate() override;
+
+ private:
+  void setFromPointer(Vec2 screen);
+  void updateVisuals();
+};
+
 // Content dragged inside a viewport (clamped to its edges). normalizedPosition 0..1 per axis:
 // x 0 = left edge shown, y 0 = bottom edge shown.
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
@@ -89,6 +112,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;  // defaults to this object's rect
   bool horizontal = true, vertical = true;
+  Ref<Scrollbar> horizontalScrollbar, verticalScrollbar;
   Signal<Vec2> onValueChanged;
 
   Vec2 normalizedPosition() const;
@@ -101,8 +125,10 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void onBeginDrag(PointerEvent& e) override;
   void onDrag(PointerEvent& e) override;
   void onEndDrag(PointerEvent& e) override;
+  void lateUpdate() override;  // keeps the scrollbars and the content in step
 
  private:
+  float barSeen_[2] = {-1, -1};  // scrollbar values at the last sync (-1: not yet synced)
   // The content and viewport rects, both in the viewport's local units.
   bool geometry(RectTransform*& c, RectTransform*& v, Rect& view, Rect& contentBounds) const;
   void clampContent();

@@ -57,6 +57,22 @@ TEST(Render, WidgetSceneDrawsHeadless) {
   window->addComponent<Image>()->sprite = nullptr;  // catches the pointer, draws nothing
   window->addComponent<Mask>();
   uiImage("Big", window, 0, 0, 300, 300, red);
+  // A grey image and an outlined label.
+  Image* locked = uiImage("Locked", c->gameObject(), 300, 300, 100, 100, Color::white());
+  locked->sprite = Sprites::roundedPanel(40, 40, 4, red);
+  locked->grayscale = 1;
+  auto* outlined = uiBox("Outlined", c->gameObject(), -300, 300, 300, 100)->addComponent<Text>();
+  outlined->text = "Go";
+  outlined->fontSize = 80;
+  outlined->color = Color::white();
+  outlined->gameObject()->addComponent<Outline>()->effectDistance = {4, -4};
+  // A world sprite on a layer the camera leaves out is not drawn.
+  Layers::define(8, "Farm");
+  GameObject* hidden = GameObject::create("Hidden");
+  hidden->layer = Layers::nameToLayer("Farm");
+  hidden->localPosition = {6, 3, 0};
+  hidden->addComponent<SpriteRenderer>()->sprite = Sprites::circle(100, green);
+  cam->cullingMask = ~Layers::mask({"Farm"});
   // A hidden group draws nothing.
   GameObject* gone = uiBox("Gone", c->gameObject(), 600, -300, 100, 100);
   gone->addComponent<CanvasGroup>()->alpha = 0;
@@ -86,6 +102,14 @@ TEST(Render, WidgetSceneDrawsHeadless) {
   EXPECT_TRUE(near(pixelAt(s, 360, 740), red));                  // inside the mask
   EXPECT_TRUE(near(pixelAt(s, 360 + 100, 740), sky));            // clipped
   EXPECT_TRUE(near(pixelAt(s, 1560, 240), sky));                 // the faded group
+  Color grey = pixelAt(s, 1260, 840);
+  EXPECT_TRUE(std::abs(grey.r - grey.g) < 0.02f && std::abs(grey.g - grey.b) < 0.02f && grey.r > 0.2f);
+  int dark = 0;  // the outline's dark pixels around the white letters
+  for (int x = 560; x < 760; ++x)
+    for (int y = 790; y < 890; ++y)
+      if (pixelAt(s, x, y).r < 0.12f) ++dark;
+  EXPECT_GT(dark, 100);
+  EXPECT_TRUE(near(pixelAt(s, 960 + 600, 540 + 300), sky));  // the culled sprite
 
   // A sprite name nobody knows gives no sprite and draws nothing.
   bar->sprite = Sprites::get("NoSuchSprite");

@@ -189,6 +189,27 @@ TEST(Widgets, ToggleSliderAndScrollView) {
   uiImage("Rows", content, 0, 0, 300, 1200);
   EXPECT_EQ(ui::raycast({1560, 700})->name, "Rows");
   EXPECT_EQ(ui::raycast({1560, 760}), nullptr);
+
+  // A scrollbar follows the content, and setting its value scrolls the view.
+  GameObject* barGo = uiBox("Bar", c->gameObject(), 780, 0, 20, 400);
+  auto* bar = barGo->addComponent<Scrollbar>();
+  bar->direction = ScrollbarDirection::BottomToTop;
+  scroll->verticalScrollbar = bar;
+  app.frames(1);
+  EXPECT_NEAR(bar->value, 0.5f, 1e-3);
+  EXPECT_NEAR(bar->size, 400.f / 1200.f, 1e-3);
+  bar->setValue(1);
+  app.frames(1);
+  EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4);
+  input::dragAlong({{1560, 500}, {1560, 600}, {1560, 700}});
+  app.frames(1);
+  EXPECT_NEAR(bar->value, 0.75f, 1e-3);
+
+  // A canvas whose raycaster is switched off takes no pointer.
+  auto* gr = c->gameObject()->addComponent<GraphicRaycaster>();
+  EXPECT_NE(ui::raycast({1560, 700}), nullptr);
+  gr->setEnabled(false);
+  EXPECT_EQ(ui::raycast({1560, 700}), nullptr);
 }
 
 }  // namespace
