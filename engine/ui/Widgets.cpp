@@ -139,27 +139,17 @@ void Scrollbar::setFromPointer(Vec2 screen) {
   setValue(reversed ? 1 - v : v);
 }
 
-void Scrollbar::onPointerDown(PointerEvent& e) {
-  Selectable::onPointerDown(e);
-  if (isActiveAndEnabled() && isInteractable()) setFromPointer(e.position);
-}
-
-void Scrollbar::onBeginDrag(PointerEvent&) {}
-
-void Scrollbar::onDrag(PointerEvent& e) {
-  if (isActiveAndEnabled() && isInteractable()) setFromPointer(e.position);
-}
-
 void Scrollbar::lateUpdate() { updateVisuals(); }
 
-void Slider::onPointerDown(PointerEvent& e) {
+// ---------------------------------------------------------------- ValueWidget
+void ValueWidget::onPointerDown(PointerEvent& e) {
   Selectable::onPointerDown(e);
   if (isActiveAndEnabled() && isInteractable()) setFromPointer(e.position);
 }
 
-void Slider::onBeginDrag(PointerEvent&) {}
+void ValueWidget::onBeginDrag(PointerEvent&) {}
 
-void Slider::onDrag(PointerEvent& e) {
+void ValueWidget::onDrag(PointerEvent& e) {
   if (isActiveAndEnabled() && isInteractable()) setFromPointer(e.position);
 }
 

@@ -59,8 +59,19 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void lateUpdate() override;
 };
 
+// A widget whose value follows the pointer while pressed or dragged over it.
+class ValueWidget : public Selectable, public IBeginDragHandler, public IDragHandler {
+ public:
+  void onPointerDown(PointerEvent& e) override;
+  void onBeginDrag(PointerEvent& e) override;
+  void onDrag(PointerEvent& e) override;
+
+ protected:
+  virtual void setFromPointer(Vec2 screen) = 0;
+};
+
 // A horizontal slider: fillRect's right anchor and handleRect's anchors follow the value.
-class Slider : public Selectable, public IDragHandler, public IBeginDragHandler {
+class Slider : public ValueWidget {
  public:
   float minValue = 0, maxValue = 1;
   bool wholeNumbers = false;
@@ -72,13 +83,12 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   void setValue(float v, bool notify = true);
   float normalizedValue() const;
   void setNormalizedValue(float t);
-  void onPointerDown(PointerEvent& e) override;
-  void onBeginDrag(PointerEvent& e) override;
-  void onDrag(PointerEvent& e) override;
   void lateUpdate() override;  // keeps the fill in step with value set directly
 
+ protected:
+  void setFromPointer(Vec2 screen) override;
+
  private:
-  void setFromPointer(Vec2 screen);
   void updateVisuals();
 };
 
@@ -86,7 +96,7 @@ enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBott
 
 // A scroll position 0..1 with a handle `size` long (0..1 of the track). A scroll view with this
 // as one of its scrollbars follows it and moves it.
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler {
+class Scrollbar : public ValueWidget {
  public:
   float value = 0;
   float size = 0.2f;
@@ -95,13 +105,12 @@ class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandl
   Signal<float> onValueChanged;
 
   void setValue(float v, bool notify = true);
-  void onPointerDown(PointerEvent& e) override;
-  void onBeginDrag(PointerEvent& e) override;
-  void onDrag(PointerEvent& e) override;
   void lateUpdate() override;
 
+ protected:
+  void setFromPointer(Vec2 screen) override;
+
  private:
-  void setFromPointer(Vec2 screen);
   void updateVisuals();
 };
 
