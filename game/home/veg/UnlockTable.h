@@ -1,0 +1,83 @@
+#pragma once
+// The Veg shop scene's unlock-and-tutorial controller, one object with two sides.
+//
+// Unlock side (UnlockTable.cpp): the shop floor grows level by level. When the scene starts the
+// database manager hands over the saved counts ("Baskets", "Table") and the schedule opens that
+// many crop baskets and table plates; an in-level table upgrade opens plates at once; and the
+// first clear of a level writes the next openings into the Veg database. Nothing the schedule
+// writes changes the running scene: the new basket or machine shows when the Veg scene is next
+// loaded (the level-end screen always leaves through the loader scene).
+//
+// Help side (UnlockTableHelp.cpp): the tutorial flags and steps the stations read and raise.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+
+namespace ov {
+class Button;
+}
+
+namespace orchava {
+
+class DatabaseManagement;
+
+class UnlockTable : public ov::Component {
+ public:
+  static UnlockTable* instance;
+  ~UnlockTable() override;
+  void awake() override;
+  void onDestroy() override;
+
+  // --- unlock side ---
+  ov::Ref<DatabaseManagement> db;
+  std::vector<ov::Ref<ov::GameObject>> allLockImages;  // the lock over each table plate, in plate order
+  ov::SpriteRef unlokTableImage;                        // an unlocked table plate's picture
+  // The farm's seed-choice popups, one per basket count (entry n-1 lists the crops of n baskets).
+  std::vector<ov::Ref<ov::GameObject>> totalSeedsPopups;
+  std::vector<std::string> unlockItemName = {"Baskets", "Table"};  // the Unlock rows applied, in order
+  std::vector<int> unlockItemStatus;  // the count read for each name when the scene started
+  std::vector<ov::Ref<ov::GameObject>> allBaskets;      // crop baskets in opening order
+  std::vector<ov::Ref<ov::GameObject>> allTablePlaces;  // table plates in opening order
+  std::string Lock3UnlockHelp;  // the table-plate lock the player tapped last
+
+  // Applies each name with the count at the same position, in list order.
+  void unlockAllitems();
+  // One count: "Baskets" shows the first `no` baskets and the seed popup of `no` baskets;
+  // "Table" opens the first `no` plates. A count beyond the scene's objects opens what there is.
+  void UnlockItemsBydatabase(const std::string& id, int no);
+  // After an in-level table upgrade: opens the first `no` plates that are still locked.
+  void instantUnlockTable(int no);
+  // The schedule for a level cleared for the first time: writes the openings it brings.
+  void levelCompleted(int currentLevel);
+  // The level-end screen's entry point, called once the level is cleared: runs the schedule
+  // when the played level was the newest one (the main level read when the scene started) and
+  // answers whether it did; a replayed level writes nothing.
+  bool firstClear(int playedLevel);
+  // The count read for `id` when the scene started, 0 when `id` is not applied.
+  int currentUnlockValue(const std::string& id) const;
+  void Lock3UnlockHelpClick(const std::string& Lock3Unlock) { Lock3UnlockHelp = Lock3Unlock; }
+
+  // --- help side: what the stations read and raise ---
+  bool isLevel1HelpShowing = false, isLevel2HelpShowing = false, isLevel3HelpShowing = false,
+       isLevel5HelpShowing = false, isLevel8HelpShowing = false, isLevel10HelpShowing = false;
+  bool isDustbinHelpShowing = false;
+  ov::Ref<ov::GameObject> helpIcon, TomatoPlateHelp;
+  ov::Ref<ov::Button> isLevel2PopupHelpCloseButton;
+  ov::Ref<ov::GameObject> DustbinThrowHelpHelpCharacter, PlateDoubleTapDustbinHelp, PlateDoubleTapDustbinHelp2;
+  ov::Ref<ov::GameObject> JuiceLockUnlockHelp, JuiceGlassHelp;
+
+  // Any of the six level helps is running.
+  bool isCurrentLevelHelpShowing() const;
+  // Opens a pointer step at a position, moved by the offset, with its text.
+  void enableHelpIcon(int levelReq, ov::Vec3 iconPosition, ov::Vec3 offset, const std::string& msg,
+                      const std::string& uniqueID);
+  // Closes a step.
+  void disabelIcon(int levelReq, const std::string& uniqueID);
+  // A tomato was served or dumped.
+  void showEnterFarmHelp();
+};
+
+}  // namespace orchava

@@ -1,0 +1,54 @@
+#include "game/stations/BasketHub.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace orchava {
+
+BasketHub::BasketHub(const std::vector<std::string>& codes) {
+  baskets_.reserve(codes.size());
+  for (const std::string& c : codes) {
+    Basket b;
+    b.code = c;
+    baskets_.push_back(std::move(b));
+  }
+}
+
+Basket* BasketHub::basket(const std::string& code) {
+  for (Basket& b : baskets_)
+    if (b.code == code) return &b;
+  return nullptr;
+}
+
+const Basket* BasketHub::basket(const std::string& code) const {
+  for (const Basket& b : baskets_)
+    if (b.code == code) return &b;
+  return nullptr;
+}
+
+bool BasketHub::collect(const std::string& code, int amount) {
+  Basket* b = basket(code);
+  if (!b || !hasRoom(*b, amount)) return false;
+  b->count += amount;
+  redraw(*b);
+  return true;
+}
+
+bool BasketHub::takeOne(const std::string& code) {
+  Basket* b = basket(code);
+  if (!b || b->count < 1) return false;
+  b->count -= 1;
+  redraw(*b);
+  return true;
+}
+
+void BasketHub::redraw(const Basket& b) const {
+  if (ov::Text* t = b.countText.get()) t->text = countLabel(b);
+  ov::GameObject* tray = b.tray.get();
+  auto* img = tray ? tray->getComponent<ov::Image>() : nullptr;
+  if (!img || b.sprites.empty()) return;
+  std::size_t i = fillIndex(b);
+  img->sprite = b.sprites[i < b.sprites.size() ? i : b.sprites.size() - 1];
+}
+
+}  // namespace orchava

@@ -1,0 +1,62 @@
+#pragma once
+// The core of a shop's basket hub: crop baskets with a capacity and a count, each with its
+// basket object, count label, fill pictures and blast, and the row of table plates a basket tap
+// puts a crop on. A harvest is taken whole or not at all. Each shop's hub (Veg: ProductPlacing)
+// gives the core its crop codes at construction and says how its baskets look: which fill
+// picture a count shows and how the label writes it.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+
+namespace ov {
+class Text;
+class ParticleEffect;
+}  // namespace ov
+
+namespace orchava {
+
+struct Basket {
+  std::string code;
+  int capacity = 0;
+  int count = 0;
+  ov::Ref<ov::GameObject> tray;  // the basket; its picture shows the fill
+  ov::Ref<ov::Text> countText;
+  ov::Ref<ov::ParticleEffect> blast;  // played when a crop of this kind goes on a plate
+  std::vector<ov::SpriteRef> sprites;  // fill pictures
+};
+
+class BasketHub : public ov::Component {
+ public:
+  // The table plates in index order and their flags: false = free, true = taken or still locked.
+  std::vector<ov::Ref<ov::GameObject>> plates;
+  std::vector<bool> plateTaken;
+
+  // The basket of a crop code, or null for any other code.
+  Basket* basket(const std::string& code);
+  const Basket* basket(const std::string& code) const;
+  const std::vector<Basket>& baskets() const { return baskets_; }
+
+  // Room for `amount` more.
+  static bool hasRoom(const Basket& b, int amount) { return b.capacity - b.count >= amount; }
+  // A harvest: taken whole when it fits (count, label and picture follow), else refused.
+  bool collect(const std::string& code, int amount);
+  // One crop out of a non-empty basket (count, label and picture follow).
+  bool takeOne(const std::string& code);
+  // Redraws a basket's label and fill picture from its count.
+  void redraw(const Basket& b) const;
+
+ protected:
+  // The baskets are made once, here, and never added to (the shop's named fields refer to them).
+  explicit BasketHub(const std::vector<std::string>& codes);
+  Basket& basketAt(std::size_t i) { return baskets_[i]; }
+  // Which fill picture a count shows.
+  virtual std::size_t fillIndex(const Basket& b) const = 0;
+  virtual std::string countLabel(const Basket& b) const { return std::to_string(b.count); }
+
+ private:
+  std::vector<Basket> baskets_;
+};
+
+}  // namespace orchava

@@ -1,0 +1,50 @@
+#include "game/stations/veg/FarmSpriteController.h"
+
+#include <algorithm>
+
+#include "engine/content/ContentPackage.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+
+namespace orchava {
+
+FarmSpriteController* FarmSpriteController::instance = nullptr;
+
+FarmSpriteController::~FarmSpriteController() {
+  if (instance == this) instance = nullptr;
+}
+
+void FarmSpriteController::awake() {
+  instance = this;
+  colaStatus = ov::Prefs::getInt("ColaMachine", 0);
+  // The level is written by the upgrade screens; a value outside the pictures (a damaged
+  // preference) would index nothing, so the nearest level is used.
+  std::size_t levels = std::min(colaCups.size(), colaEmpty.size());
+  if (levels > 0 && (colaStatus < 0 || std::size_t(colaStatus) >= levels)) {
+    int kept = std::clamp(colaStatus, 0, int(levels) - 1);
+    ov::Debug::logWarning(ov::cat("ColaMachine level ", colaStatus, " is out of range; using ", kept));
+    colaStatus = kept;
+  }
+}
+
+void FarmSpriteController::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+ov::SpriteRef FarmSpriteController::returnSprite(const std::string& name) const {
+  auto at = [this](const std::vector<ov::SpriteRef>& list) -> ov::SpriteRef {
+    return colaStatus >= 0 && std::size_t(colaStatus) < list.size() ? list[std::size_t(colaStatus)] : nullptr;
+  };
+  if (name == "emptyBasket") return emptySprite;
+  if (name == "Cola") return at(colaCups);
+  if (name == "ColaEmpty") return at(colaEmpty);
+  return shopBundle ? shopBundle->sprite(name) : nullptr;
+}
+
+ov::SpriteRef FarmSpriteController::sprite(const std::string& name) {
+  return ov::alive(instance) ? instance->returnSprite(name) : nullptr;
+}
+
+ov::SpriteRef FarmSpriteController::empty() { return ov::alive(instance) ? instance->emptySprite : nullptr; }
+
+}  // namespace orchava
