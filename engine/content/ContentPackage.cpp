@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <future>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/net/MainThread.h"
 #include "engine/storage/Paths.h"
@@ -54,6 +55,28 @@ bool hasColumns(sql::Database& db, const std::string& table, std::initializer_li
   for (const char* c : cols)
     if (std::find(have.begin(), have.end(), c) == have.end()) return false;
   return true;
+}
+
+// The cached entry of that name, else its row read with `sqlText` and made into an entry by
+// `fill` (false: an unusable row). A damaged file yields nothing, with a warning.
+template <class T, class Fill>
+std::shared_ptr<T> readEntry(sql::Database& db, std::map<std::string, std::shared_ptr<T>>& cache, const char* kind,
+                             const std::string& package, const char* sqlText, const std::string& name, Fill fill) {
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  try {
+    auto st = db.prepare(sqlText);
+    st.bind(1, name);
+    if (!st.step()) return nullptr;
+    auto e = std::make_shared<T>();
+    e->name = name;
+    e->package = package;
+    if (!fill(*e, st)) return nullptr;
+    cache[name] = e;
+    return e;
+  } catch (const std::exception& ex) {
+    Debug::logWarning(cat(kind, " ", name, " of package ", package, ": ", ex.what()));
+    return nullptr;
+  }
 }
 
 }  // namespace
@@ -128,28 +151,18 @@ bool ContentPackage::isOpen() const { return db_ && db_->isOpen(); }
 
 std::shared_ptr<const PackageSprite> ContentPackage::loadSprite(const std::string& name) {
   if (!isOpen()) return nullptr;
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-  try {
-    auto st = db_->prepare("SELECT png, pixelsPerUnit, pivotX, pivotY FROM sprites WHERE name = ?1");
-    st.bind(1, name);
-    if (!st.step()) return nullptr;
-    auto s = std::make_shared<PackageSprite>();
-    s->name = name;
-    s->package = name_;
-    s->png = st.getBlob(0);
-    if (!pngSize(s->png, s->width, s->height)) {
-      Debug::logWarning(cat("sprite ", name, " of package ", name_, " is not a picture"));
-      return nullptr;
-    }
-    double ppu = st.getDouble(1), px = st.getDouble(2), py = st.getDouble(3);
-    s->pixelsPerUnit = ppu > 0 && ppu < 1e6 ? float(ppu) : 100.f;
-    s->pivot = {std::isfinite(px) ? float(px) : 0.5f, std::isfinite(py) ? float(py) : 0.5f};
-    sprites_[name] = s;
-    return s;
-  } catch (const std::exception& e) {
-    Debug::logWarning(cat("sprite ", name, " of package ", name_, ": ", e.what()));
-    return nullptr;
-  }
+  return readEntry(*db_, sprites_, "sprite", name_, "SELECT png, pixelsPerUnit, pivotX, pivotY FROM sprites WHERE name = ?1",
+                   name, [&](PackageSprite& s, sql::Statement& st) {
+                     s.png = st.getBlob(0);
+                     if (!pngSize(s.png, s.width, s.height)) {
+                       Debug::logWarning(cat("sprite ", name, " of package ", name_, " is not a picture"));
+                       return false;
+                     }
+                     double ppu = st.getDouble(1), px = st.getDouble(2), py = st.getDouble(3);
+                     s.pixelsPerUnit = ppu > 0 && ppu < 1e6 ? float(ppu) : 100.f;
+                     s.pivot = {std::isfinite(px) ? float(px) : 0.5f, std::isfinite(py) ? float(py) : 0.5f};
+                     return true;
+                   });
 }
 
 std::vector<std::shared_ptr<const PackageSprite>> ContentPackage::loadSheet(const std::string& name) {
@@ -173,21 +186,11 @@ std::vector<std::shared_ptr<const PackageSprite>> ContentPackage::loadSheet(cons
 
 std::shared_ptr<const PackageController> ContentPackage::loadController(const std::string& name) {
   if (!isOpen()) return nullptr;
-  if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
-  try {
-    auto st = db_->prepare("SELECT json FROM controllers WHERE name = ?1");
-    st.bind(1, name);
-    if (!st.step()) return nullptr;
-    auto c = std::make_shared<PackageController>();
-    c->name = name;
-    c->package = name_;
-    c->data = nlohmann::json::parse(st.getText(0));
-    controllers_[name] = c;
-    return c;
-  } catch (const std::exception& e) {
-    Debug::logWarning(cat("controller ", name, " of package ", name_, ": ", e.what()));
-    return nullptr;
-  }
+  return readEntry(*db_, controllers_, "controller", name_, "SELECT json FROM controllers WHERE name = ?1", name,
+                   [](PackageController& c, sql::Statement& st) {
+                     c.data = nlohmann::json::parse(st.getText(0));
+                     return true;
+                   });
 }
 
 std::vector<std::string> ContentPackage::names(const char* sqlText) const {
@@ -228,6 +231,20 @@ std::vector<SpriteRef> ContentPackage::spriteSheet(const std::string& name) {
   return out;
 }
 
+std::shared_ptr<AnimatorController> ContentPackage::animatorController(const std::string& name) {
+  if (auto it = animators_.find(name); it != animators_.end()) return it->second;
+  auto c = loadController(name);
+  if (!c) return nullptr;
+  std::string error;
+  auto a = AnimatorController::fromJson(c->data, &error);
+  if (!a) {
+    Debug::logWarning(cat("controller ", name, " of package ", name_, ": ", error));
+    return nullptr;
+  }
+  animators_[name] = a;
+  return a;
+}
+
 void ContentPackage::addToSprites() {
   if (spriteSource_ || !isOpen()) return;
   spriteSource_ = Sprites::addSource([this](const std::string& n) { return sprite(n); });
@@ -243,6 +260,7 @@ void ContentPackage::close() {
   sprites_.clear();
   decoded_.clear();
   controllers_.clear();
+  animators_.clear();
 }
 
 // --- the record of shipped packages ---------------------------------------------------------

@@ -51,6 +51,7 @@ struct PackageController {
 };
 
 class PackageOpenOperation;
+struct AnimatorController;
 
 class ContentPackage {
  public:
@@ -83,6 +84,8 @@ class ContentPackage {
   // The same pictures decoded into drawable sprites (null when missing or not decodable).
   SpriteRef sprite(const std::string& name);
   std::vector<SpriteRef> spriteSheet(const std::string& name);
+  // A controller as the animator plays it; null when missing or not of the animator's shape.
+  std::shared_ptr<AnimatorController> animatorController(const std::string& name);
   // Lets Sprites::get find this package's sprites by name (animator frames, scene code) until
   // the package closes. Packages added earlier are asked first.
   void addToSprites();
@@ -104,6 +107,7 @@ class ContentPackage {
   std::map<std::string, std::shared_ptr<PackageSprite>> sprites_;
   std::map<std::string, std::shared_ptr<PackageController>> controllers_;
   std::map<std::string, SpriteRef> decoded_;
+  std::map<std::string, std::shared_ptr<AnimatorController>> animators_;
   std::size_t spriteSource_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/content/ContentPackage.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/PackageWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Glyphs.h"
@@ -61,6 +62,7 @@ TEST_F(ContentPackageTest, TheBuildShipsSixPackagesThatOpenByNameAndMatchTheirRe
     EXPECT_TRUE(record.verify(name, readAll(p->path()), &error)) << error;
     EXPECT_GT(p->spriteNames().size(), 20u);
     EXPECT_FALSE(p->controllerNames().empty());
+    for (auto& c : p->controllerNames()) EXPECT_TRUE(p->animatorController(c)) << c << " plays in the animator";
   }
   EXPECT_EQ(record.packages().size(), 6u);
 }
@@ -106,6 +108,10 @@ TEST_F(ContentPackageTest, LooksUpByNameAndAMissingNameYieldsNothing) {
   auto ctl = p->loadController("Blink");
   ASSERT_TRUE(ctl);
   EXPECT_EQ(ctl->data["defaultState"], "Idle");
+  auto anim = p->animatorController("Blink");
+  ASSERT_TRUE(anim);
+  ASSERT_TRUE(anim->state("Idle"));
+  EXPECT_EQ(anim->state("Idle")->frames, std::vector<std::string>{"Red"});
 
   EXPECT_FALSE(p->loadSprite("Blue"));
   EXPECT_FALSE(p->sprite("Blue"));
