@@ -70,23 +70,26 @@ GameObject* buildToasts() {
 GameObject* buildLanguagePanel() {
   Canvas* canvas = ui::createCanvas("LanguageCanvas", 60);
   GameObject* panel = kit::veil("LanguagePanel", canvas->gameObject(), pal::veil)->gameObject();
-  GameObject* edge = kit::panel("Card", panel, {1336, 856}, {}, pal::cardEdge, 52)->gameObject();
-  GameObject* card = kit::panel("Inner", edge, {1320, 840}, {}, pal::card, 44)->gameObject();
+  GameObject* edge = kit::panel("Card", panel, {1536, 856}, {}, pal::cardEdge, 52)->gameObject();
+  GameObject* card = kit::panel("Inner", edge, {1520, 840}, {}, pal::card, 44)->gameObject();
   kit::label("Title", card, "Language", 64, {1000, 100}, {0, 350}, pal::title, true)->setTerm("Language");
 
   auto* chooser = panel->addComponent<SelectedLanguage>();
   const auto& names = Localization::languages();
   for (std::size_t i = 0; i < names.size(); ++i) {
     const std::string lan = names[i];
-    Vec2 pos{-480.f + float(i % 4) * 320.f, 210.f - float(i / 4) * 140.f};
-    Button* b = kit::button(lan, card, lan, {290, 110}, pos, pal::ok, [lan] {
+    Vec2 pos{-555.f + float(i % 4) * 370.f, 210.f - float(i / 4) * 140.f};
+    Button* b = kit::button(lan, card, lan, {350, 110}, pos, pal::ok, [lan] {
       sound::buttonClick();
       Localization::setLanguage(lan);
       if (alive(SelectedLanguage::instance)) SelectedLanguage::instance->applyAlanguage(lan);
     });
     GameObject* button = b->gameObject();
-    button->child(0)->getComponent<Text>()->setTerm(lan);
-    kit::picture("Tick", button, kTick, 56, {120, 30})->gameObject()->setActive(false);
+    Text* name = button->child(0)->getComponent<Text>();
+    name->fontSize = 34;
+    name->horizontalOverflow = Overflow::Overflow;
+    name->setTerm(lan);
+    kit::picture("Tick", button, kTick, 56, {160, 40})->gameObject()->setActive(false);
     chooser->lanButtons.push_back(button);
   }
   Ref<GameObject> self(panel);

@@ -136,6 +136,11 @@ const Doc& RemoteHandlers::parseKey(const char* key) {
   return *gc_.data;
 }
 
+void RemoteHandlers::ownNamedWhole(const char* handler, const char* key, int DataHolder::*field) {
+  begin(handler);
+  lookUpWholes<DataHolder>(parseKey(key), key, dh(), {{key, field}});
+}
+
 void RemoteHandlers::AssignLaunchAdRemoteConfigValues() {
   begin("AssignLaunchAdRemoteConfigValues");
   dh().LaunchAdStatusInRemoteConfig = plainWhole("LaunchAdStatus");
@@ -340,15 +345,11 @@ void RemoteHandlers::AssignGameContinueRequiredGemsValues() {
 }
 
 void RemoteHandlers::AssignDailyRewardsCoinsCountValues() {
-  begin("AssignDailyRewardsCoinsCountValues");
-  const char* key = "DailyRewardsCoinsCount";
-  lookUpWholes<DataHolder>(parseKey(key), key, dh(), {{key, &DataHolder::DailyRewardsCoinsCount}});
+  ownNamedWhole("AssignDailyRewardsCoinsCountValues", "DailyRewardsCoinsCount", &DataHolder::DailyRewardsCoinsCount);
 }
 
 void RemoteHandlers::AssignDailyRewardsDiamondCountValues() {
-  begin("AssignDailyRewardsDiamondCountValues");
-  const char* key = "DailyRewardsDiamondCount";
-  lookUpWholes<DataHolder>(parseKey(key), key, dh(), {{key, &DataHolder::DailyRewardsDiamondCount}});
+  ownNamedWhole("AssignDailyRewardsDiamondCountValues", "DailyRewardsDiamondCount", &DataHolder::DailyRewardsDiamondCount);
 }
 
 void RemoteHandlers::AssignGameOverDiamondVideoAdStatusValues() {
@@ -358,21 +359,15 @@ void RemoteHandlers::AssignGameOverDiamondVideoAdStatusValues() {
 }
 
 void RemoteHandlers::AssignWatchVideoDiamondCountValues() {
-  begin("AssignWatchVideoDiamondCountValues");
-  const char* key = "WatchVideoDiamondCount";
-  lookUpWholes<DataHolder>(parseKey(key), key, dh(), {{key, &DataHolder::WatchVideoDiamondCount}});
+  ownNamedWhole("AssignWatchVideoDiamondCountValues", "WatchVideoDiamondCount", &DataHolder::WatchVideoDiamondCount);
 }
 
 void RemoteHandlers::AssignGameOverMaxDiamondAvailableValues() {
-  begin("AssignGameOverMaxDiamondAvailableValues");
-  const char* key = "GameOverMaxDiamondAvailable";
-  lookUpWholes<DataHolder>(parseKey(key), key, dh(), {{key, &DataHolder::GameOverMaxDiamondAvailable}});
+  ownNamedWhole("AssignGameOverMaxDiamondAvailableValues", "GameOverMaxDiamondAvailable", &DataHolder::GameOverMaxDiamondAvailable);
 }
 
 void RemoteHandlers::AssignDailyFreeDiamondsLimitValues() {
-  begin("AssignDailyFreeDiamondsLimitValues");
-  const char* key = "DailyFreeDiamondsLimit";
-  lookUpWholes<DataHolder>(parseKey(key), key, dh(), {{key, &DataHolder::DailyFreeDiamondsLimit}});
+  ownNamedWhole("AssignDailyFreeDiamondsLimitValues", "DailyFreeDiamondsLimit", &DataHolder::DailyFreeDiamondsLimit);
 }
 
 void RemoteHandlers::AssignContinueGameStatusValues() {

@@ -113,6 +113,8 @@ class RemoteHandlers {
   DataHolder& dh();
   // Parses the key's value into the controller's scratch document and answers it.
   const remote::Doc& parseKey(const char* key);
+  // A key whose object holds one whole number under the key's own name.
+  void ownNamedWhole(const char* handler, const char* key, int DataHolder::*field);
 
   GameController& gc_;
 };

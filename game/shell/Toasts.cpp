@@ -30,7 +30,9 @@ NativeToast* NativeToast::build() {
   rt->sizeDelta = {1000, 84};
   rt->setAnchoredPosition({0, 96});
   auto* bg = box->addComponent<ov::Image>();
-  bg->color = ov::Color(0.18f, 0.18f, 0.18f, 0.88f);
+  bg->sprite = ov::Sprites::roundedPanel(96, 96, 40);
+  bg->type = ov::ImageType::Sliced;
+  bg->color = ov::Color::rgb8(50, 50, 50, 230);
   bg->raycastTarget = false;  // a toast never takes a tap
 
   ov::GameObject* labelGo = ov::ui::create("Text", box);
