@@ -206,10 +206,19 @@ class ShopLevelManager : public LevelManagerCore {
   ~ShopLevelManager() override { clearInstance(); }
 
  protected:
-  void registerInstance() override { instance = static_cast<Self*>(this); }
-  void clearInstance() override {
-    if (instance == static_cast<Self*>(this)) instance = nullptr;
+  void registerInstance() override {
+    instance = static_cast<Self*>(this);
+    registered_ = this;
   }
+  // Compared as this class, so it holds while the shop's class is already gone.
+  void clearInstance() override {
+    if (registered_ != this) return;
+    instance = nullptr;
+    registered_ = nullptr;
+  }
+
+ private:
+  static inline ShopLevelManager* registered_ = nullptr;
 };
 
 }  // namespace orchava
