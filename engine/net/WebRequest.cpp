@@ -231,9 +231,10 @@ std::shared_ptr<WebRequest> WebRequest::get(const std::string& url, const WebReq
 
 WebRequest::WebRequest(std::string url, WebRequestOptions options) : url_(std::move(url)), options_(options) {}
 
+// The network thread notices the flag within a poll interval; no wake-up here, so a request
+// dropped while the program ends never touches the network thread's object.
 WebRequest::~WebRequest() {
   if (transfer_) transfer_->cancel.store(true);
-  if (transfer_ && !done_) Network::instance().wake();
 }
 
 std::shared_ptr<WebRequest> WebRequest::send() {

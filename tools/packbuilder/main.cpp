@@ -3,9 +3,20 @@
 //
 //   orchava_packbuilder --out DIR recipe.json...
 //
-// A recipe names each sprite and how to draw it: an emoji glyph on an optional background
-// shape with a colour, an optional label, and numbered state variants. The same recipes give
-// the same bytes.
+// A recipe: {"package", "version", "defaults": {fields}, "sprites": [...], "sheets": [...],
+// "controllers": [{"name", "controller": animator JSON}]}. A sprite entry takes the defaults'
+// fields and its own:
+//   name            the sprite's name (with "states" or "variants": the common prefix)
+//   emoji           colour-emoji glyph(s) drawn in the middle; emojiScale: share of the side
+//   shape, color    background: "none", "circle", "rounded" or "rect", in "#rrggbb[aa]"
+//   outline         a border colour
+//   label           text along the bottom (labelColor); text: a large glyph instead (textColor)
+//   size | width, height, pixelsPerUnit, pivot [x, y]
+//   states: N       sprites name0..name(N-1) (from firstState), marked with 1..N dots;
+//                   stateColors gives each its own background
+//   variants: [...] sprites name+suffix, each entry's fields over the sprite's
+// A sheet lists its sprites ("sprites") or names prefix0..prefix(count-1). The same recipes
+// give the same bytes.
 #include <SDL.h>
 
 #include <algorithm>
