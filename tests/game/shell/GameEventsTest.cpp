@@ -41,6 +41,8 @@ struct Outcome {
   int raises;
 };
 
+void PrintTo(const Outcome& o, std::ostream* os) { *os << o.name; }
+
 FetchScript withStatus(ov::TaskStatus task, ov::LastFetchStatus status, ov::FetchFailureReason reason = {}) {
   FetchScript s;
   s.task = task;

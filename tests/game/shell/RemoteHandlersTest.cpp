@@ -224,6 +224,8 @@ struct BadValue {
   std::function<void(const DataHolder&, orchava::GameController&)> check;
 };
 
+void PrintTo(const BadValue& b, std::ostream* os) { *os << b.name; }
+
 class BadValueTest : public RemoteHandlersTest, public ::testing::WithParamInterface<BadValue> {};
 
 TEST_P(BadValueTest, StopsOnlyItsOwnHandler) {
