@@ -15,6 +15,7 @@ void GameController::awake() {
   // window keeps the screen awake while the game runs.
   ov::Display::targetFrameRate = 60;
   ov::Debug::enabled = false;
+  InitializeBoosters();
 }
 
 void GameController::SetInt(const std::string& key, int value) {

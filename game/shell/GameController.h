@@ -7,13 +7,15 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Object.h"
+#include "game/meta/BoosterStock.h"
 #include "game/shell/tuning/DataHolder.h"
 #include "game/shell/tuning/InAppHolder.h"
 #include "game/shell/tuning/ShopData.h"
 
 namespace orchava {
 
-class GameController : public ov::Component {
+// Also keeps the booster stock of the run.
+class GameController : public ov::Component, public BoosterStock {
  public:
   // The live controller; null when there is none.
   static GameController* instance;
