@@ -1,5 +1,7 @@
 #include "game/shell/Offers.h"
 
+#include "game/shell/GameEvents.h"
+
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -9,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/shell/GameEvents.h"
 #include "game/shell/Neighbours.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Sounds.h"
@@ -50,6 +53,27 @@ void Offers::awake() {
   for (const char* key : {"FreeGems", "FreeGemsGiven", "DoubleCoins", "DailyReward"}) setKey(key, 0);
   doubleCoinsStatus = ov::Prefs::getInt("DoubleCoins");
   dailyReward = ov::Prefs::getInt("DailyReward");
+  GameEvents::RemoteConfigSuccess().add("Offers.setFlags", [] {
+    if (ov::alive(Offers::instance)) Offers::instance->setFlags();
+  });
+}
+
+void Offers::setFlags() {
+  if (isSettingJsonFlags) return;
+  startRoutine(waiting());
+}
+
+ov::Routine Offers::waiting() {
+  isSettingJsonFlags = true;
+  co_await ov::seconds(1);
+  isSettingJsonFlags = false;
+  if (isJsonDownloaded) {
+    ov::Prefs::setInt("FreeVideoFlag", freeVideoStatus);
+    ov::Prefs::setInt("FreeGems", freeGems);
+    ov::Prefs::setInt("DoubleCoins", doubleCoinsStatus);
+    ov::Prefs::setInt("DailyReward", dailyReward);
+  }
+  ov::Prefs::save();
 }
 
 void Offers::start() {

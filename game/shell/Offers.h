@@ -54,14 +54,31 @@ class Offers : public Persistent<Offers> {
   ov::Ref<ov::GameObject> soundOnObj;
   ov::Ref<ov::GameObject> soundOffObj;
 
-  // Offer switches read at creation.
+  // Offer switches: read at creation, filled by the offers remote value, copied into their
+  // preferences by setFlags. notifications and advancedNotification are kept but read by nothing.
+  int freeVideoStatus = 0;
+  int freeGems = 0;
   int doubleCoinsStatus = 0;
   int dailyReward = 0;
+  int notifications = 0;
+  int advancedNotification = 0;
+  int achievementStatus = 0;
+  bool isJsonDownloaded = false;   // the offer switches have arrived
+  bool isSettingJsonFlags = false; // a copy into the preferences is pending
+
+  // Handler of the remote-values success event, added at creation so it runs first: one second
+  // later it copies the switches into "FreeVideoFlag", "FreeGems", "DoubleCoins", "DailyReward".
+  void setFlags();
 
   bool isAnyAdPresentOnScreenStatus = false;
 
   void awake() override;
   void start() override;
+
+ private:
+  ov::Routine waiting();
+
+ public:
 
   // --- coin-and-gem bar ---
   void ShowCoinsAndDaimondsPanel();
