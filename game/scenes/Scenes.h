@@ -36,6 +36,9 @@ struct ShopLevelObjects {
 // database manager: the manager reads its level from it and its opening load fills and shows
 // the strip.
 ShopLevelObjects buildLevelManager(ov::GameObject* root, int shop, DatabaseManagement* vegDatabase = nullptr);
+// The Veg shop floor under its root: baskets, table plates, machines with their slots, the cola
+// dispenser and the dustbin; the database's opening load feeds it.
+void buildVegFloor(ov::GameObject* shopFloor, DatabaseManagement* database);
 
 // The home screen's persistent objects (the shared services, the persistent canvas with the
 // shared panels, the keep-alive objects) and its sound component. The home builder calls it

@@ -79,6 +79,7 @@ void buildVeg(ov::Scene& /*scene*/) {
   buildConnection(s);
   linkDatabase(s);
   buildLevelManager(s.managers, kVegScene, s.database);
+  buildVegFloor(s.shopFloor, s.database);
 }
 
 }  // namespace orchava::scenes

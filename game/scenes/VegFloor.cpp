@@ -1,0 +1,617 @@
+// The Veg shop floor (scene 1): the wall the customers stand at, the counter with its table
+// plates, and the kitchen below it with the six crop baskets, the juice mixer, the fries
+// machine, the corn peeler and the popcorn machine with their output slots, the cola dispenser
+// and the dustbin. Everything is a widget of one canvas drawn through the shop view's camera,
+// below the level's own bar. Layout values are design pixels (1920 x 1080) from the screen's
+// centre, y up.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/content/ContentPackage.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
+#include "game/home/veg/UnlockTable.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+#include "game/stations/StationLinks.h"
+#include "game/stations/veg/ColaMachine.h"
+#include "game/stations/veg/Dustbin.h"
+#include "game/stations/veg/FarmSpriteController.h"
+#include "game/stations/veg/ItemDrag.h"
+#include "game/stations/veg/MachineController.h"
+#include "game/stations/veg/Machines.h"
+#include "game/stations/veg/ProductPlacing.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using namespace ov;
+namespace k = kit;
+
+// --- look -----------------------------------------------------------------------------------------
+constexpr Color kWall = Color::rgb8(255, 243, 224);
+constexpr Color kWallStripe = Color::rgb8(255, 232, 204);
+constexpr Color kSkirting = Color::rgb8(188, 143, 110);
+constexpr Color kWindowFrame = Color::rgb8(141, 96, 66);
+constexpr Color kWindowSky = Color::rgb8(179, 229, 252);
+constexpr Color kCounter = Color::rgb8(161, 102, 74);
+constexpr Color kCounterTop = Color::rgb8(215, 160, 118);
+constexpr Color kCounterEdge = Color::rgb8(109, 66, 47);
+constexpr Color kFloor = Color::rgb8(236, 224, 206);
+constexpr Color kFloorTile = Color::rgb8(226, 211, 190);
+constexpr Color kStand = Color::rgb8(255, 255, 255, 150);
+constexpr Color kShelf = Color::rgb8(141, 110, 99);
+constexpr Color kBadge = Color::rgb8(62, 39, 35, 230);
+constexpr Color kBarBack = Color::rgb8(62, 39, 35, 200);
+constexpr Color kBarFill = Color::rgb8(124, 179, 66);
+constexpr Color kLockedPlate = Color::rgb8(189, 189, 189);
+constexpr Color kSlotBack = Color::rgb8(255, 255, 255, 190);
+
+// --- layout ---------------------------------------------------------------------------------------
+constexpr float kCounterY = 10, kCounterH = 160;  // the counter: y -70 .. 90
+constexpr float kPlateY = 8, kPlateSize = 150, kPlateItem = 104;
+constexpr float kPlateX[6] = {-700, -420, -140, 140, 420, 700};
+constexpr float kMachineY = -200, kMachineSize = 170, kSlotsY = -408, kSlotSize = 70, kSlotStep = 76;
+constexpr float kStationX[4] = {-360, -100, 160, 420};  // mixer, fries, corn peeler, popcorn
+constexpr float kColaX = 660;
+constexpr Vec2 kDustbinPos{868, -400};
+constexpr float kBasketSize = 124;
+constexpr int kFlyImages = 6;
+
+// Crop baskets in opening order (Tomato first, one more after levels 3, 6, 11, 14 and 17), laid
+// out in two rows of three; their blast colours; a Veg basket holds 10.
+struct CropLook {
+  const char* code;
+  Vec2 pos;
+  Color blast;
+};
+constexpr CropLook kCropLooks[6] = {
+    {"Tomato", {-850, -190}, Color::rgb8(229, 57, 53)},    {"Potato", {-715, -190}, Color::rgb8(161, 136, 127)},
+    {"Corn", {-580, -190}, Color::rgb8(253, 216, 53)},     {"Carrot", {-850, -395}, Color::rgb8(251, 140, 0)},
+    {"Cucumber", {-715, -395}, Color::rgb8(124, 179, 66)}, {"Brinjal", {-580, -395}, Color::rgb8(142, 36, 170)},
+};
+constexpr int kBasketCapacity = 10;
+constexpr int kBasketStartCount = 4;
+constexpr int kColaCups = 3;
+
+// --- animations -----------------------------------------------------------------------------------
+// The mixer shakes while it runs, pours when it opens and hands over to its glasses at the end of
+// the pour.
+constexpr const char* kMixerController = R"({
+  "name": "JuiceMixer", "defaultState": "Idle",
+  "parameters": [ {"name": "Tomato", "type": "bool"}, {"name": "Carrot", "type": "bool"},
+                  {"name": "Cucumber", "type": "bool"}, {"name": "State", "type": "int", "default": 0} ],
+  "states": [
+    { "name": "Idle", "loop": true, "length": 1,
+      "tracks": [ {"path": "", "property": "rotation", "keys": [[0, 0]]},
+                  {"path": "Pour", "property": "active", "keys": [[0, 0]]} ] },
+    { "name": "Working", "loop": true, "length": 0.4,
+      "tracks": [ {"path": "", "property": "rotation", "keys": [[0, 0], [0.1, 3], [0.3, -3], [0.4, 0]]} ] },
+    { "name": "Pour", "loop": false, "length": 1.0,
+      "events": [ {"time": 0.95, "function": "machineAnimationComplete"} ],
+      "tracks": [ {"path": "", "property": "rotation", "keys": [[0, 0]]},
+                  {"path": "Pour", "property": "active", "keys": [[0, 1], [0.9, 1], [0.95, 0]]},
+                  {"path": "Pour", "property": "y", "keys": [[0, -70], [0.9, -120]]} ] } ],
+  "transitions": [
+    { "from": "Idle", "to": "Working", "conditions": [ {"param": "State", "op": "equals", "value": 1} ] },
+    { "from": "Working", "to": "Pour", "conditions": [ {"param": "Tomato", "op": "false"},
+        {"param": "Carrot", "op": "false"}, {"param": "Cucumber", "op": "false"} ] },
+    { "from": "Pour", "to": "Idle", "conditions": [ {"param": "State", "op": "equals", "value": 0} ] } ]
+})";
+
+// The dustbin's lid bounce with the deduction label rising and fading.
+constexpr const char* kDustbinController = R"({
+  "name": "Dustbin", "defaultState": "Idle",
+  "states": [
+    { "name": "Idle", "loop": true, "length": 1,
+      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
+    { "name": "CloseDustbin", "loop": false, "length": 1.0,
+      "tracks": [ {"path": "", "property": "scale", "keys": [[0, 1], [0.12, 1.15], [0.3, 0.95], [0.45, 1]]},
+                  {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
+                  {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
+                  {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
+  "transitions": [ { "from": "CloseDustbin", "to": "Idle", "exitTime": 1.0 } ]
+})";
+
+// A corn peeler part: each "Start" switches it between resting and running.
+std::string peelerPartController(const std::string& runTrack) {
+  return R"({ "name": "PeelerPart", "defaultState": "Idle",
+    "parameters": [ {"name": "Start", "type": "trigger"} ],
+    "states": [ { "name": "Idle", "loop": true, "length": 1, "tracks": [] },
+                { "name": "Run", "loop": true, "length": 0.6, "tracks": [ )" +
+         runTrack + R"( ] } ],
+    "transitions": [ { "from": "Idle", "to": "Run", "conditions": [ {"param": "Start"} ] },
+                     { "from": "Run", "to": "Idle", "conditions": [ {"param": "Start"} ] } ] })";
+}
+
+// --- small builders -------------------------------------------------------------------------------
+
+Image* plain(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color color) {
+  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
+  img->sprite = Sprites::white();
+  img->color = color;
+  img->raycastTarget = false;
+  return img;
+}
+
+Image* spriteImage(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite,
+                   bool catchesTaps = false) {
+  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->preserveAspect = true;
+  img->raycastTarget = catchesTaps;
+  return img;
+}
+
+ParticleEffect* burst(const std::string& name, GameObject* parent, Vec2 pos, Color color, int count = 18) {
+  auto* p = k::node(name, parent, {10, 10}, pos)->addComponent<ParticleEffect>();
+  p->burstCount = count;
+  p->startSpeed = 320;
+  p->startSize = 16;
+  p->gravity = 500;
+  p->lifetime = 0.7f;
+  p->startColor = color;
+  p->endColor = Color(color.r, color.g, color.b, 0);
+  return p;
+}
+
+Animator* animate(GameObject* go, const std::string& json) {
+  auto* a = go->addComponent<Animator>();
+  std::string error;
+  auto c = AnimatorController::parse(json, &error);
+  if (!c) Debug::logError("Veg floor animation: " + error);
+  a->setController(c);
+  return a;
+}
+
+// A fill bar: its second child is the fill image (hidden until a machine runs).
+GameObject* prepareTimer(GameObject* parent, Vec2 pos) {
+  GameObject* bar = k::node("PrepareTimer", parent, {150, 22}, pos);
+  auto* back = k::node("Back", bar, {150, 22})->addComponent<Image>();
+  back->sprite = Sprites::bar(150, 22);
+  back->type = ImageType::Sliced;
+  back->color = kBarBack;
+  back->raycastTarget = false;
+  auto* fill = k::node("Fill", bar, {142, 14})->addComponent<Image>();
+  fill->sprite = Sprites::bar(142, 14);
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  fill->color = kBarFill;
+  fill->raycastTarget = false;
+  bar->setActive(false);
+  return bar;
+}
+
+// A servable place: the object takes taps (its canvas group), `plate` is the item picture.
+ItemDrag* servable(GameObject* go, Image* item) {
+  auto* d = go->addComponent<ItemDrag>();
+  d->plate = item;
+  d->spriteImage = item;
+  go->addComponent<CanvasGroup>();
+  d->setTakesTaps(false);
+  return d;
+}
+
+// --- the parts of the floor -----------------------------------------------------------------------
+
+struct Floor {
+  GameObject* root = nullptr;
+  Canvas* canvas = nullptr;
+  GameObject* wall = nullptr;
+  GameObject* kitchen = nullptr;
+  std::shared_ptr<ContentPackage> package;
+  FarmSpriteController* sprites = nullptr;
+  ProductPlacing* hub = nullptr;
+  MachineController* machines = nullptr;
+  UnlockTable* unlock = nullptr;
+  ColaMachine* cola = nullptr;
+  Dustbin* dustbin = nullptr;
+  std::vector<GameObject*> flyImages;
+
+  SpriteRef sprite(const std::string& name) const { return package ? package->sprite(name) : nullptr; }
+};
+
+// Joins the floor to the level manager before the scene's start calls read either: the shop
+// camera for the canvas, the dustbin and the pool of fly images.
+class VegFloorJoin : public Component {
+ public:
+  Ref<Canvas> canvas;
+  Ref<GameObject> dustbin;
+  std::vector<Ref<GameObject>> pool;
+  VegFloorJoin() { executionOrder = -200; }
+  void start() override {
+    Gamemanager* m = alive(Gamemanager::instance) ? Gamemanager::instance : nullptr;
+    if (!m) return;
+    if (Canvas* c = canvas.get(); c && m->secondCamera) c->worldCamera = m->secondCamera->getComponent<Camera>();
+    m->farmDustbin = dustbin.get();
+    for (auto& p : pool)
+      if (p) m->animObjs.push_back(p);
+  }
+};
+
+void buildLookup(Floor& f) {
+  std::string error;
+  f.package = ContentPackage::open(ContentPackage::builtInPath("vegshop"), &error);
+  if (!f.package) Debug::logError("The Veg pictures cannot be opened: " + error);
+  auto* s = GameObject::create("FarmSpriteController", f.root)->addComponent<FarmSpriteController>();
+  s->shopBundle = f.package;
+  s->emptySprite = f.sprite("EmptyProduct");
+  if (f.package) {
+    s->colaCups = f.package->spriteSheet("ColaCups");
+    s->colaEmpty = f.package->spriteSheet("ColaEmptyCups");
+  }
+  f.sprites = s;
+}
+
+// The wall behind the counter (the customers stand at it): two windows and hanging plants.
+void buildWall(Floor& f) {
+  GameObject* c = f.canvas->gameObject();
+  f.wall = plain("Wall", c, {1920, 480}, {0, 300}, kWall)->gameObject();
+  for (int i = 0; i < 12; ++i) plain("WallStripe", f.wall, {80, 480}, {-880.f + 160 * i, 0}, kWallStripe);
+  plain("Skirting", f.wall, {1920, 40}, {0, -220}, kSkirting);
+  for (float x : {-760.f, 780.f}) {
+    k::panel("Window", f.wall, {250, 190}, {x, 40}, kWindowFrame, 18)->raycastTarget = false;
+    k::panel("WindowSky", f.wall, {222, 162}, {x, 40}, kWindowSky, 10)->raycastTarget = false;
+    plain("WindowBar", f.wall, {8, 162}, {x, 40}, kWindowFrame);
+    k::picture("WindowSun", f.wall, "🌤️", 90, {x + 40, 60});
+  }
+  k::picture("HangingPlant", f.wall, "🪴", 110, {-920, 110});
+  k::picture("HangingPlant", f.wall, "🪴", 110, {920, 110});
+}
+
+// The counter with its six table plates, each under a lock until the schedule opens it.
+void buildCounter(Floor& f) {
+  GameObject* c = f.canvas->gameObject();
+  GameObject* counter = plain("Counter", c, {1920, kCounterH}, {0, kCounterY}, kCounter)->gameObject();
+  plain("CounterTop", counter, {1920, 26}, {0, kCounterH / 2 - 13}, kCounterTop);
+  plain("CounterEdge", counter, {1920, 8}, {0, -kCounterH / 2 + 4}, kCounterEdge);
+
+  GameObject* places = k::node("TablePlaces", c, {1920, kCounterH}, {0, kPlateY});
+  ProductPlacing* hub = f.hub;
+  for (int i = 0; i < 6; ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject* place = k::node("TablePlace" + n, places, {kPlateSize, kPlateSize}, {kPlateX[i], 0});
+    auto* dish = k::node("Plate", place, {kPlateSize, kPlateSize})->addComponent<Image>();
+    dish->sprite = Sprites::circle(140);
+    dish->color = kLockedPlate;
+    dish->preserveAspect = true;
+    GameObject* plateObject = dish->gameObject();
+    ParticleEffect* magic = burst("MagicParticles", plateObject, {0, 0}, Color::rgb8(255, 214, 0), 14);
+    Image* item = spriteImage("Item", plateObject, {kPlateItem, kPlateItem}, {0, 6}, f.sprites->emptySprite);
+    ItemDrag* d = servable(plateObject, item);
+    d->magicParticles = magic;
+    d->productPlaceId = i;
+    plateObject->addComponent<ItemHelp>();
+    hub->allBaskets.push_back(plateObject);
+    hub->noOfFreePlacePositions.push_back(true);
+    f.unlock->allTablePlaces.push_back(plateObject);
+
+    Image* lock = spriteImage("Lock" + n, place, {84, 84}, {0, 0}, Sprites::emoji("🔒"), true);
+    auto* b = lock->gameObject()->addComponent<Button>();
+    Ref<UnlockTable> unlock = f.unlock;
+    std::string id = "Lock" + n;
+    b->onClick.addListener([unlock, id] {
+      if (unlock) unlock->Lock3UnlockHelpClick(id);
+    });
+    f.unlock->allLockImages.push_back(lock->gameObject());
+  }
+  f.unlock->unlokTableImage = f.sprite("Plate");
+}
+
+// The crop baskets: a tap puts one crop on the first free plate. Locked baskets stay hidden.
+void buildBaskets(Floor& f) {
+  GameObject* baskets = k::node("Baskets", f.kitchen, {420, 420}, {0, 0});
+  k::panel("BasketShelf", f.kitchen, {430, 430}, {-715, -292}, kStand, 30)->raycastTarget = false;
+  baskets->setAsLastSibling();
+  ProductPlacing* hub = f.hub;
+  for (const CropLook& look : kCropLooks) {
+    Basket* b = hub->basket(look.code);
+    std::string code = look.code;
+    auto* img = k::node(code + "Basket", baskets, {kBasketSize, kBasketSize}, look.pos)
+                    ->addComponent<Image>();
+    img->preserveAspect = true;
+    GameObject* tray = img->gameObject();
+    auto* button = tray->addComponent<Button>();
+    Ref<ProductPlacing> h = hub;
+    button->onClick.addListener([h, code] {
+      if (h) h->createProduct(code);
+    });
+    k::panel("CountBadge", tray, {56, 40}, {44, -50}, kBadge, 18)->raycastTarget = false;
+    Text* count = k::label("Count", tray, "", 28, {56, 40}, {44, -50}, Color::white(), true);
+    b->tray = tray;
+    b->countText = count;
+    b->blast = burst("Blast", tray, {0, 0}, look.blast);
+    b->capacity = kBasketCapacity;
+    b->count = kBasketStartCount;
+    if (f.package) b->sprites = f.package->spriteSheet(code + "Basket");
+    hub->redraw(*b);
+    tray->setActive(false);
+    f.unlock->allBaskets.push_back(tray);
+  }
+}
+
+// One machine's row of output slots under the machine, each with its lock.
+void buildSlots(Floor& f, GameObject* station, const std::string& name, std::vector<Ref<GameObject>>& slots,
+                std::vector<bool>& flags, std::vector<Ref<GameObject>>& locks, Color sparkle,
+                const std::function<void(GameObject*)>& mark) {
+  k::panel(name + "Shelf", station, {236, 92}, {0, kSlotsY - kMachineY}, kShelf, 20)->raycastTarget = false;
+  for (int i = 0; i < 3; ++i) {
+    std::string n = std::to_string(i + 1);
+    Vec2 pos{kSlotStep * float(i - 1), kSlotsY - kMachineY};
+    auto* back = k::node(name + n, station, {kSlotSize, kSlotSize}, pos)->addComponent<Image>();
+    back->sprite = Sprites::circle(kSlotSize);
+    back->color = kSlotBack;
+    GameObject* slot = back->gameObject();
+    burst("Particles", slot, {0, 0}, sparkle, 12);
+    Image* item = spriteImage("Item", slot, {kSlotSize - 6, kSlotSize - 6}, {0, 0}, f.sprites->emptySprite);
+    servable(slot, item);
+    if (mark) mark(slot);
+    slots.push_back(slot);
+    flags.push_back(true);
+    locks.push_back(spriteImage(name + "Lock" + n, station, {52, 52}, pos, Sprites::emoji("🔒"))->gameObject());
+  }
+}
+
+// A machine body: its picture, fill bar, timer text and blasts; hidden until it is unlocked.
+Machines* machineBody(Floor& f, GameObject* parent, const std::string& name, const std::string& id) {
+  auto* img = k::node(name, parent, {kMachineSize, kMachineSize}, {0, 0})->addComponent<Image>();
+  img->preserveAspect = true;
+  GameObject* go = img->gameObject();
+  go->tag = id;
+  auto* m = go->addComponent<Machines>();
+  m->machineId = id;
+  m->controller = f.machines;
+  m->PrepareTimer = prepareTimer(go, {0, kMachineSize / 2 + 14});
+  m->displayTimer = k::label("DisplayTimer", go, "", 26, {150, 30}, {0, kMachineSize / 2 + 14}, Color::white(), true);
+  return m;
+}
+
+GameObject* station(Floor& f, const std::string& name, float x) {
+  GameObject* s = k::node(name, f.kitchen, {250, 420}, {x, kMachineY});
+  k::panel("Stand", s, {250, 420}, {0, -92}, kStand, 30)->raycastTarget = false;
+  return s;
+}
+
+void buildJuiceMixer(Floor& f) {
+  MachineController* mc = f.machines;
+  GameObject* s = station(f, "JuiceMixerStation", kStationX[0]);
+  GameObject* whole = k::node("JuiceMixer", s, {kMachineSize, kMachineSize}, {0, 0});
+  Machines* m = machineBody(f, whole, "JMachine", "JMachine");
+  GameObject* body = m->gameObject();
+  body->addComponent<JuiceHelp>();
+  spriteImage("Pour", body, {54, 54}, {0, -70}, Sprites::emoji("💧"))->gameObject()->setActive(false);
+  m->tomatoBlast = burst("TomatoBlast", body, {0, 30}, Color::rgb8(229, 57, 53));
+  m->carrotBlast = burst("CarrotBlast", body, {0, 30}, Color::rgb8(251, 140, 0));
+  m->cucumberBlast = burst("CucumberBlast", body, {0, 30}, Color::rgb8(124, 179, 66));
+  GameObject* popUp = k::node("JuicePopUp", whole, {10, 10}, {0, 0});
+  popUp->setActive(false);
+  m->juicePopUp = popUp;
+  mc->mixerAnimator = animate(body, kMixerController);
+  mc->jMachine = body;
+  mc->fullJMachine = whole;
+  whole->setActive(false);
+  buildSlots(f, s, "JuiceGlass", mc->totalJuiceGlasses, mc->freeJuiceGlasses, mc->juiceGlassLocks,
+             Color::rgb8(255, 112, 67), [](GameObject* g) { g->addComponent<JuiceHelp>(); });
+}
+
+// The three particle children of the fries and popcorn machines: steam while running, a sparkle
+// when done.
+GameObject* machineParticles(GameObject* parent, const std::string& name) {
+  GameObject* group = k::node(name, parent, {kMachineSize, kMachineSize}, {0, 0});
+  spriteImage("Steam1", group, {50, 50}, {-46, 70}, Sprites::emoji("💨"))->gameObject()->setActive(false);
+  spriteImage("Steam2", group, {50, 50}, {46, 74}, Sprites::emoji("♨️"))->gameObject()->setActive(false);
+  ParticleEffect* done = burst("Done", group, {0, 40}, Color::rgb8(255, 235, 59), 16);
+  done->playOnAwake = true;
+  done->gameObject()->setActive(false);
+  return group;
+}
+
+void buildFriesMachine(Floor& f) {
+  MachineController* mc = f.machines;
+  GameObject* s = station(f, "FriesStation", kStationX[1]);
+  Machines* m = machineBody(f, s, "FriesMachine", "FMachine");
+  m->gameObject()->addComponent<FrenchFriesHelp>();
+  m->potatoBlast = burst("PotatoBlast", m->gameObject(), {0, 30}, Color::rgb8(161, 136, 127));
+  mc->fFriesParticles = machineParticles(m->gameObject(), "FriesParticles");
+  mc->fMachine = m->gameObject();
+  m->gameObject()->setActive(false);
+  buildSlots(f, s, "Fries", mc->totalFries, mc->freeFries, mc->ffriesLocks, Color::rgb8(255, 202, 40),
+             [](GameObject* g) { g->addComponent<FrenchFriesHelp>(); });
+}
+
+void buildPopcornMachine(Floor& f) {
+  MachineController* mc = f.machines;
+  GameObject* s = station(f, "PopcornStation", kStationX[3]);
+  Machines* m = machineBody(f, s, "PopcornMachine", "CMachine");
+  m->gameObject()->addComponent<PopcornHelp>();
+  m->cornBlast = burst("CornBlast", m->gameObject(), {0, 30}, Color::rgb8(253, 216, 53));
+  mc->popCornParticles = machineParticles(m->gameObject(), "PopcornParticles");
+  mc->cMachine = m->gameObject();
+  m->gameObject()->setActive(false);
+  buildSlots(f, s, "PopCorn", mc->totalPopCorns, mc->freePopCorns, mc->popcornLocks, Color::rgb8(239, 83, 80),
+             [](GameObject* g) { g->addComponent<PopcornHelp>(); });
+}
+
+// The corn peeler: one variant per upgrade status, its lights and its full-of-corn picture.
+void buildCornPeeler(Floor& f) {
+  MachineController* mc = f.machines;
+  GameObject* s = station(f, "CornPeelerStation", kStationX[2]);
+  const std::string blade = peelerPartController(R"({"path": "", "property": "rotation", "keys": [[0, 0], [0.6, -360]]})");
+  const std::string moving = peelerPartController(R"({"path": "", "property": "y", "keys": [[0, 34], [0.3, 20], [0.6, 34]]})");
+  const std::string seeds = peelerPartController(
+      R"({"path": "", "property": "y", "keys": [[0, -20], [0.6, -60]]}, {"path": "", "property": "alpha", "keys": [[0, 1], [0.6, 0]]})");
+  for (int v = 0; v < 4; ++v) {
+    Machines* m = machineBody(f, s, "CornPeeler" + std::to_string(v + 1), "CPMachine");
+    GameObject* go = m->gameObject();
+    m->cornBlast = burst("CornBlast", go, {0, 30}, Color::rgb8(253, 216, 53));
+    m->bladeRotating = animate(spriteImage("Blade", go, {40, 40}, {-60, 8}, Sprites::emoji("⚙️"))->gameObject(), blade);
+    m->cornMoving = animate(spriteImage("CornMoving", go, {40, 40}, {58, 34}, Sprites::emoji("🌽"))->gameObject(), moving);
+    m->seadsFalling =
+        animate(spriteImage("SeedsFalling", go, {34, 34}, {0, -20}, Sprites::emoji("🟡"))->gameObject(), seeds);
+    go->setActive(false);
+    mc->cpMachines.push_back(go);
+  }
+  mc->redLight = k::node("RedLight", s, {26, 26}, {-70, 74})->addComponent<Image>();
+  mc->greenLight = k::node("GreenLight", s, {26, 26}, {70, 74})->addComponent<Image>();
+  mc->redLightOn = Sprites::circle(26, Color::rgb8(244, 67, 54));
+  mc->redLightOff = Sprites::circle(26, Color::rgb8(120, 60, 60));
+  mc->greenLightOn = Sprites::circle(26, Color::rgb8(76, 175, 80));
+  mc->greenLightOff = Sprites::circle(26, Color::rgb8(60, 100, 60));
+  mc->redLight->sprite = mc->redLightOn;
+  mc->greenLight->sprite = mc->greenLightOff;
+  mc->redLight->raycastTarget = mc->greenLight->raycastTarget = false;
+  GameObject* full = spriteImage("CornFull", s, {70, 70}, {0, 96}, Sprites::emoji("🌽"))->gameObject();
+  full->setActive(false);
+  mc->cornFullSprite = full;
+  buildSlots(f, s, "CornBowl", mc->totalCornBowls, mc->freeCornBowls, mc->cBowlLocks, Color::rgb8(255, 193, 7),
+             nullptr);
+}
+
+// The cola dispenser: its cups fill by themselves.
+void buildColaDispenser(Floor& f) {
+  GameObject* s = k::node("ColaStation", f.kitchen, {250, 420}, {kColaX, kMachineY});
+  k::panel("Stand", s, {250, 420}, {0, -92}, kStand, 30)->raycastTarget = false;
+  Image* body = spriteImage("ColaDispenser", s, {kMachineSize, kMachineSize}, {0, 0},
+                            f.sprite("ColaMachine" + std::to_string(f.sprites->colaStatus)));
+  auto* cola = body->gameObject()->addComponent<ColaMachine>();
+  k::panel("ColaShelf", s, {236, 92}, {0, kSlotsY - kMachineY}, kShelf, 20)->raycastTarget = false;
+  for (int i = 0; i < kColaCups; ++i) {
+    Vec2 pos{kSlotStep * float(i - 1), kSlotsY - kMachineY};
+    auto* cupImage = k::node("ColaCup" + std::to_string(i + 1), s, {kSlotSize, kSlotSize}, pos)->addComponent<Image>();
+    cupImage->preserveAspect = true;
+    GameObject* cup = cupImage->gameObject();
+    auto* fill = k::node("ColaFill", cup, {kSlotSize, kSlotSize})->addComponent<Image>();
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Vertical;
+    fill->fillAmount = 0;
+    fill->preserveAspect = true;
+    fill->raycastTarget = false;
+    ItemDrag* d = servable(cup, fill);
+    d->productPlaceId = i;
+    ParticleEffect* flow = burst("ColaFlow", cup, {0, 46}, Color::rgb8(93, 64, 55), 2);
+    flow->loop = true;
+    flow->rate = 12;
+    flow->gravity = 700;
+    flow->startSpeed = 30;
+    flow->startSize = 10;
+    flow->lifetime = 0.25f;
+    cola->allGlasses.push_back(fill);
+    cola->colaFlow.push_back(flow);
+    cola->emptyGlasses.push_back(false);
+  }
+  f.cola = cola;
+}
+
+void buildDustbin(Floor& f) {
+  auto* mat = k::node("DustbinMat", f.kitchen, {150, 46}, {kDustbinPos.x, kDustbinPos.y - 58})->addComponent<Image>();
+  mat->sprite = Sprites::circle(150);
+  mat->color = kShelf;
+  mat->raycastTarget = false;
+  Image* img = spriteImage("Dustbin", f.kitchen, {130, 130}, kDustbinPos, f.sprite("DustbinClose"), true);
+  GameObject* go = img->gameObject();
+  auto* d = go->addComponent<Dustbin>();
+  d->dustbinOpenSprite = f.sprite("DustbinOpen");
+  d->dustbinCloseSprite = f.sprite("DustbinClose");
+  Text* label = k::label("DeductionLabel", go, "", 44, {160, 60}, {0, 90}, Color::rgb8(211, 47, 47), true);
+  label->gameObject()->setActive(false);
+  animate(go, kDustbinController);
+  f.dustbin = d;
+}
+
+// The pool of fly images, drawn above the floor.
+void buildFlyImages(Floor& f) {
+  GameObject* holder = k::node("FlyImages", f.canvas->gameObject(), {10, 10}, {0, 0});
+  for (int i = 0; i < kFlyImages; ++i) {
+    GameObject* go = k::node("FlyImage" + std::to_string(i + 1), holder, {100, 100}, {0, 0});
+    auto* img = go->addComponent<Image>();
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    auto* c = go->addComponent<Canvas>();
+    c->overrideSorting = true;
+    c->sortingOrder = -5;
+    go->setActive(false);
+    f.flyImages.push_back(go);
+  }
+}
+
+void buildKitchen(Floor& f) {
+  GameObject* c = f.canvas->gameObject();
+  f.kitchen = plain("Kitchen", c, {1920, 470}, {0, -305}, kFloor)->gameObject();
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 16; ++col)
+      if ((row + col) % 2 == 0)
+        plain("Tile", f.kitchen, {120, 118}, {-900.f + 120 * col, 176.f - 118 * row}, kFloorTile);
+  // The kitchen's children are placed from the screen's centre like the rest of the floor.
+  GameObject* content = k::node("KitchenContent", f.kitchen, {1920, 1080}, {0, 305});
+  f.kitchen = content;
+  buildBaskets(f);
+  buildJuiceMixer(f);
+  buildFriesMachine(f);
+  buildCornPeeler(f);
+  buildPopcornMachine(f);
+  buildColaDispenser(f);
+  buildDustbin(f);
+}
+
+// What the database manager's opening load hands to the floor.
+void linkDatabase(Floor& f, DatabaseManagement* database) {
+  f.unlock->db = database;
+  if (!database) return;
+  VegSceneLinks& l = database->links;
+  Ref<UnlockTable> unlock = f.unlock;
+  Ref<MachineController> mc = f.machines;
+  l.unlockItemName = [unlock] { return unlock ? unlock->unlockItemName : std::vector<std::string>{}; };
+  l.appendUnlockItemStatus = [unlock](int count) {
+    if (unlock) unlock->unlockItemStatus.push_back(count);
+  };
+  l.unlockAllitems = [unlock] {
+    if (unlock) unlock->unlockAllitems();
+  };
+  l.setMachineSettings = [mc](const VegMachineSettings& s) {
+    if (mc) mc->setMachineSettings(s);
+  };
+  l.initializeMachineFreeplaces = [mc] {
+    if (mc) mc->initializeMachineFreeplaces();
+  };
+  l.unlockMachines = [mc](const std::vector<std::string>& names, const std::vector<int>& states,
+                          const std::vector<int>& unlocks) {
+    if (mc) mc->unlockMachines(names, states, unlocks);
+  };
+}
+
+}  // namespace
+
+void buildVegFloor(GameObject* shopFloor, DatabaseManagement* database) {
+  stationLinks() = StationLinks::defaults();
+  Floor f;
+  f.root = shopFloor;
+  f.canvas = ui::createCanvas("ShopFloorCanvas", -10, RenderMode::ScreenCamera);
+  f.canvas->gameObject()->setParent(shopFloor, false);
+  buildLookup(f);
+  f.hub = GameObject::create("ProductPlacing", shopFloor)->addComponent<ProductPlacing>();
+  f.machines = GameObject::create("MachineController", shopFloor)->addComponent<MachineController>();
+  f.unlock = GameObject::create("UnlockTable", shopFloor)->addComponent<UnlockTable>();
+  f.hub->machines = f.machines;
+
+  buildWall(f);
+  buildCounter(f);
+  buildKitchen(f);
+  buildFlyImages(f);
+  linkDatabase(f, database);
+
+  auto* join = GameObject::create("VegFloorJoin", shopFloor)->addComponent<VegFloorJoin>();
+  join->canvas = f.canvas;
+  join->dustbin = f.dustbin->gameObject();
+  for (GameObject* g : f.flyImages) join->pool.push_back(g);
+}
+
+}  // namespace orchava::scenes

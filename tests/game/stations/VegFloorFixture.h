@@ -1,0 +1,166 @@
+#pragma once
+// The Veg scene over a fresh writable folder, its opening load run, with the level held
+// (the target strip never starts it: each test starts the level or not as it needs), stand-in
+// customers that want what a test says, and the toasts recorded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/input/Simulate.h"
+#include "engine/motion/Invoke.h"
+#include "engine/storage/Sqlite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/Game.h"
+#include "game/home/veg/UnlockTable.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/persistence/ShopFiles.h"
+#include "game/shell/GameController.h"
+#include "game/stations/CustomerService.h"
+#include "game/stations/StationLinks.h"
+#include "game/stations/veg/ColaMachine.h"
+#include "game/stations/veg/Dustbin.h"
+#include "game/stations/veg/ItemDrag.h"
+#include "game/stations/veg/MachineController.h"
+#include "game/stations/veg/Machines.h"
+#include "game/stations/veg/ProductPlacing.h"
+#include "support/TestApp.h"
+
+namespace vegfloortest {
+
+// A customer that wants the codes in `wants`, each reservation taking one; it accepts what lands
+// while it is seated and releases the item's place 0.5 s later, as the real customer does.
+class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
+ public:
+  std::vector<std::string> wants, reserved, received;
+  int asked = 0;
+
+  bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
+    ++asked;
+    auto it = std::find(wants.begin(), wants.end(), item->tag);
+    if (it == wants.end()) return false;
+    reserved.push_back(*it);
+    wants.erase(it);
+    customerWishBoxTargetItem = gameObject();
+    return true;
+  }
+  void processOrder(ov::GameObject* item) override {
+    if (!isOnSeat) return;
+    received.push_back(item->tag);
+    ov::Ref<ov::GameObject> place = item;
+    orchava::ServableItem* s = orchava::servableOn(item);
+    int index = s ? s->productPlaceId : 0;
+    std::string code = item->tag;
+    ov::Invoke::after(this, "release", 0.5f, [place, index, code] {
+      if (place && orchava::ProductPlacing::instance)
+        orchava::ProductPlacing::instance->givenProductToCustomer(place.get(), index, code);
+    });
+  }
+};
+
+class VegFloor : public ::testing::Test {
+ protected:
+  std::unique_ptr<ovtest::TestApp> app;
+  std::shared_ptr<ov::sql::Database> file_;
+  std::vector<std::string> toasts;
+  orchava::Gamemanager* m = nullptr;
+  orchava::ProductPlacing* hub = nullptr;
+  orchava::MachineController* mc = nullptr;
+  orchava::UnlockTable* unlock = nullptr;
+  orchava::DatabaseManagement* db = nullptr;
+  std::size_t poolSize = 0;  // fly images in the level's pool when nothing flies
+
+  void SetUp() override { app = std::make_unique<ovtest::TestApp>(); }
+  void TearDown() override {
+    file_.reset();
+    orchava::ConnectDBBase::closeAllConnections();
+    app.reset();
+    orchava::GameController::instance = nullptr;
+  }
+
+  // The writable FarmingDB copy (made from the shipped file on first use).
+  ov::sql::Database& file() {
+    if (!file_) file_ = orchava::openShopFile("FarmingDB");
+    return *file_;
+  }
+  void exec(const std::string& sql) { file().exec(sql); }
+  int intAt(const std::string& sql) {
+    auto st = file().prepare(sql);
+    EXPECT_TRUE(st.step()) << sql;
+    return st.getInt(0);
+  }
+
+  // Loads the Veg scene and runs its opening load; the level is not started.
+  void enter() {
+    app->load(orchava::kVegScene);
+    app->frames(1);
+    m = orchava::Gamemanager::instance;
+    hub = orchava::ProductPlacing::instance;
+    mc = orchava::MachineController::instance;
+    unlock = orchava::UnlockTable::instance;
+    db = app->component<orchava::DatabaseManagement>("DatabaseManagement");
+    toasts.clear();
+    ASSERT_TRUE(m && hub && mc && unlock && db);
+    ASSERT_TRUE(db->loaded());
+    poolSize = m->animObjs.size();
+    if (ov::GameObject* strip = app->find("TargetCanvas")) strip->setActive(false);
+    orchava::stationLinks().playToast = [this](const std::string& t) { toasts.push_back(t); };
+  }
+  // Every basket, plate and machine open (machines at these statuses), then the scene loaded.
+  void enterOpen(int mixer = 0, int fries = 0, int popcorn = 0, int peeler = 0) {
+    exec("UPDATE Unlock SET NoUnlocked=6");
+    exec("UPDATE Machines SET Unlock=1");
+    setStatus("JMachine", mixer);
+    setStatus("FMachine", fries);
+    setStatus("CMachine", popcorn);
+    setStatus("CPMachine", peeler);
+    enter();
+  }
+  void setStatus(const std::string& machine, int status) {
+    exec("UPDATE Machines SET Status=" + std::to_string(status) + " WHERE MachineName='" + machine + "'");
+  }
+  // The level runs (long enough for any test), as after the target strip.
+  void startLevel() {
+    m->lvlReqSeconds = 100000;
+    m->isGameStarted = true;
+  }
+
+  StandInCustomer* customer(const std::string& name, std::vector<std::string> wants, bool seated = true) {
+    ov::GameObject* go = ov::ui::create(name, app->find("ShopFloorCanvas"));
+    go->localPosition = {0, 300, 0};
+    auto* c = go->addComponent<StandInCustomer>();
+    c->wants = std::move(wants);
+    c->isOnSeat = seated;
+    m->activeCustomers.push_back(go);
+    return c;
+  }
+
+  ov::GameObject* plate(int i) { return hub->allBaskets.at(std::size_t(i)).get(); }
+  orchava::ItemDrag* place(ov::GameObject* go) { return go->getComponent<orchava::ItemDrag>(); }
+  std::string picture(ov::GameObject* go) { return place(go)->plate->spriteName(); }
+  ov::GameObject* basketOf(const std::string& code) { return hub->basket(code)->tray.get(); }
+  orchava::Machines* machine(const std::string& name) { return app->component<orchava::Machines>(name); }
+
+  void tap(ov::GameObject* go) { ASSERT_TRUE(ov::input::tap(go)) << go->name; }
+  // Two taps in one frame: a double tap.
+  void doubleTap(ov::GameObject* go) {
+    tap(go);
+    tap(go);
+  }
+  void tapBasket(const std::string& code) { tap(basketOf(code)); }
+  // Past the tap window, then frames until the level's pool is whole again (every flight has
+  // landed).
+  void land() {
+    app->runFor(0.25);
+    app->runUntil([&] { return m->animObjs.size() >= poolSize; }, 600);
+  }
+};
+
+}  // namespace vegfloortest
