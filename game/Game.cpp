@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/home/UiGamaManager.h"
+#include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
 
 namespace orchava {
@@ -11,6 +13,9 @@ void registerGame(ov::Engine& engine) {
   engine.registerScene(kFruitScene, "Fruit", scenes::buildFruit);
   engine.registerScene(kFlowerScene, "Flower", scenes::buildFlower);
   engine.registerScene(kGrainScene, "Grain", scenes::buildGrain);
+  engine.registerScene(kLoaderScene, "Loader", scenes::buildLoader);
+  engine.registerTemplate("LevelButton", scenes::buildLevelButton);
+  UiGamaManager::registerNeighbourHooks();
 }
 
 }  // namespace orchava

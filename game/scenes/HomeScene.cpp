@@ -1,87 +1,551 @@
+// The home screen (scene 0): the shop map with the five shops, the level grid, the level target
+// panel, the download and network-error popups and the exit panel, the Veg home view with the
+// wallet, the home-screen controller, and the persistent objects of the whole run.
+// Layout values are design pixels of the 1920 x 1080 screen, relative to the parent's centre.
+#include <array>
 #include <memory>
 #include <string>
 
-#include "engine/core/Object.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
+#include "game/Game.h"
+#include "game/home/LevelManager.h"
+#include "game/level/ShopProfile.h"
+#include "game/home/UiGamaManager.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/UiDatabase.h"
+#include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
+#include "game/shell/Sounds.h"
 
 namespace orchava::scenes {
 
 using namespace ov;
+namespace pal = kit::palette;
 
-// Placeholder until the home screen is laid out: a title, a few item pictures and a Play
-// button whose taps are counted in a status line.
+namespace {
+
+// --- colours of the home screen ---
+constexpr Color kSky = Color::rgb8(150, 210, 245);
+constexpr Color kHills = Color::rgb8(120, 190, 90);
+constexpr Color kMeadow = Color::rgb8(96, 168, 70);
+constexpr Color kPath = Color::rgb8(222, 190, 135);
+constexpr Color kWater = Color::rgb8(90, 170, 225);
+constexpr Color kLabelBack = Color::rgb8(70, 45, 25, 200);
+constexpr Color kTile = Color::rgb8(244, 208, 150);
+constexpr Color kPlay = Color::rgb8(90, 170, 60);
+constexpr Color kUpgrade = Color::rgb8(240, 140, 40);
+constexpr Color kBadge = Color::rgb8(210, 60, 50);
+constexpr Color kHint = Color::rgb8(255, 250, 215);
+constexpr Color kCover = Color::rgb8(0, 0, 0, 140);
+
+// The map: shops from left to right Veg, Flower, Grain, Fruit, Animal, all in view at the left
+// end; the content reaches a little further (the pond and the barn), so the map scrolls.
+constexpr Vec2 kMapSize{2320, 1080};
+constexpr float kShopY = -40;
+
+struct MapShop {
+  int shop;
+  const char* object;   // the map object and its button
+  const char* emoji;
+  Color wall, roof;
+  float x;              // from the content's centre
+};
+const std::array<MapShop, 5> kMapShops = {{
+    {kVegShop, "VegShop", "🥕", Color::rgb8(255, 236, 200), Color::rgb8(214, 72, 52), -970},
+    {kFlowerShop, "FlowerShop", "🌻", Color::rgb8(255, 228, 240), Color::rgb8(220, 90, 150), -585},
+    {kGrainShop, "GrainShop", "🌾", Color::rgb8(255, 246, 205), Color::rgb8(200, 150, 40), -200},
+    {kFruitShop, "FruitShop", "🍎", Color::rgb8(255, 232, 210), Color::rgb8(230, 110, 40), 185},
+    {kAnimalShop, "AnimalShop", "🐄", Color::rgb8(235, 228, 220), Color::rgb8(130, 90, 60), 570},
+}};
+
+std::function<void()> clicking(std::function<void()> fn) {
+  return [fn = std::move(fn)] {
+    sound::buttonClick();
+    fn();
+  };
+}
+
+// Calls fn on the live controller.
+std::function<void()> onHome(std::function<void(UiGamaManager&)> fn) {
+  return clicking([fn = std::move(fn)] {
+    if (alive(UiGamaManager::instance)) fn(*UiGamaManager::instance);
+  });
+}
+
+Image* plainPanel(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color c, int radius = 30) {
+  Image* img = kit::panel(name, parent, size, pos, c, radius);
+  img->raycastTarget = false;
+  return img;
+}
+
+// A sprite of its own under another name (the target panel's pictures are named "1" to "3").
+SpriteRef renamed(SpriteRef s, const std::string& name) {
+  if (!s) return nullptr;
+  auto copy = std::make_shared<Sprite>(*s);
+  copy->name = name;
+  return copy;
+}
+
+struct Popup {
+  GameObject* root;
+  GameObject* card;
+};
+
+// A hidden popup: a veil that catches the pointer and a card in the middle.
+Popup popup(const std::string& name, GameObject* parent, Vec2 cardSize) {
+  GameObject* root = kit::veil(name, parent, pal::veil)->gameObject();
+  GameObject* edge = kit::panel("Card", root, {cardSize.x + 16, cardSize.y + 16}, {}, pal::cardEdge, 52)->gameObject();
+  GameObject* card = kit::panel("Inner", edge, cardSize, {}, pal::card, 44)->gameObject();
+  root->setActive(false);
+  return {root, card};
+}
+
+void setCloseButton(GameObject* panel, Button* b) { panel->addComponent<PanelCloseButton>()->panelCloseButton = b; }
+
+Button* closeCross(GameObject* card, Vec2 cardSize, std::function<void()> fn) {
+  return kit::button("CloseButton", card, "X", {110, 110}, {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, pal::close,
+                     clicking(std::move(fn)));
+}
+
+// A speech bubble with a text, hidden.
+GameObject* bubble(const std::string& name, GameObject* parent, const std::string& text, Vec2 size, Vec2 pos,
+                   Text** textOut = nullptr) {
+  GameObject* go = plainPanel(name, parent, size, pos, kHint, 24)->gameObject();
+  Text* t = kit::label("Text", go, text, 30, {size.x - 24, size.y - 12}, {}, pal::body, true);
+  if (textOut) *textOut = t;
+  go->setActive(false);
+  return go;
+}
+
+// A gentle grow-and-shrink of a button, switched on and off by enabling its animator.
+void addPulse(GameObject* button) {
+  static const std::shared_ptr<AnimatorController> controller = AnimatorController::fromJson(nlohmann::json::parse(R"({
+      "name": "Pulse", "defaultState": "Pulse",
+      "states": [{"name": "Pulse", "loop": true,
+                  "tracks": [{"path": "", "property": "scale", "keys": [[0, 1], [0.5, 1.08], [1, 1]]}]}]})"));
+  auto* a = button->addComponent<Animator>();
+  a->setController(controller);
+  a->setEnabled(false);
+}
+
+// Lays its active children out in rows, left to right and top to bottom.
+class GridLayout : public Component {
+ public:
+  int columns = 8;
+  Vec2 cell{150, 130};
+  Vec2 spacing{20, 16};
+  void lateUpdate() override {
+    GameObject* go = gameObject();
+    int active = 0;
+    for (std::size_t i = 0; i < go->childCount(); ++i)
+      if (go->child(i)->activeSelf()) ++active;
+    int rows = (active + columns - 1) / columns;
+    float width = float(columns) * cell.x + float(columns - 1) * spacing.x;
+    float height = float(rows) * cell.y + float(std::max(rows - 1, 0)) * spacing.y;
+    int k = 0;
+    for (std::size_t i = 0; i < go->childCount(); ++i) {
+      GameObject* c = go->child(i);
+      if (!c->activeSelf()) continue;
+      int col = k % columns, row = k / columns;
+      ++k;
+      c->localPosition = {-width / 2 + cell.x / 2 + float(col) * (cell.x + spacing.x),
+                          height / 2 - cell.y / 2 - float(row) * (cell.y + spacing.y), 0};
+    }
+  }
+};
+
+// --- the shop map ------------------------------------------------------------------------------
+
+void buildScenery(GameObject* content) {
+  plainPanel("Hills", content, {kMapSize.x + 200, 520}, {0, -330}, kHills, 200);
+  plainPanel("Meadow", content, {kMapSize.x + 200, 360}, {0, -440}, kMeadow, 120);
+  plainPanel("Path", content, {kMapSize.x - 120, 40}, {40, kShopY - 250}, kPath, 20);
+  plainPanel("Pond", content, {360, 150}, {930, -330}, kWater, 75);
+  struct Deco {
+    const char* name;
+    const char* emoji;
+    float size;
+    Vec2 pos;
+  };
+  const Deco decos[] = {
+      {"Cloud1", "☁️", 170, {-760, 400}}, {"Cloud2", "☁️", 130, {-120, 430}}, {"Cloud3", "☁️", 160, {520, 395}},
+      {"Cloud4", "☁️", 140, {1000, 430}}, {"Sun", "🌞", 150, {-420, 400}},  {"Tree1", "🌳", 150, {-780, -380}},
+      {"Tree2", "🌲", 130, {-390, -410}}, {"Tree3", "🌳", 140, {0, -400}},   {"Tree4", "🌲", 130, {380, -410}},
+      {"Tree5", "🌳", 150, {760, -400}},  {"Duck", "🦆", 80, {900, -320}},   {"Barn", "🏡", 200, {1030, -110}},
+      {"Tractor", "🚜", 120, {760, -230}}, {"Fence", "🌼", 70, {-1040, -300}}};
+  for (const Deco& d : decos) kit::picture(d.name, content, d.emoji, d.size, d.pos);
+}
+
+// One shop of the map: its card is the button that enters it (shop number as argument).
+GameObject* buildShopCard(GameObject* content, const MapShop& s, UiGamaManager* m) {
+  Image* wall = kit::panel(std::string(s.object) + "Button", content, {330, 440}, {s.x, kShopY}, s.wall, 40);
+  GameObject* card = wall->gameObject();
+  auto* b = card->addComponent<Button>();
+  int shop = s.shop;
+  b->onClick.addListener(onHome([shop](UiGamaManager& home) { home.enterShop(shop); }));
+  plainPanel("Roof", card, {370, 96}, {0, 196}, s.roof, 40);
+  kit::picture("Picture", card, s.emoji, 210, {0, 30});
+  Text* name = kit::label("Name", card, AssetBundleManager::shopTitle(shop), 36, {320, 60}, {0, -135}, pal::title, true);
+  (void)name;
+  Image* mark = kit::picture(s.shop == kVegShop ? "VegetableShopPlayButton" : std::string(s.object) + "PlayButton", card,
+                             "▶️", 96, {0, -205});
+  switch (shop) {
+    case kVegShop: m->VegetableShopPlayButton = mark->gameObject(); break;
+    case kAnimalShop: m->animalShopPlayButton = mark; m->AnimalShopMapObject = card; break;
+    case kFruitShop: m->fruitShopPlayButton = mark; m->FruitShopMapObject = card; break;
+    case kFlowerShop: m->flowerShopPlayButton = mark; m->FlowerShopMapObject = card; break;
+    case kGrainShop: m->grainShopPlayButton = mark; m->GrainShopMapObject = card; break;
+    default: break;
+  }
+  return card;
+}
+
+void buildMap(GameObject* canvas, UiGamaManager* m) {
+  kit::veil("Sky", canvas, kSky)->raycastTarget = false;
+  GameObject* map = kit::filler("Map", canvas);
+  auto* mapImage = map->addComponent<Image>();  // catches the drags that scroll the map
+  mapImage->sprite = Sprites::white();
+  mapImage->color = Color(1, 1, 1, 0);
+  map->addComponent<Mask>()->showMaskGraphic = false;
+  GameObject* content = kit::node("MapContent", map, kMapSize, {(kMapSize.x - 1920) / 2, 0});
+  auto* scroll = map->addComponent<ScrollRect>();
+  scroll->content = content->getComponent<RectTransform>();
+  scroll->vertical = false;
+  m->backgroundScrollView = scroll;
+
+  buildScenery(content);
+  // The Veg highlight and the help character of the first visit sit behind and beside the Veg shop.
+  GameObject* highlight =
+      plainPanel("VegetableShop", content, {390, 500}, {kMapShops[0].x, kShopY}, Color::rgb8(255, 230, 90, 200), 60)
+          ->gameObject();
+  highlight->setActive(false);
+  m->VegetableShop = highlight;
+  for (const MapShop& s : kMapShops) {
+    GameObject* card = buildShopCard(content, s, m);
+    if (s.shop == kVegShop) m->vegShop = card;
+  }
+  GameObject* helper = kit::node("HomeHelpCharacter", content, {300, 300}, {kMapShops[0].x + 260, kShopY + 150});
+  kit::picture("Figure", helper, "🧑‍🌾", 170, {0, -40});
+  bubble("Bubble", helper, "Select your shop..!!", {300, 80}, {0, 110})->setActive(true);
+  helper->setActive(false);
+  m->helpCahracter = helper;
+
+  m->playbutton = Sprites::emoji("▶️");
+  m->lockbutton = Sprites::emoji("🔒");
+}
+
+void buildTitle(GameObject* canvas) {
+  GameObject* title = plainPanel("TitlePanel", canvas, {520, 120}, {-960 + 30 + 260, 540 - 24 - 60}, kLabelBack, 40)
+                          ->gameObject();
+  kit::picture("Logo", title, "🧺", 90, {-190, 0});
+  kit::label("Title", title, "Orchava", 72, {380, 110}, {50, 0}, Color::white(), true);
+}
+
+// --- the level grid ----------------------------------------------------------------------------
+
+void buildLevelPanel(GameObject* canvas, UiGamaManager* m, UiDatabase* vegView) {
+  const Vec2 size{1560, 900};
+  Popup p = popup("LevelPanel", canvas, size);
+  kit::label("Title", p.card, "Choose a Level", 64, {900, 90}, {0, 385}, pal::title, true);
+  Button* close = closeCross(p.card, size, [] {
+    if (alive(UiGamaManager::instance)) UiGamaManager::instance->ClosePanel(UiGamaManager::instance->levelPanel.get());
+  });
+  setCloseButton(p.root, close);
+  GameObject* buttons = kit::node("LevelButtons", p.card, {1400, 700}, {0, -20});
+  buttons->addComponent<GridLayout>();
+  GameObject* boosterRow = kit::node("BoosterPanel", p.card, {900, 10}, {0, -420});
+  GameObject* help = bubble("BoostersHelp", p.card, "", {900, 100}, {0, -360});
+
+  auto* grid = p.root->addComponent<LevelManager>();
+  grid->db = vegView;
+  grid->levelButtonParent = buttons;
+  grid->boosterPanel = boosterRow;
+  grid->boostersHelp = help;
+  if (auto* t = help->getComponentInChildren<Text>(true)) grid->BoosterTapHelpCharacterText = t;
+  m->levelPanel = p.root;
+}
+
+}  // namespace
+
+GameObject* buildLevelButton(GameObject* parent) {
+  GameObject* tile = kit::panel("LevelButton", parent, {150, 130}, {}, kTile, 30)->gameObject();
+  tile->addComponent<Button>();
+  GameObject* stars = kit::node("Stars", tile, {140, 40}, {0, -40});
+  for (int i = 0; i < 3; ++i) {
+    auto* star = kit::node("Star" + std::to_string(i), stars, {40, 40}, {float(i - 1) * 42, 0})->addComponent<Image>();
+    star->preserveAspect = true;
+    star->raycastTarget = false;
+  }
+  GameObject* lock = kit::node("Lock", tile, {150, 130}, {});
+  auto* lockImage = lock->addComponent<Image>();
+  lockImage->sprite = AssetBundleManager::uiAsset("levels_panel_lock_button");
+  lockImage->preserveAspect = true;
+  auto* lockButton = lock->addComponent<Button>();
+  Text* number = kit::label("Number", lock, "", 60, {140, 80}, {0, 15}, pal::title, true);
+  auto* click = lock->addComponent<LevelButtonClick>();
+  click->levelText = number;
+  Ref<LevelButtonClick> clickRef = click;
+  lockButton->onClick.addListener(clicking([clickRef] {
+    if (LevelButtonClick* c = clickRef.get()) c->levelButtonClicked(c->levelText.get());
+  }));
+  return tile;
+}
+
+namespace {
+
+// --- the level target panel --------------------------------------------------------------------
+
+struct BoosterLook {
+  const char* object;
+  const char* emoji;
+  const char* hint;
+  float x;
+};
+
+GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGamaManager* m,
+                               Ref<GameObject> UiGamaManager::*toggleField, Ref<GameObject> UiGamaManager::*lockField,
+                               Ref<Text> UiGamaManager::*countField, Ref<GameObject> UiGamaManager::*recommendedField,
+                               Ref<GameObject> UiGamaManager::*hintField, Ref<GameObject> UiGamaManager::*coverField,
+                               Ref<GameObject> UiGamaManager::*handField) {
+  const float y = -100;
+  Image* back = kit::panel(look.object, card, {220, 200}, {look.x, y}, Color::rgb8(255, 255, 255, 160), 40);
+  GameObject* toggle = back->gameObject();
+  auto* b = toggle->addComponent<Button>();
+  Ref<GameObject> toggleRef = toggle;
+  b->onClick.addListener(onHome([toggleRef](UiGamaManager& home) {
+    if (toggleRef && home.links.enableBooster) home.links.enableBooster(toggleRef.get());
+  }));
+  Image* picture = kit::picture("Picture", toggle, look.emoji, 150, {0, 5});
+  GameObject* lock = kit::picture("Lock", picture->gameObject(), "🔒", 70, {50, 50})->gameObject();
+  lock->setActive(false);
+  auto* badge = kit::node("CountBadge", toggle, {70, 70}, {80, -75})->addComponent<Image>();
+  badge->raycastTarget = false;
+  badge->preserveAspect = true;
+  Text* count = kit::label("Count", badge->gameObject(), "0", 36, {70, 70}, {}, Color::white(), true);
+  kit::picture("Tick", toggle, "✅", 70, {-80, -75})->gameObject()->setActive(false);
+  GameObject* recommended = bubble("Recommended", toggle, "Recommended!", {230, 56}, {0, 135});
+  GameObject* hint = bubble("SmallHint", toggle, look.hint, {240, 70}, {0, -150});
+  GameObject* cover = kit::veil("TapHelpImage", toggle, kCover)->gameObject();
+  cover->getComponent<Image>()->raycastTarget = false;
+  cover->setActive(false);
+  GameObject* hand = kit::picture("TapHelpHand", toggle, "👆", 100, {60, -60})->gameObject();
+  hand->setActive(false);
+  m->*toggleField = toggle;
+  m->*lockField = lock;
+  m->*countField = count;
+  m->*recommendedField = recommended;
+  m->*hintField = hint;
+  m->*coverField = cover;
+  m->*handField = hand;
+  return toggle;
+}
+
+void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
+  const Vec2 size{1300, 880};
+  Popup p = popup("CurrentLevelTargetPanel", canvas, size);
+  GameObject* card = p.card;
+  m->CurrentLevelTargetPanel = p.root;
+
+  m->CurrentLevelTargetPanelImageSprite1 = renamed(Sprites::emoji("🧺"), "1");
+  m->CurrentLevelTargetPanelImageSprite2 = renamed(Sprites::emoji("🛒"), "2");
+  m->CurrentLevelTargetPanelImageSprite3 = renamed(Sprites::emoji("🏪"), "3");
+  Image* picture = kit::picture("CurrentLevelTargetPanelImage", card, "", 150, {-500, 340});
+  picture->sprite = m->CurrentLevelTargetPanelImageSprite1;
+  m->CurrentLevelTargetPanelImage = picture;
+
+  m->currentPlayingLevel_ShopName = kit::label("ShopName", card, "", 66, {800, 90}, {0, 360}, pal::title, true);
+  kit::label("LevelLabel", card, "Level", 54, {200, 80}, {-70, 265}, pal::body, true);
+  m->currentPlayingLevel_levelNo = kit::label("LevelNo", card, "", 72, {160, 90}, {90, 265}, pal::title, true);
+
+  GameObject* goal = plainPanel("Goal", card, {1000, 130}, {0, 140}, Color::rgb8(255, 236, 200), 40)->gameObject();
+  kit::picture("TargetIcon", goal, "🪙", 90, {-400, 0});
+  m->currentPlayingLevel_targetCoins = kit::label("TargetCoins", goal, "", 60, {260, 90}, {-230, 0}, pal::title, true);
+  kit::picture("TimeIcon", goal, "⏰", 90, {90, 0});
+  m->currentPlayingLevel_targetTime = kit::label("TargetTime", goal, "", 60, {200, 90}, {240, 0}, pal::title, true);
+  kit::label("Seconds", goal, "sec", 40, {100, 60}, {380, -5}, pal::body, true);
+  m->CoinsToCollectHint =
+      kit::label("CoinsToCollectHint", card, "Earn the target coins before the time runs out!", 34, {1100, 50}, {0, 45},
+                 pal::body)->gameObject();
+
+  const BoosterLook looks[] = {{"FreezeBooster", "❄️", "Freezes the time", -300},
+                               {"ExtraCropBooster", "🌽", "Double harvests", 0},
+                               {"VipBooster", "👑", "VIP customers", 300}};
+  buildBoosterToggle(card, looks[0], m, &UiGamaManager::FrozenEffectBoosterScriptObj, &UiGamaManager::FreezeBoosterLock,
+                     &UiGamaManager::currentPlayingLevel_freezeBoosterCount, &UiGamaManager::FreezeBoosterRecomended,
+                     &UiGamaManager::FreezeBoosterSmallHint, &UiGamaManager::FreezeBoosterTapHelpImage,
+                     &UiGamaManager::FreezeBoosterTapHelpHand);
+  buildBoosterToggle(card, looks[1], m, &UiGamaManager::ExtraCopBoosterScriptObj,
+                     &UiGamaManager::ExtraCropBoosterLock, &UiGamaManager::currentPlayingLevel_extraCropBoosterCount,
+                     &UiGamaManager::ExtraCropBoosterRecomended, &UiGamaManager::DoubleCropBoosterSmallHint,
+                     &UiGamaManager::ExtraCropBoosterTapHelpImage, &UiGamaManager::ExtraCropBoosterTapHelpHand);
+  buildBoosterToggle(card, looks[2], m, &UiGamaManager::VIPBoosterScriptObj, &UiGamaManager::VIPBoosterLock,
+                     &UiGamaManager::currentPlayingLevel_vipBoosterCount, &UiGamaManager::VIPBoosterRecomended,
+                     &UiGamaManager::VipBoosterSmallHint, &UiGamaManager::VIPBoosterTapHelpImage,
+                     &UiGamaManager::VIPBoosterTapHelpHand);
+  m->boosterCountGreaterThanZeroSprite = Sprites::circle(96, Color::rgb8(60, 140, 220));
+  m->boosterCountLessThanOneSprite = Sprites::circle(96, kBadge);
+  kit::button("BoostersHelpButton", card, "?", {90, 90}, {520, -100}, Color::rgb8(60, 140, 220),
+              onHome([](UiGamaManager& home) { home.ShowBoosterHelpPanel(); }));
+
+  Button* upgrade = kit::button("UpgradeButton", card, "Upgrade", {380, 130}, {-250, -330}, kUpgrade,
+                                clicking([] {
+                                  if (alive(Offers::instance)) Offers::instance->ShowKitchenUpgradePanel();
+                                }));
+  addPulse(upgrade->gameObject());
+  m->currentLevelTargetPanel_upgradeButton = upgrade->gameObject();
+  Button* play = kit::button("PlayButton", card, "Play", {380, 130}, {250, -330}, kPlay,
+                             onHome([](UiGamaManager& home) { home.PlayCurrentLevel(); }));
+  addPulse(play->gameObject());
+  m->currentLevelTargetPanel_playButton = play->gameObject();
+  Button* close = closeCross(card, size, [] {
+    if (alive(UiGamaManager::instance)) UiGamaManager::instance->CloseCurrentPlayingLevelPanel();
+  });
+  setCloseButton(p.root, close);
+  m->currentLevelTargetPanel_closeButton = close->gameObject();
+
+  m->currentLevelTargetPanel_UpgradeButtonHint =
+      bubble("UpgradeButtonHint", card, "Upgrade your kitchen!", {360, 70}, {-250, -215});
+  m->TimeForUpgradeTextHint = bubble("TimeForUpgradeTextHint", card, "Time for an upgrade!", {420, 70}, {0, -235});
+  GameObject* force = kit::picture("ForceUpgradeButtonHelp", card, "👆", 110, {-120, -380})->gameObject();
+  force->setActive(false);
+  m->ForceUpgradeButtonHelp = force;
+
+  // The booster help: a figure with its text over the panel; the covers and hands sit on the
+  // toggles. It catches no pointer, so the highlighted toggle stays tappable.
+  GameObject* overlay = kit::filler("BoostersHelpInCurrentLevelTargetPanel", card);
+  GameObject* figure = kit::node("HelpCharacter", overlay, {10, 10}, {-160, 170});
+  kit::picture("Figure", figure, "🧑‍🌾", 120, {-260, 0});
+  Text* helpText = nullptr;
+  bubble("Bubble", figure, "", {520, 100}, {80, 0}, &helpText)->setActive(true);
+  overlay->setActive(false);
+  m->boostersHelpInCurrentLevelTargetPanel = overlay;
+  m->HelpCharacter = figure;
+  m->BoosterTapHelpCharacterText = helpText;
+}
+
+void buildBoostersHelp(GameObject* canvas, UiGamaManager* m) {
+  const Vec2 size{1100, 700};
+  Popup p = popup("BoostersHelp", canvas, size);
+  kit::label("Title", p.card, "Boosters", 66, {800, 90}, {0, 270}, pal::title, true);
+  const std::pair<const char*, const char*> rows[] = {{"❄️", "Freeze: the level's time stands still for a while."},
+                                                      {"🌽", "Extra crop: every harvest gives twice as much."},
+                                                      {"👑", "VIP: a customer who pays in gems comes by."}};
+  float y = 130;
+  for (const auto& [emoji, text] : rows) {
+    kit::picture("Icon", p.card, emoji, 100, {-430, y});
+    kit::label("Text", p.card, text, 38, {820, 90}, {60, y}, pal::body);
+    y -= 140;
+  }
+  Button* ok = kit::button("OkButton", p.card, "OK", {300, 110}, {0, -270}, pal::ok,
+                           onHome([](UiGamaManager& home) { home.CloseBoosterHelpPanel(); }));
+  setCloseButton(p.root, ok);
+  m->boostersHelp = p.root;
+}
+
+// --- downloads and the exit panel --------------------------------------------------------------
+
+void buildDownloadPanel(GameObject* canvas, UiGamaManager* m) {
+  const Vec2 size{1000, 560};
+  Popup p = popup("DownloadPanel", canvas, size);
+  m->downloadPanelTitle = kit::label("Title", p.card, "", 66, {900, 90}, {0, 200}, pal::title, true);
+  kit::picture("Icon", p.card, "📦", 120, {0, 80});
+  kit::label("Message", p.card, "Downloading the shop...", 40, {800, 60}, {0, -10}, pal::body);
+  plainPanel("BarBack", p.card, {800, 50}, {0, -85}, pal::bar, 25);
+  auto* fill = kit::node("DownloadFiller", p.card, {790, 40}, {0, -85})->addComponent<Image>();
+  fill->sprite = Sprites::bar(790, 40);
+  fill->color = Color::rgb8(250, 170, 50);
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  fill->raycastTarget = false;
+  m->downloadFiller = fill;
+  m->downloadPercent = kit::label("DownloadPercent", p.card, "0%", 44, {300, 60}, {0, -150}, pal::title, true);
+  Button* cancel = kit::button("CancelButton", p.card, "Cancel", {320, 110}, {0, -230}, pal::close,
+                               onHome([](UiGamaManager& home) {
+                                 home.stopDownload();
+                                 home.ClosePanel(home.downloadPanel.get());
+                               }));
+  setCloseButton(p.root, cancel);
+  m->downloadPanel = p.root;
+}
+
+void buildNetworkError(GameObject* canvas, UiGamaManager* m) {
+  const Vec2 size{900, 520};
+  Popup p = popup("NetworkErrorPopUp", canvas, size);
+  kit::picture("Icon", p.card, "📶", 130, {0, 150});
+  kit::label("Title", p.card, "No Connection", 64, {800, 90}, {0, 40}, pal::title, true);
+  kit::label("Message", p.card, "Please check your internet connection and try again.. !", 36, {800, 90}, {0, -55},
+             pal::body);
+  Button* ok = kit::button("OkButton", p.card, "OK", {300, 110}, {0, -180}, pal::ok,
+                           onHome([](UiGamaManager& home) { home.ClosePanel(home.networkErrorPopUp.get()); }));
+  setCloseButton(p.root, ok);
+  m->networkErrorPopUp = p.root;
+}
+
+void buildExitPanel(GameObject* canvas, UiGamaManager* m) {
+  const Vec2 size{900, 480};
+  Popup p = popup("ExitPanel", canvas, size);
+  kit::picture("Icon", p.card, "👋", 120, {0, 130});
+  kit::label("Title", p.card, "Leaving so soon?", 60, {800, 90}, {0, 20}, pal::title, true);
+  kit::button("QuitButton", p.card, "Quit", {300, 110}, {-180, -150}, pal::close,
+              onHome([](UiGamaManager& home) { home.quitGame(); }));
+  Button* stay = kit::button("StayButton", p.card, "Stay", {300, 110}, {180, -150}, pal::ok,
+                             onHome([](UiGamaManager& home) {
+                               home.ClosePanel(home.exitPanel.get());
+                               home.ShowCoinsAndDaimonds();
+                             }));
+  setCloseButton(p.root, stay);
+  m->exitPanel = p.root;
+}
+
+}  // namespace
+
 void buildHome(Scene& /*scene*/) {
-  buildPersistentObjects();
+  PersistentObjects persistent = buildPersistentObjects();
+  GameObject::create("AssetBundleManager")->addComponent<AssetBundleManager>();
+
   GameObject* camGo = GameObject::create("Main Camera");
   camGo->tag = "MainCamera";
   camGo->localPosition = {0, 0, -10};
-  auto* cam = camGo->addComponent<Camera>();
-  cam->backgroundColor = Color::rgb8(120, 190, 110);
+  camGo->addComponent<Camera>()->backgroundColor = kSky;
+
+  // The Veg home view and its FarmingDB connection; the view's start ends with the return check.
+  GameObject* views = GameObject::create("HomeDatabase");
+  auto* connection = GameObject::create("ConnectDB", views)->addComponent<ConnectDBTest>();
+  connection->farmingShop = true;
+  auto* vegView = GameObject::create("UiDatabase", views)->addComponent<UiDatabase>();
+  vegView->db = connection;
+
+  GameObject* managerObject = GameObject::create("UiGamaManager");
+  auto* m = managerObject->addComponent<UiGamaManager>();
+  // Its start hides the loading overlay; the return check that may show it again comes after.
+  m->executionOrder = -1;
+  m->db = vegView;
+  m->uiSc = persistent.uiSound;
+  Ref<UiGamaManager> ref = m;
+  vegView->links.checkReturnHome = [ref] {
+    if (UiGamaManager* home = ref.get()) home->checkReturnHome();
+  };
 
   Canvas* canvas = ui::createCanvas("HomeCanvas");
-  GameObject* root = canvas->gameObject();
+  buildMap(canvas->gameObject(), m);
+  buildTitle(canvas->gameObject());
 
-  GameObject* panel = ui::create("Panel", root);
-  panel->getComponent<RectTransform>()->setSize({1100, 760});
-  auto* panelImage = panel->addComponent<Image>();
-  panelImage->sprite = Sprites::roundedPanel(96, 96, 40);
-  panelImage->type = ImageType::Sliced;
-  panelImage->color = Color::rgb8(255, 248, 230, 235);
-
-  GameObject* title = ui::create("Title", panel);
-  auto* titleRt = title->getComponent<RectTransform>();
-  titleRt->setSize({1000, 160});
-  titleRt->setAnchoredPosition({0, 250});
-  auto* titleText = title->addComponent<Text>();
-  titleText->text = "Orchava";
-  titleText->fontSize = 120;
-  titleText->bold = true;
-  titleText->color = Color::rgb8(150, 70, 30);
-
-  const char* items[] = {"\xF0\x9F\x8D\x85", "\xF0\x9F\xA5\x95", "\xF0\x9F\x90\x84", "\xF0\x9F\x8C\xBB",
-                         "\xF0\x9F\x8C\xBE"};  // tomato, carrot, cow, sunflower, sheaf of rice
-  for (int i = 0; i < 5; ++i) {
-    GameObject* pic = ui::create("Item" + std::to_string(i), panel);
-    auto* rt = pic->getComponent<RectTransform>();
-    rt->setSize({120, 120});
-    rt->setAnchoredPosition({float(i - 2) * 160.f, 70});
-    auto* img = pic->addComponent<Image>();
-    img->sprite = Sprites::emoji(items[i]);
-    img->preserveAspect = true;
-  }
-
-  GameObject* status = ui::create("StatusText", panel);
-  auto* statusRt = status->getComponent<RectTransform>();
-  statusRt->setSize({900, 70});
-  statusRt->setAnchoredPosition({0, -70});
-  auto* statusText = status->addComponent<Text>();
-  statusText->text = "Taps: <color=#2E7D32>0</color>";
-  statusText->fontSize = 44;
-  statusText->color = Color::rgb8(60, 60, 60);
-
-  GameObject* play = ui::create("PlayButton", root);
-  auto* playRt = play->getComponent<RectTransform>();
-  playRt->setSize({420, 140});
-  playRt->setAnchoredPosition({0, -230});
-  auto* playImage = play->addComponent<Image>();
-  playImage->sprite = Sprites::roundedPanel(96, 96, 40);
-  playImage->type = ImageType::Sliced;
-  playImage->color = Color::rgb8(240, 140, 40);
-  auto* button = play->addComponent<Button>();
-  GameObject* label = ui::create("Label", play);
-  label->getComponent<RectTransform>()->fillParent();
-  auto* labelText = label->addComponent<Text>();
-  labelText->text = "Play";
-  labelText->fontSize = 64;
-  labelText->bold = true;
-
-  auto taps = std::make_shared<int>(0);
-  Ref<Text> statusRef(statusText);
-  button->onClick.addListener([taps, statusRef] {
-    ++*taps;
-    if (Text* t = statusRef.get()) t->text = "Taps: <color=#2E7D32>" + std::to_string(*taps) + "</color>";
-  });
+  Canvas* panels = ui::createCanvas("HomePanels", 10);
+  buildLevelPanel(panels->gameObject(), m, vegView);
+  buildTargetPanel(panels->gameObject(), m);
+  buildBoostersHelp(panels->gameObject(), m);
+  buildDownloadPanel(panels->gameObject(), m);
+  buildNetworkError(panels->gameObject(), m);
+  buildExitPanel(panels->gameObject(), m);
 }
 
 }  // namespace orchava::scenes

@@ -55,10 +55,9 @@ TEST(Program, ScreenshotReplayAndDump) {
 
   {
     std::ofstream r(replay);
-    r << "{\"frame\":10,\"tap\":\"HomeCanvas/PlayButton\"}\n\n"
-      << "// a tap at the button's place on screen, then one beside it\n"
-      << "{\"frame\":20,\"tapAt\":[960,310]}\n"
-      << "{\"frame\":30,\"tapAt\":[100,100]}\n"
+    r << "{\"frame\":5,\"tapAt\":[1700,120]}\n\n"
+      << "// a tap beside every button, then one at the Veg shop's place on the map\n"
+      << "{\"frame\":10,\"tapAt\":[190,500]}\n"
       << "{\"frame\":35,\"key\":\"Escape\"}\n"
       << "{\"frame\":36,\"focus\":false}\n";
   }
@@ -67,13 +66,11 @@ TEST(Program, ScreenshotReplayAndDump) {
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
   ASSERT_FALSE(j.is_discarded());
   EXPECT_EQ(j["frame"], 40);
-  const nlohmann::json* status = findIn(j, "StatusText");
-  ASSERT_NE(status, nullptr);
-  EXPECT_EQ((*status)["plainText"], "Taps: 2");
-  const nlohmann::json* button = findIn(j, "PlayButton");
-  ASSERT_NE(button, nullptr);
-  EXPECT_EQ((*button)["interactable"], true);
-  EXPECT_EQ((*button)["rect"], nlohmann::json({750, 240, 420, 140}));
+  // The Veg shop's tap entered the loader scene, whose bar is running.
+  EXPECT_EQ(j["sceneIndex"], 6);
+  const nlohmann::json* percent = findIn(j, "SceneLoadingPanelSliderPercentageText");
+  ASSERT_NE(percent, nullptr);
+  EXPECT_NE((*percent)["plainText"], "");
 
   // A malformed replay is refused before anything runs, naming the line.
   {

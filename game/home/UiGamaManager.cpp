@@ -1,0 +1,322 @@
+#include "game/home/UiGamaManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widgets.h"
+#include "game/Game.h"
+#include "game/persistence/UiDatabase.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/GameController.h"
+#include "game/shell/Neighbours.h"
+#include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
+#include "game/shell/Sounds.h"
+
+namespace orchava {
+
+namespace homeview {
+void logReadFailure(const char* what, const std::string& error) {
+  ov::Debug::logError(ov::cat("the home screen could not read its shop file (", what, "): ", error));
+}
+}  // namespace homeview
+
+namespace {
+
+// The home screen's first-run defaults, written in this order, each only while absent.
+const std::pair<const char*, int> kDefaults[] = {
+    {"Welcome", 0},      {"Local", 0},         {"RatingLevel", 0},    {"RHome", 0},          {"AnimalShop", 0},
+    {"FruitShop", 0},    {"FlowerShop", 0},    {"GrainShop", 0},      {"ThreeCustomers", 0}, {"ThirtySeconds", 0},
+    {"FreeVideoFlag", 1}, {"ABQMachine", 1},   {"FBConnect", 0},      {"FBInvite", 0},       {"FBShare", 0},
+    {"FBFollow", 0},     {"ScheduleDailyReward", 0}, {"HowToPlayHelp", 0}};
+
+// The later shops' unlock keys by shop number.
+const char* unlockKeyOf(int shop) {
+  switch (shop) {
+    case 2: return "AnimalShop";
+    case 3: return "FruitShop";
+    case 4: return "FlowerShop";
+    case 5: return "GrainShop";
+    default: return nullptr;
+  }
+}
+
+// The return prompt's shop prefix.
+const char* prefixOf(int shop) {
+  switch (shop) {
+    case 1: return "VegShop";
+    case 2: return "AnimalShop";
+    case 3: return "FruitShop";
+    case 4: return "FlowerShop";
+    case 5: return "GrainShop";
+    default: return "";
+  }
+}
+
+Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
+
+bool allShopsUnlocked() {
+  for (int shop = 2; shop <= 5; ++shop)
+    if (ov::Prefs::getInt(unlockKeyOf(shop)) != 1) return false;
+  return true;
+}
+
+void setShown(const ov::Ref<ov::GameObject>& go, bool shown) {
+  if (ov::GameObject* g = go.get()) g->setActive(shown);
+}
+
+template <class F, class... A>
+void call(const F& hook, A&&... args) {
+  if (hook) hook(std::forward<A>(args)...);
+}
+
+const DataHolder& tuning() {
+  static const DataHolder kBuiltIn;
+  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
+  return gc && gc->dataHolder ? *gc->dataHolder : kBuiltIn;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ home views
+
+std::shared_ptr<HomeView> HomeViews::viewOf(int shop) const {
+  switch (shop) {
+    case 1: return db ? homeview::of(db.get()) : nullptr;
+    case 2: return db1;
+    case 3: return db2;
+    case 4: return db3;
+    case 5: return db4;
+    default: return nullptr;
+  }
+}
+
+int HomeViews::mainLevelOf(int shop) const {
+  std::shared_ptr<HomeView> v = viewOf(shop);
+  return v && v->present() ? v->mainLevel() : 0;
+}
+
+// ------------------------------------------------------------------ creation
+
+void UiGamaManager::registerNeighbourHooks() {
+  shell::Neighbours& n = shell::neighbours();
+  n.homeScreen = []() -> std::optional<shell::HomeScreenView> {
+    UiGamaManager* m = ov::alive(instance) ? instance : nullptr;
+    if (!m) return std::nullopt;
+    shell::HomeScreenView v;
+    v.exitPanel = m->exitPanel;
+    v.helpCahracter = m->helpCahracter;
+    v.VegetableShop = m->VegetableShop;
+    v.VegetableShopPlayButton = m->VegetableShopPlayButton;
+    v.CanvasConsent = m->CanvasConsent;
+    v.levelPanel = m->levelPanel;
+    v.currentLevelTargetPanel_playButton = m->currentLevelTargetPanel_playButton;
+    v.currentLevelTargetPanel_upgradeButton = m->currentLevelTargetPanel_upgradeButton;
+    v.isChangeLanguage = &m->isChangeLanguage;
+    return v;
+  };
+  n.contentPackagesExist = [] { return ov::alive(AssetBundleManager::bundleManagerInstance); };
+}
+
+UiGamaManager* UiGamaManager::instance = nullptr;
+
+UiGamaManager::~UiGamaManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void UiGamaManager::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+int UiGamaManager::directGameplayLevel() { return tuning().ShowDirectGameplayFromUiSceneUptoLevelNo; }
+int UiGamaManager::boostersHelpLevel() { return tuning().ShowBoostersHelpAtLevelNo; }
+
+void UiGamaManager::awake() {
+  instance = this;
+  for (const auto& [key, value] : kDefaults) setKey(key, value);
+}
+
+void UiGamaManager::start() {
+  setPlayShopSprite("AnimalShop", animalShopPlayButton.get());
+  setPlayShopSprite("FruitShop", fruitShopPlayButton.get());
+  setPlayShopSprite("FlowerShop", flowerShopPlayButton.get());
+  setPlayShopSprite("GrainShop", grainShopPlayButton.get());
+  call(links.CheckAchievementCount);
+  if (Offers* o = liveOffers()) o->CloseSceneLoadingPanel();
+  call(links.checkFreeVideoButton);
+  if (Offers* o = liveOffers()) o->ShowCoinsAndDaimondsPanel();
+  call(links.checkSpinnerIsReadyForSpin);
+  bool dailyReady = links.checkDailyRewardIsReady && links.checkDailyRewardIsReady();
+  if (!dailyReady) setShown(dailyRewardsExclamation, getValue("firstDayDailyRewardCollectStatus") == 0);
+  try {
+    startRoutine(SmoothlyLerpToTargetShop(0));
+  } catch (const std::exception& e) {
+    ov::Debug::log(e.what());
+  }
+}
+
+// ------------------------------------------------------------------ shop map
+
+void UiGamaManager::setPlayShopSprite(const std::string& shopName, ov::Image* image) {
+  if (!ov::alive(image)) return;
+  int v = getValue(shopName);
+  if (v == 1) image->sprite = playbutton;
+  else if (v == 0) image->sprite = lockbutton;
+}
+
+void UiGamaManager::setShopsLockOrPlaySprites() {
+  setPlayShopSprite("AnimalShop", animalShopPlayButton.get());
+  setPlayShopSprite("FruitShop", fruitShopPlayButton.get());
+  setPlayShopSprite("FlowerShop", flowerShopPlayButton.get());
+  setPlayShopSprite("GrainShop", grainShopPlayButton.get());
+}
+
+float UiGamaManager::getTargetShopScrollBarValue(int shopNo) {
+  switch (shopNo) {
+    case 1: return 0;
+    case 4: return 0.25f;
+    case 5: return 0.5f;
+    case 3: return 0.75f;
+    case 2: return 1;
+    case 0: return 0.25f;
+    default: return 0;
+  }
+}
+
+ov::Routine UiGamaManager::SmoothlyLerpToTargetShop(int shopNo) {
+  if (shopNo == 0 && ov::alive(AssetBundleManager::bundleManagerInstance))
+    shopNo = AssetBundleManager::GetUserPlayingShop();
+  try {
+    if (ov::ScrollRect* view = backgroundScrollView.get())
+      view->setHorizontalNormalizedPosition(getTargetShopScrollBarValue(shopNo));
+  } catch (const std::exception& e) {
+    ov::Debug::log(e.what());
+  }
+  co_await ov::endOfFrame();
+  if (links.isUnlockingNewShop && links.isUnlockingNewShop()) {
+    call(links.clearUnlockingNewShop);
+    call(links.UnlockNewShopFreely);
+  }
+}
+
+// ------------------------------------------------------------------ return and entry
+
+void UiGamaManager::checkReturnHome() {
+  int shop = getValue("RHome");
+  if (shop >= 1 && shop <= 5) {
+    setValue("RHome", 0);
+    int main = mainLevelOf(shop);
+    if (links.isUnlockingNewShop && links.isUnlockingNewShop()) {
+      call(links.GoToFreeUnlockingShopPosition);
+    } else if (main > kHighestLevel && !allShopsUnlocked()) {
+      call(links.GoToFreeUnlockingShopPosition);
+    } else {
+      ShowCurrentPlayingLevelPanel();
+      if (shop == 1) call(links.CheckFirstTimeDailyRewardShown);
+      call(links.ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect, shop, main, std::string(prefixOf(shop)));
+    }
+  }
+  call(links.CheckHelpNeed);
+}
+
+void UiGamaManager::ShowCurrentPlayingLevelPanel() {
+  if (ov::alive(AssetBundleManager::bundleManagerInstance))
+    AssetBundleManager::bundleManagerInstance->DownloadAsset(AssetBundleManager::GetUserPlayingShop(), true);
+}
+
+void UiGamaManager::enterShop(int shopNum) {
+  if (shell::shown(downloadPanel.get())) ClosePanel(downloadPanel.get());
+  if (shopNum < 1 || shopNum > 5) return;
+  if (const char* key = unlockKeyOf(shopNum); key && getValue(key) == 0) {
+    if (getValue("FreeShopIsReadyToUnlockNow") == 1 && links.freeShopUnlockShopNo &&
+        links.freeShopUnlockShopNo() == shopNum)
+      call(links.ShowNextFreelyUnlockingShop);
+    else
+      call(links.showShopUnlockPanel, shopNum);
+    return;
+  }
+  if (ov::alive(AssetBundleManager::bundleManagerInstance))
+    AssetBundleManager::bundleManagerInstance->DownloadAsset(shopNum, false);
+}
+
+void UiGamaManager::stopDownload() {
+  if (ov::alive(AssetBundleManager::bundleManagerInstance)) AssetBundleManager::bundleManagerInstance->stopDownload();
+}
+
+// ------------------------------------------------------------------ wallet and panels
+
+void UiGamaManager::assaignCoinsAndGems() {
+  if (Offers* o = liveOffers()) o->UpdateCoinsDiamonds();
+}
+
+void UiGamaManager::ShowCoinsAndDaimonds() {
+  if (Offers* o = liveOffers()) o->ShowCoinsAndDaimondsPanel();
+}
+
+void UiGamaManager::buyCoins(int no_Of_Coins) {
+  if (UiDatabase* d = db.get()) d->buyCoins(no_Of_Coins);
+}
+
+void UiGamaManager::buyGems(int no_Of_Gems) {
+  if (UiDatabase* d = db.get()) d->buyGems(no_Of_Gems);
+}
+
+void UiGamaManager::ShowPanel(ov::GameObject* panel) {
+  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ShowPanel(panel);
+}
+
+void UiGamaManager::ClosePanel(ov::GameObject* panel) {
+  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ClosePanel(panel);
+}
+
+int UiGamaManager::getValue(const std::string& id) const { return ov::Prefs::getInt(id); }
+
+void UiGamaManager::setValue(const std::string& id, int value) { ov::Prefs::setInt(id, value); }
+
+void UiGamaManager::setKey(const std::string& id, int value) {
+  if (ov::Prefs::hasKey(id)) return;
+  ov::Prefs::setInt(id, value);
+  ov::Prefs::save();
+}
+
+// ------------------------------------------------------------------ scene changes and quit
+
+void UiGamaManager::loadGame(int index) { startRoutine(loadGameScene(index)); }
+
+ov::Routine UiGamaManager::loadGameScene(int index) {
+  if (isSceneLoad) {
+    co_await ov::nextFrame();
+    co_return;
+  }
+  isSceneLoad = true;
+  co_await ov::nextFrame();
+  setShown(levelPanel, false);
+  if (UISoundController* s = uiSc.get()) s->playLoadingSound();
+  co_await ov::endOfFrame();
+  std::shared_ptr<ov::SceneLoadOperation> op = ov::engine().loadSceneAsync(index);
+  op->allowSceneActivation = false;
+  while (!op->isDone()) {
+    if (ov::Image* fill = loader.get()) fill->fillAmount = std::clamp(op->progress() / 0.9f, 0.f, 1.f);
+    if (op->progress() >= 0.9f) {
+      co_await ov::endOfFrame();
+      op->allowSceneActivation = true;
+    }
+    co_await ov::nextFrame();
+  }
+}
+
+void UiGamaManager::quitGame() {
+  ov::Prefs::save();
+  ov::engine().requestQuit();
+}
+
+ov::Routine UiGamaManager::QuitGame() {
+  co_await ov::seconds(1);
+  ov::engine().requestQuit();
+}
+
+}  // namespace orchava

@@ -1,0 +1,200 @@
+#pragma once
+// The home screen's controller (scene 0): the first-run preference defaults, the lock or play
+// marks of the later shops on the shop map, the map's scroll to a shop, the return from a shop
+// ("RHome"), the entry into a shop, and the level target panel with Play. It lives with the
+// home screen: every return from a shop creates it anew.
+//
+// What the controller asks of the shop unlocking, the home prompts, the rewards, the store and
+// the booster toggles (built elsewhere) goes through `links`; an empty hook is skipped (an
+// answering hook gives the answer noted beside it).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "game/home/HomeView.h"
+
+namespace ov {
+class Image;
+class Text;
+class ScrollRect;
+}  // namespace ov
+
+namespace orchava {
+
+class UISoundController;
+
+// The five home views, chosen by shop number: `db` (Veg, also the wallet) and `db1` .. `db4`
+// (Animal, Fruit, Flower, Grain). The level grid holds the same views.
+struct HomeViews {
+  ov::Ref<UiDatabase> db;
+  std::shared_ptr<HomeView> db1, db2, db3, db4;
+  // The view of shop 1 to 5; null for another number or a view the scene does not have.
+  std::shared_ptr<HomeView> viewOf(int shop) const;
+  // Its main level; 0 without a view.
+  int mainLevelOf(int shop) const;
+};
+
+struct HomeLinks {
+  // --- home prompts and remaining home functions ---
+  std::function<void()> CheckAchievementCount;
+  std::function<void()> checkFreeVideoButton;
+  std::function<void()> CheckHelpNeed;
+  std::function<void()> CheckFirstTimeDailyRewardShown;
+  std::function<void(int shop, int mainLevel, const std::string& prefix)> ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect;
+  // --- shop unlocking ---
+  std::function<void()> GoToFreeUnlockingShopPosition;
+  std::function<void()> UnlockNewShopFreely;
+  std::function<void(int shop)> showShopUnlockPanel;  // fills and opens that shop's unlock panel
+  // --- rewards (`Offers`, `Notification`) ---
+  std::function<bool()> isUnlockingNewShop;       // Offers.isUnlockingNewShop (empty: false)
+  std::function<void()> clearUnlockingNewShop;
+  std::function<int()> freeShopUnlockShopNo;       // Offers.FreeShopUnlockShopNo (empty: 0)
+  std::function<void()> ShowNextFreelyUnlockingShop;
+  std::function<void()> checkSpinnerIsReadyForSpin;
+  // Notification.checkDailyRewardIsReady(); empty while Notification is absent.
+  std::function<bool()> checkDailyRewardIsReady;
+  // The store, spin-wheel or seven-day reward panel is shown (empty: false).
+  std::function<bool()> isRewardPanelShown;
+  std::function<void()> showStoreBoosterTab;  // StorePanel.ShowInAppPanel, then OpenBoosterPopup
+  // Offers.levelFailReason: 0 None, 1 OutOfTime, 2 OutOfCustomers (empty: 0).
+  std::function<int()> levelFailReason;
+  // --- the booster toggles (`ActivateBooster`) on the level target panel ---
+  std::function<bool(ov::GameObject* toggle)> isBoosterArmed;  // isActive (empty: false)
+  std::function<void(ov::GameObject* toggle)> enableBooster;   // EnableBooster
+};
+
+class UiGamaManager : public ov::Component, public HomeViews {
+ public:
+  static UiGamaManager* instance;
+  static constexpr int kHighestLevel = 40;
+  // Failure reasons of a level, as `Offers.levelFailReason` holds them.
+  enum LevelFailReason : int { None = 0, OutOfTime = 1, OutOfCustomers = 2 };
+
+  HomeLinks links;
+
+  // --- shop map ---
+  ov::Ref<ov::GameObject> vegShop;
+  ov::SpriteRef playbutton, lockbutton;
+  ov::Ref<ov::Image> animalShopPlayButton, fruitShopPlayButton, flowerShopPlayButton, grainShopPlayButton;
+  ov::Ref<ov::ScrollRect> backgroundScrollView;
+  ov::Ref<ov::GameObject> FlowerShopMapObject, GrainShopMapObject, FruitShopMapObject, AnimalShopMapObject;
+  ov::Ref<ov::GameObject> VegetableShopPlayButton;
+  ov::Ref<ov::GameObject> CanvasConsent;
+  bool isChangeLanguage = false;
+
+  // --- panels ---
+  ov::Ref<ov::GameObject> levelPanel, exitPanel, networkErrorPopUp, downloadPanel;
+  ov::Ref<ov::Text> downloadPanelTitle, downloadPercent;
+  ov::Ref<ov::Image> downloadFiller;
+  ov::Ref<ov::GameObject> dailyRewardsExclamation, spinnerExclamation;
+
+  // --- the home screen's own scene load ---
+  bool isSceneLoad = false;
+  ov::Ref<ov::Image> loader;
+  ov::Ref<UISoundController> uiSc;
+
+  // --- level target panel ---
+  ov::Ref<ov::GameObject> helpCahracter, VegetableShop;
+  ov::Ref<ov::GameObject> boostersHelp, CoinsToCollectHint;
+  ov::Ref<ov::GameObject> FreezeFreeBoosterPanel, CropFreeBoosterPanel;
+  int clickedLevelNoFromLevelsPanel = 0;
+  ov::Ref<ov::GameObject> CurrentLevelTargetPanel;
+  ov::Ref<ov::GameObject> currentLevelTargetPanel_playButton, currentLevelTargetPanel_upgradeButton,
+      currentLevelTargetPanel_closeButton;
+  ov::Ref<ov::GameObject> currentLevelTargetPanel_UpgradeButtonHint, TimeForUpgradeTextHint;
+  ov::Ref<ov::Text> currentPlayingLevel_ShopName, currentPlayingLevel_levelNo, currentPlayingLevel_targetTime,
+      currentPlayingLevel_targetCoins;
+  ov::Ref<ov::Text> currentPlayingLevel_extraCropBoosterCount, currentPlayingLevel_freezeBoosterCount,
+      currentPlayingLevel_vipBoosterCount;
+  ov::Ref<ov::GameObject> ExtraCropBoosterLock, FreezeBoosterLock, VIPBoosterLock;
+  ov::Ref<ov::GameObject> FreezeBoosterRecomended, ExtraCropBoosterRecomended, VIPBoosterRecomended;
+  ov::Ref<ov::GameObject> ExtraCopBoosterScriptObj, FrozenEffectBoosterScriptObj, VIPBoosterScriptObj;
+  ov::Ref<ov::GameObject> boostersHelpInCurrentLevelTargetPanel;
+  ov::Ref<ov::GameObject> FreezeBoosterTapHelpImage, ExtraCropBoosterTapHelpImage, VIPBoosterTapHelpImage;
+  ov::Ref<ov::GameObject> FreezeBoosterTapHelpHand, ExtraCropBoosterTapHelpHand, VIPBoosterTapHelpHand;
+  ov::Ref<ov::GameObject> HelpCharacter;
+  ov::Ref<ov::Text> BoosterTapHelpCharacterText;
+  ov::SpriteRef boosterCountGreaterThanZeroSprite, boosterCountLessThanOneSprite;
+  ov::Ref<ov::GameObject> FreezeBoosterSmallHint, DoubleCropBoosterSmallHint, VipBoosterSmallHint;
+  ov::Ref<ov::GameObject> ForceUpgradeButtonHelp;
+  ov::Ref<ov::Image> CurrentLevelTargetPanelImage;
+  ov::SpriteRef CurrentLevelTargetPanelImageSprite1, CurrentLevelTargetPanelImageSprite2,
+      CurrentLevelTargetPanelImageSprite3;
+
+  // Fills the shell's hooks for the home-screen controller and the content-package service.
+  static void registerNeighbourHooks();
+
+  ~UiGamaManager() override;
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+  // --- core ---
+  void checkReturnHome();
+  void ShowCurrentPlayingLevelPanel();
+  void enterShop(int shopNum);
+  void stopDownload();
+  void setPlayShopSprite(const std::string& shopName, ov::Image* image);
+  void setShopsLockOrPlaySprites();
+  ov::Routine SmoothlyLerpToTargetShop(int shopNo);
+  static float getTargetShopScrollBarValue(int shopNo);
+  void assaignCoinsAndGems();
+  void ShowCoinsAndDaimonds();
+  void gemsAndCoinsClose() {}
+  void buyCoins(int no_Of_Coins);
+  void buyGems(int no_Of_Gems);
+  void ShowPanel(ov::GameObject* panel);
+  void ClosePanel(ov::GameObject* panel);
+  int getValue(const std::string& id) const;
+  int GetInt(const std::string& key) const { return getValue(key); }
+  void setValue(const std::string& id, int value);
+  void setKey(const std::string& id, int value);
+
+  // --- scene changes and quit ---
+  void loadGame(int index);
+  ov::Routine loadGameScene(int index);
+  void quitGame();
+  ov::Routine QuitGame();
+
+  // --- level target panel (UiGamaManagerLevels.cpp) ---
+  void levelButtonClicked(int level);
+  void ShowClickedLevelTargetPanel(int clickedLevelNo);
+  void SetShopDetails(const std::string& shopName, int levelNo, int targetTime, int targetCoins);
+  void ShowLevelTargetPanel();
+  void PlayCurrentLevel();
+  void levelNextButton();
+  void UpdateCurrentPlayingLevelToMainLevel();
+  void CloseCurrentPlayingLevelPanel();
+  void DisableBoosters();
+  void ResetClickedLevelNoFromLevelsPanel() { clickedLevelNoFromLevelsPanel = 0; }
+  void CheckBoostersHelp(int level);
+  void EnableBoosterTapHelp(int boosterId);
+  void ResetBoostersHelp();
+  void SetBoosterHelpCompleted();
+  ov::Routine ShowBoosterHints(int level);
+  void ShowBoosterHelpPanel();
+  void CloseBoosterHelpPanel();
+  void ShowInAppPanelFromFreeBoosterPanel(ov::GameObject* panel);
+  void CloseFreeBoosterPanel(ov::GameObject* panel);
+  void ChangeCurrentLevelTargetPanelSprites();
+  void SetSprite1();
+  void SetSprite2();
+  void SetSprite3();
+  ov::Routine AutoHideObject(ov::Ref<ov::GameObject> hideObject);
+
+  // The tuning values the home screen reads at use time: the level at or below which a shop
+  // entry plays the main level at once, and the Veg level of the booster help.
+  static int directGameplayLevel();
+  static int boostersHelpLevel();
+
+ private:
+  // Writes the level as the shop's current level, shows the scene-loading panel and loads the
+  // loader scene; false (nothing done) for a shop number outside 1..5.
+  bool playLevel(int shop, int level);
+  void setPulse(ov::GameObject* button, bool on);
+};
+
+}  // namespace orchava

@@ -1,0 +1,428 @@
+#include "game/shell/AssetBundleManager.h"
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/content/ContentPackage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/Connectivity.h"
+#include "engine/net/WebRequest.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/home/UiGamaManager.h"
+#include "game/shell/Neighbours.h"
+#include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
+#include "game/shell/Persistent.h"
+#include "game/shell/Toasts.h"
+
+namespace orchava {
+
+namespace {
+
+constexpr const char* kV119 = "/media/mobile-apps/orchava/assetbundles/v1.19/";
+constexpr const char* kV129 = "/media/mobile-apps/orchava/assetbundles/v1.29/";
+
+const ShopPackage kPackages[] = {
+    {1, "vegshop", "1.0", "", "", "", "", "", "Vegetable Shop"},
+    {2, "animalshop", "1.19", kV119, "_AnimalShop", "AnimalShopAssets", "AnimalShopV1.19", "AnimalShopV1.0",
+     "Animal Shop"},
+    {3, "fruitshop", "1.19", kV119, "_FruitShop", "FruitShopAssets", "FruitShopV1.19", "FruitShopV1.0", "Fruit Shop"},
+    {4, "flowershop", "1.29", kV129, "_FlowerShop", "FlowerShopAssets", "FlowerShopV1.29", "FlowerShopV1.19",
+     "Flower Shop"},
+    {5, "grainshop", "1.19", kV119, "_GrainShop", "GrainShopAssets", "GrainShopV1.19", "GrainShopV1.0", "Grain Shop"},
+};
+
+constexpr const char* kUiPackage = "uiasset";
+
+// The shop packages' inspection labels.
+std::string labelOf(int shop) {
+  const ShopPackage* p = AssetBundleManager::package(shop);
+  return p ? std::to_string(shop) + " - " + p->name : "0 - unload";
+}
+
+// file:// addresses need the path's reserved characters escaped.
+std::string fileUrl(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out = "file://";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+bool fileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
+UiGamaManager* liveHome() { return ov::alive(UiGamaManager::instance) ? UiGamaManager::instance : nullptr; }
+
+void showPanel(ov::GameObject* panel) {
+  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ShowPanel(panel);
+}
+
+void closePanel(ov::GameObject* panel) {
+  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ClosePanel(panel);
+}
+
+void setShown(ov::GameObject* go, bool shown) {
+  if (ov::alive(go)) go->setActive(shown);
+}
+
+// The download panel's percentage and bar.
+void showProgress(float progress) {
+  UiGamaManager* home = liveHome();
+  if (!home) return;
+  float p = std::clamp(progress, 0.f, 1.f);
+  if (ov::Text* t = home->downloadPercent.get()) t->text = std::to_string(int(std::floor(p * 100))) + "%";
+  if (ov::Image* f = home->downloadFiller.get()) f->fillAmount = p;
+}
+
+// The network-error popup in place of the download panel.
+void showNetworkError() {
+  UiGamaManager* home = liveHome();
+  if (!home) return;
+  closePanel(home->downloadPanel.get());
+  showPanel(home->networkErrorPopUp.get());
+}
+
+std::shared_ptr<ov::ContentPackage> openBuiltIn(const std::string& name) {
+  std::string error;
+  auto p = ov::ContentPackage::open(ov::ContentPackage::builtInPath(name), &error);
+  if (!p) {
+    ov::Debug::logError(ov::cat("the built-in package ", name, " cannot be opened: ", error));
+    return nullptr;
+  }
+  p->addToSprites();
+  return p;
+}
+
+// True when the body is the package the build recorded for this package version.
+bool isRecordedPackage(const ShopPackage& p, const std::string& body, std::string* why) {
+  const ov::PackageManifest& manifest = ov::PackageManifest::shipped();
+  const ov::PackageRecord* rec = manifest.find(p.name);
+  if (!rec) {
+    *why = "the build recorded no such package";
+    return false;
+  }
+  if (rec->version != p.version) {
+    *why = ov::cat("the build recorded version ", rec->version, ", not ", p.version);
+    return false;
+  }
+  return manifest.verify(p.name, body, why);
+}
+
+}  // namespace
+
+AssetBundleManager* AssetBundleManager::bundleManagerInstance = nullptr;
+bool AssetBundleManager::downloadingInterruptStatus = false;
+
+ContentServerSettings& AssetBundleManager::settings() {
+  static ContentServerSettings s;
+  return s;
+}
+
+const ShopPackage* AssetBundleManager::package(int shop) {
+  for (const ShopPackage& p : kPackages)
+    if (p.shop == shop) return &p;
+  return nullptr;
+}
+
+std::string AssetBundleManager::shopTitle(int shop) {
+  const ShopPackage* p = package(shop);
+  return p ? p->title : "";
+}
+
+AssetBundleManager::~AssetBundleManager() { forget(this, bundleManagerInstance); }
+
+void AssetBundleManager::onDestroy() { forget(this, bundleManagerInstance); }
+
+std::string AssetBundleManager::downloadAddress(int shop) const {
+  const ShopPackage* p = package(shop);
+  if (!p || p->builtIn()) return "";
+  std::string base = settings().baseAddress;
+  if (base.empty()) base = fileUrl(ov::Paths::join(ov::Paths::appData(), "content-server"));
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base + p->serverPath + p->name + ov::ContentPackage::kExtension;
+}
+
+std::string AssetBundleManager::storedPath(int shop) {
+  const ShopPackage* p = package(shop);
+  if (!p || p->builtIn()) return "";
+  return ov::Paths::writable() + "/Resources/" + p->storedFile + ov::ContentPackage::kExtension;
+}
+
+void AssetBundleManager::awake() {
+  animalURL = downloadAddress(2);
+  fruitURL = downloadAddress(3);
+  flowerURL = downloadAddress(4);
+  grainURL = downloadAddress(5);
+  if (!keepFirst(this, bundleManagerInstance)) return;
+  if (!ov::Prefs::hasKey(kUserPlayingShop)) SetUserPlayingShop(1);
+  if (!uiBundle) uiBundle = openBuiltIn(kUiPackage);
+  if (!shopBundle) {
+    shopBundle = openBuiltIn(package(1)->name);
+    downloadedShopBundleNum = 1;
+    shopBundleNoWithNameInEditor = labelOf(1);
+  }
+  animalPath = storedPath(2);
+  fruitPath = storedPath(3);
+  flowerPath = storedPath(4);
+  grainPath = storedPath(5);
+  animalShopNewPlayerPrefs = package(2)->versionKey;
+  fruitShopNewPlayerPrefs = package(3)->versionKey;
+  flowerShopNewPlayerPrefs = package(4)->versionKey;
+  grainShopNewPlayerPrefs = package(5)->versionKey;
+  for (int shop : {4, 5, 3, 2}) {
+    const ShopPackage* p = package(shop);
+    ReDownloadAssetBundle(storedPath(shop), p->earlierKey, p->versionKey, p->flagKey);
+  }
+}
+
+void AssetBundleManager::ReDownloadAssetBundle(const std::string& path, const std::string& oldPlayerPrefVersion,
+                                               const std::string& playerPrefVersion,
+                                               const std::string& playerPrefsName) {
+  if (!fileExists(path) || ov::Prefs::getInt(playerPrefVersion) != 0) return;
+  ov::Debug::log("Deleted Existing File");
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  if (ec) ov::Debug::logWarning(ov::cat("the old package ", path, " cannot be deleted: ", ec.message()));
+  ov::Prefs::setInt(playerPrefVersion, 1);
+  ov::Prefs::setInt(playerPrefsName, 0);
+  if (ov::Prefs::hasKey(oldPlayerPrefVersion)) ov::Prefs::deleteKey(oldPlayerPrefVersion);
+  ov::Prefs::save();
+}
+
+int AssetBundleManager::GetUserPlayingShop() { return ov::Prefs::getInt(kUserPlayingShop); }
+
+void AssetBundleManager::SetUserPlayingShop(int shopNo) { ov::Prefs::setInt(kUserPlayingShop, shopNo); }
+
+void AssetBundleManager::DownloadAsset(int shopNo, bool isUserClickedOnPlayBtn) {
+  const ShopPackage* p = package(shopNo);
+  // An unknown number is not stored: the loader and every shared component would follow it.
+  if (!p) return;
+  SetUserPlayingShop(shopNo);
+  isUserClickedOnPlayButton = isUserClickedOnPlayBtn;
+  if (p->builtIn()) {
+    LoadShop(shopNo);
+    return;
+  }
+  bool stored = fileExists(storedPath(shopNo));
+  if (ov::Prefs::getInt(p->flagKey) == 1) {
+    if (stored) {
+      LoadShop(shopNo);
+      return;
+    }
+    ov::Prefs::setInt(p->flagKey, 0);
+  }
+  // A flag other than 1 downloads again in every later shop, a stored file or not (it is
+  // replaced), so an entry never ends in nothing.
+  startDownload(shopNo);
+}
+
+void AssetBundleManager::LoadShop(int shopnum) {
+  const ShopPackage* p = package(shopnum);
+  if (!p) return;
+  if (p->builtIn() || fileExists(storedPath(shopnum)))
+    startRoutine(loadingRoutine(shopnum));
+  else
+    startDownload(shopnum);
+}
+
+void AssetBundleManager::startDownload(int shop) {
+  // One download at a time: a new one takes the place of a running one.
+  disposeRequest();
+  if (download.running()) stopRoutine(download);
+  download = startRoutine(GetAssetBundle(shop));
+}
+
+void AssetBundleManager::disposeRequest() {
+  if (www && !www->isDone()) www->dispose();
+  www.reset();
+}
+
+ov::Routine AssetBundleManager::loadingRoutine(int shop) {
+  const ShopPackage* p = package(shop);
+  Offers* offers = liveOffers();
+  if (offers) setShown(offers->ShopLoadingPanel.get(), true);
+  if (downloadedShopBundleNum != shop && shopBundle) {
+    shopBundle->close();
+    shopBundle.reset();
+    shopBundleNoWithNameInEditor = labelOf(0);
+  }
+  bool open = !shopBundle && (p->builtIn() || ov::Prefs::getInt(p->flagKey) == 1);
+  if (open) {
+    std::string path = p->builtIn() ? ov::ContentPackage::builtInPath(p->name) : storedPath(shop);
+    auto op = ov::ContentPackage::openAsync(path);
+    co_await ov::wait(op);
+    if (op->package()) {
+      shopBundle = op->package();
+      shopBundle->addToSprites();
+      SetUserPlayingShop(shop);
+      downloadedShopBundleNum = shop;
+      shopBundleNoWithNameInEditor = labelOf(shop);
+    } else {
+      ov::Debug::logError(ov::cat("the package of shop ", shop, " cannot be opened: ", op->error()));
+    }
+  }
+  offers = liveOffers();
+  if (offers && shell::shown(offers->ShopLoadingPanel.get())) offers->ShopLoadingPanel->setActive(false);
+  routeHomeScreen(shop);
+  co_await ov::nextFrame();
+}
+
+void AssetBundleManager::routeHomeScreen(int shop) {
+  UiGamaManager* home = liveHome();
+  if (!home) return;
+  if (home->mainLevelOf(shop) <= UiGamaManager::directGameplayLevel()) {
+    home->levelNextButton();
+  } else if (isUserClickedOnPlayButton) {
+    isUserClickedOnPlayButton = false;
+    home->ShowLevelTargetPanel();
+  } else {
+    home->ShowPanel(home->levelPanel.get());
+  }
+}
+
+ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
+  const ShopPackage* p = package(shop);
+  if (ov::Prefs::getInt(p->flagKey) != 0) co_return;
+  if (UiGamaManager* home = liveHome()) {
+    if (ov::Text* t = home->downloadPanelTitle.get()) t->text = shopTitle(GetUserPlayingShop());
+    showProgress(0);
+    showPanel(home->downloadPanel.get());
+  }
+  if (Offers* o = liveOffers()) o->HideCoinsAndDaimondsPanel();
+
+  std::shared_ptr<ov::WebRequest> request = ov::WebRequest::get(downloadAddress(shop));
+  www = request;
+  request->send();
+  while (!request->isDone()) {
+    isDownloading = true;
+    showProgress(request->progress());
+    co_await ov::nextFrame();
+  }
+  if (request->isError()) {
+    ov::Debug::logWarning(ov::cat("the package of shop ", shop, " was not downloaded: ", request->error()));
+    auto probe = ov::ConnectivityProbe::start();
+    co_await ov::wait(probe);
+    if (!probe->online()) {
+      isDownloading = false;
+      request->dispose();
+      if (www == request) www.reset();
+      showNetworkError();
+      co_return;
+    }
+  }
+  isDownloading = false;
+  if (Offers* o = liveOffers()) o->ShowCoinsAndDaimondsPanel();
+  std::string refused;
+  if (request->isError()) {
+    showNetworkError();
+  } else if (!isRecordedPackage(*p, request->body(), &refused)) {
+    ov::Debug::logWarning(ov::cat("the downloaded package of shop ", shop, " is refused: ", refused));
+    showNetworkError();
+  } else {
+    std::string path = storedPath(shop), error;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    if (!ec && ov::Paths::writeFileAtomic(path, request->body(), &error)) {
+      ov::Prefs::setInt(p->flagKey, 1);
+      ov::Prefs::setInt(p->versionKey, 1);
+      ov::Prefs::save();
+      closeDownloadPopups();
+      request->dispose();
+      if (www == request) www.reset();
+      if (UiGamaManager* home = liveHome()) home->enterShop(GetUserPlayingShop());
+      co_return;
+    }
+    ov::Debug::logError(ov::cat("the package of shop ", shop, " cannot be stored at ", path, ": ",
+                                ec ? ec.message() : error));
+    makeToast(kDeviceFullMessage, 1);
+    ov::Prefs::setInt(p->flagKey, 0);
+    if (UiGamaManager* home = liveHome()) closePanel(home->downloadPanel.get());
+  }
+  request->dispose();
+  if (www == request) www.reset();
+}
+
+void AssetBundleManager::closeDownloadPopups() {
+  if (Offers* o = liveOffers()) {
+    o->CloseInsufficientCoinsErrorPanel();
+    o->CloseInsufficientGemsErrorPanel();
+  }
+  if (UiGamaManager* home = liveHome()) {
+    if (shell::shown(home->downloadPanel.get())) home->ClosePanel(home->downloadPanel.get());
+    if (shell::shown(home->networkErrorPopUp.get())) home->ClosePanel(home->networkErrorPopUp.get());
+  }
+}
+
+void AssetBundleManager::stopDownload() {
+  if (Offers* o = liveOffers()) o->ShowCoinsAndDaimondsPanel();
+  isDownloading = false;
+  if (www && !www->isDone()) {
+    www->dispose();
+    www.reset();
+    if (download.running()) stopRoutine(download);
+    if (UiGamaManager* home = liveHome()) closePanel(home->downloadPanel.get());
+  }
+}
+
+void AssetBundleManager::makeToast(const std::string& text, int /*length*/) {
+  if (NativeToast* toast = NativeToast::ensure()) toast->show(text);
+}
+
+bool AssetBundleManager::busy() const {
+  Offers* o = liveOffers();
+  return !o || o->IsAnyAdPresentOnScreen() || o->IsUserPlayingGamePlay() || Offers::progressShown(o);
+}
+
+void AssetBundleManager::onApplicationFocus(bool hasFocus) {
+  if (busy() || shell::activeSceneNumber() != 0) return;
+  if (!hasFocus) {
+    if (!isDownloading) return;
+    isDownloading = false;
+    if (www && !www->isDone()) {
+      www->dispose();
+      www.reset();
+      if (download.running()) stopRoutine(download);
+    }
+    downloadingInterruptStatus = true;
+  } else if (downloadingInterruptStatus) {
+    closeDownloadPopups();
+    downloadingInterruptStatus = false;
+    startRoutine(restartAfterInterrupt());
+  }
+}
+
+ov::Routine AssetBundleManager::restartAfterInterrupt() {
+  co_await ov::endOfFrame();
+  DownloadAsset(GetUserPlayingShop(), false);
+}
+
+ov::SpriteRef AssetBundleManager::uiSprite(const std::string& name) const {
+  return uiBundle ? uiBundle->sprite(name) : nullptr;
+}
+
+ov::SpriteRef AssetBundleManager::shopSprite(const std::string& name) const {
+  return shopBundle ? shopBundle->sprite(name) : nullptr;
+}
+
+ov::SpriteRef AssetBundleManager::uiAsset(const std::string& name) {
+  return ov::alive(bundleManagerInstance) ? bundleManagerInstance->uiSprite(name) : nullptr;
+}
+
+}  // namespace orchava

@@ -1,0 +1,70 @@
+#include "game/shell/SceneChanger.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
+
+namespace orchava {
+
+namespace {
+Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
+}  // namespace
+
+std::string SceneChanger::percentText(float progress) {
+  // nearbyint rounds halves to the even neighbour in the default rounding mode.
+  return std::to_string(static_cast<long>(std::nearbyint(progress * 100.0f))) + "%";
+}
+
+void SceneChanger::awake() {
+  if (Offers* o = liveOffers()) o->ResetSceneLoadingPanel();
+  startRoutine(ReloadLevel());
+}
+
+ov::Routine SceneChanger::ReloadLevel() {
+  co_await ov::endOfFrame();
+  if (ov::alive(PanelsManager::instance)) {
+    // A copy: deactivating a panel may reach the stack again.
+    std::vector<ov::Ref<ov::GameObject>> open = PanelsManager::instance->allActivePanels;
+    for (const ov::Ref<ov::GameObject>& panel : open)
+      if (ov::GameObject* p = panel.get()) p->setActive(false);
+    if (ov::alive(PanelsManager::instance)) PanelsManager::instance->allActivePanels.clear();
+  }
+  // Unused assets need no sweep: a picture is freed with its last reference, and the web
+  // requests keep no cache.
+  int target = AssetBundleManager::GetUserPlayingShop();
+  if (AssetBundleManager* m = AssetBundleManager::bundleManagerInstance; ov::alive(m) && m->isUserReturningToHomeScene) {
+    m->isUserReturningToHomeScene = false;
+    target = 0;
+  }
+  co_await LoadScene(target);
+}
+
+ov::Routine SceneChanger::LoadScene(int index) {
+  sceneIndex = index;
+  co_await ov::nextFrame();
+  async = ov::engine().loadSceneAsync(sceneIndex);
+  async->allowSceneActivation = false;
+  progress = 0;
+  if (Offers* o = liveOffers())
+    if (ov::Slider* s = o->SceneLoadingPanelSliderFiller.get()) s->setValue(0);
+  while (progress <= 1) {
+    if (Offers* o = liveOffers()) {
+      if (ov::Slider* s = o->SceneLoadingPanelSliderFiller.get()) s->setValue(progress);
+      if (ov::Text* t = o->SceneLoadingPanelSliderPercentageText.get()) t->text = percentText(progress);
+    }
+    progress += 0.01f;
+    co_await ov::seconds(0.01);
+  }
+  while (!async->isDone()) {
+    async->allowSceneActivation = true;
+    co_await ov::nextFrame();
+  }
+}
+
+}  // namespace orchava
