@@ -54,6 +54,7 @@ constexpr Color kBarBack = Color::rgb8(62, 39, 35, 200);
 constexpr Color kBarFill = Color::rgb8(124, 179, 66);
 constexpr Color kLockedPlate = Color::rgb8(189, 189, 189);
 constexpr Color kSlotBack = Color::rgb8(255, 255, 255, 190);
+constexpr Color kLockedPreview = Color::rgb8(120, 120, 120, 70);
 
 // --- layout ---------------------------------------------------------------------------------------
 constexpr float kCounterY = 10, kCounterH = 160;  // the counter: y -70 .. 90
@@ -316,6 +317,9 @@ void buildBaskets(Floor& f) {
   for (const CropLook& look : kCropLooks) {
     Basket* b = hub->basket(look.code);
     std::string code = look.code;
+    // A faint empty basket marks the place of one still to come.
+    spriteImage(code + "BasketPreview", baskets, {kBasketSize, kBasketSize}, look.pos, f.sprite(code + "Basket0"))
+        ->color = kLockedPreview;
     auto* img = k::node(code + "Basket", baskets, {kBasketSize, kBasketSize}, look.pos)
                     ->addComponent<Image>();
     img->preserveAspect = true;
@@ -375,15 +379,17 @@ Machines* machineBody(Floor& f, GameObject* parent, const std::string& name, con
   return m;
 }
 
-GameObject* station(Floor& f, const std::string& name, float x) {
+// A machine's stand with a faint picture of the machine, which shows while it is still locked.
+GameObject* station(Floor& f, const std::string& name, float x, const std::string& preview) {
   GameObject* s = k::node(name, f.kitchen, {250, 420}, {x, kMachineY});
   k::panel("Stand", s, {250, 420}, {0, -92}, kStand, 30)->raycastTarget = false;
+  spriteImage("LockedPreview", s, {kMachineSize, kMachineSize}, {0, 0}, f.sprite(preview))->color = kLockedPreview;
   return s;
 }
 
 void buildJuiceMixer(Floor& f) {
   MachineController* mc = f.machines;
-  GameObject* s = station(f, "JuiceMixerStation", kStationX[0]);
+  GameObject* s = station(f, "JuiceMixerStation", kStationX[0], "JM0");
   GameObject* whole = k::node("JuiceMixer", s, {kMachineSize, kMachineSize}, {0, 0});
   Machines* m = machineBody(f, whole, "JMachine", "JMachine");
   GameObject* body = m->gameObject();
@@ -415,36 +421,54 @@ GameObject* machineParticles(GameObject* parent, const std::string& name) {
   return group;
 }
 
+// The fries machine and the popcorn machine: one crop in, steam while running, one row of
+// slots.
+struct Fryer {
+  const char* station;
+  float x;
+  const char* preview;
+  const char* body;
+  const char* tag;
+  const char* particles;
+  const char* slotName;
+  Color blast, sparkle;
+};
+
+template <class Marker>
+void buildFryer(Floor& f, const Fryer& k, Ref<ParticleEffect> Machines::*blast, Ref<GameObject>& particles,
+                Ref<GameObject>& body, std::vector<Ref<GameObject>>& slots, std::vector<bool>& flags,
+                std::vector<Ref<GameObject>>& locks) {
+  GameObject* s = station(f, k.station, k.x, k.preview);
+  Machines* m = machineBody(f, s, k.body, k.tag);
+  GameObject* go = m->gameObject();
+  go->addComponent<Marker>();
+  m->*blast = burst("Blast", go, {0, 30}, k.blast);
+  particles = machineParticles(go, k.particles);
+  body = go;
+  go->setActive(false);
+  buildSlots(f, s, k.slotName, slots, flags, locks, k.sparkle, [](GameObject* g) { g->addComponent<Marker>(); });
+}
+
 void buildFriesMachine(Floor& f) {
   MachineController* mc = f.machines;
-  GameObject* s = station(f, "FriesStation", kStationX[1]);
-  Machines* m = machineBody(f, s, "FriesMachine", "FMachine");
-  m->gameObject()->addComponent<FrenchFriesHelp>();
-  m->potatoBlast = burst("PotatoBlast", m->gameObject(), {0, 30}, Color::rgb8(161, 136, 127));
-  mc->fFriesParticles = machineParticles(m->gameObject(), "FriesParticles");
-  mc->fMachine = m->gameObject();
-  m->gameObject()->setActive(false);
-  buildSlots(f, s, "Fries", mc->totalFries, mc->freeFries, mc->ffriesLocks, Color::rgb8(255, 202, 40),
-             [](GameObject* g) { g->addComponent<FrenchFriesHelp>(); });
+  const Fryer k{"FriesStation", kStationX[1], "FMO0", "FriesMachine", "FMachine", "FriesParticles", "Fries",
+                Color::rgb8(161, 136, 127), Color::rgb8(255, 202, 40)};
+  buildFryer<FrenchFriesHelp>(f, k, &Machines::potatoBlast, mc->fFriesParticles, mc->fMachine, mc->totalFries,
+                              mc->freeFries, mc->ffriesLocks);
 }
 
 void buildPopcornMachine(Floor& f) {
   MachineController* mc = f.machines;
-  GameObject* s = station(f, "PopcornStation", kStationX[3]);
-  Machines* m = machineBody(f, s, "PopcornMachine", "CMachine");
-  m->gameObject()->addComponent<PopcornHelp>();
-  m->cornBlast = burst("CornBlast", m->gameObject(), {0, 30}, Color::rgb8(253, 216, 53));
-  mc->popCornParticles = machineParticles(m->gameObject(), "PopcornParticles");
-  mc->cMachine = m->gameObject();
-  m->gameObject()->setActive(false);
-  buildSlots(f, s, "PopCorn", mc->totalPopCorns, mc->freePopCorns, mc->popcornLocks, Color::rgb8(239, 83, 80),
-             [](GameObject* g) { g->addComponent<PopcornHelp>(); });
+  const Fryer k{"PopcornStation", kStationX[3], "PMO0", "PopcornMachine", "CMachine", "PopcornParticles", "PopCorn",
+                Color::rgb8(253, 216, 53), Color::rgb8(239, 83, 80)};
+  buildFryer<PopcornHelp>(f, k, &Machines::cornBlast, mc->popCornParticles, mc->cMachine, mc->totalPopCorns,
+                          mc->freePopCorns, mc->popcornLocks);
 }
 
 // The corn peeler: one variant per upgrade status, its lights and its full-of-corn picture.
 void buildCornPeeler(Floor& f) {
   MachineController* mc = f.machines;
-  GameObject* s = station(f, "CornPeelerStation", kStationX[2]);
+  GameObject* s = station(f, "CornPeelerStation", kStationX[2], "CP0");
   const std::string blade = peelerPartController(R"({"path": "", "property": "rotation", "keys": [[0, 0], [0.6, -360]]})");
   const std::string moving = peelerPartController(R"({"path": "", "property": "y", "keys": [[0, 34], [0.3, 20], [0.6, 34]]})");
   const std::string seeds = peelerPartController(

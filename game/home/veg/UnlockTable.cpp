@@ -9,17 +9,9 @@
 
 namespace orchava {
 
-UnlockTable* UnlockTable::instance = nullptr;
+void UnlockTable::awake() { claimInstance(this); }
 
-UnlockTable::~UnlockTable() {
-  if (instance == this) instance = nullptr;
-}
-
-void UnlockTable::awake() { instance = this; }
-
-void UnlockTable::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void UnlockTable::onDestroy() { releaseInstance(); }
 
 void UnlockTable::unlockAllitems() {
   for (std::size_t i = 0; i < unlockItemName.size() && i < unlockItemStatus.size(); ++i)

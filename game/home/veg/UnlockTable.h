@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class Button;
@@ -24,10 +25,8 @@ namespace orchava {
 
 class DatabaseManagement;
 
-class UnlockTable : public ov::Component {
+class UnlockTable : public ov::Component, public SceneInstance<UnlockTable> {
  public:
-  static UnlockTable* instance;
-  ~UnlockTable() override;
   void awake() override;
   void onDestroy() override;
 

@@ -9,22 +9,14 @@
 
 namespace orchava {
 
-ColaMachine* ColaMachine::instance = nullptr;
-
-ColaMachine::~ColaMachine() {
-  if (instance == this) instance = nullptr;
-}
-
-void ColaMachine::awake() { instance = this; }
+void ColaMachine::awake() { claimInstance(this); }
 
 void ColaMachine::start() {
   InitializeCups();
   startColaMachine();
 }
 
-void ColaMachine::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void ColaMachine::onDestroy() { releaseInstance(); }
 
 ov::GameObject* ColaMachine::cup(std::size_t index) const {
   ov::Image* fill = index < allGlasses.size() ? allGlasses[index].get() : nullptr;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class Image;
@@ -14,10 +15,8 @@ class ParticleEffect;
 
 namespace orchava {
 
-class ColaMachine : public ov::Component {
+class ColaMachine : public ov::Component, public SceneInstance<ColaMachine> {
  public:
-  static ColaMachine* instance;
-  ~ColaMachine() override;
 
   std::vector<bool> emptyGlasses;               // per cup: its filling has begun
   std::vector<ov::Ref<ov::Image>> allGlasses;   // per cup: the fill image; its parent is the cup

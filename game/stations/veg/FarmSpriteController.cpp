@@ -8,14 +8,8 @@
 
 namespace orchava {
 
-FarmSpriteController* FarmSpriteController::instance = nullptr;
-
-FarmSpriteController::~FarmSpriteController() {
-  if (instance == this) instance = nullptr;
-}
-
 void FarmSpriteController::awake() {
-  instance = this;
+  claimInstance(this);
   colaStatus = ov::Prefs::getInt("ColaMachine", 0);
   // The level is written by the upgrade screens; a value outside the pictures (a damaged
   // preference) would index nothing, so the nearest level is used.
@@ -27,9 +21,7 @@ void FarmSpriteController::awake() {
   }
 }
 
-void FarmSpriteController::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void FarmSpriteController::onDestroy() { releaseInstance(); }
 
 ov::SpriteRef FarmSpriteController::returnSprite(const std::string& name) const {
   auto at = [this](const std::vector<ov::SpriteRef>& list) -> ov::SpriteRef {

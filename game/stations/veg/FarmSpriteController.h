@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class ContentPackage;
@@ -16,10 +17,8 @@ class ContentPackage;
 
 namespace orchava {
 
-class FarmSpriteController : public ov::Component {
+class FarmSpriteController : public ov::Component, public SceneInstance<FarmSpriteController> {
  public:
-  static FarmSpriteController* instance;
-  ~FarmSpriteController() override;
 
   ov::SpriteRef emptySprite;  // "EmptyProduct": an emptied place
   // The cola dispenser level: the preference "ColaMachine" (0 when absent), read at creation

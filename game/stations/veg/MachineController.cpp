@@ -15,17 +15,9 @@
 
 namespace orchava {
 
-MachineController* MachineController::instance = nullptr;
+void MachineController::awake() { claimInstance(this); }
 
-MachineController::~MachineController() {
-  if (instance == this) instance = nullptr;
-}
-
-void MachineController::awake() { instance = this; }
-
-void MachineController::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void MachineController::onDestroy() { releaseInstance(); }
 
 namespace {
 

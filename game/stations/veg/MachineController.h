@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class Animator;
@@ -21,10 +22,8 @@ namespace orchava {
 class Machines;
 struct VegMachineSettings;
 
-class MachineController : public ov::Component {
+class MachineController : public ov::Component, public SceneInstance<MachineController> {
  public:
-  static MachineController* instance;
-  ~MachineController() override;
   void awake() override;
   void onDestroy() override;
 

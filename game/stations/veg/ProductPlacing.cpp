@@ -23,8 +23,6 @@
 
 namespace orchava {
 
-ProductPlacing* ProductPlacing::instance = nullptr;
-
 ProductPlacing::ProductPlacing()
     : BasketHub(std::vector<std::string>(std::begin(kCrops), std::end(kCrops))),
       tomatoBasketCapacity(basketAt(0).capacity),
@@ -58,15 +56,9 @@ ProductPlacing::ProductPlacing()
       potatoBlast(basketAt(4).blast),
       cucumberBlast(basketAt(5).blast) {}
 
-ProductPlacing::~ProductPlacing() {
-  if (instance == this) instance = nullptr;
-}
+void ProductPlacing::awake() { claimInstance(this); }
 
-void ProductPlacing::awake() { instance = this; }
-
-void ProductPlacing::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void ProductPlacing::onDestroy() { releaseInstance(); }
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/stations/BasketHub.h"
+#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class Image;
@@ -18,13 +19,11 @@ namespace orchava {
 
 class MachineController;
 
-class ProductPlacing : public BasketHub {
+class ProductPlacing : public BasketHub, public SceneInstance<ProductPlacing> {
  public:
   static constexpr const char* kCrops[] = {"Tomato", "Carrot", "Brinjal", "Corn", "Potato", "Cucumber"};
-  static ProductPlacing* instance;
 
   ProductPlacing();
-  ~ProductPlacing() override;
   void awake() override;
   void onDestroy() override;
 

@@ -43,8 +43,7 @@ TEST_F(VegMachines, EachMachineRunsItsBatchAndTimeFromMachineDetails) {
   };
   for (const MachineCase& k : cases) {
     SCOPED_TRACE(k.tag);
-    TearDown();
-    SetUp();
+    restart();
     std::string name = k.tag;
     int status = k.status;
     enterOpen(name == "JMachine" ? status : 0, name == "FMachine" ? status : 0, name == "CMachine" ? status : 0,
@@ -147,8 +146,7 @@ TEST_F(VegMachines, TapsOnABusyMachineAlternateBetweenNothingAndTheBusyToast) {
   tap(go);
   EXPECT_EQ(toasts.size(), 2u);
 
-  TearDown();
-  SetUp();
+  restart();
   enterOpen();
   hub->noOfPotatoHaving = 0;
   go = machine("FriesMachine")->gameObject();
@@ -207,8 +205,7 @@ TEST_F(VegMachines, LockedMachinesAreHiddenWithTheirSlotsLocked) {
   EXPECT_EQ(mc->freeJuiceGlasses, (std::vector<bool>{true, true, true}));
   EXPECT_FALSE(mc->getMachineFreePlaceStatus("JMachine"));
 
-  TearDown();
-  SetUp();
+  restart();
   enterOpen(0, 0, 0, 2);
   EXPECT_EQ(mc->cPMachine.get(), mc->cpMachines[2].get());
   EXPECT_TRUE(mc->cpMachines[2]->activeSelf());

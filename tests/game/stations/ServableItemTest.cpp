@@ -103,8 +103,7 @@ TEST_F(ServableItem, DoubleTapDumpsOnlyAnUnwantedItemOfAStartedLevel) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    TearDown();
-    SetUp();
+    restart();
     enter();
     stationLinks().returnPrice = [](const std::string& code) { return code == "Tomato" ? 15 : 0; };
     if (k.started) startLevel();

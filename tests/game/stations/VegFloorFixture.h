@@ -5,24 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/input/Simulate.h"
 #include "engine/motion/Invoke.h"
-#include "engine/storage/Sqlite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "game/persistence/VegDbFixture.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
-#include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
-#include "game/persistence/ShopFiles.h"
-#include "game/shell/GameController.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/StationLinks.h"
 #include "game/stations/veg/ColaMachine.h"
@@ -65,10 +61,10 @@ class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
   }
 };
 
-class VegFloor : public ::testing::Test {
+// The Veg database fixture (a fresh app and FarmingDB copy, restart() for a new one) with the
+// floor's objects at hand.
+class VegFloor : public vegdbtest::VegDb {
  protected:
-  std::unique_ptr<ovtest::TestApp> app;
-  std::shared_ptr<ov::sql::Database> file_;
   std::vector<std::string> toasts;
   orchava::Gamemanager* m = nullptr;
   orchava::ProductPlacing* hub = nullptr;
@@ -76,26 +72,6 @@ class VegFloor : public ::testing::Test {
   orchava::UnlockTable* unlock = nullptr;
   orchava::DatabaseManagement* db = nullptr;
   std::size_t poolSize = 0;  // fly images in the level's pool when nothing flies
-
-  void SetUp() override { app = std::make_unique<ovtest::TestApp>(); }
-  void TearDown() override {
-    file_.reset();
-    orchava::ConnectDBBase::closeAllConnections();
-    app.reset();
-    orchava::GameController::instance = nullptr;
-  }
-
-  // The writable FarmingDB copy (made from the shipped file on first use).
-  ov::sql::Database& file() {
-    if (!file_) file_ = orchava::openShopFile("FarmingDB");
-    return *file_;
-  }
-  void exec(const std::string& sql) { file().exec(sql); }
-  int intAt(const std::string& sql) {
-    auto st = file().prepare(sql);
-    EXPECT_TRUE(st.step()) << sql;
-    return st.getInt(0);
-  }
 
   // Loads the Veg scene and runs its opening load; the level is not started.
   void enter() {
