@@ -309,6 +309,7 @@ void buildLaterShop(int shop) {
   ShopLevelObjects o = buildLevelManager(managers, shop);
   reader->target = o.strip;
   static_cast<Manager*>(o.manager)->db = reader;
+  buildCustomers(o, nullptr, reader);
 }
 
 }  // namespace

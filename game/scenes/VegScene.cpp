@@ -78,8 +78,9 @@ void buildVeg(ov::Scene& /*scene*/) {
   buildInterface(s);
   buildConnection(s);
   linkDatabase(s);
-  buildLevelManager(s.managers, kVegScene, s.database);
+  buildCustomers(buildLevelManager(s.managers, kVegScene, s.database), s.database);
   buildVegFloor(s.shopFloor, s.database);
+  buildVegFarm(s.farm, s.database);
 }
 
 }  // namespace orchava::scenes

@@ -1,0 +1,177 @@
+#pragma once
+// The customer spawner of a shop scene: it owns the customer pool, the four seats at the
+// counter and the two entry points, brings customers in at the level's pace with their orders
+// and patience, and keeps the level's customer counters and the lists of customers in play and
+// of coin piles not yet collected. It also takes its customers' side of the level's end: the
+// servable count, the end check after a customer leaves, sending everyone out and collecting
+// every pile.
+//
+// The five shops' spawners (ShopTable, AnimalShop, FruitShop, FlowerShop, GrainShop) are this
+// one class over the shop's row of the profile table (CustomerProfile.cpp); each keeps its own
+// static `instance`.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/customers/CustomerProfile.h"
+#include "game/customers/ShopItems.h"
+#include "game/customers/TutorialLinks.h"
+
+namespace ov {
+class Text;
+class Slider;
+class Image;
+}  // namespace ov
+
+namespace orchava {
+
+class CustomerCore;
+class LevelManagerCore;
+
+// The level's order rows as the shop's database manager holds them (null lists: none read).
+struct OrderLists {
+  const std::vector<int>* customerPatienceTime = nullptr;
+  const std::vector<int>* customerNoOfProducts = nullptr;
+  const std::vector<std::string>* customerProductsOrderId = nullptr;
+};
+
+class CustomerSpawner : public ov::Component {
+ public:
+  explicit CustomerSpawner(int shop);
+  ~CustomerSpawner() override;
+
+  int shopNumber() const { return shop_; }
+  const CustomerProfile& profile() const { return *profile_; }
+
+  int scenIndex = 0;  // the active scene's number (the shop number), read at creation
+  // The shop database manager's order lists (`db`); empty: no rows.
+  std::function<OrderLists()> db;
+  ov::Ref<ov::Text> visitingCustomer, visitingCustomerInFarm;  // the servable count, both views
+  ov::Ref<ov::GameObject> customerMovingParent;   // layer of customers walking out
+  ov::Ref<ov::GameObject> customerWaitingParent;  // layer of seated customers
+  // The coin pile template: makes one pile under the given parent.
+  std::function<ov::GameObject*(ov::GameObject* parent)> coinsPrefab;
+  // The shop's level manager; the shop's instance when unset.
+  ov::Ref<LevelManagerCore> gameManager;
+  // The farm view's bar that follows the last customer's patience (Veg and Fruit).
+  ov::Ref<ov::Slider> LastOneCustomerPatienceBarInFarm;
+  ov::Ref<ov::Image> LastOneCustomerPatienceBarInFarmFill;
+  // The stations' and the tutorial's side.
+  ShopItemLinks items;
+  TutorialLinks tutorial;
+
+  int totalCustomersCount = 0;  // the level's customers as set at the start
+  int levelCustomers = 0;       // still to arrive
+  int customersOnTable = 0;     // brought in and not yet up from their seat
+  int productId = 0;            // next code of the flat code list
+  int curCustomers = 0;         // next order row
+  int totalCustomersCreated = 0;  // regular arrivals so far (Veg, Flower)
+  int ServableCustomersCount = 0;
+  bool isFirstCustomerArrivedOnTable = false;
+  std::array<ov::Vec2, 2> createPositions;    // entry points: 0 left, 1 right
+  std::array<ov::Vec2, 4> totalSeatPositions;  // seats 0 to 3, left to right
+  std::vector<ov::Ref<ov::GameObject>> totalCustomers;  // the pool
+  std::vector<bool> noOfSeatsFree;     // true = the seat is taken
+  std::vector<bool> noOfCustomerFree;  // true = the pooled customer is in play
+  bool isShopClosed = false;           // ends the arrival routine at its next turn
+  std::vector<ov::Ref<ov::GameObject>> totalActiveCustomers;  // in play, in arrival order
+  std::vector<ov::Ref<ov::GameObject>> activeCoins;           // piles not yet collected
+  bool isAnyHelpInstructionAvailableAtLevel = false;          // Veg: the fixed first seat is due
+
+  // --- engine calls ---
+  void awake() override;
+  void onDestroy() override;
+
+  // --- arrivals ---
+  void SetCustomerAndSeatPositions();
+  void startCreatingCustomer();
+  ov::Routine createCustomer();
+  bool checkAvailableSeats() const;
+  bool checkAvailableCustomers() const;
+  int getFreeSeet();
+  int getFreeCustomer();
+  // {entry index, walking direction}
+  std::array<int, 2> CustomerCreatingPosition();
+  int returnCustomerSpeed();
+
+  // --- orders ---
+  void assaignProducts(CustomerCore& customer, int noOfProducts);
+  void assaignProductImage(ov::GameObject* slot, const std::string& code);
+  void assaignHelpProduct(CustomerCore& customer, int noOfProducts);
+
+  // --- the customers' side of the level's end ---
+  void UpdateCustomerCountOnlyAfterServeOrLeftShop();
+  void checkIsGameCompleted();
+  ov::Routine checkGameOver();
+  void MoveAllCustomerToOutShop();
+  void collectAllCoins();
+
+  LevelManagerCore* manager() const;
+  // The customer component of a pooled object.
+  CustomerCore* customerAt(int index) const;
+  // The spawner of a loaded shop scene (1 to 5), or null.
+  static CustomerSpawner* forShop(int shop);
+
+ protected:
+  virtual void registerInstance() = 0;
+  virtual void clearInstance() = 0;
+
+ private:
+  void bringCustomerIn();
+  // Rows (from the current ones) whose codes the flat list still holds.
+  int rowsWithOrders() const;
+  // Customers whose order rows are missing can never come: the level is left without them.
+  void dropCustomersWithoutOrders();
+  void showServableCount();
+  int playingLevel() const;
+  int shop_;
+  const CustomerProfile* profile_;
+};
+
+template <class Self>
+class ShopSpawner : public CustomerSpawner {
+ public:
+  static inline Self* instance = nullptr;
+  explicit ShopSpawner(int shop) : CustomerSpawner(shop) {}
+  ~ShopSpawner() override { clearInstance(); }
+
+ protected:
+  void registerInstance() override { instance = static_cast<Self*>(this); }
+  void clearInstance() override {
+    if (instance == static_cast<Self*>(this)) instance = nullptr;
+  }
+};
+
+class ShopTable : public ShopSpawner<ShopTable> {
+ public:
+  ShopTable();
+};
+class AnimalShop : public ShopSpawner<AnimalShop> {
+ public:
+  AnimalShop();
+  ov::Ref<ov::Text>& farmUiVisitingCustomer = visitingCustomerInFarm;
+};
+class FruitShop : public ShopSpawner<FruitShop> {
+ public:
+  FruitShop();
+  ov::Ref<ov::Text>& farmUiVisitingCustomer = visitingCustomerInFarm;
+};
+class FlowerShop : public ShopSpawner<FlowerShop> {
+ public:
+  FlowerShop();
+  ov::Ref<ov::Text>& farmUiVisitingCustomer = visitingCustomerInFarm;
+};
+class GrainShop : public ShopSpawner<GrainShop> {
+ public:
+  GrainShop();
+  ov::Ref<ov::Text>& farmUiVisitingCustomer = visitingCustomerInFarm;
+};
+
+// The shop's spawner class on a new object (the scenes' builder).
+CustomerSpawner* addSpawner(ov::GameObject* go, int shop);
+
+}  // namespace orchava

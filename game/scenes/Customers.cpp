@@ -1,0 +1,376 @@
+// The customers' part of a shop scene: the seats at the counter, the pool of customers with
+// their faces, patience bars, wish boxes and drop planes, the spawner, the layer of coin piles
+// and mood bubbles with the score's fly-up texts, the servable-count texts of both views and
+// the farm view's last-customer bar, and the templates of a coin pile, a mood bubble and a
+// bonus gem. Layout values are design pixels of the 1920 x 1080 screen, relative to its centre.
+#include <string>
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/customers/CoinsCollect.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerDropPlane.h"
+#include "game/customers/CustomerMenuItem.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/customers/LaterShopOrders.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/LevelScore.h"
+#include "game/level/ServingFlight.h"
+#include "game/level/ShopLevelReader.h"
+#include "game/home/veg/UnlockTable.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+#include "game/stations/ServableItem.h"
+#include "game/stations/StationLinks.h"
+#include "game/stations/veg/FarmSpriteController.h"
+#include "game/stations/veg/ProductPlacing.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using ov::Color;
+using ov::GameObject;
+using ov::Vec2;
+
+constexpr int kPoolSize = 6;        // four seated and two walking out
+constexpr int kFlyUpTexts = 8;      // piles collected within a second
+constexpr int kFlightImages = 6;    // flights in the air at once, plus the marker
+// The customers' coordinates (seats at y 115, entries at x -670 and 670) are drawn 1.44 times
+// larger, so the seats meet the shop floor's stools.
+constexpr float kFloorScale = 1.44f;
+constexpr float kFaceSize = 110;
+constexpr Vec2 kBarAt{0, 64}, kBarSize{120, 16};
+constexpr Vec2 kWishAt{0, 114}, kWishSize{270, 88};
+constexpr float kEntrySize = 74, kEntryGap = 84;
+
+constexpr Color kDimmed{0.94f, 0.94f, 0.94f, 1};
+constexpr Color kSeat = Color::rgb8(121, 85, 72);
+constexpr Color kSeatTop = Color::rgb8(161, 136, 127);
+constexpr Color kBubble = Color::rgb8(255, 255, 255, 235);
+constexpr Color kFrozen = Color::rgb8(179, 229, 252, 240);
+constexpr Color kWarn = Color::rgb8(229, 57, 53, 150);
+constexpr Color kBarBack = Color::rgb8(33, 20, 18, 200);
+constexpr Color kGold = Color::rgb8(255, 213, 79);
+constexpr Color kPanel = Color::rgb8(62, 39, 35, 220);
+constexpr Color kPanelText = Color::rgb8(255, 248, 225);
+
+ov::Image* image(GameObject* go, ov::SpriteRef sprite, Color color = Color::white(), bool hits = false) {
+  auto* i = go->addComponent<ov::Image>();
+  i->sprite = std::move(sprite);
+  i->color = color;
+  i->raycastTarget = hits;
+  return i;
+}
+
+ov::Image* panelImage(GameObject* go, Vec2 size, Color color, int radius) {
+  auto* i = image(go, ov::Sprites::roundedPanel(int(size.x), int(size.y), radius), color);
+  i->type = ov::ImageType::Sliced;
+  return i;
+}
+
+// Gold dots thrown out and falling, in canvas units.
+ov::ParticleEffect* sparkle(GameObject* go, int count, float speed) {
+  auto* p = go->addComponent<ov::ParticleEffect>();
+  p->burstCount = count;
+  p->startSpeed = speed;
+  p->startSize = 14;
+  p->lifetime = 0.6f;
+  p->gravity = 300;
+  p->startColor = kGold;
+  p->endColor = Color::rgb8(255, 193, 7, 0);
+  return p;
+}
+
+ov::ParticleEffect* burst(GameObject* parent, const std::string& name, int count, float speed) {
+  return sparkle(kit::node(name, parent, {10, 10}), count, speed);
+}
+
+// --- templates ---------------------------------------------------------------------------------
+
+// A coin pile: the bag (hidden on collection), its sound, three bursts and the coin that flies
+// to the score.
+GameObject* makeCoinPile(GameObject* parent) {
+  GameObject* go = kit::node("CoinsPile", parent, {110, 110});
+  go->setActive(false);
+  image(go, ov::Sprites::emoji("💰"));
+  go->addComponent<ov::AudioSource>();
+  auto* pile = go->addComponent<CoinsCollect>();
+  for (int i = 0; i < 3; ++i) pile->coinsBlast.push_back(burst(go, "CoinsBlast" + std::to_string(i), 14, 260));
+  GameObject* coin = kit::node("FallingCoins", go, {48, 48}, {34, 30});
+  image(coin, ov::Sprites::emoji("🪙"));
+  sparkle(coin, 8, 120);
+  pile->fallingCoins = coin;
+  return go;
+}
+
+// A mood bubble: it pops up, rises and goes by itself.
+GameObject* makeEmojiBubble(GameObject* parent) {
+  GameObject* go = kit::node("EmojiBubble", parent, {96, 96});
+  panelImage(go, {96, 96}, kBubble, 48);
+  image(kit::node("Emoji", go, {72, 72}), nullptr);
+  go->localScale = {0.5f, 0.5f, 0.5f};
+  ov::Tween::scale(go, 1.f, 0.3f).ease(ov::Ease::OutBack);
+  ov::Tween::moveLocalY(go, 60, 1.5f).ease(ov::Ease::OutQuad);
+  ov::destroy(go, 2.0f);
+  return go;
+}
+
+// The bonus gem: a picture, "+1" as its first child and three sparkles under its second.
+GameObject* makeBonusGem(GameObject* parent) {
+  GameObject* go = kit::node("BonusGem", parent, {90, 90});
+  image(go, ov::Sprites::emoji("💎"));
+  ov::Text* t = kit::label("GemText", go, "", 40, {90, 50}, {0, -62}, Color::rgb8(129, 212, 250), true);
+  t->raycastTarget = false;
+  GameObject* sparkles = kit::node("Sparkles", go, {10, 10});
+  for (int i = 0; i < 3; ++i) {
+    auto* p = burst(sparkles, "Sparkle" + std::to_string(i), 10, 200);
+    p->startColor = Color::rgb8(129, 212, 250);
+    p->endColor = Color::rgb8(129, 212, 250, 0);
+  }
+  return go;
+}
+
+// --- the customers -----------------------------------------------------------------------------
+
+// One wish-box entry: the wished picture with its check mark as first child.
+GameObject* wishEntry(GameObject* group, int index, float x, bool menuItem) {
+  GameObject* e = kit::node("Item" + std::to_string(index), group, {kEntrySize, kEntrySize}, {x, 0});
+  image(e, nullptr);
+  image(kit::node("Checkmark", e, {44, 44}, {24, -22}), ov::Sprites::emoji("✅"));
+  e->child(0)->setActive(false);
+  if (menuItem) e->addComponent<CustomerMenuItem>();
+  e->setActive(false);
+  return e;
+}
+
+GameObject* wishGroup(const std::string& name, GameObject* box, int entries, bool menuItems) {
+  GameObject* g = kit::node(name, box, kWishSize);
+  for (int i = 0; i < entries; ++i) wishEntry(g, i, (float(i) - float(entries - 1) / 2) * kEntryGap, menuItems);
+  g->setActive(false);
+  return g;
+}
+
+ov::Slider* patienceBar(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, ov::Image** fillOut) {
+  GameObject* go = kit::node(name, parent, size, pos);
+  auto* back = image(go, ov::Sprites::bar(int(size.x), int(size.y)), kBarBack);
+  back->type = ov::ImageType::Sliced;
+  GameObject* fill = kit::node("Fill", go, size);
+  fill->getComponent<ov::RectTransform>()->fillParent(3, 3, 3, 3);
+  auto* f = image(fill, ov::Sprites::bar(int(size.x), int(size.y), Color::rgb8(102, 187, 106)));
+  f->type = ov::ImageType::Sliced;
+  auto* slider = go->addComponent<ov::Slider>();
+  slider->interactable = false;
+  slider->fillRect = fill->getComponent<ov::RectTransform>();
+  slider->maxValue = 1;
+  slider->setValue(1, false);
+  *fillOut = f;
+  return slider;
+}
+
+CustomerCore* buildCustomer(GameObject* layer, int shop, int index, CustomerSpawner* spawner) {
+  const CustomerProfile& p = customerProfile(shop);
+  GameObject* go = kit::node(std::string(p.customerClass) + std::to_string(index + 1), layer, {kFaceSize, kFaceSize},
+                             {kEntryLeft.x, kEntryLeft.y});
+  go->tag = index % 2 == 0 ? "M" : "FM";
+  image(go, nullptr, kDimmed, true)->preserveAspect = true;
+  go->addComponent<ov::AudioSource>();
+  CustomerCore* c = addCustomer(go, shop);
+  c->spawner = spawner;
+  c->spriteId = "Customer" + std::to_string(index + 1);
+
+  ov::Image* fill = nullptr;
+  c->customerTimer = patienceBar(go, "CustomerTimer", kBarAt, kBarSize, &fill);
+  c->customerPatienceBarFillImage = fill;
+  c->customerPatienceBarFillGreen = ov::Sprites::bar(int(kBarSize.x), int(kBarSize.y), Color::rgb8(102, 187, 106));
+  c->customerPatienceBarFillYellow = ov::Sprites::bar(int(kBarSize.x), int(kBarSize.y), Color::rgb8(255, 202, 40));
+  c->customerPatienceBarFillPink = ov::Sprites::bar(int(kBarSize.x), int(kBarSize.y), Color::rgb8(240, 98, 146));
+
+  GameObject* box = kit::node("CustomerWishBox", go, kWishSize, kWishAt);
+  panelImage(box, kWishSize, kBubble, 30)->color = kDimmed;
+  c->FrozenBox = ov::Sprites::roundedPanel(int(kWishSize.x), int(kWishSize.y), 30, kFrozen);
+  GameObject* warn = kit::node("LastFewSecLeftWishBoxAnimImage", box, kWishSize + Vec2{12, 12});
+  panelImage(warn, kWishSize + Vec2{12, 12}, kWarn, 36);
+  warn->setActive(false);
+  c->lastFewSecLeftWishBoxAnimImage = warn;
+  c->singleProduct = wishGroup("SingleProduct", box, 1, p.menuItems);
+  c->twoProduct = wishGroup("TwoProduct", box, 2, p.menuItems);
+  c->threeProduct = wishGroup("ThreeProduct", box, 3, p.menuItems);
+  box->setActive(false);
+  c->customerWishBox = box;
+
+  GameObject* medal = kit::node("VIPMedal", go, {44, 44}, {48, 40});
+  image(medal, ov::Sprites::emoji("🎖️"));
+  medal->setActive(false);
+  c->VIPMedal = medal;
+
+  if (p.emojis) {
+    c->EmojiPrefab = makeEmojiBubble;
+    c->VeryHappyEmoji = ov::Sprites::emoji("😍");
+    c->HappyEmoji = ov::Sprites::emoji("😊");
+    c->AngryEmoji = ov::Sprites::emoji("😡");
+    c->SadEmoji = ov::Sprites::emoji("😢");
+  }
+
+  GameObject* plane = kit::node(p.dropPlaneClass, go, {kWishSize.x, 280}, {0, 60});
+  image(plane, nullptr, Color::clear(), true);
+  addDropPlane(plane, shop)->customer = c;
+
+  go->setActive(false);
+  return c;
+}
+
+// A small panel with the servable count: the customer emoji and the number.
+ov::Text* customersPanel(GameObject* canvas) {
+  GameObject* go = kit::node("CustomersPanel", canvas, {220, 110});
+  auto* rt = go->getComponent<ov::RectTransform>();
+  rt->setAnchors({1, 1}, {1, 1});
+  rt->pivot = {1, 1};
+  rt->setAnchoredPosition({-160, -24});
+  panelImage(go, {220, 110}, kPanel, 28);
+  kit::picture("CustomerIcon", go, "🚶", 76, {-58, 0});
+  ov::Text* t = kit::label("VisitingCustomer", go, "", 60, {120, 96}, {40, 0}, kPanelText, true);
+  t->raycastTarget = false;
+  return t;
+}
+
+GameObject* layer(const std::string& name, GameObject* parent) { return kit::node(name, parent, {1920, 1080}); }
+
+// The Veg floor's sprite lookup, price table and basket hub, and the Veg tutorial.
+void linkVegFloor(CustomerSpawner& sp) {
+  sp.items.sprite = [](const std::string& name) {
+    ov::SpriteRef s = FarmSpriteController::sprite(name);
+    return s ? s : packageSprite("vegshop", name);
+  };
+  sp.items.lookNumber = [](const std::string& code) { return itemStatus(code); };
+  sp.items.price = [](const std::string& code, GameObject*) { return returnPrice(code); };
+  sp.items.release = [](GameObject* item, const std::string& code) {
+    auto* place = item->getComponent<ServableItem>();
+    if (ov::alive(ProductPlacing::instance) && place)
+      ProductPlacing::instance->givenProductToCustomer(item, place->productPlaceId, code);
+  };
+  sp.tutorial.enableHelpIcon = [](int level, ov::Vec3 at, ov::Vec3 offset, const std::string& msg,
+                                  const std::string& id) {
+    if (ov::alive(UnlockTable::instance)) UnlockTable::instance->enableHelpIcon(level, at, offset, msg, id);
+  };
+  sp.tutorial.disabelIcon = [](int level, const std::string& id) {
+    if (ov::alive(UnlockTable::instance)) UnlockTable::instance->disabelIcon(level, id);
+  };
+}
+
+}  // namespace
+
+CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagement* vegDatabase,
+                                ShopLevelReader* laterReader) {
+  LevelManagerCore* m = level.manager;
+  if (!m) return nullptr;
+  int shop = m->shopNumber();
+  const CustomerProfile& p = customerProfile(shop);
+  ov::engine().registerTemplate(LevelScore::kBonusGem, makeBonusGem);
+
+  // Below the level bar's canvas, which draws through the same camera.
+  ov::Canvas* canvas = ov::ui::createCanvas("CustomerCanvas", -1, ov::RenderMode::ScreenCamera,
+                                            level.shopCamera ? level.shopCamera->getComponent<ov::Camera>() : nullptr);
+  GameObject* root = layer("Customers", canvas->gameObject());
+  root->localScale = {kFloorScale, kFloorScale, 1};
+
+  // The Veg floor draws its own stools under the seats.
+  if (shop != kVegShop) {
+    GameObject* seats = layer("Seats", root);
+    for (int i = 0; i < 4; ++i) {
+      Vec2 at{p.seatX[std::size_t(i)], kSeatY - 62};
+      GameObject* seat = kit::node("Seat" + std::to_string(i), seats, {96, 28}, at);
+      panelImage(seat, {96, 28}, kSeat, 10);
+      panelImage(kit::node("Cushion", seat, {86, 12}, {0, 6}), {86, 12}, kSeatTop, 6);
+    }
+  }
+  GameObject* waiting = layer("CustomerWaitingParent", root);
+  GameObject* moving = layer("CustomerMovingParent", root);
+  GameObject* coins = layer("CoinsParent", root);
+
+  GameObject* spawnerObject = kit::node(p.spawnerClass, root, {10, 10});
+  CustomerSpawner* sp = addSpawner(spawnerObject, shop);
+  sp->gameManager = m;
+  sp->customerWaitingParent = waiting;
+  sp->customerMovingParent = moving;
+  sp->coinsPrefab = makeCoinPile;
+  for (int i = 0; i < kPoolSize; ++i) sp->totalCustomers.push_back(buildCustomer(moving, shop, i, sp)->gameObject());
+  sp->noOfCustomerFree.assign(sp->totalCustomers.size(), false);
+
+  // The score's layer and pictures.
+  m->coinsParent = coins;
+  for (int i = 0; i < kFlyUpTexts; ++i) {
+    ov::Text* t = kit::label("ScoreCoinsText" + std::to_string(i), coins, "", 52, {200, 70}, {}, kGold, true);
+    t->raycastTarget = false;
+    t->gameObject()->setActive(false);
+    m->scoreCoinsText.push_back(t);
+  }
+  if (level.shopCanvas) {
+    if (!m->targetCoinImage) m->targetCoinImage = level.shopCanvas->findDeep("CoinIcon");
+    if (!m->coinsBar) m->coinsBar = level.shopCanvas->findDeep("ScorePanel");
+    sp->visitingCustomer = customersPanel(level.shopCanvas);
+  }
+  if (level.farmCanvas) {
+    sp->visitingCustomerInFarm = customersPanel(level.farmCanvas);
+    if (p.farmLastCustomerBar) {
+      ov::Image* fill = nullptr;
+      ov::Slider* bar = patienceBar(level.farmCanvas, "LastOneCustomerPatienceBarInFarm", {0, 330}, {440, 30}, &fill);
+      bar->gameObject()->setActive(false);
+      sp->LastOneCustomerPatienceBarInFarm = bar;
+      sp->LastOneCustomerPatienceBarInFarmFill = fill;
+    }
+  }
+  m->gameObject()->addComponent<LevelScore>();
+
+  ov::Ref<CustomerSpawner> ref = sp;
+  m->links.startCreatingCustomer = [ref] {
+    if (ref) ref->startCreatingCustomer();
+  };
+  auto setCustomers = [ref](int n) {
+    if (ref) ref->levelCustomers = n;
+  };
+  if (vegDatabase) {
+    linkVegFloor(*sp);
+    vegDatabase->links.setSpawnerCustomers = setCustomers;
+    ov::Ref<DatabaseManagement> db = vegDatabase;
+    sp->db = [db] {
+      if (!db) return OrderLists{};
+      return OrderLists{&db->customerPatienceTime, &db->customerNoOfProducts, &db->customerProductsOrderId};
+    };
+  }
+  if (laterReader) {
+    laterReader->setSpawnerCustomers = setCustomers;
+    auto* orders = laterReader->gameObject()->addComponent<LaterShopOrders>(shop);
+    orders->reader = laterReader;
+    if (shop == kFlowerShop) {
+      auto* flowerOrders = laterReader->gameObject()->addComponent<ConnectDBTest5>();
+      flowerOrders->NewFlowerDB = true;
+      orders->orderConnection = flowerOrders;
+    }
+    ov::Ref<LaterShopOrders> o = orders;
+    sp->db = [o] { return o ? o->lists() : OrderLists{}; };
+    // The later shops fly served items through their manager.
+    m->gameObject()->addComponent<ServingFlight>();
+    GameObject* flights = layer("AnimObjs", root);
+    for (int i = 0; i < kFlightImages; ++i) {
+      GameObject* img = kit::node("AnimObj" + std::to_string(i), flights, {kEntrySize, kEntrySize});
+      image(img, nullptr)->preserveAspect = true;
+      img->setActive(false);
+      m->animObjs.push_back(img);
+    }
+  }
+  return sp;
+}
+
+}  // namespace orchava::scenes

@@ -1,0 +1,153 @@
+#pragma once
+// A shop scene whose level is played with the test's own order rows, prices and patience, with
+// the customers' station side replaced by recorders: the tests see which customer came when,
+// what it wished, paid and released.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Widgets.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/LevelScore.h"
+#include "game/level/ShopLevelReader.h"
+#include "game/level/TargetPopUp.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/persistence/ShopFiles.h"
+#include "game/shell/GameController.h"
+#include "support/TestApp.h"
+
+namespace customertest {
+
+struct Row {
+  int patience;
+  std::vector<std::string> codes;  // 1 to 3 codes; the row's product count is their number
+  int count = -1;                  // a product count other than the codes' number
+};
+
+struct Level {
+  ovtest::TestApp app;
+  int shop;
+  orchava::LevelManagerCore* m = nullptr;
+  orchava::CustomerSpawner* sp = nullptr;
+  orchava::TargetPopUpStrip* strip = nullptr;
+  orchava::GameController* gc = nullptr;  // its tuning gives the Veg patience (500 s here)
+  std::vector<int> patience, counts;
+  std::vector<std::string> codes;
+  std::map<std::string, int> prices;
+  std::vector<std::string> released;  // codes released at their stations, in order
+
+  // The shop's scene at a level without a tutorial, its opening read done, the level not yet
+  // started.
+  explicit Level(int shopNumber, std::uint32_t seed = 7) : shop(shopNumber) {
+    ov::Random::seed(seed);
+    if (shop == orchava::kVegShop) {
+      auto file = orchava::openShopFile("FarmingDB");
+      file->exec("UPDATE CurrentTable SET Level=4");
+    }
+    app.load(shop);
+    gc = ov::GameObject::create("GameController")->addComponent<orchava::GameController>();
+    gc->dataHolder->CustomerPatienceTimeInSeconds = 500;
+    m = orchava::LevelManagerCore::forShop(shop);
+    sp = orchava::CustomerSpawner::forShop(shop);
+    strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<orchava::TargetPopUpStrip>();
+    app.frames(1);
+    sp->db = [this] { return orchava::OrderLists{&patience, &counts, &codes}; };
+    sp->items.price = [this](const std::string& code, ov::GameObject*) {
+      auto it = prices.find(code);
+      return it == prices.end() ? 0 : it->second;
+    };
+    sp->items.release = [this](ov::GameObject*, const std::string& code) { released.push_back(code); };
+    setFigures(600, 100);
+  }
+  ~Level() {
+    orchava::ConnectDBBase::closeAllConnections();
+    orchava::GameController::instance = nullptr;
+  }
+
+  void setFigures(int time, int target) {
+    if (shop == orchava::kVegShop) {
+      auto* db = orchava::Gamemanager::instance->db.get();
+      db->levelTime = time;
+      db->levelTarget = target;
+    } else {
+      auto* r = app.component<orchava::ShopLevelReader>("DatabaseManager");
+      r->levelTime = time;
+      r->levelTarget = target;
+    }
+  }
+  void setRows(const std::vector<Row>& rows) {
+    patience.clear();
+    counts.clear();
+    codes.clear();
+    for (const Row& r : rows) {
+      patience.push_back(r.patience);
+      counts.push_back(r.count >= 0 ? r.count : int(r.codes.size()));
+      for (auto& c : r.codes) codes.push_back(c);
+    }
+  }
+  // Starts the level with this many customers (the strip runs its 3.2 s first).
+  void start(int customers) {
+    sp->levelCustomers = customers;
+    app.runUntil([this] { return m->isGameStarted; }, 1000);
+  }
+
+  orchava::CustomerCore* customer(int poolIndex) const { return sp->customerAt(poolIndex); }
+  // Customers in play, in arrival order.
+  std::vector<orchava::CustomerCore*> inPlay() const {
+    std::vector<orchava::CustomerCore*> out;
+    for (auto& r : sp->totalActiveCustomers)
+      if (r) out.push_back(r->getComponent<orchava::CustomerCore>());
+    return out;
+  }
+  std::vector<orchava::CustomerCore*> seated() const {
+    std::vector<orchava::CustomerCore*> out;
+    for (auto& r : m->activeCustomers)
+      if (r) out.push_back(r->getComponent<orchava::CustomerCore>());
+    return out;
+  }
+  // The codes a customer still wants, in wish-box order.
+  static std::vector<std::string> wants(const orchava::CustomerCore* c) {
+    std::vector<std::string> out;
+    for (auto& e : c->requiredProducts)
+      if (e) out.push_back(c->codeOf(e.get()));
+    return out;
+  }
+  bool waitSeated(std::size_t n, int maxFrames = 6000) {
+    return app.runUntil([this, n] { return seated().size() >= n; }, maxFrames);
+  }
+
+  // An item of the shop carrying a code, as a station holds it.
+  ov::GameObject* item(const std::string& code) {
+    ov::GameObject* go = ov::GameObject::create("Item");
+    if (orchava::customerProfile(shop).code == orchava::CodeKey::Tag) go->tag = code;
+    else go->name = code;
+    return go;
+  }
+  // What a station does to serve: the first seated customer in arrival order that reserves an
+  // entry gets the item, which lands at once. Answers the customer, or null.
+  orchava::CustomerCore* serve(const std::string& code) {
+    ov::GameObject* it = item(code);
+    for (orchava::CustomerCore* c : seated()) {
+      if (!c->isOnSeat) continue;
+      if (c->CheckOrderInCustomerWishBox(it)) {
+        c->isServingToCustomer = true;
+        c->processOrder(it);
+        return c;
+      }
+      c->isServingToCustomer = false;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace customertest
