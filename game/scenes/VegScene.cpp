@@ -80,7 +80,6 @@ void buildVeg(ov::Scene& /*scene*/) {
   linkDatabase(s);
   buildCustomers(buildLevelManager(s.managers, kVegScene, s.database), s.database);
   buildVegFloor(s.shopFloor, s.database);
-  buildVegFarm(s.farm, s.database);
 }
 
 }  // namespace orchava::scenes
