@@ -551,7 +551,7 @@ void buildDustbin(Floor& f) {
   f.dustbin = d;
 }
 
-// The pool of fly images, drawn above the floor.
+// The pool of fly images, drawn above everything of the shop view while they fly.
 void buildFlyImages(Floor& f) {
   GameObject* holder = k::node("FlyImages", f.canvas->gameObject(), {10, 10}, {0, 0});
   for (int i = 0; i < kFlyImages; ++i) {
@@ -561,7 +561,7 @@ void buildFlyImages(Floor& f) {
     img->raycastTarget = false;
     auto* c = go->addComponent<Canvas>();
     c->overrideSorting = true;
-    c->sortingOrder = -5;
+    c->sortingOrder = 5;  // above the customers and the level bar while in the air
     go->setActive(false);
     f.flyImages.push_back(go);
   }

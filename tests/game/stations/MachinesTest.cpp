@@ -159,6 +159,20 @@ TEST_F(VegMachines, TapsOnABusyMachineAlternateBetweenNothingAndTheBusyToast) {
   EXPECT_TRUE(machine("FriesMachine")->isMachineActive);
 }
 
+// With the game controller's straight move the crop goes in a straight line and still lands.
+TEST_F(VegMachines, AStraightMoveFromTheBasketAlsoLandsTheCrop) {
+  enterOpen();
+  stationLinks().isUsingStraightMove = [] { return true; };
+  Machines* fries = machine("FriesMachine");
+  tap(fries->gameObject());
+  ov::GameObject* fly = nullptr;
+  for (auto& r : basketOf("Potato")->parent()->children())
+    if (r->name.rfind("FlyImage", 0) == 0 && r->activeSelf()) fly = r.get();
+  ASSERT_TRUE(fly) << "the copy flies in the basket's space";
+  EXPECT_TRUE(app->runUntil([&] { return fries->givenProduct == "Potato"; }, 60));
+  EXPECT_EQ(m->animObjs.size(), poolSize);
+}
+
 TEST_F(VegMachines, FullSlotsAreRefusedAndALostSlotIsFreed) {
   enterOpen();  // fries at status 0: one slot
   mc->fillFries();
