@@ -170,6 +170,8 @@ class LevelManagerCore : public ov::Component {
 
   // The level manager of a loaded shop scene (1 to 5), or null.
   static LevelManagerCore* forShop(int shopNumber);
+  // The level's number, time and target as the shop's database manager read them.
+  LevelFigures figures() const { return levelFigures(); }
 
  protected:
   virtual void registerInstance() = 0;

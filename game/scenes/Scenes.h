@@ -38,6 +38,10 @@ struct ShopLevelObjects {
 // database manager: the manager reads its level from it and its opening load fills and shows
 // the strip.
 ShopLevelObjects buildLevelManager(ov::GameObject* root, int shop, DatabaseManagement* vegDatabase = nullptr);
+// Builds a shop's level end beside the level manager that buildLevelManager made under root:
+// the game-over decision, the shop's level-end screen and (once per run) the shared panels of a
+// level's end. Called after the manager's database manager is linked.
+void buildLevelEnd(ov::GameObject* root, int shop);
 // The Veg shop floor under its root: baskets, table plates, machines with their slots, the cola
 // dispenser and the dustbin; the database's opening load feeds it.
 void buildVegFloor(ov::GameObject* shopFloor, DatabaseManagement* database);

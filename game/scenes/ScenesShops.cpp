@@ -310,6 +310,7 @@ void buildLaterShop(int shop) {
   reader->target = o.strip;
   static_cast<Manager*>(o.manager)->db = reader;
   buildCustomers(o, nullptr, reader);
+  buildLevelEnd(managers, shop);
 }
 
 }  // namespace

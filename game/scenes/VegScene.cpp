@@ -79,6 +79,7 @@ void buildVeg(ov::Scene& /*scene*/) {
   buildConnection(s);
   linkDatabase(s);
   buildCustomers(buildLevelManager(s.managers, kVegScene, s.database), s.database);
+  buildLevelEnd(s.managers, kVegScene);
   buildVegFloor(s.shopFloor, s.database);
 }
 

@@ -1,0 +1,107 @@
+#include "game/ads/Advertising.h"
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/Connectivity.h"
+#include "engine/services/Analytics.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/end/LevelEndTuning.h"
+#include "game/persistence/Wallet.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/Offers.h"
+#include "game/shell/OffersGameOver.h"
+
+namespace orchava {
+
+namespace {
+
+void nativeToast(const std::string& text) {
+  if (ov::alive(GameEvents::instance)) GameEvents::instance->ShowToast(text);
+}
+
+// The gems of a free-gems video, through the playing shop's wallet operations where a level is
+// loaded, else straight into the wallet.
+void grantVideoGems() {
+  int gems = levelEndTuning().WatchVideoDiamondCount;
+  LevelEndScreen* screen = LevelEndScreen::forShop(ov::engine().activeSceneIndex());
+  if (LevelManagerCore* m = screen ? screen->manager() : nullptr) {
+    m->buyGems(gems);
+    screen->displayTotaCoinsAndGems();
+    return;
+  }
+  if (std::optional<int> total = Wallet::totalAfter(Currency::Gems, Move::Earn, gems))
+    Wallet::setTotal(Currency::Gems, *total);
+  if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+}
+
+ov::Routine connectivity(std::function<void(bool)> reply) {
+  std::shared_ptr<ov::ConnectivityProbe> probe = ov::ConnectivityProbe::start();
+  co_await ov::wait(probe);
+  reply(probe->online());
+}
+
+}  // namespace
+
+bool RewardVideoAds::isRewardedVideoReady() { return bool(player); }
+
+void RewardVideoAds::ShowRewardedVideo(RewardVideo id) {
+  storedKind = id;
+  if (!player) {
+    ov::Debug::log("Rewarded video: no advertisement available");
+    nativeToast(kNoAdvertisement);
+    return;
+  }
+  RewardedAdClosed(player(id));
+}
+
+void RewardVideoAds::RewardedAdClosed(bool earned) {
+  if (OffersGameOver* o = OffersGameOver::live()) {
+    o->CloseWatchVideoConfirmPanel();
+    o->CloseWantMoreDiamondsPanel();
+  }
+  RewardVideo kind = storedKind;
+  if (!earned) {
+    ov::Analytics::logEvent("rewarded_failed");
+    return;
+  }
+  storedKind = RewardVideo::NONE;
+  switch (kind) {
+    case RewardVideo::LEVELCONTINUE:
+      if (OffersGameOver* o = OffersGameOver::live()) o->LevelContinue("VideoAd");
+      break;
+    case RewardVideo::DOUBLECOINS: RewardSuccessDoubleCoins(); break;
+    case RewardVideo::GEMS:
+    case RewardVideo::WANTMOREDIAMONDS: grantVideoGems(); break;
+    default: break;
+  }
+}
+
+void RewardVideoAds::RewardSuccessDoubleCoins() {
+  if (LevelEndScreen* s = LevelEndScreen::forShop(ov::engine().activeSceneIndex())) s->DoubleCoinsSuccess();
+  storedKind = RewardVideo::NONE;
+}
+
+void InterstitialAds::RequestInterstitial() { ++requests; }
+
+void InterstitialAds::ShowInterstitialAd() {
+  ++showRequests;
+  RequestInterstitial();  // nothing is loaded: ask for one
+}
+
+void HomeButtonPressInterstitialAds::ShowInterstitialAd() { ++showRequests; }
+
+void checkInternetConnection(ov::Component* runner, std::function<void(bool online)> reply) {
+  if (ov::alive(runner)) runner->startRoutine(connectivity(std::move(reply)));
+}
+
+void resetAdvertising() {
+  RewardVideoAds::player = nullptr;
+  RewardVideoAds::storedKind = RewardVideo::NONE;
+  InterstitialAds::requests = InterstitialAds::showRequests = 0;
+  HomeButtonPressInterstitialAds::showRequests = 0;
+}
+
+}  // namespace orchava

@@ -1,0 +1,78 @@
+#pragma once
+// What the level flow asks of the advertising objects: the main rewarded video with its
+// rewards, the game-over interstitial and the home-button interstitial.
+//
+// Until the advertising objects are built these are stand-ins: no advertisement ever loads, so
+// asking for a rewarded video tells the player that no advertisement is available and grants
+// nothing, and an interstitial request is only counted. A video source put into
+// `RewardVideoAds::player` (the advertising objects, or a test) plays a video and answers
+// whether its reward was earned; the reward is then granted by its kind as the real objects do.
+#include <functional>
+#include <string>
+
+namespace ov {
+class Component;
+}
+
+namespace orchava {
+
+// The reward a rewarded video brings.
+enum class RewardVideo : int {
+  NONE = 0,
+  COINS = 1,
+  GEMS = 2,
+  DOUBLECOINS = 3,
+  FREEZEBOOSTER = 4,
+  CROPBOOSTER = 5,
+  LEVELCONTINUE = 6,
+  DOUBLEACHIEVEMENTGEMS = 7,
+  WANTMOREDIAMONDS = 8,
+};
+
+class RewardVideoAds {
+ public:
+  // The player's message while no advertisement can be had.
+  static constexpr const char* kNoAdvertisement = "No advertisement available, please try again later.. !";
+
+  // Plays a video of the kind; answers whether it closed with its reward earned. Empty: no
+  // video is ever loaded.
+  static inline std::function<bool(RewardVideo)> player;
+  // The kind of the last video asked for (NONE once its reward is granted).
+  static inline RewardVideo storedKind = RewardVideo::NONE;
+
+  // A loaded video is there and can be shown.
+  static bool isRewardedVideoReady();
+  // Shows the video of this kind, or tells the player that none is available.
+  static void ShowRewardedVideo(RewardVideo id);
+  // The video closed: closes the video panels and, when the reward was earned, grants it by
+  // the stored kind (LEVELCONTINUE: the level continues; DOUBLECOINS: the level-end screen of
+  // the active scene doubles its coins; GEMS and WANTMOREDIAMONDS: WatchVideoDiamondCount gems).
+  static void RewardedAdClosed(bool earned);
+  // The double-coins reward, on the level-end screen of the active scene.
+  static void RewardSuccessDoubleCoins();
+};
+
+class InterstitialAds {
+ public:
+  static inline int requests = 0;  // preload requests made
+  static inline int showRequests = 0;
+  // Preloads the game-over interstitial (none can load yet).
+  static void RequestInterstitial();
+  // Shows it when loaded; the stand-in has none to show.
+  static void ShowInterstitialAd();
+};
+
+class HomeButtonPressInterstitialAds {
+ public:
+  static inline int showRequests = 0;
+  static void ShowInterstitialAd();
+};
+
+// The connectivity check: reply(online) once it has an answer, from a routine run on runner
+// (nothing happens when runner is gone).
+void checkInternetConnection(ov::Component* runner, std::function<void(bool online)> reply);
+
+// Back to no video source and no counted requests (tests).
+void resetAdvertising();
+
+}  // namespace orchava

@@ -1,0 +1,615 @@
+#include "game/level/end/LevelEndScreen.h"
+
+#include <charconv>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/motion/Tween.h"
+#include "engine/services/Analytics.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/Advertising.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ShopLevelReader.h"
+#include "game/level/end/LevelEndTuning.h"
+#include "game/level/end/PanelStack.h"
+#include "game/level/gameover/GameOverDecision.h"
+#include "game/level/grain/GrainShopGameManager.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/persistence/SqlText.h"
+#include "game/persistence/Wallet.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/InApp_NoAds.h"
+#include "game/shell/Offers.h"
+#include "game/shell/OffersGameOver.h"
+#include "game/shell/Sounds.h"
+
+namespace orchava {
+
+namespace {
+
+using levelend::closePanel;
+using levelend::setShown;
+using levelend::showPanel;
+
+// clang-format off
+// shop, class, event prefix, shop name, completion key, completion popup, Grain switch,
+// bars first, double from, double shows gems, consume time, Veg panel start, cake popup,
+// interstitial from, challenge, hand object, refresh at close / on success / on failure,
+// select popup, gem shrink
+constexpr LevelEndProfile kProfiles[] = {
+  {kVegShop,    "FarmGameUI",   "vegshop",    "Vegetables_Shop", nullptr,          false, false,
+   true,  3, false, false, true,  false, 3, true,  true,  false, true,  false, true,  0},
+  {kAnimalShop, "AnimalGameUI", "animalshop", "Animal_Shop",     nullptr,          true,  false,
+   false, 0, false, false, false, false, 0, false, false, true,  false, false, false, 1},
+  {kFruitShop,  "FruitGameUI",  "fruitshop",  "Fruit_Shop",      "FruitComplete",  true,  false,
+   false, 0, true,  true,  false, true,  0, false, false, false, true,  true,  true,  1},
+  {kFlowerShop, "FlowerGameUI", "flowershop", "Flowers_Shop",    "FlowerComplete", true,  false,
+   false, 0, true,  true,  false, false, 0, false, false, true,  false, false, true,  1},
+  {kGrainShop,  "GrainGameUI",  "grainshop",  "Grains_Shop",     "GrainComplete",  true,  true,
+   false, 0, true,  true,  false, false, 0, false, false, true,  false, false, false, 1},
+};
+// clang-format on
+
+constexpr const char* kNoConnection = OffersGameOver::kNoConnection;
+
+void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
+  if (ov::Text* x = t.get()) x->text = s;
+}
+
+// A button's highlight is its pulsing animator; a stopped one is back at its own size.
+void pulse(const ov::Ref<ov::GameObject>& button, bool on) {
+  ov::GameObject* b = button.get();
+  if (!b) return;
+  if (auto* a = b->getComponent<ov::Animator>()) a->setEnabled(on);
+  if (!on) b->localScale = {1, 1, 1};
+}
+
+void nativeToast(const std::string& text) {
+  if (ov::alive(GameEvents::instance)) GameEvents::instance->ShowToast(text);
+}
+
+GameEvents* events() { return ov::alive(GameEvents::instance) ? GameEvents::instance : nullptr; }
+
+std::string levelWord() {
+  std::string word = events() ? events()->getLocalizingText("Level") : std::string();
+  return word.empty() ? std::string("Level") : word;
+}
+
+void starSound(int index) {
+  if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playStarSound(index);
+}
+
+std::string activeShopName() { return InApp_NoAds::shopName(ov::engine().activeSceneIndex()); }
+
+bool isLevelUpLevel(int level) { return level == 1 || level == 10 || level == 20 || level == 39; }
+
+constexpr int kLastLevel = 40;
+
+}  // namespace
+
+const LevelEndProfile& levelEndProfile(int shopNumber) {
+  for (const LevelEndProfile& p : kProfiles)
+    if (p.shopNumber == shopNumber) return p;
+  return kProfiles[0];
+}
+
+LevelEndScreen::LevelEndScreen(int shopNumber) : shop_(shopNumber), profile_(&levelEndProfile(shopNumber)) {}
+
+LevelEndScreen::~LevelEndScreen() = default;
+
+void LevelEndScreen::awake() { registerInstance(); }
+
+void LevelEndScreen::start() {
+  if (profile_->completionKey && !ov::Prefs::hasKey(profile_->completionKey)) ov::Prefs::setInt(profile_->completionKey, 0);
+  displayTotaCoinsAndGems();
+}
+
+void LevelEndScreen::onDestroy() { clearInstance(); }
+
+LevelManagerCore* LevelEndScreen::manager() const { return LevelManagerCore::forShop(shop_); }
+
+OffersGameOver* LevelEndScreen::offers() const { return OffersGameOver::live(); }
+
+bool LevelEndScreen::targetReached() const {
+  LevelManagerCore* m = manager();
+  return m && m->gainedCoins >= levelTarget();
+}
+
+bool LevelEndScreen::spendGems(int gems) {
+  if (!Wallet(nullptr).apply(Currency::Gems, Move::Spend, gems)) return false;
+  displayTotaCoinsAndGems();
+  return true;
+}
+
+int LevelEndScreen::levelGems() {
+  auto parse = [](const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
+  };
+  int gems = 0;
+  const std::string& text = levelEndTuning().FreeGemsEveryLevelComplete;
+  if (parse(text, gems)) return gems;
+  ov::Debug::logWarning("FreeGemsEveryLevelComplete is not a whole number: '" + text + "'; the built-in amount is given");
+  return parse(DataHolder{}.FreeGemsEveryLevelComplete, gems) ? gems : 0;
+}
+
+LevelEndScreen* LevelEndScreen::forShop(int shopNumber) {
+  auto live = [](LevelEndScreen* s) { return ov::alive(s) ? s : nullptr; };
+  switch (shopNumber) {
+    case kVegShop: return live(FarmGameUI::instance);
+    case kAnimalShop: return live(AnimalGameUI::instance);
+    case kFruitShop: return live(FruitGameUI::instance);
+    case kFlowerShop: return live(FlowerGameUI::instance);
+    case kGrainShop: return live(GrainGameUI::instance);
+    default: return nullptr;
+  }
+}
+
+// --- during play ---------------------------------------------------------------------------------------
+
+void LevelEndScreen::ShowTimeBar() {
+  setShown(TimeBar.get(), true);
+  setShown(TimeBarInFarm.get(), true);
+}
+
+void LevelEndScreen::HideTimeBar() {
+  setShown(TimeBar.get(), false);
+  setShown(TimeBarInFarm.get(), false);
+}
+
+void LevelEndScreen::displayTotaCoinsAndGems() {
+  setText(farmTotalGems, std::to_string(ov::Prefs::getInt("TotalGems")));
+  if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+}
+
+// --- the sequence ----------------------------------------------------------------------------------------
+
+void LevelEndScreen::checkIslevelSuccess() {
+  if (started_) return;  // one sequence per level end
+  started_ = true;
+  if (profile_->switchesToShop)
+    if (LevelManagerCore* m = manager())
+      if (auto* d = m->getComponent<GameOverDecision>()) d->SwitchShop();
+  startRoutine(CheckLevelCompleteStatus());
+}
+
+ov::Routine LevelEndScreen::CheckLevelCompleteStatus() {
+  if (profile_->hidesTimeBarsFirst) HideTimeBar();
+  co_await ov::endOfFrame();
+  LevelManagerCore* m = manager();
+  OffersGameOver* o = offers();
+  if (!m) co_return;
+  if (auto* d = m->getComponent<GameOverDecision>()) d->ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();
+  Offers* shared = ov::alive(Offers::instance) ? Offers::instance : nullptr;
+  if (shared) shared->HideCoinsAndDaimondsPanel();
+
+  bool failure = (!profile_->resultReadsConsumeTime || m->currentConsumeTime <= 0) && !targetReached();
+  const char* title = "LEVEL COMPLETED!";
+  ov::SpriteRef icon = levelCompletedTick;
+  if (failure && m->lvlReqSeconds <= float(int(m->tm))) {
+    title = "Time Out!";
+    icon = timeOutClock;
+  } else if (failure) {
+    title = "Out of Customers!";
+    icon = outOfCustomers;
+  }
+  if (ov::GameObject* info = timeOutInfo.get()) {
+    if (ov::GameObject* c = info->child(0))
+      if (auto* img = c->getComponent<ov::Image>()) img->sprite = icon;
+    if (ov::GameObject* c = info->child(1))
+      if (auto* t = c->getComponent<ov::Text>()) {
+        t->setTerm(title);
+        if (t->text.empty()) t->text = title;
+      }
+  }
+  if (shared) shared->ShowCoinsAndDaimondsPanel();
+
+  // The offer of a previous level end is not carried into this one.
+  if (o) setShown(o->gameOverDoubleCoinsButton.get(), false);
+  if (targetReached() && shared && shared->doubleCoinsStatus == 1 && mainLevel() >= profile_->doubleCoinsFromMainLevel) {
+    HideTimeBar();
+    if (profile_->switchesToShop)
+      if (auto* grain = dynamic_cast<GrainShopGameManager*>(m)) grain->CloseBreadMakingMachines();
+    if (o) {
+      setShown(o->gameOverDoubleCoinsButton.get(), true);
+      if (profile_->doubleCoinsShowsLevelGems)
+        setText(o->levelSuccessEarnedGemsCount, std::to_string(mainLevel() == currentPlayingLevel() ? levelGems() : 0));
+    }
+  }
+  startRoutine(gameOverPanelWithDelay());
+}
+
+ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
+  // It credits the level's coins and its first-clear rewards: once per level end.
+  if (panelRun_) co_return;
+  panelRun_ = true;
+  LevelManagerCore* m = manager();
+  OffersGameOver* o = offers();
+  if (!m || !o) co_return;
+
+  if (profile_->panelClosesDoubleCoins) closePanel(o->doubleCoinsPanel.get());
+  callLink(links.hideInstantUnlockPanel);
+  if (profile_->hidesCakePopup) callLink(links.hideCakeSelectPopup);
+  setShown(o->LevelFail.get(), false);
+  setShown(o->LevelSuccess.get(), false);
+  if (!profile_->panelClosesDoubleCoins) setShown(o->challengeButton.get(), false);
+  for (const auto* b : {&o->gameOverContinueButton, &o->gameOverDoubleCoinsButton, &o->gameOverRetryButton,
+                        &o->gameOverUpgradeButton})
+    pulse(*b, false);
+  if (profile_->panelClosesDoubleCoins) ov::Time::timeScale = 1;
+
+  // The level's coins go into the wallet, won or lost.
+  m->buyCoins(m->gainedCoins);
+  credited_ = true;
+  ov::Prefs::save();
+  setText(o->levelSuccessEarnedGemsCount, "0");
+  setShown(o->gameOverUpgradeButton.get(), mainLevel() > 2);
+
+  if (!targetReached()) {
+    initializeGameFailedVariables();
+    showPanel(o->gameOverPanel.get());
+    setShown(o->moreButtons.get(), false);
+    setText(o->levelFailRewardCoinsCount, std::to_string(m->gainedCoins));
+    setText(o->levelFailRewardCount, std::to_string(m->gainedCoins));
+    setText(o->levelFailTargetCount, std::to_string(levelTarget()));
+    setShown(o->LevelFail.get(), true);
+    if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playGameLostSound();
+    if (profile_->reportsChallenge) callLink(links.CheckContinueGameChallengeStatus, currentPlayingLevel(), false);
+    co_await ov::seconds(0.1);
+    if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) InterstitialAds::ShowInterstitialAd();
+    co_await ov::seconds(0.1);
+    closingSteps();
+    co_return;
+  }
+
+  initializeGameSuccesVariables();
+  showPanel(o->gameOverPanel.get());
+  setShown(o->LevelSuccess.get(), true);
+  setShown(o->moreButtons.get(), true);
+  if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playGameWinSound();
+  fillLevelSuccessStars(o->levelSuccessStarParent.get(), m->totalStarsGained, currentPlayingLevel());
+  isNewLevelUnlocked();
+  setShown(m->ParticlesCamera.get(), true);
+  closingSteps();
+}
+
+void LevelEndScreen::closingSteps() {
+  LevelManagerCore* m = manager();
+  if (!m) return;
+  checkFreeVideoButton();
+  if (profile_->dropsHandObject) callLink(links.destroyHandObject);
+  callLink(links.chekctUpdateItem);
+  if (profile_->refreshesAtClose) displayTotaCoinsAndGems();
+  if (profile_->hidesSelectPopup) setShown(m->selectPopup.get(), false);
+  isWatchedDoubleCoinsVideo = false;
+  if (m->isVIPBooster && m->TotalEarnedGemsUsingVipBooster > 0 && events())
+    events()->playToast("Vip Booster Earned Gems Are :  " + std::to_string(m->TotalEarnedGemsUsingVipBooster));
+  if (ov::alive(Offers::instance)) Offers::instance->ShowCoinsAndDaimondsPanel();
+  if (events())
+    events()->LogAnalyticsFunnelEvents(
+        "earn_virtual_currency", {"Coins", std::to_string(m->gainedCoins), "game_over_panel",
+                                  toString(earn_virtual_currency_source::earn_in_level), activeShopName(),
+                                  std::to_string(currentPlayingLevel())});
+}
+
+void LevelEndScreen::initializeGameSuccesVariables() {
+  LevelManagerCore* m = manager();
+  OffersGameOver* o = offers();
+  if (!m || !o) return;
+  setText(o->gameOverSuccessLevelNo, levelWord() + "  " + std::to_string(currentPlayingLevel()));
+  setText(o->levelSuccessEarnedCoinsCount, std::to_string(m->gainedCoins));
+  pulse(o->gameOverContinueButton, true);
+  pulse(o->gameOverDoubleCoinsButton, false);
+  setShown(o->happyFarmer.get(), true);
+  if (profile_->refreshesOnSuccess) displayTotaCoinsAndGems();
+  if (events()) events()->levelCompletedEvent(currentPlayingLevel(), profile_->shopName, shortestDecimal(m->tm));
+}
+
+void LevelEndScreen::initializeGameFailedVariables() {
+  LevelManagerCore* m = manager();
+  OffersGameOver* o = offers();
+  if (!m || !o) return;
+  setText(o->gameOverFailedLevelNo, levelWord() + "  " + std::to_string(currentPlayingLevel()));
+  setText(o->levelFailRewardCoinsCount, std::to_string(m->gainedCoins));
+  bool suggestUpgrade = mainLevel() >= 3;
+  pulse(o->gameOverRetryButton, !suggestUpgrade);
+  if (suggestUpgrade) pulse(o->gameOverUpgradeButton, true);
+  setShown(o->TimeForUpgradeTextHint.get(), suggestUpgrade);
+  setShown(o->sadFarmer.get(), true);
+  if (profile_->refreshesOnFailure) displayTotaCoinsAndGems();
+  if (events()) events()->levelFailedEvent(currentPlayingLevel(), profile_->shopName, shortestDecimal(m->tm));
+}
+
+// --- stars ---------------------------------------------------------------------------------------------
+
+void LevelEndScreen::fillLevelSuccessStars(ov::GameObject* /*starsParent*/, int noOfStars, int levelNo) {
+  checkStarsAndUpdate(levelNo, noOfStars);
+  startRoutine(enableSuccessStars());
+}
+
+void LevelEndScreen::checkStarsAndUpdate(int levelNo, int noOfStars) {
+  // A replay never lowers the stars.
+  if (getLevelCurrentStar(levelNo) < noOfStars) updateStars(levelNo, noOfStars);
+}
+
+ov::Routine LevelEndScreen::enableSuccessStars() {
+  OffersGameOver* o = offers();
+  if (!o) co_return;
+  ov::Ref<ov::GameObject> stars[] = {o->levelSuccessStars1, o->levelSuccessStars2, o->levelSuccessStars3};
+  for (auto& s : stars) setShown(s.get(), false);
+  auto showNext = [&stars] {
+    for (auto& s : stars)
+      if (s && !s->activeSelf()) {
+        s->setActive(true);
+        return;
+      }
+  };
+  co_await ov::seconds(0.8);
+  starSound(0);
+  setShown(stars[0].get(), true);
+  co_await ov::seconds(0.3);
+  LevelManagerCore* m = manager();
+  if (m && m->isTimeReached) {
+    starSound(1);
+    showNext();
+  }
+  co_await ov::seconds(0.4);
+  m = manager();
+  if (m && m->isAllCustomerServed) {
+    starSound(2);
+    showNext();
+  }
+  co_await ov::seconds(0.6);
+  if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) InterstitialAds::ShowInterstitialAd();
+  co_await ov::nextFrame();
+}
+
+// --- first clear ---------------------------------------------------------------------------------------
+
+void LevelEndScreen::isNewLevelUnlocked() {
+  LevelManagerCore* m = manager();
+  OffersGameOver* o = offers();
+  int level = currentPlayingLevel();
+  if (!m || mainLevel() != level) {
+    if (profile_->reportsChallenge) callLink(links.CheckContinueGameChallengeStatus, level, false);
+    return;
+  }
+  raiseMainLevel();
+  callLink(links.levelCompleted, level);
+  if (isLevelUpLevel(level) && events()) events()->levelUpEvent(level, profile_->shopName, shortestDecimal(m->tm));
+  checkBonusGems();
+  if (events()) events()->shopProgress(level, profile_->shopName);
+  int gems = levelGems();
+  if (isWatchedDoubleCoinsVideo) gems *= 2;
+  if (o) setText(o->levelSuccessEarnedGemsCount, std::to_string(gems));
+  m->buyGems(gems);
+  gemsCredited_ += gems;
+  ov::Prefs::save();
+  AddBonusGems(gems);
+  if (level == kLastLevel && !askLink(links.IsAllShopsUnlocked, true)) callLink(links.ShowNextFreelyUnlockingShop);
+  if (profile_->reportsChallenge) callLink(links.CheckContinueGameChallengeStatus, level, true);
+}
+
+void LevelEndScreen::checkBonusGems() {
+  if (!profile_->completionPopup || currentPlayingLevel() != kLastLevel) return;
+  if (const char* key = profile_->completionKey) {
+    if (ov::Prefs::getInt(key) != 0) return;
+    ov::Prefs::setInt(key, 1);
+  }
+  showPanel(allLevelsCompletedPopUp.get());
+}
+
+void LevelEndScreen::AddBonusGems(int earnedGems) {
+  ov::GameObject* parent = coinsParent.get();
+  if (!parent) return;
+  ov::GameObject* gem = ov::engine().instantiate(kBonusGem, parent);
+  if (!gem) return;
+  if (ov::GameObject* label = gem->child(0))
+    if (auto* t = label->getComponent<ov::Text>()) t->text = "+" + std::to_string(earnedGems);
+  ov::Ref<ov::GameObject> ref = gem;
+  ov::Ref<LevelEndScreen> self = this;
+  ov::Tween::moveLocal(gem, {0, 0, 0}, 0.8f).ease(ov::Ease::InBack).onComplete([self, ref] {
+    if (self && ref) self->GemsAdded(ref.get());
+  });
+}
+
+void LevelEndScreen::GemsAdded(ov::GameObject* gem) {
+  if (profile_->gemShrinkSeconds <= 0) {
+    gem->localScale = {0, 0, 0};
+    if (ov::alive(Offers::instance))
+      if (ov::Text* total = Offers::instance->totalGemsText.get())
+        if (ov::GameObject* display = total->gameObject()->parent())
+          ov::Tween::punchScale(display, {0.1f, 0.1f, 0.1f}, 0.5f);
+  } else {
+    ov::Tween::scale(gem, 0.f, profile_->gemShrinkSeconds);
+  }
+  ov::destroy(gem, 2.3f);
+  if (events())
+    events()->LogAnalyticsFunnelEvents(
+        "earn_virtual_currency", {"Gems", std::to_string(levelGems()), "game_over_panel",
+                                  toString(earn_virtual_currency_source::free), activeShopName(),
+                                  std::to_string(currentPlayingLevel())});
+}
+
+// --- double coins --------------------------------------------------------------------------------------
+
+void LevelEndScreen::ShowDoubleCoinsAdd() {
+  std::string prefix = profile_->eventPrefix;
+  auto show = [prefix] {
+    ov::Analytics::logEvent(prefix + "_level_complete_earned_coins_double_clicked");
+    RewardVideoAds::ShowRewardedVideo(RewardVideo::DOUBLECOINS);
+  };
+  if (RewardVideoAds::isRewardedVideoReady()) {
+    show();
+    return;
+  }
+  checkInternetConnection(this, [show](bool online) {
+    if (online) show();
+    else nativeToast(kNoConnection);
+  });
+}
+
+void LevelEndScreen::DoubleCoinsSuccess() {
+  LevelManagerCore* m = manager();
+  OffersGameOver* o = offers();
+  // Once per level end, and only on the coins already credited: a second reward, or one before
+  // the panel has credited the level, gives nothing.
+  if (!m || doubled_ || !credited_) return;
+  doubled_ = true;
+  ov::Analytics::logEvent(std::string(profile_->eventPrefix) + "_level_complete_earned_coins_double_completed");
+  isWatchedDoubleCoinsVideo = true;
+  m->buyCoins(m->gainedCoins);
+  m->gainedCoins *= 2;
+  int gems = levelGems();
+  m->buyGems(gems);
+  gemsCredited_ += gems;
+  ov::Prefs::save();
+  if (o) {
+    setText(o->levelSuccessEarnedCoinsCount, std::to_string(m->gainedCoins));
+    // The gems this level end has brought in all.
+    setText(o->levelSuccessEarnedGemsCount, std::to_string(gemsCredited_));
+    setShown(o->gameOverDoubleCoinsButton.get(), false);
+  }
+  displayTotaCoinsAndGems();
+  nativeToast("Doubled Successfully");
+}
+
+void LevelEndScreen::ClaimCoins() {
+  ov::Analytics::logEvent(std::string(profile_->eventPrefix) + "_level_complete_earned_coins_collected");
+  if (OffersGameOver* o = offers()) closePanel(o->doubleCoinsPanel.get());
+  if (!panelRun_) startRoutine(gameOverPanelWithDelay());
+}
+
+// --- the free-gems video -------------------------------------------------------------------------------
+
+void LevelEndScreen::checkFreeVideoButton() {
+  OffersGameOver* o = offers();
+  if (!o) return;
+  const DataHolder& d = levelEndTuning();
+  if (d.GameOverDiamondVideoAdStatus != "ON") {
+    setShown(o->freeVideoButton.get(), false);
+  } else if (ov::Prefs::getInt("OVWatchVideoDiamondCount") < d.GameOverMaxDiamondAvailable) {
+    setShown(o->freeVideoButton.get(), true);
+  } else if (ov::GameObject* tagged = ov::GameObject::findWithTag("VideoAdDiamond")) {
+    tagged->setActive(false);
+  }
+}
+
+int LevelEndScreen::GetDailyFreeDiamondsLimit() {
+  constexpr const char* kStamp = "OVFDLOldServerDT";
+  constexpr const char* kPattern = "MM/dd/yyyy HH:mm:ss";
+  ov::DateTime now = ov::engine().clock().localNow();
+  if (ov::Prefs::getString(kStamp).empty()) ov::Prefs::setString(kStamp, now.format(kPattern));
+  std::optional<ov::DateTime> stamp = ov::DateTime::parse(ov::Prefs::getString(kStamp), kPattern);
+  // A stamp that does not read starts a new day, as a day gone by does.
+  if (!stamp || now.secondsSince(*stamp) >= 24 * 3600) {
+    ov::Prefs::setString(kStamp, now.format(kPattern));
+    ov::Prefs::setInt("OVReceivedDiamondForToday", 0);
+  }
+  return ov::Prefs::getInt("OVReceivedDiamondForToday");
+}
+
+void LevelEndScreen::showVideoAdd() {
+  if (GetDailyFreeDiamondsLimit() >= levelEndTuning().DailyFreeDiamondsLimit) {
+    nativeToast("Come back tomorrow for more free diamonds");
+    return;
+  }
+  if (RewardVideoAds::isRewardedVideoReady()) {
+    RewardVideoAds::ShowRewardedVideo(RewardVideo::GEMS);
+    return;
+  }
+  checkInternetConnection(this, [](bool online) {
+    if (online) RewardVideoAds::ShowRewardedVideo(RewardVideo::GEMS);
+    else nativeToast(kNoConnection);
+  });
+}
+
+// --- the Veg screen ------------------------------------------------------------------------------------
+
+FarmGameUI::FarmGameUI() : ShopLevelEnd(kVegShop) {}
+
+int FarmGameUI::mainLevel() const { return db ? db->mainLevel : 0; }
+int FarmGameUI::currentPlayingLevel() const { return db ? db->currentPlayingLevel : 0; }
+int FarmGameUI::levelTarget() const { return db ? db->levelTarget : 0; }
+int FarmGameUI::getLevelCurrentStar(int levelNo) { return db ? db->getLevelCurrentStar(levelNo) : 0; }
+
+void FarmGameUI::updateStars(int levelNo, int stars) {
+  if (db) db->updateStars(levelNo, stars);
+}
+
+// The in-memory main level keeps its value until the scene is loaded again.
+void FarmGameUI::raiseMainLevel() {
+  if (db) db->UpdateMainTable("Levels", db->mainLevel + 1);
+}
+
+// Through the Veg wallet operations, so FarmingDB's copy of the total follows.
+bool FarmGameUI::spendGems(int gems) { return db && db->useGems(gems); }
+
+// --- the later shops' screens --------------------------------------------------------------------------
+
+template <class Self>
+int LaterShopLevelEnd<Self>::mainLevel() const {
+  return db ? db->mainLevel : 0;
+}
+template <class Self>
+int LaterShopLevelEnd<Self>::currentPlayingLevel() const {
+  return db ? db->currentPlayingLevel : 0;
+}
+template <class Self>
+int LaterShopLevelEnd<Self>::levelTarget() const {
+  return db ? db->levelTarget : 0;
+}
+
+template <class Self>
+int LaterShopLevelEnd<Self>::getLevelCurrentStar(int levelNo) {
+  ConnectDBTest* c = db ? db->db.get() : nullptr;
+  if (!c) return 0;
+  int stars = 0;
+  try {
+    auto st = c->fetchFromDatabase(sqltext::table("LevelTable"), {"Stars"}, sqltext::is("LevelNo", levelNo));
+    while (st.step()) stars = st.getInt(0);
+  } catch (const std::exception& e) {
+    ov::Debug::logError(ov::cat("The stars of level ", levelNo, " could not be read: ", e.what()));
+  }
+  return stars;
+}
+
+template <class Self>
+void LaterShopLevelEnd<Self>::updateStars(int levelNo, int stars) {
+  if (ConnectDBTest* c = db ? db->db.get() : nullptr)
+    c->updateFieldstoDatabse(sqltext::table("LevelTable"), {sqltext::is("Stars", stars)}, sqltext::is("LevelNo", levelNo));
+}
+
+// One step up from the main level read at the scene's start; the in-memory value stays.
+template <class Self>
+void LaterShopLevelEnd<Self>::raiseMainLevel() {
+  if (ConnectDBTest* c = db ? db->db.get() : nullptr)
+    c->updateFieldstoDatabse(sqltext::table("CurrentTable"), {sqltext::is("MainLevel", db->mainLevel + 1)},
+                             sqltext::is("MainLevel", db->mainLevel));
+}
+
+template class LaterShopLevelEnd<AnimalGameUI>;
+template class LaterShopLevelEnd<FruitGameUI>;
+template class LaterShopLevelEnd<FlowerGameUI>;
+template class LaterShopLevelEnd<GrainGameUI>;
+
+AnimalGameUI::AnimalGameUI() : LaterShopLevelEnd(kAnimalShop) {}
+FruitGameUI::FruitGameUI() : LaterShopLevelEnd(kFruitShop) {}
+FlowerGameUI::FlowerGameUI() : LaterShopLevelEnd(kFlowerShop) {}
+GrainGameUI::GrainGameUI() : LaterShopLevelEnd(kGrainShop) {}
+
+LevelEndScreen* addLevelEndScreen(ov::GameObject* go, int shop) {
+  switch (shop) {
+    case kAnimalShop: return go->addComponent<AnimalGameUI>();
+    case kFruitShop: return go->addComponent<FruitGameUI>();
+    case kFlowerShop: return go->addComponent<FlowerGameUI>();
+    case kGrainShop: return go->addComponent<GrainGameUI>();
+    default: return go->addComponent<FarmGameUI>();
+  }
+}
+
+}  // namespace orchava

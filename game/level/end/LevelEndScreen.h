@@ -1,0 +1,230 @@
+#pragma once
+// A shop's level-end screen: between the level's end and the player's choice on the game-over
+// panel it names the result, credits the level's coins (won or lost), fills and opens the shared
+// game-over panel, stores the stars when higher and reveals them, and on the first clear of the
+// newest level raises the main level, runs the shop's unlock schedule and grants the level gems
+// with a flying bonus gem. It offers double coins by rewarded video and the free-gems video.
+//
+// The five shops' screens (FarmGameUI, AnimalGameUI, FruitGameUI, FlowerGameUI, GrainGameUI)
+// are this one class over the shop's row of the table in LevelEndScreen.cpp; each keeps its own
+// static `instance` and reaches its shop's database manager through `db`.
+//
+// Each level end runs the sequence once: the coins, the stars and the first-clear rewards are
+// credited by the panel routine, which runs once, and the double-coins reward is granted at
+// most once, after that credit.
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "game/level/end/LevelEndLinks.h"
+
+namespace ov {
+class Text;
+}
+
+namespace orchava {
+
+class LevelManagerCore;
+class DatabaseManagement;
+class ShopLevelReader;
+class OffersGameOver;
+
+// How the five shops' screens differ; what is not here is the same in every shop.
+struct LevelEndProfile {
+  int shopNumber;
+  const char* className;
+  const char* eventPrefix;  // "vegshop": "vegshop_level_complete_earned_coins_collected"
+  const char* shopName;     // the shop name of the level events
+  // Set to 1 at the first clear of level 40 (none: the popup opens on every first clear of 40).
+  const char* completionKey;
+  // The level-40 completion popup opens (Veg: none).
+  bool completionPopup;
+  // The routine first returns the view to the shop floor and closes the bread makers (Grain).
+  bool switchesToShop;
+  // The routine hides the time bars at once (else only with the double-coins offer).
+  bool hidesTimeBarsFirst;
+  // The double-coins offer needs this main level (0: any).
+  int doubleCoinsFromMainLevel;
+  // The double-coins offer also shows the level gems to come.
+  bool doubleCoinsShowsLevelGems;
+  // The result reads the scene's consume time besides the coins.
+  bool resultReadsConsumeTime;
+  // The panel routine's first step closes the double-coins panel and sets the time scale
+  // (Veg); otherwise it hides the level-challenge button.
+  bool panelClosesDoubleCoins;
+  bool hidesCakePopup;  // Fruit
+  // The level-end interstitial needs this main level (0: any).
+  int interstitialFromMainLevel;
+  // The level challenge is told of the result (Veg).
+  bool reportsChallenge;
+  // The closing steps destroy the item in hand (Veg).
+  bool dropsHandObject;
+  // Where the totals are refreshed: in the closing steps, in the success filler, in the loss filler.
+  bool refreshesAtClose, refreshesOnSuccess, refreshesOnFailure;
+  // The closing steps hide the station choice popup.
+  bool hidesSelectPopup;
+  // The bonus gem shrinks over this many seconds when it lands (0: at once, and the gem total
+  // display is punched).
+  float gemShrinkSeconds;
+};
+const LevelEndProfile& levelEndProfile(int shopNumber);
+
+class LevelEndScreen : public ov::Component {
+ public:
+  static constexpr const char* kBonusGem = "BonusGem";
+
+  explicit LevelEndScreen(int shopNumber);
+  ~LevelEndScreen() override;
+
+  int shopNumber() const { return shop_; }
+  const LevelEndProfile& profile() const { return *profile_; }
+
+  LevelEndLinks links;
+  ov::Ref<ov::Text> farmTotalGems;
+  ov::Ref<ov::GameObject> coinsParent, coinsDestination, watchVideoPanel, allLevelsCompletedPopUp, targetPopUp;
+  ov::Ref<ov::GameObject> TimeBar, TimeBarInFarm;
+  ov::Ref<ov::GameObject> timeOutInfo;
+  ov::SpriteRef timeOutClock, outOfCustomers, levelCompletedTick;
+  bool isWatchedDoubleCoinsVideo = false;
+
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+
+  // --- the level's figures, from the shop's database manager ---
+  virtual int mainLevel() const = 0;
+  virtual int currentPlayingLevel() const = 0;
+  virtual int levelTarget() const = 0;
+  virtual int getLevelCurrentStar(int levelNo) = 0;
+  virtual void updateStars(int levelNo, int stars) = 0;
+  // Stores mainLevel + 1 as the shop's main level.
+  virtual void raiseMainLevel() = 0;
+  // Takes gems from the wallet; false (and nothing taken) when it cannot pay.
+  virtual bool spendGems(int gems);
+  LevelManagerCore* manager() const;
+
+  // --- during play ---
+  void ShowTimeBar();
+  void HideTimeBar();
+  // The farm view's gem text and the shared coin-and-gem bar, from the wallet.
+  void displayTotaCoinsAndGems();
+
+  // --- the sequence ---
+  // Starts it (once per level end).
+  void checkIslevelSuccess();
+  ov::Routine CheckLevelCompleteStatus();
+  // The Veg name of the same routine.
+  ov::Routine CheckDoubleCoins() { return CheckLevelCompleteStatus(); }
+  ov::Routine gameOverPanelWithDelay();
+  void initializeGameSuccesVariables();
+  void initializeGameFailedVariables();
+  void fillLevelSuccessStars(ov::GameObject* starsParent, int noOfStars, int levelNo);
+  void checkStarsAndUpdate(int levelNo, int noOfStars);
+  ov::Routine enableSuccessStars();
+  // The first-clear rewards of the newest level.
+  void isNewLevelUnlocked();
+  void checkBonusGems();
+  void AddBonusGems(int earnedGems);
+  void GemsAdded(ov::GameObject* gem);
+
+  // --- double coins ---
+  void ShowDoubleCoinsAdd();
+  void DoubleCoinsSuccess();
+  void ClaimCoins();
+
+  // --- the free-gems video of the game-over panel ---
+  void checkFreeVideoButton();
+  int GetDailyFreeDiamondsLimit();
+  void showVideoAdd();
+
+  // The level gems of a first clear: FreeGemsEveryLevelComplete read as a whole number (the
+  // built-in value when the tuning text is not one).
+  static int levelGems();
+  // The screen of a loaded shop scene (1 to 5), or null.
+  static LevelEndScreen* forShop(int shopNumber);
+  // The sequence has credited this level end's coins.
+  bool hasCredited() const { return credited_; }
+
+ protected:
+  virtual void registerInstance() = 0;
+  virtual void clearInstance() = 0;
+
+ private:
+  bool targetReached() const;
+  void closingSteps();
+  OffersGameOver* offers() const;
+
+  int shop_;
+  const LevelEndProfile* profile_;
+  bool started_ = false;    // the sequence has begun for this level end
+  bool panelRun_ = false;   // the panel routine has run
+  bool credited_ = false;   // the level's coins are in the wallet
+  bool doubled_ = false;    // the double-coins reward was granted
+  int gemsCredited_ = 0;    // level gems credited in this level end
+};
+
+template <class Self>
+class ShopLevelEnd : public LevelEndScreen {
+ public:
+  static inline Self* instance = nullptr;
+  explicit ShopLevelEnd(int shop) : LevelEndScreen(shop) {}
+  ~ShopLevelEnd() override { clearInstance(); }
+
+ protected:
+  void registerInstance() override { instance = static_cast<Self*>(this); }
+  void clearInstance() override {
+    if (instance == static_cast<Self*>(this)) instance = nullptr;
+  }
+};
+
+// The Veg shop's screen: its figures and writes go through the Veg database manager.
+class FarmGameUI : public ShopLevelEnd<FarmGameUI> {
+ public:
+  FarmGameUI();
+  ov::Ref<DatabaseManagement> db;
+  int mainLevel() const override;
+  int currentPlayingLevel() const override;
+  int levelTarget() const override;
+  int getLevelCurrentStar(int levelNo) override;
+  void updateStars(int levelNo, int stars) override;
+  void raiseMainLevel() override;
+  bool spendGems(int gems) override;
+};
+
+// A later shop's screen: its figures come from the shop's level data, its writes go to the
+// shop's file (CurrentTable.MainLevel, LevelTable.Stars).
+template <class Self>
+class LaterShopLevelEnd : public ShopLevelEnd<Self> {
+ public:
+  explicit LaterShopLevelEnd(int shop) : ShopLevelEnd<Self>(shop) {}
+  ov::Ref<ShopLevelReader> db;
+  int mainLevel() const override;
+  int currentPlayingLevel() const override;
+  int levelTarget() const override;
+  int getLevelCurrentStar(int levelNo) override;
+  void updateStars(int levelNo, int stars) override;
+  void raiseMainLevel() override;
+};
+
+class AnimalGameUI : public LaterShopLevelEnd<AnimalGameUI> {
+ public:
+  AnimalGameUI();
+};
+class FruitGameUI : public LaterShopLevelEnd<FruitGameUI> {
+ public:
+  FruitGameUI();
+};
+class FlowerGameUI : public LaterShopLevelEnd<FlowerGameUI> {
+ public:
+  FlowerGameUI();
+};
+class GrainGameUI : public LaterShopLevelEnd<GrainGameUI> {
+ public:
+  GrainGameUI();
+};
+
+// The shop's screen class on a new object (the scenes' builder).
+LevelEndScreen* addLevelEndScreen(ov::GameObject* go, int shop);
+
+}  // namespace orchava

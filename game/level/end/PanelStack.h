@@ -1,0 +1,28 @@
+#pragma once
+// Panels of a level's end open and close through the open-panel stack, so the back key closes
+// the one opened last; without the stack (a shop scene loaded on its own) they are only shown
+// or hidden.
+#include "engine/core/Object.h"
+#include "game/shell/PanelsManager.h"
+
+namespace orchava::levelend {
+
+inline void showPanel(ov::GameObject* panel) {
+  if (!ov::alive(panel)) return;
+  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ShowPanel(panel);
+  else panel->setActive(true);
+}
+
+inline void closePanel(ov::GameObject* panel) {
+  if (!ov::alive(panel)) return;
+  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ClosePanel(panel);
+  panel->setActive(false);  // also a panel shown without the stack
+}
+
+inline void setShown(ov::GameObject* go, bool shown) {
+  if (ov::alive(go)) go->setActive(shown);
+}
+
+inline bool shown(const ov::GameObject* go) { return ov::alive(go) && go->activeInHierarchy(); }
+
+}  // namespace orchava::levelend

@@ -1,0 +1,285 @@
+#include "game/level/gameover/GameOverDecision.h"
+
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/LevelScore.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/end/LevelEndTuning.h"
+#include "game/level/end/PanelStack.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/Offers.h"
+#include "game/shell/OffersGameOver.h"
+#include "game/shell/Sounds.h"
+
+namespace orchava {
+
+namespace {
+
+using levelend::setShown;
+
+// clang-format off
+//   shop          continue-from  boosters-by-pref  forced-help  challenge  closing-pauses  failure text
+constexpr GameOverProfile kProfiles[] = {
+  {kVegShop,     3,             true,             true,        true,      false,          "level continue Exception occure: "},
+  {kAnimalShop,  0,             false,            false,       false,     true,           "Exception: "},
+  {kFruitShop,   0,             false,            false,       false,     true,           "Exception: "},
+  {kFlowerShop,  0,             false,            false,       false,     true,           "Exception: "},
+  {kGrainShop,   0,             false,            false,       false,     true,           "reward ad close uninterupted "},
+};
+// clang-format on
+
+constexpr const char* kBoostersLine = "Watch video Ad and get 60 seconds with boosters";
+constexpr const char* kPlainLine = "Watch video Ad and get 60 seconds";
+
+void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
+  if (ov::Text* x = t.get()) x->text = s;
+}
+
+}  // namespace
+
+const GameOverProfile& gameOverProfile(int shopNumber) {
+  for (const GameOverProfile& p : kProfiles)
+    if (p.shopNumber == shopNumber) return p;
+  return kProfiles[0];
+}
+
+GameOverDecision::GameOverDecision(int shopNumber) : shop_(shopNumber), profile_(&gameOverProfile(shopNumber)) {}
+
+LevelManagerCore* GameOverDecision::manager() const { return getComponent<LevelManagerCore>(); }
+
+CustomerSpawner* GameOverDecision::spawner() const { return CustomerSpawner::forShop(shop_); }
+
+GameOverDecision* GameOverDecision::forShop(int shopNumber) {
+  LevelManagerCore* m = LevelManagerCore::forShop(shopNumber);
+  return m ? m->getComponent<GameOverDecision>() : nullptr;
+}
+
+// --- the decision ----------------------------------------------------------------------------------
+
+void GameOverDecision::checkGameOver() {
+  LevelManagerCore* m = manager();
+  // Decided already: a second check (a pending spawner check, the clock at the same moment)
+  // must not open a second offer or end the level twice.
+  if (!m || stage_ != Stage::Playing || m->isGameOver) return;
+  ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();
+  setShown(m->selectPopup.get(), false);
+  CustomerSpawner* sp = spawner();
+  // The coins of piles still on the counter count before the comparison.
+  if (sp) sp->collectAllCoins();
+
+  LevelFigures f = m->figures();
+  bool timeUp = m->lvlReqSeconds <= float(m->timeLeftInSeconds);
+  bool customersOut = sp && sp->ServableCustomersCount <= 0;
+  if (m->gainedCoins >= f.levelTarget) {
+    endWithoutOffer(OffersGameOver::kLevelCompleted);
+    return;
+  }
+  if (!timeUp && !customersOut) return;
+  // The time test comes first: both at once is a time-out.
+  std::string reason = timeUp ? OffersGameOver::kOutOfTime : OffersGameOver::kOutOfCustomers;
+  if (f.mainLevel >= profile_->continueFromMainLevel) offerContinue(reason);
+  else endWithoutOffer(reason);
+}
+
+void GameOverDecision::starsChecking() {
+  LevelManagerCore* m = manager();
+  if (LevelScore* score = m ? m->getComponent<LevelScore>() : nullptr) score->starsChecking();
+}
+
+void GameOverDecision::ResetTimeOutHurryupAndLastFewCustomerHurryupPopups() {
+  if (LevelManagerCore* m = manager())
+    for (ov::GameObject* popup : {m->TimeOutHurryup.get(), m->TimeOutHurryupInFarm.get(), m->LastFewCustomerHurryup.get(),
+                                  m->LastFewCustomerHurryupInFarm.get()})
+      setShown(popup, false);
+  if (profile_->hidesForcedHelp) {
+    setShown(ForceGoToFarmHelp.get(), false);
+    setShown(ForceGoToShopHelp.get(), false);
+  }
+}
+
+void GameOverDecision::endWithoutOffer(const std::string& status) {
+  LevelManagerCore* m = manager();
+  stage_ = Stage::Ended;
+  if (CustomerSpawner* sp = spawner()) sp->MoveAllCustomerToOutShop();
+  setShown(m->pauseButton.get(), false);
+  m->isGameOver = true;
+  starsChecking();
+  OffersGameOver* o = OffersGameOver::live();
+  if (!o) {
+    if (LevelEndScreen* s = LevelEndScreen::forShop(shop_)) s->checkIslevelSuccess();
+    return;
+  }
+  o->ResetLevelFailureCount();
+  startRoutine(o->WaitUntillGameOverProcessingPanelComplete(nullptr, status));
+}
+
+bool GameOverDecision::boostersShown() const {
+  return !profile_->boostersByPreference || ov::Prefs::getInt("isBoostersHelpShown") != 0;
+}
+
+void GameOverDecision::offerContinue(const std::string& reason) {
+  LevelManagerCore* m = manager();
+  OffersGameOver* o = OffersGameOver::live();
+  m->pauseGameTime();
+  // The level stays held by its pause flag; the overlay's and the panels' own waits run.
+  ov::Time::timeScale = 1;
+  stage_ = Stage::Offering;
+  if (!o) {
+    // Nothing could show the offer: the level ends as declined.
+    ShowGameOver();
+    return;
+  }
+  bool badges = boostersShown();
+  for (ov::GameObject* b : {o->ContinueWithAutoModePanelBoosters.get(), o->ContinueWithWatchVideoPanelBoosters.get(),
+                            o->ContinueWithGemsPanelBoosters.get()})
+    setShown(b, badges);
+  const char* line = badges ? kBoostersLine : kPlainLine;
+  setText(o->ContinueWithWatchVideoPanelInformation, line);
+  setText(o->ContinueWithGemsPanelInformation, line);
+  o->CheckContinueGameWithDaimondsOrWatchVideo(reason);
+}
+
+// --- declining -------------------------------------------------------------------------------------
+
+void GameOverDecision::closePopUp() {
+  if (stage_ != Stage::Offering) return;
+  // A running level challenge first warns that quitting loses it; closing the warning declines.
+  if (profile_->levelChallenge && !askLink(links.isLevelChallengePanelShown, false) &&
+      askLink(links.CheckLevelChallenge, false))
+    return;
+  ShowGameOver();
+}
+
+void GameOverDecision::ShowGameOver() {
+  if (stage_ != Stage::Offering) return;
+  if (profile_->levelChallenge) callLink(links.closeLevelChallengePanel);
+  closeOffer();
+  beforeGameOverSteps();
+}
+
+void GameOverDecision::closeOffer() {
+  if (OffersGameOver* o = OffersGameOver::live()) levelend::closePanel(o->levelContinuePanel.get());
+  ov::Time::timeScale = 1;
+  if (LevelManagerCore* m = manager()) {
+    m->isGamePaused = false;
+    callLink(m->links.resumeFarmTime);
+  }
+}
+
+void GameOverDecision::beforeGameOverSteps() {
+  LevelManagerCore* m = manager();
+  if (!m || stage_ == Stage::Ended) return;
+  stage_ = Stage::Ended;
+  m->isGameOver = true;
+  if (profile_->closingPausesLevel) m->isGamePaused = true;
+  if (CustomerSpawner* sp = spawner()) {
+    sp->MoveAllCustomerToOutShop();
+    sp->collectAllCoins();
+  }
+  setShown(m->pauseButton.get(), false);
+  starsChecking();
+  if (LevelEndScreen* s = LevelEndScreen::forShop(shop_)) s->checkIslevelSuccess();
+}
+
+void GameOverDecision::endWonDuringOffer() {
+  LevelManagerCore* m = manager();
+  if (!m || stage_ != Stage::Offering) return;
+  stage_ = Stage::Ended;
+  m->resumeGameTime();
+  if (CustomerSpawner* sp = spawner()) sp->MoveAllCustomerToOutShop();
+  setShown(m->pauseButton.get(), false);
+  m->isGameOver = true;
+  starsChecking();
+  if (OffersGameOver* o = OffersGameOver::live()) o->ResetLevelFailureCount();
+}
+
+// --- continuing ------------------------------------------------------------------------------------
+
+bool GameOverDecision::beginContinue() {
+  if (stage_ != Stage::Offering || !manager()) return false;
+  stage_ = Stage::Continuing;
+  return true;
+}
+
+int GameOverDecision::extraCustomers() const {
+  int n = levelEndTuning().OutOfTimeOrCustomersPanelExtraCustomers;
+  if (CustomerSpawner* sp = spawner()) n = std::min(n, sp->totalCustomersCount);
+  return std::max(n, 0);
+}
+
+ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource) {
+  OffersGameOver* o = OffersGameOver::live();
+  if (ov::alive(Offers::instance)) Offers::instance->HideCoinsAndDaimondsPanel();
+  int extraSeconds = levelEndTuning().OutOfTimeOrCustomersPanelExtraTimeInSeconds;
+  // The automatic variant's video offer promises (and gives) its own few seconds.
+  if (levelContinuedSource == "VideoAd" && o && levelend::shown(o->continueWithAutoModePanel.get()))
+    extraSeconds = OffersGameOver::kAutoModeVideoSeconds;
+  if (profile_->levelChallenge) callLink(links.closeLevelChallengePanel);
+  co_await ov::endOfFrame();
+
+  LevelManagerCore* m = manager();
+  if (!m) co_return;
+  ov::Time::timeScale = 1;
+  m->isGamePaused = false;
+  m->levelEndDate = ov::engine().clock().localNow().addSeconds(extraSeconds);
+  m->tm = 0;
+  m->lvlReqSeconds = float(extraSeconds);
+  callLink(links.releaseSwipeHold);
+
+  if (CustomerSpawner* sp = spawner()) {
+    int n = extraCustomers();
+    // Customers still seated keep their seats and orders and are still to be served, so they
+    // count beside the new batch: the level does not end before the new customers have come.
+    int waiting = 0;
+    for (const auto& r : sp->totalActiveCustomers)
+      if (ov::GameObject* go = r.get())
+        if (auto* c = go->getComponent<CustomerCore>(); c && go->activeInHierarchy() && !c->goingOutShop) ++waiting;
+    sp->ServableCustomersCount = n + waiting;
+    sp->levelCustomers = n;
+    sp->totalCustomersCount = n;
+    sp->productId = 0;
+    sp->curCustomers = 0;
+    std::string count = std::to_string(sp->ServableCustomersCount);
+    setText(sp->visitingCustomer, count);
+    setText(sp->visitingCustomerInFarm, count);
+  }
+  ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();
+  m->resumeGameTime();
+  if (o) levelend::closePanel(o->levelContinuePanel.get());
+  if (!profile_->boostersByPreference || ov::Prefs::getInt("isBoostersHelpShown") >= 1) {
+    m->isDoubleCrop = true;
+    m->isVIPBooster = true;
+    if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast("Boosters Activated.!!");
+  }
+  setShown(m->ExtraCropBoosterInFarmTextHelpPopup.get(), false);
+  if (ov::alive(GameEvents::instance))
+    GameEvents::instance->levelContinueEvent(m->figures().currentPlayingLevel, m->profile().analyticsShopName,
+                                             levelContinuedSource);
+  stage_ = Stage::Playing;
+  try {
+    if (ov::alive(GameSoundController::instance)) GameSoundController::instance->unpassSounds();
+  } catch (const std::exception& e) {
+    ov::Debug::log(ov::cat(profile_->continueFailureText, e.what()));
+  }
+}
+
+// --- back to the shop floor ------------------------------------------------------------------------
+
+void GameOverDecision::SwitchShop() {
+  callLink(links.destroyHandObject);
+  if (LevelManagerCore* m = manager()) {
+    setShown(m->mainCamera.get(), false);
+    setShown(m->secondCamera.get(), true);
+  }
+  callLink(links.jumpToShop);
+}
+
+}  // namespace orchava

@@ -1,0 +1,490 @@
+// A shop scene's level end: the game-over decision beside the level manager, the shop's
+// level-end screen, and (once per run, persistent) the shared panels of a level's end: the
+// game-over panel with its success and failure views, the continue panel with its three offers,
+// the double-coins panel, the two rewarded-video panels and the level-40 completion popup.
+// Layout values are design pixels of the 1920 x 1080 screen, relative to the parent's centre.
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/UI.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/home/veg/UnlockTable.h"
+#include "game/level/LevelScore.h"
+#include "game/level/animal/AnimalShopGamemanager.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/end/PanelStack.h"
+#include "game/level/flower/FlowerShopGameManager.h"
+#include "game/level/fruit/FruitShopGameManager.h"
+#include "game/level/gameover/GameOverDecision.h"
+#include "game/level/grain/GrainShopGameManager.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/Neighbours.h"
+#include "game/shell/Offers.h"
+#include "game/shell/OffersGameOver.h"
+#include "game/shell/PanelsManager.h"
+#include "game/shell/Sounds.h"
+
+namespace orchava::scenes {
+
+using namespace ov;
+namespace pal = kit::palette;
+
+namespace {
+
+// --- pictures (UTF-8 emoji) ---
+constexpr const char* kCoin = "\xF0\x9F\xAA\x99";
+constexpr const char* kGem = "\xF0\x9F\x92\x8E";
+constexpr const char* kStar = "\xE2\xAD\x90";
+constexpr const char* kClock = "\xE2\x8F\xB0";
+constexpr const char* kWalking = "\xF0\x9F\x9A\xB6";
+constexpr const char* kTick = "\xE2\x9C\x85";
+constexpr const char* kHappyFarmer = "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x8C\xBE";
+constexpr const char* kSad = "\xF0\x9F\x98\x9F";
+constexpr const char* kTarget = "\xF0\x9F\x8E\xAF";
+constexpr const char* kCustomer = "\xF0\x9F\xA7\x91";
+constexpr const char* kVideo = "\xF0\x9F\x8E\xAC";
+constexpr const char* kCrop = "\xF0\x9F\x8C\xBE";
+constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";
+constexpr const char* kHome = "\xF0\x9F\x8F\xA0";
+
+constexpr Color kGold = Color::rgb8(255, 179, 0);
+constexpr Color kGrey = Color::rgb8(120, 110, 100, 110);
+constexpr Color kNext = Color::rgb8(30, 136, 229);
+constexpr Color kUpgrade = Color::rgb8(142, 36, 170);
+constexpr Color kVideoColour = Color::rgb8(229, 57, 53);
+constexpr Color kHint = Color::rgb8(230, 81, 0);
+
+// Under the shared panels (the coin bar, the overlays and the not-enough popups draw over it).
+constexpr int kSortingOrder = 90;
+
+// A button's highlight: a slow pulse, off until the level-end screen starts it.
+constexpr const char* kPulse = R"({
+  "name": "Pulse", "defaultState": "Pulse",
+  "states": [ { "name": "Pulse", "loop": true, "length": 0.9,
+    "tracks": [ {"path": "", "property": "scale", "keys": [[0, 1], [0.45, 1.08], [0.9, 1]]} ] } ]
+})";
+
+std::function<void()> onPanels(void (OffersGameOver::*fn)()) {
+  return [fn] {
+    sound::buttonClick();
+    if (OffersGameOver* o = OffersGameOver::live()) (o->*fn)();
+  };
+}
+
+GameObject* pulsing(Button* b) {
+  auto* a = b->gameObject()->addComponent<Animator>();
+  a->setController(AnimatorController::parse(kPulse));
+  a->setEnabled(false);
+  return b->gameObject();
+}
+
+struct Card {
+  GameObject* root;
+  GameObject* card;
+};
+
+// A hidden panel: a veil over the screen and a card in its middle.
+Card card(const std::string& name, GameObject* parent, Vec2 size) {
+  GameObject* root = kit::veil(name, parent, pal::veil)->gameObject();
+  GameObject* edge = kit::panel("Card", root, {size.x + 16, size.y + 16}, {}, pal::cardEdge, 52)->gameObject();
+  GameObject* inner = kit::panel("Inner", edge, size, {}, pal::card, 44)->gameObject();
+  root->setActive(false);
+  return {root, inner};
+}
+
+void closedBy(GameObject* panel, Button* b) { panel->addComponent<PanelCloseButton>()->panelCloseButton = b; }
+
+Button* closeCross(GameObject* inner, Vec2 size, std::function<void()> fn) {
+  return kit::button("CloseButton", inner, "X", {100, 100}, {size.x / 2 - 30, size.y / 2 - 30}, pal::close, std::move(fn));
+}
+
+// A dark pill with a picture and a number.
+Text* pill(const std::string& name, GameObject* parent, const char* emoji, Vec2 pos, float width = 300) {
+  GameObject* p = kit::panel(name, parent, {width, 100}, pos, pal::bar, 50)->gameObject();
+  kit::picture("Icon", p, emoji, 84, {-width / 2 + 55, 0});
+  return kit::label(name + "Text", p, "0", 56, {width - 110, 90}, {40, 0}, Color::white(), true);
+}
+
+// A button with its own label left of a picture and an optional number.
+Button* offerButton(const std::string& name, GameObject* parent, const std::string& text, const char* emoji, Vec2 pos,
+                    Color colour, std::function<void()> fn, Ref<Text>* number = nullptr) {
+  Button* b = kit::button(name, parent, "", {460, 110}, pos, colour, std::move(fn));
+  GameObject* go = b->gameObject();
+  kit::label("Text", go, text, 50, {280, 100}, {-70, 0}, Color::white(), true);
+  if (number) *number = kit::label("Count", go, "", 50, {80, 100}, {110, 0}, Color::white(), true);
+  kit::picture("Icon", go, emoji, 70, {180, 0});
+  return b;
+}
+
+// --- the game-over panel ---
+
+void buildSuccessView(GameObject* inner, OffersGameOver* o) {
+  GameObject* view = kit::filler("LevelSuccess", inner);
+  o->gameOverSuccessLevelNo = kit::label("LevelNo", view, "", 50, {600, 70}, {0, 255}, pal::body, true);
+  o->happyFarmer = kit::picture("HappyFarmer", view, kHappyFarmer, 210, {-500, 40})->gameObject();
+
+  GameObject* stars = kit::node("Stars", view, {720, 240}, {0, 110});
+  Ref<GameObject>* slots[] = {&o->levelSuccessStars1, &o->levelSuccessStars2, &o->levelSuccessStars3};
+  for (int i = 0; i < 3; ++i) {
+    float size = i == 1 ? 210.f : 170.f;
+    Vec2 at{float(i - 1) * 230.f, i == 1 ? 25.f : 0.f};
+    Image* slot = kit::picture("StarSlot" + std::to_string(i + 1), stars, kStar, size, at);
+    slot->color = kGrey;
+    Image* star = kit::picture("Star" + std::to_string(i + 1), slot->gameObject(), kStar, size, {});
+    star->gameObject()->setActive(false);
+    *slots[i] = star->gameObject();
+  }
+  o->levelSuccessStarParent = stars;
+
+  o->levelSuccessEarnedCoinsCount = pill("EarnedCoins", view, kCoin, {-190, -60});
+  o->levelSuccessEarnedGemsCount = pill("EarnedGems", view, kGem, {190, -60});
+  Button* twice = offerButton("DoubleCoinsButton", view, "Double", kCoin, {0, -185}, kGold,
+                              onPanels(&OffersGameOver::GameOverDoubleCoinsButtonClick));
+  o->gameOverDoubleCoinsButton = pulsing(twice);
+  o->gameOverDoubleCoinsButton->setActive(false);
+  view->setActive(false);
+  o->LevelSuccess = view;
+}
+
+void buildFailureView(GameObject* inner, OffersGameOver* o) {
+  GameObject* view = kit::filler("LevelFail", inner);
+  o->gameOverFailedLevelNo = kit::label("LevelNo", view, "", 50, {600, 70}, {0, 255}, pal::body, true);
+  o->sadFarmer = kit::picture("SadFarmer", view, kSad, 200, {-500, 40})->gameObject();
+  kit::label("TargetLabel", view, "Target", 48, {260, 90}, {-210, 130}, pal::title, true);
+  o->levelFailTargetCount = pill("Target", view, kTarget, {110, 130});
+  kit::label("EarnedLabel", view, "Earned", 48, {260, 90}, {-210, 15}, pal::title, true);
+  o->levelFailRewardCoinsCount = pill("Earned", view, kCoin, {110, 15});
+  kit::label("RewardLabel", view, "Added", 48, {260, 90}, {-210, -100}, pal::title, true);
+  o->levelFailRewardCount = pill("Reward", view, kCoin, {110, -100});
+  o->TimeForUpgradeTextHint =
+      kit::label("TimeForUpgradeTextHint", view, "Time for an upgrade!", 48, {800, 80}, {0, -200}, kHint, true)
+          ->gameObject();
+  o->TimeForUpgradeTextHint->setActive(false);
+  view->setActive(false);
+  o->LevelFail = view;
+}
+
+void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
+  const Vec2 size{1300, 860};
+  Card c = card("GameOverPanel", canvas, size);
+  c.root->addComponent<AudioSource>();  // the win and loss sounds play from it
+
+  GameObject* info = kit::node("TimeOutInfo", c.card, {1000, 130}, {0, 350});
+  kit::picture("Icon", info, kTick, 120, {-380, 0});
+  kit::label("Title", info, "", 84, {820, 120}, {60, 0}, pal::title, true);
+  o->timeOutInfo = info;
+
+  buildSuccessView(c.card, o);
+  buildFailureView(c.card, o);
+
+  Button* home = kit::button("HomeButton", c.card, "Home", {240, 110}, {-450, -340}, pal::close,
+                             onPanels(&OffersGameOver::GameOverHomeButtonClick));
+  o->gameOverHomeButton = home->gameObject();
+  o->gameOverRetryButton =
+      pulsing(kit::button("RetryButton", c.card, "Retry", {240, 110}, {-150, -340}, pal::ok,
+                          onPanels(&OffersGameOver::GameOverReplayButtonClick)));
+  o->gameOverUpgradeButton =
+      pulsing(kit::button("UpgradeButton", c.card, "Upgrade", {240, 110}, {150, -340}, kUpgrade,
+                          onPanels(&OffersGameOver::GameOverUpgradeButtonClick)));
+  GameObject* more = kit::node("MoreButtons", c.card, {240, 110}, {450, -340});
+  o->gameOverContinueButton =
+      pulsing(kit::button("NextButton", more, "Next", {240, 110}, {}, kNext, onPanels(&OffersGameOver::GameOverNextButtonClick)));
+  o->moreButtons = more;
+
+  Button* video = offerButton("FreeVideoButton", c.card, "Free", kGem, {470, 350}, kVideoColour,
+                              onPanels(&OffersGameOver::GameOverWatchVideoButtonClick));
+  video->gameObject()->getComponent<RectTransform>()->setSize({300, 100});
+  video->gameObject()->tag = "VideoAdDiamond";
+  video->gameObject()->setActive(false);
+  o->freeVideoButton = video->gameObject();
+  GameObject* challenge = kit::button("ChallengeButton", c.card, "Challenge", {260, 90}, {-470, 350}, kGold, nullptr)->gameObject();
+  challenge->setActive(false);
+  o->challengeButton = challenge;
+
+  // The bonus gem of a first clear lands on the gem count.
+  kit::node("BonusGemTarget", c.card, {10, 10}, {190 - 95, -60});
+  closedBy(c.root, home);
+  o->gameOverPanel = c.root;
+}
+
+// --- the continue panel ---
+
+struct OfferTexts {
+  Ref<Text>* title;
+  Ref<Text>* seconds;
+  Ref<Text>* customers;
+  Ref<Text>* timer;
+  Ref<GameObject>* boosters;
+  Ref<Text>* information;
+};
+
+GameObject* boosterBadges(GameObject* parent, Vec2 pos) {
+  GameObject* b = kit::node("Boosters", parent, {300, 100}, pos);
+  kit::picture("ExtraCrop", b, kCrop, 90, {-60, 0});
+  kit::picture("Vip", b, kGem, 90, {60, 0});
+  return b;
+}
+
+GameObject* offerVariant(const std::string& name, GameObject* inner, OfferTexts t) {
+  GameObject* v = kit::filler(name, inner);
+  *t.title = kit::label("Title", v, "", 72, {900, 100}, {0, 320}, kVideoColour, true);
+  kit::picture("ClockIcon", v, kClock, 100, {-300, 170});
+  *t.seconds = kit::label("ExtraTimeText", v, "", 60, {160, 90}, {-170, 170}, pal::title, true);
+  kit::picture("CustomerIcon", v, kCustomer, 100, {120, 170});
+  *t.customers = kit::label("ExtraCustomersText", v, "", 60, {160, 90}, {250, 170}, pal::title, true);
+  *t.timer = kit::label("TimerText", v, "", 110, {500, 130}, {0, 40}, kHint, true);
+  *t.boosters = boosterBadges(v, {0, -80});
+  *t.information = kit::label("Information", v, "", 38, {900, 70}, {0, -170}, pal::body);
+  v->setActive(false);
+  return v;
+}
+
+void buildContinuePanel(GameObject* canvas, OffersGameOver* o) {
+  const Vec2 size{1200, 800};
+  Card c = card("LevelContinuePanel", canvas, size);
+
+  o->continueWithGemsPanel =
+      offerVariant("ContinueWithGemsPanel", c.card,
+                   {&o->continueWithGemsPanelTitle, &o->continueWithGemsPanelExtraTimeText,
+                    &o->continueWithGemsPanelExtraCustomersText, &o->ContinueWithGemsPanelTimerText,
+                    &o->ContinueWithGemsPanelBoosters, &o->ContinueWithGemsPanelInformation});
+  offerButton("ContinueButton", o->continueWithGemsPanel.get(), "Continue", kGem, {0, -290}, pal::ok,
+              onPanels(&OffersGameOver::LevelContinueWithGems), &o->continueWithGemsPanelGemsText);
+
+  o->continueWithWatchVideoPanel =
+      offerVariant("ContinueWithWatchVideoPanel", c.card,
+                   {&o->continueWithWatchVideoPanelTitle, &o->continueWithWatchVideoPanelExtraTimeText,
+                    &o->continueWithWatchVideoPanelExtraCustomersText, &o->ContinueWithWatchVideoPanelTimerText,
+                    &o->ContinueWithWatchVideoPanelBoosters, &o->ContinueWithWatchVideoPanelInformation});
+  offerButton("WatchVideoButton", o->continueWithWatchVideoPanel.get(), "Watch", kVideo, {0, -290}, kVideoColour,
+              onPanels(&OffersGameOver::ContinueWithWatchVideo));
+
+  // The automatic offer: gems on the left, a short video on the right.
+  GameObject* automatic = kit::filler("ContinueWithAutoModePanel", c.card);
+  o->continueWithAutoModePanelTitle = kit::label("Title", automatic, "", 72, {900, 100}, {0, 320}, kVideoColour, true);
+  o->ContinueWithAutoModePanelBoosters = boosterBadges(automatic, {0, 210});
+  struct Half {
+    const char* name;
+    float x;
+    const char* emoji;
+  };
+  for (Half h : {Half{"LeftPopUp", -280, kGem}, Half{"RightPopUp", 280, kVideo}}) {
+    GameObject* half = kit::panel(h.name, automatic, {500, 440}, {h.x, -60}, Color::rgb8(255, 236, 200), 36)->gameObject();
+    kit::picture("Icon", half, h.emoji, 120, {0, 130});
+    kit::picture("ClockIcon", half, kClock, 80, {-90, 20});
+    Ref<Text>& secs = h.x < 0 ? o->continueWithAutoModePanelLeftPopUpExtraTimeText
+                              : o->continueWithAutoModePanelRightPopUpExtraTimeText;
+    secs = kit::label("ExtraTimeText", half, "", 60, {160, 90}, {40, 20}, pal::title, true);
+    if (h.x < 0) {
+      offerButton("ContinueButton", half, "Continue", kGem, {0, -140}, pal::ok, onPanels(&OffersGameOver::LevelContinueWithGems),
+                  &o->continueWithAutoModePanelLeftPopUpGemsText);
+    } else {
+      o->ContinueWithAutoModePanelRightTimerText = kit::label("TimerText", half, "", 50, {300, 70}, {0, -60}, kHint, true);
+      offerButton("WatchVideoButton", half, "Watch", kVideo, {0, -140}, kVideoColour,
+                  onPanels(&OffersGameOver::ContinueWithWatchVideo));
+    }
+  }
+  automatic->setActive(false);
+  o->continueWithAutoModePanel = automatic;
+
+  closedBy(c.root, closeCross(c.card, size, onPanels(&OffersGameOver::LevelContinuePanelClose)));
+  o->levelContinuePanel = c.root;
+}
+
+// --- the smaller panels ---
+
+void buildDoubleCoinsPanel(GameObject* canvas, OffersGameOver* o) {
+  Card c = card("DoubleCoinsPanel", canvas, {820, 560});
+  kit::label("Title", c.card, "Double your coins!", 64, {760, 90}, {0, 180}, pal::title, true);
+  kit::picture("Coins", c.card, kCoin, 170, {0, 30});
+  Button* collect = kit::button("CollectButton", c.card, "Collect", {300, 110}, {-170, -180}, pal::ok,
+                                onPanels(&OffersGameOver::DoubleCoinsPanelCollectButtonClick));
+  kit::button("DoubleButton", c.card, "Double", {300, 110}, {170, -180}, kGold,
+              onPanels(&OffersGameOver::DoubleCoinsPanelDoubleButtonClick));
+  closedBy(c.root, collect);
+  o->doubleCoinsPanel = c.root;
+}
+
+void buildVideoPanels(GameObject* canvas, OffersGameOver* o) {
+  const Vec2 size{860, 540};
+  Card confirm = card("WatchVideoConfirmPanel", canvas, size);
+  kit::picture("Icon", confirm.card, kVideo, 140, {0, 160});
+  o->WatchVideoConfirmRewardCount = kit::label("RewardCount", confirm.card, "", 48, {760, 150}, {0, 10}, pal::body, true);
+  o->WatchVideoConfirmButton = kit::button("WatchButton", confirm.card, "Watch", {320, 110}, {0, -180}, kVideoColour, nullptr);
+  closedBy(confirm.root, closeCross(confirm.card, size, onPanels(&OffersGameOver::CloseWatchVideoConfirmPanel)));
+  o->WatchVideoConfirmPanel = confirm.root;
+
+  Card more = card("WantMoreDiamondsPanel", canvas, size);
+  kit::picture("Icon", more.card, kGem, 140, {0, 160});
+  kit::label("Title", more.card, "Want more gems?", 60, {760, 90}, {0, 30}, pal::title, true);
+  kit::label("Message", more.card, "Watch a video to earn free gems.", 40, {760, 70}, {0, -50}, pal::body);
+  kit::button("WatchButton", more.card, "Watch", {320, 110}, {0, -180}, kVideoColour,
+              onPanels(&OffersGameOver::WantMoreDiamondsWatchVideoClick));
+  closedBy(more.root, closeCross(more.card, size, onPanels(&OffersGameOver::CloseWantMoreDiamondsPanel)));
+  o->WantMoreDiamondsPanel = more.root;
+}
+
+GameObject* buildCompletionPopup(GameObject* canvas) {
+  Card c = card("AllLevelsCompletedPopUp", canvas, {900, 560});
+  kit::picture("Icon", c.card, kTrophy, 170, {0, 150});
+  kit::label("Title", c.card, "All levels completed!", 64, {840, 90}, {0, -10}, pal::title, true);
+  Ref<GameObject> self = c.root;
+  Button* ok = kit::button("OkButton", c.card, "OK", {300, 110}, {0, -180}, pal::ok, [self] {
+    sound::buttonClick();
+    levelend::closePanel(self.get());
+  });
+  closedBy(c.root, ok);
+  return c.root;
+}
+
+// The persistent panels, made by the first shop scene of the run.
+OffersGameOver* ensureSharedPanels() {
+  if (OffersGameOver* o = OffersGameOver::live()) return o;
+  Canvas* canvas = ui::createCanvas("GameOverCanvas", kSortingOrder);
+  GameObject* root = canvas->gameObject();
+  auto* o = root->addComponent<OffersGameOver>();
+  buildGameOverPanel(root, o);
+  buildContinuePanel(root, o);
+  buildDoubleCoinsPanel(root, o);
+  buildVideoPanels(root, o);
+  buildCompletionPopup(root);
+  return o;
+}
+
+// The pause panel's restart and home buttons, beside its resume button.
+void addPauseButtons() {
+  Offers* offers = alive(Offers::instance) ? Offers::instance : nullptr;
+  GameObject* inner = offers && offers->pausePanel ? offers->pausePanel->find("Card/Inner") : nullptr;
+  if (!inner || inner->find("RestartButton")) return;
+  kit::button("HomeButton", inner, "Home", {200, 90}, {-260, 200}, pal::close, onPanels(&OffersGameOver::PausePanelHomeButtonClick));
+  kit::button("RestartButton", inner, "Restart", {200, 90}, {260, 200}, kUpgrade,
+              onPanels(&OffersGameOver::PausePanelRestartButtonClick));
+}
+
+// The bonus gem: a gem picture with its "+n" text (first child) and three sparkles (the second
+// child's children), starting below where it flies to.
+GameObject* buildBonusGem(GameObject* parent) {
+  GameObject* gem = kit::node(LevelEndScreen::kBonusGem, parent, {110, 110}, {0, -220});
+  kit::label("Amount", gem, "+1", 50, {160, 70}, {70, 40}, Color::white(), true);
+  GameObject* sparkles = kit::node("Sparkles", gem, {10, 10});
+  for (int i = 0; i < 3; ++i) {
+    auto* fx = kit::node("Sparkle" + std::to_string(i), sparkles, {10, 10})->addComponent<ParticleEffect>();
+    fx->burstCount = 10;
+    fx->lifetime = 0.4f;
+    fx->startSpeed = 120;
+    fx->startSize = 14;
+    fx->startColor = Color::rgb8(160, 230, 255);
+    fx->endColor = Color::rgb8(60, 140, 255, 0);
+  }
+  kit::picture("Picture", gem, kGem, 110, {});
+  return gem;
+}
+
+LevelManagerCore* managerUnder(GameObject* root) {
+  GameObject* go = root ? root->find("GameManager") : nullptr;
+  return go ? go->getComponent<LevelManagerCore>() : nullptr;
+}
+
+// The screen's database manager: the Veg one, or a later shop's level data.
+void linkDatabase(LevelEndScreen* screen, LevelManagerCore* m, int shop) {
+  switch (shop) {
+    case kVegShop: static_cast<FarmGameUI*>(screen)->db = static_cast<Gamemanager*>(m)->db; break;
+    case kAnimalShop: static_cast<AnimalGameUI*>(screen)->db = static_cast<AnimalShopGamemanager*>(m)->db; break;
+    case kFruitShop: static_cast<FruitGameUI*>(screen)->db = static_cast<FruitShopGameManager*>(m)->db; break;
+    case kFlowerShop: static_cast<FlowerGameUI*>(screen)->db = static_cast<FlowerShopGameManager*>(m)->db; break;
+    case kGrainShop: static_cast<GrainGameUI*>(screen)->db = static_cast<GrainShopGameManager*>(m)->db; break;
+    default: break;
+  }
+}
+
+LevelEndLinks endLinks(int shop) {
+  LevelEndLinks l;
+  l.isLevelChallengePanelShown = [] { return alive(Offers::instance) && levelend::shown(Offers::instance->levelChallengePanel.get()); };
+  l.closeLevelChallengePanel = [] {
+    if (alive(Offers::instance)) levelend::closePanel(Offers::instance->levelChallengePanel.get());
+  };
+  if (shop == kVegShop)
+    l.levelCompleted = [](int level) {
+      if (alive(UnlockTable::instance)) UnlockTable::instance->levelCompleted(level);
+    };
+  return l;
+}
+
+void linkManager(LevelManagerCore* m, GameOverDecision* decision, LevelEndScreen* screen) {
+  Ref<GameOverDecision> d = decision;
+  Ref<LevelEndScreen> s = screen;
+  Ref<LevelManagerCore> self = m;
+  LevelLinks& l = m->links;
+  l.checkGameOver = [d] {
+    if (d) d->checkGameOver();
+  };
+  l.checkLastFewCustomersOrTimeHelp = [self](int count, bool isTimer, bool show) {
+    if (self) self->startRoutine(OffersGameOver::hurryUp(self, count, isTimer, show));
+  };
+  l.showTimeBar = [s] {
+    if (s) s->ShowTimeBar();
+  };
+  l.displayTotaCoinsAndGems = [s] {
+    if (s) s->displayTotaCoinsAndGems();
+  };
+  l.isGameOverPanelShown = [] {
+    OffersGameOver* o = OffersGameOver::live();
+    return o && levelend::shown(o->gameOverPanel.get());
+  };
+  l.closeGameOverPanel = [] {
+    if (OffersGameOver* o = OffersGameOver::live()) levelend::closePanel(o->gameOverPanel.get());
+  };
+  if (auto* veg = dynamic_cast<Gamemanager*>(m))
+    if (DatabaseManagement* db = veg->db.get())
+      db->links.refreshLevelEndTotals = [s] {
+        if (s) s->displayTotaCoinsAndGems();
+      };
+}
+
+}  // namespace
+
+void buildLevelEnd(GameObject* root, int shop) {
+  LevelManagerCore* m = managerUnder(root);
+  if (!m) return;
+  engine().registerTemplate(LevelEndScreen::kBonusGem, buildBonusGem);
+  OffersGameOver* o = ensureSharedPanels();
+  o->linkSharedPanels();
+  addPauseButtons();
+
+  GameObject* managerObject = m->gameObject();
+  if (!managerObject->getComponent<LevelScore>()) managerObject->addComponent<LevelScore>();
+  auto* decision = managerObject->addComponent<GameOverDecision>(shop);
+  decision->links = endLinks(shop);
+
+  LevelEndScreen* screen = addLevelEndScreen(GameObject::create(levelEndProfile(shop).className, root), shop);
+  linkDatabase(screen, m, shop);
+  screen->links = decision->links;
+  screen->timeOutInfo = o->timeOutInfo;
+  screen->timeOutClock = Sprites::emoji(kClock);
+  screen->outOfCustomers = Sprites::emoji(kWalking);
+  screen->levelCompletedTick = Sprites::emoji(kTick);
+  screen->watchVideoPanel = o->WatchVideoConfirmPanel;
+  screen->coinsParent = o->gameOverPanel->findDeep("BonusGemTarget");
+  screen->allLevelsCompletedPopUp = o->gameObject()->find("AllLevelsCompletedPopUp");
+  if (GameObject* c = m->shopCanvas.get()) screen->TimeBar = c->findDeep("TimePanel");
+  if (GameObject* c = m->farmCanvas.get()) screen->TimeBarInFarm = c->findDeep("TimePanelInFarm");
+  linkManager(m, decision, screen);
+
+  shell::neighbours().levelEndScreen = [](int shopNumber) -> std::optional<shell::LevelEndScreenView> {
+    LevelEndScreen* s = LevelEndScreen::forShop(shopNumber);
+    if (!s) return std::nullopt;
+    Ref<LevelEndScreen> ref = s;
+    return shell::LevelEndScreenView{s->farmTotalGems, [ref] {
+                                       if (ref) ref->displayTotaCoinsAndGems();
+                                     },
+                                     s->mainLevel()};
+  };
+}
+
+}  // namespace orchava::scenes
