@@ -163,10 +163,7 @@ void LevelManager::EnableBoosterTapHelp(int step) {
       setShown(*covers[std::size_t(k)], k != step);
       setShown(*hands[std::size_t(k)], k == step);
     }
-    if (ov::Text* t = BoosterTapHelpCharacterText.get()) {
-      t->setTerm(kHelpTexts[step]);
-      if (t->text.empty()) t->text = kHelpTexts[step];
-    }
+    UiGamaManager::showTerm(BoosterTapHelpCharacterText.get(), kHelpTexts[step]);
   } else if (step == 3) {
     for (int k = 0; k < 3; ++k) {
       setShown(*covers[std::size_t(k)], false);

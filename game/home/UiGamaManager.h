@@ -189,6 +189,9 @@ class UiGamaManager : public ov::Component, public HomeViews {
   // entry plays the main level at once, and the Veg level of the booster help.
   static int directGameplayLevel();
   static int boostersHelpLevel();
+  // Shows a localisation term's text in the current language; the term itself where it has no
+  // translation.
+  static void showTerm(ov::Text* t, const std::string& term);
 
  private:
   // Writes the level as the shop's current level, shows the scene-loading panel and loads the

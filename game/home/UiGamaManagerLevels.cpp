@@ -33,13 +33,6 @@ void setUsable(const ov::Ref<ov::GameObject>& go, bool usable) {
     if (auto* b = g->getComponent<ov::Button>()) b->interactable = usable;
 }
 
-// A text set from a localisation term; the term itself where it has no translation.
-void setTermText(ov::Text* t, const std::string& term) {
-  if (!t) return;
-  t->setTerm(term);
-  if (t->text.empty()) t->text = term;
-}
-
 Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 
 // The three boosters of the panel in one row of fields each.
@@ -80,6 +73,12 @@ ov::GameObject* parentOf(const ov::Ref<ov::Text>& t) { return t ? t->gameObject(
 ov::GameObject* parentOf(const ov::Ref<ov::GameObject>& g) { return g ? g->parent() : nullptr; }
 
 }  // namespace
+
+void UiGamaManager::showTerm(ov::Text* t, const std::string& term) {
+  if (!t) return;
+  t->setTerm(term);
+  if (!ov::Text::localize || t->text.empty()) t->text = term;
+}
 
 void UiGamaManager::setPulse(ov::GameObject* button, bool on) {
   if (!ov::alive(button)) return;
@@ -260,7 +259,7 @@ void UiGamaManager::EnableBoosterTapHelp(int step) {
     }
     setShown((this->*kRows[std::size_t(step)].smallHint), true);
     for (int k = 0; k < step; ++k) setShown(this->*kRows[std::size_t(k)].smallHint, false);
-    setTermText(BoosterTapHelpCharacterText.get(), kHelpSteps[std::size_t(step)].text);
+    showTerm(BoosterTapHelpCharacterText.get(), kHelpSteps[std::size_t(step)].text);
     if (ov::GameObject* figure = HelpCharacter.get()) figure->localPosition = kHelpSteps[std::size_t(step)].figure;
     setShown(boostersHelpInCurrentLevelTargetPanel, true);
     setUsable(currentLevelTargetPanel_closeButton, false);

@@ -277,7 +277,8 @@ void buildLevelPanel(GameObject* canvas, UiGamaManager* m, UiDatabase* vegView) 
 
 GameObject* buildLevelButton(GameObject* parent) {
   GameObject* tile = kit::panel("LevelButton", parent, {150, 130}, {}, kTile, 30)->gameObject();
-  tile->addComponent<Button>();
+  // Locked until the grid opens the level.
+  tile->addComponent<Button>()->interactable = false;
   GameObject* stars = kit::node("Stars", tile, {140, 40}, {0, -40});
   for (int i = 0; i < 3; ++i) {
     auto* star = kit::node("Star" + std::to_string(i), stars, {40, 40}, {float(i - 1) * 42, 0})->addComponent<Image>();
@@ -289,6 +290,7 @@ GameObject* buildLevelButton(GameObject* parent) {
   lockImage->sprite = AssetBundleManager::uiAsset("levels_panel_lock_button");
   lockImage->preserveAspect = true;
   auto* lockButton = lock->addComponent<Button>();
+  lockButton->interactable = false;
   Text* number = kit::label("Number", lock, "", 60, {140, 80}, {0, 15}, pal::title, true);
   auto* click = lock->addComponent<LevelButtonClick>();
   click->levelText = number;

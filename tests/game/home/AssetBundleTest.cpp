@@ -1,0 +1,321 @@
+// The content-package service on the home screen: a later shop's package downloaded from a
+// loopback server with its progress, the failures that show the network-error popup (an error
+// answer, a cut connection, a package that is not the recorded one), the version check, the
+// focus-loss restart, the cancel and a store that cannot be written.
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+
+#include "HomeTestSupport.h"
+#include "engine/net/Connectivity.h"
+#include "engine/net/WebRequest.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/shell/Toasts.h"
+#include "tests/engine/net/Loopback.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using hometest::FakeShopView;
+using hometest::HomeTest;
+using orchava::AssetBundleManager;
+using orchava::UiGamaManager;
+
+std::string shippedPackage(const std::string& name) {
+  std::string bytes;
+  EXPECT_TRUE(ov::Paths::readFile(std::string(ORCHAVA_DEFAULT_DATA_DIR) + "/packages/" + name + ".ovpack", bytes));
+  return bytes;
+}
+
+enum class Serve { Whole, NotFound, Cut, Gated };
+
+class AssetBundleTest : public HomeTest {
+ protected:
+  AssetBundleTest() {
+    keepOptions_ = ov::WebRequest::defaults();
+    ov::WebRequest::defaults().connectTimeout = 2;
+    ov::WebRequest::defaults().timeout = 10;
+    ov::Network::reachabilityOverride = ov::Reachability::ViaLocalAreaNetwork;
+    bodies_["animalshop"] = shippedPackage("animalshop");
+    bodies_["flowershop"] = shippedPackage("flowershop");
+    server.server.Get(R"(/media/mobile-apps/orchava/assetbundles/(v1\.19|v1\.29)/(\w+)\.ovpack)",
+                      [this](const httplib::Request& req, httplib::Response& res) { answer(req, res); });
+    server.start();
+    AssetBundleManager::settings().baseAddress = server.url("");
+    // The Animal shop is open and above the direct-gameplay level, so a stored package ends in
+    // its level grid.
+    setPref("AnimalShop", 1);
+    setPref("FlowerShop", 1);
+    laterViews[2] = [](FakeShopView& v) { v.mainLevel = 5; };
+    laterViews[4] = [](FakeShopView& v) { v.mainLevel = 5; };
+  }
+  ~AssetBundleTest() override {
+    end();
+    AssetBundleManager::settings() = {};
+    ov::Network::reachabilityOverride.reset();
+    ov::WebRequest::defaults() = keepOptions_;
+  }
+
+  void answer(const httplib::Request& req, httplib::Response& res) {
+    ++requests;
+    std::string name = req.matches[2];
+    Serve how = serve;
+    std::string body;
+    {
+      std::lock_guard<std::mutex> l(m_);
+      auto it = bodies_.find(name);
+      if (it == bodies_.end() || how == Serve::NotFound) {
+        res.status = 404;
+        res.set_content("not here", "text/plain");
+        return;
+      }
+      body = it->second;
+    }
+    auto shared = std::make_shared<std::string>(std::move(body));
+    res.set_content_provider(shared->size(), "application/octet-stream",
+                             [this, shared, how](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                               if (how == Serve::Cut && offset >= shared->size() / 2) return false;
+                               if (how == Serve::Gated && offset >= 64 * 1024) server.waitAtGate();
+                               if (!server.nap(5)) return false;
+                               std::size_t n = std::min<std::size_t>({length, 64 * 1024, shared->size() - offset});
+                               return sink.write(shared->data() + offset, n);
+                             });
+  }
+  void serveUnder(const std::string& name, std::string bytes) {
+    std::lock_guard<std::mutex> l(m_);
+    bodies_[name] = std::move(bytes);
+  }
+
+  std::string resources() { return app->dataDir() + "/Resources"; }
+  std::vector<std::string> storedFiles() {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!fs::is_directory(resources(), ec)) return out;
+    for (auto& e : fs::directory_iterator(resources())) out.push_back(e.path().filename().string());
+    return out;
+  }
+  bool pump(const std::function<bool()>& pred) { return ovtest::pumpUntil(*app, pred); }
+
+  ovtest::Loopback server;
+  std::atomic<Serve> serve{Serve::Whole};
+  std::atomic<int> requests{0};
+
+ private:
+  std::mutex m_;
+  std::map<std::string, std::string> bodies_;
+  ov::WebRequestOptions keepOptions_;
+};
+
+TEST_F(AssetBundleTest, ADownloadShowsItsProgressStoresTheCheckedPackageAndOpensTheShop) {
+  UiGamaManager* m = enterHome();
+  ASSERT_TRUE(m);
+  auto* offers = orchava::Offers::instance;
+  ASSERT_TRUE(ov::input::tapPath("AnimalShopButton"));
+  EXPECT_TRUE(shown(m->downloadPanel));
+  EXPECT_EQ(text(m->downloadPanelTitle), "Animal Shop");
+  EXPECT_EQ(text(m->downloadPercent), "0%");
+  EXPECT_FALSE(shown(offers->CoinsAndDaimondsPanel));
+
+  std::set<std::string> percents;
+  std::vector<float> fills;
+  ASSERT_TRUE(pump([&] {
+    if (!shown(m->downloadPanel)) return true;
+    percents.insert(text(m->downloadPercent));
+    fills.push_back(m->downloadFiller->fillAmount);
+    return false;
+  }));
+  bool between = false;
+  for (const std::string& p : percents) between |= p != "0%" && p != "100%";
+  EXPECT_TRUE(between) << "the percentage moves while the package arrives";
+  EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+
+  EXPECT_EQ(storedFiles(), std::vector<std::string>({"_AnimalShop.ovpack"})) << "no temporary file is left";
+  std::string stored;
+  ASSERT_TRUE(ov::Paths::readFile(AssetBundleManager::storedPath(2), stored));
+  EXPECT_EQ(stored, shippedPackage("animalshop"));
+  EXPECT_EQ(pref("AnimalShopAssets"), 1);
+  EXPECT_EQ(pref("AnimalShopV1.19"), 1);
+  ASSERT_TRUE(pump([&] { return packages()->shopBundle && packages()->shopBundle->name() == "animalshop"; }));
+  EXPECT_EQ(packages()->downloadedShopBundleNum, 2);
+  EXPECT_EQ(packages()->shopBundleNoWithNameInEditor, "2 - animalshop");
+  EXPECT_TRUE(shown(m->levelPanel)) << "above the direct-gameplay level the grid opens";
+  EXPECT_TRUE(shown(offers->CoinsAndDaimondsPanel));
+  EXPECT_EQ(requests, 1);
+
+  // The next entry opens the stored file without asking the server.
+  m->ClosePanel(m->levelPanel.get());
+  m = enterHome();
+  tap("AnimalShopButton");
+  EXPECT_TRUE(pump([&] { return shown(m->levelPanel); }));
+  EXPECT_EQ(requests, 1);
+}
+
+// Nothing is stored by a download that fails; the network-error popup takes the panel's place.
+TEST_F(AssetBundleTest, FailedOrRefusedDownloadsStoreNothing) {
+  std::string damaged = shippedPackage("animalshop");
+  damaged[damaged.size() / 2] ^= 0x5a;
+  struct Case {
+    const char* what;
+    Serve how;
+    std::string body;
+  };
+  const Case cases[] = {{"an error answer", Serve::NotFound, shippedPackage("animalshop")},
+                        {"a cut connection", Serve::Cut, shippedPackage("animalshop")},
+                        {"another shop's package", Serve::Whole, shippedPackage("fruitshop")},
+                        {"a damaged package", Serve::Whole, damaged}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    serve = c.how;
+    serveUnder("animalshop", c.body);
+    UiGamaManager* m = enterHome();
+    tap("AnimalShopButton");
+    ASSERT_TRUE(pump([&] { return shown(m->networkErrorPopUp); }));
+    EXPECT_FALSE(shown(m->downloadPanel));
+    EXPECT_TRUE(storedFiles().empty());
+    EXPECT_EQ(pref("AnimalShopAssets"), 0);
+    EXPECT_FALSE(packages()->isDownloading);
+    EXPECT_EQ(packages()->shopBundle->name(), "vegshop");
+    m->ClosePanel(m->networkErrorPopUp.get());
+  }
+}
+
+TEST_F(AssetBundleTest, AStoreThatCannotBeWrittenShowsTheDeviceFullToast) {
+  { std::ofstream(resources()) << "a file where the folder should be"; }
+  UiGamaManager* m = enterHome();
+  tap("AnimalShopButton");
+  ASSERT_TRUE(pump([&] { return !packages()->isDownloading && !packages()->www; }));
+  ASSERT_TRUE(ov::alive(orchava::NativeToast::instance));
+  EXPECT_EQ(orchava::NativeToast::instance->shownText(), "Device memory is full, please freeup some space & try again!");
+  EXPECT_EQ(pref("AnimalShopAssets"), 0);
+  EXPECT_TRUE(fs::is_regular_file(resources()));
+  EXPECT_FALSE(shown(m->downloadPanel));
+}
+
+// A later release's version key deletes the stored file of the release before, once.
+TEST_F(AssetBundleTest, TheVersionCheckDeletesAnOldFileOnce) {
+  std::string dir = ovtest::makeTempDir();
+  auto storeFlower = [&dir] {
+    fs::create_directories(dir + "/Resources");
+    std::ofstream(dir + "/Resources/_FlowerShop.ovpack") << "an older release's package";
+  };
+  storeFlower();
+  end();
+  app = std::make_unique<ovtest::TestApp>(nullptr, dir);
+  setPref("FlowerShopAssets", 1);
+  setPref("FlowerShopV1.19", 1);
+  setPref("AnimalShopAssets", 1);
+  setPref("AnimalShopV1.19", 1);
+  std::ofstream(dir + "/Resources/_AnimalShop.ovpack") << shippedPackage("animalshop");
+  enterHome();
+  EXPECT_FALSE(fs::exists(dir + "/Resources/_FlowerShop.ovpack"));
+  EXPECT_EQ(pref("FlowerShopV1.29"), 1);
+  EXPECT_EQ(pref("FlowerShopAssets"), 0);
+  EXPECT_FALSE(app->prefs().hasKey("FlowerShopV1.19"));
+  EXPECT_TRUE(fs::exists(dir + "/Resources/_AnimalShop.ovpack")) << "a current release's file stays";
+  EXPECT_EQ(pref("AnimalShopAssets"), 1);
+
+  // The next run keeps what the current release stored.
+  storeFlower();
+  setPref("FlowerShopAssets", 1);
+  end();
+  app = std::make_unique<ovtest::TestApp>(nullptr, dir);
+  enterHome();
+  EXPECT_TRUE(fs::exists(dir + "/Resources/_FlowerShop.ovpack"));
+  EXPECT_EQ(pref("FlowerShopAssets"), 1);
+  end();
+  fs::remove_all(dir);
+}
+
+// A stored file only counts with its flag, and a flag only with its file: either alone downloads.
+TEST_F(AssetBundleTest, AFlagWithoutItsFileOrAFileWithoutItsFlagDownloadsAgain) {
+  serve = Serve::Gated;
+  struct Case {
+    int shop;
+    const char* button;
+    const char* flag;
+    const char* versionKey;
+    int flagValue;
+    bool file;
+  };
+  const Case cases[] = {{4, "FlowerShopButton", "FlowerShopAssets", "FlowerShopV1.29", 0, true},
+                        {2, "AnimalShopButton", "AnimalShopAssets", "AnimalShopV1.19", 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button + std::string(" flag ") + std::to_string(c.flagValue));
+    fs::remove_all(resources());
+    if (c.file) {
+      fs::create_directories(resources());
+      std::ofstream(AssetBundleManager::storedPath(c.shop)) << "left from an unfinished store";
+    }
+    setPref(c.flag, c.flagValue);
+    setPref(c.versionKey, 1);
+    UiGamaManager* m = enterHome();
+    int before = requests;
+    tap(c.button);
+    EXPECT_TRUE(shown(m->downloadPanel));
+    EXPECT_EQ(pref(c.flag), 0);
+    EXPECT_TRUE(pump([&] { return requests > before && packages()->isDownloading; }));
+    m->stopDownload();
+    EXPECT_FALSE(packages()->www);
+  }
+  server.release();
+}
+
+TEST_F(AssetBundleTest, FocusLossCutsTheDownloadAndFocusRegainStartsItAgain) {
+  serve = Serve::Gated;
+  UiGamaManager* m = enterHome();
+  tap("AnimalShopButton");
+  ASSERT_TRUE(pump([&] { return packages()->isDownloading && m->downloadFiller->fillAmount > 0; }));
+  app->engine().applicationFocus(false);
+  EXPECT_FALSE(packages()->isDownloading);
+  EXPECT_FALSE(packages()->www);
+  EXPECT_TRUE(AssetBundleManager::downloadingInterruptStatus);
+  app->frames(3);
+  EXPECT_TRUE(storedFiles().empty());
+
+  serve = Serve::Whole;
+  app->engine().applicationFocus(true);
+  EXPECT_FALSE(AssetBundleManager::downloadingInterruptStatus);
+  EXPECT_FALSE(shown(m->downloadPanel)) << "closed before the download starts again";
+  app->frames(1);
+  EXPECT_TRUE(shown(m->downloadPanel));
+  ASSERT_TRUE(pump([&] { return pref("AnimalShopAssets") == 1; }));
+  EXPECT_EQ(requests, 2);
+  EXPECT_TRUE(pump([&] { return shown(m->levelPanel); }));
+
+  // With nothing downloading, focus changes leave everything as it is.
+  app->engine().applicationFocus(false);
+  app->engine().applicationFocus(true);
+  app->frames(2);
+  EXPECT_FALSE(AssetBundleManager::downloadingInterruptStatus);
+  EXPECT_EQ(requests, 2);
+  server.release();
+}
+
+TEST_F(AssetBundleTest, CancelEndsTheRunningDownload) {
+  serve = Serve::Gated;
+  UiGamaManager* m = enterHome();
+  auto* offers = orchava::Offers::instance;
+  // Without a download the cancel only brings the coin-and-gem bar back.
+  offers->HideCoinsAndDaimondsPanel();
+  m->stopDownload();
+  EXPECT_TRUE(shown(offers->CoinsAndDaimondsPanel));
+
+  tap("AnimalShopButton");
+  ASSERT_TRUE(pump([&] { return packages()->isDownloading; }));
+  tap("CancelButton");
+  EXPECT_FALSE(packages()->isDownloading);
+  EXPECT_FALSE(packages()->www);
+  EXPECT_FALSE(packages()->download.running());
+  EXPECT_FALSE(shown(m->downloadPanel));
+  EXPECT_TRUE(shown(offers->CoinsAndDaimondsPanel));
+  app->frames(3);
+  EXPECT_TRUE(storedFiles().empty());
+  EXPECT_EQ(pref("AnimalShopAssets"), 0);
+  server.release();
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+#pragma once
+// Fixture of the home-screen tests: the game's own scenes over a fresh writable folder, the Veg
+// file's levels set directly, stand-ins for the later shops' home views, and look-ups of the
+// home screen's objects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Layers.h"
+#include "engine/content/ContentPackage.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Simulate.h"
+#include "engine/storage/Sqlite.h"
+#include "engine/ui/UI.h"
+#include "game/Game.h"
+#include "game/home/LevelManager.h"
+#include "game/home/UiGamaManager.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/ShopFiles.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/GameController.h"
+#include "game/shell/Neighbours.h"
+#include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
+#include "support/TestApp.h"
+
+namespace hometest {
+
+// A later shop's home view with the fields and operations the home screen uses; its level rows
+// are a map, its writes are recorded.
+class FakeShopView : public ov::Component {
+ public:
+  int mainLevel = 0, curreneLevel = 0, levelTime = 0, levelTarget = 0;
+  std::vector<int> unlockedLevelsStars;
+  std::map<int, std::pair<int, int>> rows;  // level -> time, target
+  std::vector<int>* written = nullptr;      // current levels written, in order (kept by the fixture)
+  int fetches = 0;
+
+  void fetchMainTable() { ++fetches; }
+  void fetchingTheLevelDetails(int level) {
+    auto it = rows.find(level);
+    if (it == rows.end()) return;
+    levelTime = it->second.first;
+    levelTarget = it->second.second;
+  }
+  void updateCurrentPlayingLevel(int level) {
+    if (written) written->push_back(std::min(level, 40));
+  }
+};
+
+class HomeTest : public ::testing::Test {
+ protected:
+  HomeTest() { ov::installLayers(app->engine()); }
+  ~HomeTest() override { end(); }
+
+  void end() {
+    if (!app) return;
+    vegFile_.reset();
+    orchava::ConnectDBBase::closeAllConnections();
+    app.reset();
+    orchava::GameController::instance = nullptr;
+    orchava::AssetBundleManager::downloadingInterruptStatus = false;
+    orchava::shell::resetNeighbours();
+  }
+
+  // --- the Veg file (the writable copy the home view reads) ---
+  ov::sql::Database& vegFile() {
+    if (!vegFile_) vegFile_ = orchava::openShopFile("FarmingDB");
+    return *vegFile_;
+  }
+  void setVegLevels(int mainLevel, int currentLevel) {
+    vegFile().exec("UPDATE MainTable SET Levels=" + std::to_string(mainLevel));
+    vegFile().exec("UPDATE CurrentTable SET Level=" + std::to_string(currentLevel));
+  }
+  int vegCurrentLevel() {
+    auto st = vegFile().prepare("SELECT Level FROM CurrentTable");
+    EXPECT_TRUE(st.step());
+    return st.getInt(0);
+  }
+  std::pair<int, int> vegLevelRow(int level) {
+    auto st = vegFile().prepare("SELECT LevelTime, TargetCoins FROM LevelTable WHERE LevelNo=" + std::to_string(level));
+    EXPECT_TRUE(st.step());
+    return {st.getInt(0), st.getInt(1)};
+  }
+
+  // --- the home screen ---
+  // Builds the home screen; later-shop views given here are attached before its first frame.
+  orchava::UiGamaManager* loadHome() {
+    app->load(orchava::kHomeScene);
+    orchava::UiGamaManager* m = home();
+    if (!m) return nullptr;
+    for (auto& [shop, spec] : laterViews) {
+      auto* v = ov::GameObject::create("FakeView" + std::to_string(shop))->addComponent<FakeShopView>();
+      spec(*v);
+      v->written = &writes[shop];
+      views[shop] = v;
+      std::shared_ptr<orchava::HomeView> adapter = orchava::homeview::of(v);
+      for (orchava::HomeViews* target : {static_cast<orchava::HomeViews*>(m), static_cast<orchava::HomeViews*>(grid())}) {
+        if (!target) continue;
+        switch (shop) {
+          case 2: target->db1 = adapter; break;
+          case 3: target->db2 = adapter; break;
+          case 4: target->db3 = adapter; break;
+          case 5: target->db4 = adapter; break;
+          default: break;
+        }
+      }
+    }
+    return m;
+  }
+  orchava::UiGamaManager* enterHome() {
+    orchava::UiGamaManager* m = loadHome();
+    app->frames(2);
+    return m;
+  }
+
+  static orchava::UiGamaManager* home() {
+    return ov::alive(orchava::UiGamaManager::instance) ? orchava::UiGamaManager::instance : nullptr;
+  }
+  orchava::LevelManager* grid() const {
+    orchava::UiGamaManager* m = home();
+    return m && m->levelPanel ? m->levelPanel->getComponent<orchava::LevelManager>() : nullptr;
+  }
+  static orchava::AssetBundleManager* packages() { return orchava::AssetBundleManager::bundleManagerInstance; }
+  static bool shown(const ov::Ref<ov::GameObject>& go) { return orchava::shell::shown(go.get()); }
+  static std::string text(const ov::Ref<ov::Text>& t) { return t ? t->text : "<none>"; }
+
+  // Taps an object by name or path and runs the frame that follows.
+  void tap(const std::string& nameOrPath) {
+    ASSERT_TRUE(ov::input::tapPath(nameOrPath)) << nameOrPath;
+    app->frames(1);
+  }
+  int pref(const std::string& key) { return app->prefs().getInt(key); }
+  void setPref(const std::string& key, int v) { app->prefs().setInt(key, v); }
+  int scene() { return app->engine().activeSceneIndex(); }
+
+  std::unique_ptr<ovtest::TestApp> app = std::make_unique<ovtest::TestApp>();
+  // Later-shop views to attach at the next loadHome, by shop number.
+  std::map<int, std::function<void(FakeShopView&)>> laterViews;
+  std::map<int, FakeShopView*> views;
+  std::map<int, std::vector<int>> writes;
+
+ private:
+  std::shared_ptr<ov::sql::Database> vegFile_;
+};
+
+}  // namespace hometest

@@ -1,0 +1,144 @@
+// The loader scene: its fixed 101-step bar, the clean-up of the open panels, the choice of the
+// target scene, and the home screen's own guarded scene load.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app/Layers.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/Game.h"
+#include "game/home/UiGamaManager.h"
+#include "game/scenes/HomeScenes.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/GameController.h"
+#include "game/shell/Neighbours.h"
+#include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
+#include "game/shell/SceneChanger.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using orchava::AssetBundleManager;
+using orchava::Offers;
+using orchava::PanelsManager;
+using orchava::SceneChanger;
+
+// Scene 0 holds the persistent objects and the content-package service, scenes 1 to 5 a marker
+// each, scene 6 is the game's loader.
+class LoaderTest : public ::testing::Test {
+ protected:
+  LoaderTest()
+      : app([](ov::Engine& e) {
+          e.registerScene(0, "Home", [](ov::Scene&) {
+            orchava::scenes::buildPersistentObjects();
+            ov::GameObject::create("AssetBundleManager")->addComponent<AssetBundleManager>();
+          });
+          for (int i = 1; i <= 5; ++i)
+            e.registerScene(i, "Shop" + std::to_string(i), [](ov::Scene&) { ov::GameObject::create("ShopMarker"); });
+          e.registerScene(orchava::kLoaderScene, "Loader", orchava::scenes::buildLoader);
+        }) {
+    ov::installLayers(app.engine());
+    app.load(0);
+    app.frames(1);
+  }
+  ~LoaderTest() override {
+    orchava::GameController::instance = nullptr;
+    orchava::shell::resetNeighbours();
+  }
+
+  // Runs frames until the loader scene has gone, recording the bar's text whenever it changes.
+  std::vector<std::string> runLoader(int* framesTaken = nullptr) {
+    std::vector<std::string> texts;
+    int n = 0;
+    while (app.engine().activeSceneIndex() == orchava::kLoaderScene && n < 1000) {
+      app.frames(1);
+      ++n;
+      if (app.engine().activeSceneIndex() != orchava::kLoaderScene) break;
+      std::string t = Offers::instance->SceneLoadingPanelSliderPercentageText->text;
+      if (texts.empty() || texts.back() != t) texts.push_back(t);
+    }
+    if (framesTaken) *framesTaken = n;
+    return texts;
+  }
+
+  ovtest::TestApp app;
+};
+
+TEST_F(LoaderTest, TheBarRunsZeroToAHundredInAHundredAndOneStepsBeforeTheShopStarts) {
+  app.prefs().setInt("UserPlayingShop", 4);
+  Offers::instance->ShowSceneLoadingPanel();
+  app.load(orchava::kLoaderScene);
+  EXPECT_EQ(Offers::instance->SceneLoadingPanelSliderPercentageText->text, "0%") << "reset at creation";
+  int frames = 0;
+  std::vector<std::string> texts = runLoader(&frames);
+  ASSERT_EQ(texts.size(), 101u);
+  for (int i = 0; i <= 100; ++i) EXPECT_EQ(texts[std::size_t(i)], std::to_string(i) + "%");
+  EXPECT_GE(frames, 101) << "each step lasts a frame at least";
+  EXPECT_EQ(app.engine().activeSceneIndex(), 4);
+  EXPECT_NEAR(Offers::instance->SceneLoadingPanelSliderFiller->value, 1.f, 1e-5);
+  EXPECT_TRUE(app.find("ShopMarker"));
+}
+
+TEST_F(LoaderTest, PanelsLeftOpenAreHiddenAndForgotten) {
+  ov::GameObject* a = ov::ui::create("PanelA", nullptr);
+  ov::GameObject* b = ov::ui::create("PanelB", nullptr);
+  dontDestroyOnLoad(b);  // one that outlives the scene change
+  PanelsManager::instance->ShowPanel(a);
+  PanelsManager::instance->ShowPanel(b);
+  PanelsManager::instance->ShowPanel(Offers::instance->pausePanel.get());
+  ov::destroy(a);  // a panel that went with its scene is skipped
+  app.frames(1);
+  app.prefs().setInt("UserPlayingShop", 1);
+  app.load(orchava::kLoaderScene);
+  app.frames(2);
+  EXPECT_TRUE(PanelsManager::instance->allActivePanels.empty());
+  EXPECT_FALSE(b->activeSelf());
+  EXPECT_FALSE(Offers::instance->pausePanel->activeSelf());
+  runLoader();
+  EXPECT_EQ(app.engine().activeSceneIndex(), 1);
+}
+
+TEST_F(LoaderTest, AReturnRequestLoadsTheHomeScreenOnceThenTheStoredShopAgain) {
+  app.prefs().setInt("UserPlayingShop", 5);
+  AssetBundleManager* m = AssetBundleManager::bundleManagerInstance;
+  ASSERT_TRUE(ov::alive(m));
+  m->isUserReturningToHomeScene = true;
+  app.load(orchava::kLoaderScene);
+  runLoader();
+  EXPECT_EQ(app.engine().activeSceneIndex(), 0);
+  EXPECT_FALSE(m->isUserReturningToHomeScene);
+  app.load(orchava::kLoaderScene);
+  runLoader();
+  EXPECT_EQ(app.engine().activeSceneIndex(), 5);
+}
+
+TEST(LoaderText, PercentsRoundToTheNearestWithHalvesToEven) {
+  const std::pair<float, const char*> cases[] = {{0, "0%"},       {0.37f, "37%"},  {0.125f, "12%"}, {0.375f, "38%"},
+                                                 {0.999f, "100%"}, {1.0f, "100%"}, {0.994f, "99%"}};
+  for (auto [p, text] : cases) EXPECT_EQ(SceneChanger::percentText(p), text) << p;
+}
+
+// The home screen's own asynchronous load runs once per visit.
+TEST(HomeSceneLoad, ASecondLoadInTheSameVisitDoesNothing) {
+  int loads = 0;
+  ovtest::TestApp app([&loads](ov::Engine& e) {
+    e.registerScene(0, "Home", [](ov::Scene&) {
+      ov::GameObject::create("UiGamaManager")->addComponent<orchava::UiGamaManager>();
+    });
+    e.registerScene(2, "Animal", [&loads](ov::Scene&) { ++loads; });
+  });
+  app.load(0);
+  app.frames(1);
+  orchava::UiGamaManager* m = orchava::UiGamaManager::instance;
+  ASSERT_TRUE(m);
+  m->loadGame(2);
+  m->loadGame(2);
+  EXPECT_TRUE(app.runUntil([&] { return app.engine().activeSceneIndex() == 2; }, 60));
+  EXPECT_EQ(loads, 1);
+}
+
+}  // namespace
