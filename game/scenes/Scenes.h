@@ -45,6 +45,10 @@ void buildLevelEnd(ov::GameObject* root, int shop);
 // The Veg shop floor under its root: baskets, table plates, machines with their slots, the cola
 // dispenser and the dustbin; the database's opening load feeds it.
 void buildVegFloor(ov::GameObject* shopFloor, DatabaseManagement* database);
+// The Veg farm under its root: the crop fields, the farm view's popups, tools and buttons, the
+// view switch and the shop/farm swipe, wired to the level manager and the database manager.
+// Built after the level and the floor, whose objects it joins.
+void buildVegFarm(ov::GameObject* farmRoot, DatabaseManagement* database);
 // Puts the customers into a shop scene: the seats, the customer pool, the spawner with its
 // counts, the coin piles' layer and the score's fly-up texts, wired to the level's manager. The
 // Veg shop passes its database manager, a later shop its level reader (the order lists come

@@ -81,6 +81,7 @@ void buildVeg(ov::Scene& /*scene*/) {
   buildCustomers(buildLevelManager(s.managers, kVegScene, s.database), s.database);
   buildLevelEnd(s.managers, kVegScene);
   buildVegFloor(s.shopFloor, s.database);
+  buildVegFarm(s.farm, s.database);
 }
 
 }  // namespace orchava::scenes

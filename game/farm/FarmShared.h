@@ -1,0 +1,76 @@
+#pragma once
+// What the Veg farm's classes share: the clock, the tuning values, the level manager and its
+// database manager, the farm tutorial keys, the panel stack, and the hooks to the Veg
+// tutorial's farm steps.
+#include <functional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "game/shell/tuning/DataHolder.h"
+
+namespace orchava {
+
+class Gamemanager;
+class DatabaseManagement;
+
+// The farm steps of the Veg tutorial (the help side of UnlockTable). The Veg scene's builder
+// fills them; an empty hook does nothing, or answers null or false.
+struct VegFarmTutorial {
+  // UnlockTable::disabelFarmIcon(levelReq, uniqueID): a farm pointer step closes.
+  std::function<void(int levelReq, const std::string& uniqueID)> disabelFarmIcon;
+  // UnlockTable::enableFarmHelpIcon(levelReq, x, y, z, msg, uniqueID): a farm pointer step opens.
+  std::function<void(int levelReq, ov::Vec3 position, const std::string& msg, const std::string& uniqueID)>
+      enableFarmHelpIcon;
+  // UnlockTable.farmHelpIcon, the farm pointer.
+  std::function<ov::GameObject*()> farmHelpIcon;
+  // UnlockTable.farmHelpText: the pointer's text and its localisation term.
+  std::function<void(const std::string& text)> setFarmHelpText;
+  // UnlockTable::showEnterShopHelp(): the harvest tool became usable after the farm help.
+  std::function<void()> showEnterShopHelp;
+  // UnlockTable::EnterToFirstTimeinFarm(level), UnlockTable::SwipeHelpCompleted(level).
+  std::function<void(int level)> EnterToFirstTimeinFarm;
+  std::function<void(int level)> SwipeHelpCompleted;
+  // The enter-farm and enter-shop helps: the swipe variant's panels and the tap variant's
+  // backgrounds (UnlockTable.enterToFarmHelpPanel, enterToShopPanel,
+  // EnterToFarmHelpBackground, EnterToShopHelpBackground).
+  std::function<ov::GameObject*()> enterToFarmHelpPanel, enterToShopPanel, EnterToFarmHelpBackground,
+      EnterToShopHelpBackground;
+};
+
+// The hooks of the Veg scene being played.
+VegFarmTutorial& vegFarmTutorial();
+
+namespace farm {
+
+inline constexpr const char* kSeedingHelpCompleted = "vegShopFarmSeedingHelpCompleted";
+inline constexpr const char* kCropHelpCompleted = "vegShopFarmCropHelpCompleted";
+
+// The wall clock (local time), through the engine so tests can move it.
+ov::DateTime now();
+// The tuning asset, or its built-in values while there is no game controller.
+const DataHolder& tuning();
+// The Veg level manager, null when absent.
+Gamemanager* vegManager();
+// Its database manager, null when absent.
+DatabaseManagement* vegDatabase();
+// The Veg main level, 0 without a database manager.
+int vegMainLevel();
+// An integer preference equals 1.
+bool done(const char* key);
+
+// Opens or closes a panel through the panel stack; without a stack (a scene loaded on its own)
+// the panel is shown or hidden directly.
+void showPanel(ov::GameObject* panel);
+void closePanel(ov::GameObject* panel);
+// The object exists and is shown.
+bool shown(const ov::GameObject* go);
+void setShown(const ov::Ref<ov::GameObject>& go, bool on);
+// Plays the farm sound of a kind on a plot (0 select, 1 sowing, 2 harvest).
+void playFarmSound(ov::GameObject* plot, int kind);
+// The in-game toast.
+void playToast(const std::string& msg);
+
+}  // namespace farm
+}  // namespace orchava

@@ -1,0 +1,291 @@
+#include "game/farm/FarmTool.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
+#include "engine/motion/Invoke.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/farm/FarmShared.h"
+#include "game/farm/FarmingLand.h"
+#include "game/farm/FieldPlacing.h"
+#include "game/farm/VegFarmManager.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/shell/FingerTouch.h"
+
+namespace orchava {
+
+namespace {
+
+constexpr const char* kEnableSwipe = "EnableSwipe";
+
+// A farm tool is being dragged now.
+bool toolDragged() {
+  ov::GameObject* d = ov::Input::draggedObject();
+  return d && d->getComponent<FarmTool>();
+}
+
+}  // namespace
+
+bool FarmTool::isHold() { return ov::alive(FingerTouch::instance) && FingerTouch::instance->isHold; }
+
+void FarmTool::setHold(bool on) {
+  if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isHold = on;
+}
+
+void FarmTool::awake() {
+  startingPositon = gameObject()->localPosition;
+  if (!recordsParent() && !parent) parent = gameObject()->parent();
+}
+
+void FarmTool::showHand(bool on) { farm::setShown(handPointer, on); }
+
+void FarmTool::catchTouches(bool on) {
+  if (auto* g = getComponent<ov::CanvasGroup>()) g->blocksRaycasts = on;
+}
+
+ov::Vec3 FarmTool::worldPoint(ov::Vec2 screen) const {
+  ov::Camera* cam = farmCamera();
+  return cam ? cam->screenToWorldPoint(ov::Vec3(screen)) : ov::Vec3(screen);
+}
+
+// --- the five handlers ---------------------------------------------------------------------------
+
+void FarmTool::onPointerDown(ov::PointerEvent& /*e*/) {}
+
+void FarmTool::onBeginDrag(ov::PointerEvent& /*e*/) {
+  showHand(false);
+  dragLook();
+  setHold(true);
+  ov::GameObject* go = gameObject();
+  if (recordsSiblingIndex()) sibIndex = go->siblingIndex();
+  if (recordsParent() || !parent) parent = go->parent();
+  // Drawn above the popup and free to follow the finger.
+  if (ov::RectTransform* rt = go->getComponent<ov::RectTransform>())
+    if (ov::Canvas* c = rt->canvas())
+      if (ov::Canvas* root = c->rootCanvas()) {
+        go->setParent(root->gameObject(), true);
+        go->setAsLastSibling();
+      }
+  // So the widget test under the finger does not find the tool itself.
+  catchTouches(false);
+}
+
+void FarmTool::onDrag(ov::PointerEvent& e) {
+  if (levelPaused() || enterHelpShown()) {
+    returnToInitial();
+    return;
+  }
+  // A drag sent back by a pause holds the input again once it follows the finger.
+  setHold(true);
+  ov::Vec3 w = worldPoint(e.position);
+  gameObject()->setPosition({w.x, w.y, kDragDepth});
+  Detect(e.position);
+  if (levelPaused()) returnToInitial();
+}
+
+void FarmTool::onEndDrag(ov::PointerEvent& /*e*/) {
+  restLook();
+  goBack();
+  scheduleEnableSwipe();
+  afterLift();
+}
+
+void FarmTool::onPointerUp(ov::PointerEvent& /*e*/) {
+  // A drag is under way (its end follows) or ended less than 0.3 s ago.
+  if (isHold()) return;
+  tapped();
+  restLook();
+  goBack();
+  scheduleEnableSwipe();
+  afterLift();
+}
+
+// --- operations ------------------------------------------------------------------------------------
+
+void FarmTool::Detect(ov::Vec2 screen) {
+  ov::Vec3 w = worldPoint(screen);
+  ov::Collider2D* hit = ov::Physics2D::overlapPoint({w.x, w.y});
+  if (!hit || isUiElement(screen)) return;
+  ColliderDetected(hit->gameObject());
+}
+
+bool FarmTool::isUiElement(ov::Vec2 screen) const { return ov::Input::isPointerOverWidget(screen); }
+
+void FarmTool::goBack() {
+  ov::GameObject* go = gameObject();
+  if (!parent) parent = go->parent();
+  go->setParent(parent.get(), false);
+  go->localPosition = {startingPositon.x, startingPositon.y, 0};
+  catchTouches(true);
+  if (sibIndex >= 0) go->setSiblingIndex(sibIndex);
+}
+
+void FarmTool::returnToInitial() {
+  goBack();
+  setHold(false);
+  onReturned();
+}
+
+void FarmTool::scheduleEnableSwipe() {
+  ov::Ref<FarmTool> self(this);
+  ov::Invoke::after(this, kEnableSwipe, kEnableSwipeDelay, [self] {
+    if (self) self->EnableSwipe();
+  });
+}
+
+// A call that comes due while another drag is under way leaves it alone: that drag's own end
+// schedules the next one, so the hold flag is never lowered in the middle of a drag.
+void FarmTool::EnableSwipe() {
+  if (toolDragged()) return;
+  setHold(false);
+  onEnableSwipe();
+  restartIdleTimer();
+}
+
+// --- Veg -------------------------------------------------------------------------------------------
+
+namespace {
+
+VegFarmManager* farmSide() { return ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr; }
+
+bool vegPaused() {
+  Gamemanager* m = farm::vegManager();
+  return m && m->isGamePaused;
+}
+
+bool vegEnterHelpShown() {
+  const VegFarmTutorial& t = vegFarmTutorial();
+  for (const auto* hook : {&t.EnterToFarmHelpBackground, &t.enterToFarmHelpPanel, &t.EnterToShopHelpBackground,
+                           &t.enterToShopPanel})
+    if (*hook && farm::shown((*hook)())) return true;
+  return false;
+}
+
+ov::Camera* vegFarmCamera() {
+  Gamemanager* m = farm::vegManager();
+  ov::GameObject* cam = m ? m->mainCamera.get() : nullptr;
+  return cam ? cam->getComponent<ov::Camera>() : nullptr;
+}
+
+void restartVegIdleTimer() {
+  if (VegFarmManager* f = farmSide()) f->StartFarmIdleTimeChecker();
+}
+
+FarmingLand* currentLand() {
+  VegFarmManager* f = farmSide();
+  return f ? f->currentFarmingLand.get() : nullptr;
+}
+
+void setGroupBlocks(const ov::Ref<ov::CanvasGroup>& g, bool on) {
+  if (ov::CanvasGroup* c = g.get()) c->blocksRaycasts = on;
+}
+
+}  // namespace
+
+void Seeding::awake() {
+  FarmTool::awake();
+  ov::GameObject* icon = parent.get();
+  if (!clickObjCanvasGroup) clickObjCanvasGroup = getComponent<ov::CanvasGroup>();
+  if (!clickObjImage) clickObjImage = getComponent<ov::Image>();
+  if (icon && !parentObjCanvasGroup) parentObjCanvasGroup = icon->getComponent<ov::CanvasGroup>();
+  if (icon && !parentObjImage) parentObjImage = icon->getComponent<ov::Image>();
+}
+
+void Seeding::setOwnAlpha(float a) {
+  if (ov::Image* i = clickObjImage.get()) i->color = ov::Color(1, 1, 1, a);
+}
+
+void Seeding::dragLook() {
+  farm::setShown(SeedCount, false);
+  if (ov::Image* i = parentObjImage.get()) i->setEnabled(false);
+  setOwnAlpha(1);
+  farm::setShown(indicator, false);
+}
+
+void Seeding::restLook() {
+  farm::setShown(SeedCount, true);
+  if (ov::Image* i = parentObjImage.get()) i->setEnabled(true);
+  setOwnAlpha(0);
+  farm::setShown(indicator, true);
+}
+
+void Seeding::onReturned() {
+  if (ov::Image* i = parentObjImage.get()) i->setEnabled(true);
+  setOwnAlpha(0);
+}
+
+void Seeding::catchTouches(bool on) {
+  setGroupBlocks(parentObjCanvasGroup, on);
+  setGroupBlocks(clickObjCanvasGroup, on);
+}
+
+void Seeding::sowOn(FarmingLand* land) {
+  if (!land) return;
+  ov::Vec3 p = land->gameObject()->position();
+  land->placeSeeds(gameObject()->tag, p.x, p.y, p.z);
+}
+
+void Seeding::ColliderDetected(ov::GameObject* hit) {
+  if (hit->tag == FarmingLand::kFieldTag) sowOn(hit->getComponent<FarmingLand>());
+}
+
+void Seeding::tapped() { sowOn(currentLand()); }
+bool Seeding::levelPaused() const { return vegPaused(); }
+bool Seeding::enterHelpShown() const { return vegEnterHelpShown(); }
+ov::Camera* Seeding::farmCamera() const { return vegFarmCamera(); }
+void Seeding::restartIdleTimer() { restartVegIdleTimer(); }
+
+void CropCollecting::awake() {
+  FarmTool::awake();
+  if (!canvasGroup) canvasGroup = getComponent<ov::CanvasGroup>();
+}
+
+void CropCollecting::catchTouches(bool on) { setGroupBlocks(canvasGroup, on); }
+
+void CropCollecting::useSickel(ov::GameObject* object) {
+  if (gameObject()->tag != "Sickel" || !object || object->tag != FarmingLand::kFieldTag) return;
+  if (FarmingLand* land = object->getComponent<FarmingLand>()) land->cuttingTheCrop();
+  if (ViewSwitch* v = ViewSwitch::forShop(1)) v->stopSickelCutAnimation();
+}
+
+void CropCollecting::tapped() {
+  if (FarmingLand* land = currentLand()) useSickel(land->gameObject());
+}
+
+bool CropCollecting::levelPaused() const { return vegPaused(); }
+bool CropCollecting::enterHelpShown() const { return vegEnterHelpShown(); }
+ov::Camera* CropCollecting::farmCamera() const { return vegFarmCamera(); }
+void CropCollecting::restartIdleTimer() { restartVegIdleTimer(); }
+void CropCollecting::dragLook() { farm::setShown(indicator, false); }
+void CropCollecting::restLook() {}
+
+void CropCollecting::afterLift() {
+  farm::setShown(indicator, true);
+  ShowForceGotoShopHelpIfUserStillInFarmAfterCertainCroped();
+}
+
+void CropCollecting::onEnableSwipe() {
+  showHand(true);
+  if (ov::alive(FieldPlacing::instance) && farm::done(farm::kCropHelpCompleted))
+    if (auto& f = vegFarmTutorial().showEnterShopHelp) f();
+}
+
+void CropCollecting::ShowForceGotoShopHelpIfUserStillInFarmAfterCertainCroped() {
+  Gamemanager* m = farm::vegManager();
+  FieldPlacing* placing = ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr;
+  if (!m || !placing) return;
+  if (farm::vegMainLevel() > 2) return;
+  if (m->totalNoOfTimesCropedCount < 2 * int(placing->totalActiveFields.size())) return;
+  m->totalNoOfTimesCropedCount = 0;
+  VegFarmManager* f = farmSide();
+  ov::GameObject* help = f ? f->ForceGoToShopHelp.get() : nullptr;
+  if (farm::shown(help) || m->isHelp || !farm::done(farm::kCropHelpCompleted)) return;
+  m->isHelp = true;
+  if (help) help->setActive(true);
+}
+
+}  // namespace orchava

@@ -1,0 +1,492 @@
+#include "game/farm/FarmingLand.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/customers/ShopItems.h"
+#include "game/farm/CropStatus.h"
+#include "game/farm/FarmShared.h"
+#include "game/farm/FieldPlacing.h"
+#include "game/farm/SeedsGrowing.h"
+#include "game/farm/VegFarmManager.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/shell/FingerTouch.h"
+#include "game/shell/Offers.h"
+#include "game/stations/veg/FarmSpriteController.h"
+#include "game/stations/veg/ProductPlacing.h"
+
+namespace orchava {
+
+namespace {
+
+constexpr const char* kGrowingTip = "Crops are growing, you get notifed when ready.";
+constexpr const char* kCollectTip = "Collect crop, serve customers";
+constexpr const char* kCropReadyHelp = "Tap here to collect it..!!";
+constexpr float kPopupDepth = 100;
+
+VegFarmManager* farmSide() { return ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr; }
+
+bool holdingTool() { return ov::alive(FingerTouch::instance) && FingerTouch::instance->isHold; }
+
+ov::GameObject* popup(ov::Ref<ov::GameObject> VegFarmManager::*which) {
+  VegFarmManager* f = farmSide();
+  return f ? (f->*which).get() : nullptr;
+}
+
+void deactivateCurrentPopUp() {
+  if (VegFarmManager* f = farmSide()) f->deactivateCurrentPopUp();
+}
+
+void setCurrentPopUp(ov::GameObject* p) {
+  if (Gamemanager* m = farm::vegManager()) m->currentPopUp = p;
+}
+
+void setCurrentFarmingLand(FarmingLand* land) {
+  if (VegFarmManager* f = farmSide()) f->currentFarmingLand = land;
+}
+
+void showTip(const std::string& msg) {
+  if (VegFarmManager* f = farmSide()) f->ShowFarmStatusTipMsg(msg);
+}
+
+void hideFarmHelpIcon() {
+  if (auto& get = vegFarmTutorial().farmHelpIcon)
+    if (ov::GameObject* icon = get()) icon->setActive(false);
+}
+
+void closeFarmStep(const char* id) {
+  if (auto& f = vegFarmTutorial().disabelFarmIcon) f(1, id);
+}
+
+// The Veg picture of a name: the sprite lookup, or the shipped Veg package without one.
+ov::SpriteRef vegSprite(const std::string& name) {
+  if (ov::SpriteRef s = FarmSpriteController::sprite(name)) return s;
+  return packageSprite("vegshop", name);
+}
+
+ov::GameObject* childAt(ov::GameObject* g, std::size_t i) { return g && g->childCount() > i ? g->child(i) : nullptr; }
+
+void fireAnimation(ov::GameObject* g, const std::string& trigger) {
+  if (!g) return;
+  g->setActive(true);
+  if (auto* a = g->getComponent<ov::Animator>()) a->setTrigger(trigger);
+}
+
+ov::Camera* farmCamera() {
+  Gamemanager* m = farm::vegManager();
+  ov::GameObject* cam = m ? m->mainCamera.get() : nullptr;
+  return cam ? cam->getComponent<ov::Camera>() : ov::Camera::main();
+}
+
+}  // namespace
+
+bool FarmingLand::isCrop(const std::string& code) {
+  return std::any_of(std::begin(kCrops), std::end(kCrops), [&](const char* c) { return code == c; });
+}
+
+int FarmingLand::growTimeOf(const std::string& crop) {
+  if (crop == "Tomato" && !farm::done(farm::kCropHelpCompleted)) return kTutorialTomatoGrowTime;
+  const SeedsGrowing* g = ov::alive(SeedsGrowing::instance) ? SeedsGrowing::instance : nullptr;
+  return g ? g->growTime(crop) : 0;
+}
+
+// --- start ---------------------------------------------------------------------------------
+
+void FarmingLand::start() {
+  ov::GameObject* go = gameObject();
+  spriteRenderer = go->getComponent<ov::SpriteRenderer>();
+  boxCollider2D = go->getComponent<ov::BoxCollider2D>();
+  popUpOffset = {-2.5f, 0.4f, 0};
+  popUpOffsetForTopField = {-2.5f, -0.5f, 0};
+  if (!db) db = farm::vegDatabase();
+  if (unlockId == 1) {
+    unlockLand();
+    if (!restoreFromRow()) fieldState = 0;
+  }
+}
+
+bool FarmingLand::restoreFromRow() {
+  if (fieldState < 1 || fieldState > 3 || !isCrop(fieldHolding)) return false;
+  std::optional<ov::DateTime> target = readPlotDate(preparingTime);
+  if (!target) {
+    ov::Debug::logWarning(ov::cat("Field ", fieldId, ": the ready date '", preparingTime,
+                                  "' cannot be read; the field starts empty"));
+    return false;
+  }
+  isEmptyField = false;
+  timeTocompletePrepare = growTimeOf(fieldHolding);
+  timer.restore(farm::now(), *target, timeTocompletePrepare);
+  // A ready crop is found ready again by the first growth step.
+  fieldState = std::min(fieldState, 2);
+  UpdateSeeds(fieldState == 1 ? 0 : 1);
+  startPreparing = true;
+  if (Gamemanager* m = farm::vegManager()) m->isCropSeeded = true;
+  startGrowthCheck();
+  return true;
+}
+
+void FarmingLand::unlockLand() {
+  isUnlocked = true;
+  setPicture(unlockLandSprite);
+  gameObject()->tag = kFieldTag;
+  if (ov::GameObject* lock = gameObject()->find("Lock")) lock->setActive(false);
+  VegFarmManager* f = farmSide();
+  FieldPlacing* placing = f && f->fieldPlacingObject ? f->fieldPlacingObject.get()
+                                                     : (ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr);
+  if (placing) {
+    auto& active = placing->totalActiveFields;
+    bool listed = std::any_of(active.begin(), active.end(), [&](const ov::Ref<ov::GameObject>& r) {
+      return r.get() == gameObject();
+    });
+    if (!listed) active.push_back(gameObject());
+  }
+  farm::setShown(UnlockLandHandIndicator, false);
+  startGrowthCheck();
+}
+
+// --- taps ----------------------------------------------------------------------------------
+
+void FarmingLand::onMouseUpAsButton() {
+  if (ov::Input::isPointerOverWidget()) return;
+  if (gameObject()->tag == kLockedTag) {
+    openLockedPopup();
+  } else if (isEmptyField) {
+    openSeedingPopup(true);
+  } else if (isPrepared) {
+    placePopup(popup(&VegFarmManager::sickelPopUp));
+    hideFarmHelpIcon();
+    if (farm::done(farm::kCropHelpCompleted) && farm::shown(popup(&VegFarmManager::sickelPopUp))) {
+      deactivateCurrentPopUp();
+      cuttingTheCrop();
+      if (!holdingTool())
+        if (VegFarmManager* f = farmSide()) f->StartFarmIdleTimeChecker();
+    } else {
+      openSickelPopup();
+    }
+  } else if (startPreparing) {
+    ov::Camera* cam = farmCamera();
+    ov::Vec3 at = cam ? cam->screenToWorldPoint(ov::Vec3(ov::Input::mousePosition())) : gameObject()->position();
+    showCropStatusBar(at.x, at.y, kPopupDepth);
+  }
+  farm::playFarmSound(gameObject(), 0);
+}
+
+void FarmingLand::openLockedPopup() {
+  deactivateCurrentPopUp();
+  VegFarmManager* f = farmSide();
+  if (f) f->unlockField = this;
+  farm::showPanel(popup(&VegFarmManager::unlockLandPopUp));
+  if (ov::alive(Offers::instance)) Offers::instance->ShowCoinsAndDaimondsPanel();
+  if (Gamemanager* m = farm::vegManager()) m->pauseGameTime();
+}
+
+void FarmingLand::placePopup(ov::GameObject* p) const {
+  if (!ov::alive(p)) return;
+  ov::Vec3 at = gameObject()->position() + (isTopField ? popUpOffsetForTopField : popUpOffset);
+  p->setPosition({at.x, at.y, kPopupDepth});
+}
+
+void FarmingLand::openSeedingPopup(bool withLeastStockHint) {
+  ov::GameObject* seeding = popup(&VegFarmManager::seedingPopUp);
+  placePopup(seeding);
+  hideFarmHelpIcon();
+  deactivateCurrentPopUp();
+  setCurrentPopUp(seeding);
+  hideSickelPopUp();
+  if (seeding) seeding->setActive(true);
+  setCurrentFarmingLand(this);
+  if (withLeastStockHint && !farm::done(farm::kSeedingHelpCompleted) && farm::vegMainLevel() == 1)
+    if (VegFarmManager* f = farmSide()) f->ShowLeastCountHavingItem();
+}
+
+void FarmingLand::openSickelPopup() {
+  ov::GameObject* sickle = popup(&VegFarmManager::sickelPopUp);
+  deactivateCurrentPopUp();
+  setCurrentPopUp(sickle);
+  hideSeedingPopUp();
+  if (sickle) sickle->setActive(true);
+  setCurrentFarmingLand(this);
+}
+
+void FarmingLand::ShowUnlockLandPopup() {
+  if (gameObject()->tag == kLockedTag) openLockedPopup();
+}
+
+void FarmingLand::ShowFarmFieldNextTaskClicked() {
+  if (holdingTool()) return;
+  if (gameObject()->tag == kLockedTag) {
+    openLockedPopup();
+  } else if (isEmptyField) {
+    openSeedingPopup(false);
+  } else if (isPrepared) {
+    placePopup(popup(&VegFarmManager::sickelPopUp));
+    hideFarmHelpIcon();
+    openSickelPopup();
+  } else if (startPreparing) {
+    ov::Vec3 p = gameObject()->position();
+    showCropStatusBar(p.x, p.y, kPopupDepth);
+  }
+  farm::playFarmSound(gameObject(), 0);
+}
+
+// --- sowing and growth -----------------------------------------------------------------------
+
+void FarmingLand::placeSeeds(const std::string& id, float x, float y, float z) {
+  if (!isEmptyField || !isCrop(id)) return;
+  closeFarmStep("Disable Sowing Help");
+  hideSeedingPopUp();
+  ov::Prefs::setInt(farm::kSeedingHelpCompleted, 1);
+  if (ov::alive(FingerTouch::instance)) farm::setShown(FingerTouch::instance->vegShopFarmSeedingHelp, false);
+
+  farm::playFarmSound(gameObject(), 1);
+  copySowingEffect();
+  Gamemanager* m = farm::vegManager();
+  if (m && m->isDoubleCrop) farm::setShown(ExtraCropBoosterFx, true);
+
+  isEmptyField = false;
+  fieldHolding = id;
+  UpdateSeeds(0);
+  fieldState = 1;
+  timeTocompletePrepare = growTimeOf(id);
+  CalculateTime();
+
+  if (!farm::shown(popup(&VegFarmManager::cropStatusBar))) showCropStatusBar(x, y, z);
+  showTip(kGrowingTip);
+}
+
+void FarmingLand::CalculateTime() {
+  timer.start(farm::now(), timeTocompletePrepare);
+  UpdateSeeds(0);
+  startPreparing = true;
+  if (Gamemanager* m = farm::vegManager()) m->isCropSeeded = true;
+  timer.clamp(farm::now(), timeTocompletePrepare);
+  startGrowthCheck();
+}
+
+void FarmingLand::startGrowthCheck() {
+  if (growth_.running()) stopRoutine(growth_);
+  growth_ = startRoutine(updateCoroutine());
+}
+
+ov::Routine FarmingLand::updateCoroutine() {
+  for (;;) {
+    if (!startPreparing) co_return;
+    if (isGamePaused) {
+      if (ov::GameObject* bar = popup(&VegFarmManager::cropStatusBar); farm::shown(bar)) {
+        bar->setActive(false);
+        farm::setShown(UnlockLandHandIndicator, false);
+      }
+    } else {
+      ov::DateTime now = farm::now();
+      timer.clamp(now, timeTocompletePrepare);
+      tsp = timer.remaining(now);
+      if (tsp <= 0) becameReady();
+      if (fieldState == 1 && timer.halfGrown(now)) {
+        fieldState = 2;
+        UpdateSeeds(1);
+      }
+    }
+    co_await ov::nextFrame();
+  }
+}
+
+void FarmingLand::becameReady() {
+  Gamemanager* m = farm::vegManager();
+  if (m && m->isDoubleCrop) farm::setShown(ExtraCropBoosterFx, false);
+  isPrepared = true;
+  if (m) m->isCropReady = true;
+  showTip(kCollectTip);
+  if (m) m->isCropSeeded = false;
+  startPreparing = false;
+  fieldState = 3;
+
+  ov::GameObject* sickle = popup(&VegFarmManager::sickelPopUp);
+  ov::GameObject* seeding = popup(&VegFarmManager::seedingPopUp);
+  if (!holdingTool() && !farm::shown(sickle) && !farm::shown(seeding)) {
+    if (farm::done(farm::kCropHelpCompleted)) {
+      placePopup(sickle);
+      openSickelPopup();
+    } else {
+      VegFarmTutorial& t = vegFarmTutorial();
+      if (t.setFarmHelpText) t.setFarmHelpText(kCropReadyHelp);
+      if (t.enableFarmHelpIcon) t.enableFarmHelpIcon(1, gameObject()->position(), kCropReadyHelp, "CropReady");
+      if (t.farmHelpIcon)
+        if (ov::GameObject* icon = t.farmHelpIcon()) icon->setActive(true);
+      hideSeedingPopUp();
+      hideSickelPopUp();
+    }
+  }
+  UpdateSeeds(2);
+}
+
+void FarmingLand::UpdateSeeds(int stage) { setPicture(vegSprite(fieldHolding + std::to_string(stage))); }
+
+void FarmingLand::setPicture(const ov::SpriteRef& s) {
+  if (ov::SpriteRenderer* r = spriteRenderer ? spriteRenderer.get() : getComponent<ov::SpriteRenderer>()) r->sprite = s;
+}
+
+void FarmingLand::hideSeedingPopUp() {
+  if (ov::GameObject* p = popup(&VegFarmManager::seedingPopUp); farm::shown(p)) p->setActive(false);
+}
+
+void FarmingLand::hideSickelPopUp() {
+  if (ov::GameObject* p = popup(&VegFarmManager::sickelPopUp); farm::shown(p)) p->setActive(false);
+}
+
+void FarmingLand::copySowingEffect() {
+  if (!sowingEffect) return;
+  if (ov::GameObject* fx = sowingEffect(gameObject())) {
+    fx->localPosition = {};
+    ov::destroy(fx, 2.0f);
+  }
+}
+
+// --- harvest ---------------------------------------------------------------------------------
+
+void FarmingLand::cuttingTheCrop() {
+  if (!isPrepared) return;
+  showTip(kCollectTip);
+  ov::Prefs::setInt(farm::kCropHelpCompleted, 1);
+  hideSickelPopUp();
+  farm::playFarmSound(gameObject(), 2);
+  copySowingEffect();
+
+  Gamemanager* m = farm::vegManager();
+  ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
+  auto collect = [&] { return hub && hub->collectCrop(fieldHolding, kYield); };
+  // The harvest is taken when the basket takes its base yield. Under the extra-crop booster the
+  // extra is a second request, added when it fits; a basket that takes only the base yield still
+  // ends the harvest, so the field cannot be harvested again for the same crop.
+  bool accepted = collect();
+  startRoutine(ShowCropText("+" + std::to_string(kYield), 50, 0.1f, 1, 1, 1, 1));
+  if (m && m->isDoubleCrop) {
+    if (accepted) collect();
+    startRoutine(ShowCropText("+" + std::to_string(kYield) + " Extra", 75, 0.3f, 0, 1, 1, 1));
+    farm::setShown(ExtraCropBoosterFx, false);
+  }
+
+  if (accepted) {
+    if (m) m->totalNoOfTimesCropedCount += 1;
+    closeFarmStep("Collecting Tomatos Help");
+    playCuttingParticles();
+    const SeedManager* seeds = ov::alive(SeedManager::instance) ? SeedManager::instance : nullptr;
+    setPicture(seeds ? seeds->emptyLand : unlockLandSprite);
+    fieldHolding = "";
+    fieldState = 0;
+    isEmptyField = true;
+    isPrepared = false;
+    startPreparing = false;
+    if (m) {
+      m->isCropSeeded = false;
+      m->isCropCollected = true;
+    }
+    totalSecondsRequiredToPrepare = 0;
+    if (ov::GameObject* deco = childAt(gameObject(), 0)) {
+      deco->setActive(false);
+      if (ov::Animator* a = animatorOf(deco)) a->setEnabled(false);
+    }
+    if (m) m->isCropReady = false;
+  }
+  if (ov::alive(FieldPlacing::instance))
+    if (VegFarmManager* f = farmSide()) f->hideFarmTipPanel();
+}
+
+ov::Routine FarmingLand::ShowCropText(std::string info, float rise, float delay, float r, float g, float b, float a) {
+  co_await ov::seconds(delay);
+  if (!floatingText) co_return;
+  Gamemanager* m = farm::vegManager();
+  ov::GameObject* canvas = m ? m->farmCanvas.get() : nullptr;
+  ov::GameObject* label = floatingText(canvas ? canvas : gameObject());
+  if (!label) co_return;
+  if (ov::Text* t = label->getComponentInChildren<ov::Text>(true)) {
+    t->text = info;
+    t->color = ov::Color(r, g, b, a);
+  }
+  label->setPosition(gameObject()->position());
+  label->localScale = ov::Vec3::one();
+  if (auto* rt = label->getComponent<ov::RectTransform>())
+    ov::Tween::moveAnchoredY(rt, rt->anchoredPosition().y + rise, 1.0f);
+  ov::destroy(label, 1.2f);
+}
+
+void FarmingLand::playCuttingParticles() {
+  if (isCrop(fieldHolding)) startRoutine(playCuttngAnimation(fieldHolding));
+}
+
+ov::Routine FarmingLand::playCuttngAnimation(std::string crop) {
+  ov::GameObject* cutting = childAt(gameObject(), 1);
+  ov::Ref<ov::GameObject> cut0 = childAt(cutting, 0);
+  ov::Ref<ov::GameObject> cut1 = childAt(cutting, 1);
+  ov::Ref<ov::GameObject> collected = childAt(gameObject(), 2);
+  fireAnimation(cut0.get(), crop);
+  co_await ov::seconds(0.2);
+  fireAnimation(cut1.get(), crop);
+  co_await ov::seconds(1.8);
+  farm::setShown(cut0, false);
+  farm::setShown(cut1, false);
+  if (ov::GameObject* c = collected.get()) {
+    assaignCollectedProduct(c, crop);
+    fireAnimation(c, "Collect");
+  }
+  co_await ov::seconds(1.0);
+  farm::setShown(collected, false);
+}
+
+void FarmingLand::assaignCollectedProduct(ov::GameObject* parent, const std::string& crop) {
+  ov::SpriteRef picture = vegSprite(crop);
+  for (std::size_t i = 0; i < 2 && i < parent->childCount(); ++i)
+    if (auto* r = parent->child(i)->getComponent<ov::SpriteRenderer>()) r->sprite = picture;
+}
+
+ov::Animator* FarmingLand::animatorOf(ov::GameObject* go) const { return go ? go->getComponent<ov::Animator>() : nullptr; }
+
+// --- countdown bar, save, pause ----------------------------------------------------------------
+
+void FarmingLand::showCropStatusBar(float x, float y, float z) {
+  timer.clamp(farm::now(), timeTocompletePrepare);
+  ov::GameObject* bar = popup(&VegFarmManager::cropStatusBar);
+  if (!bar) return;
+  bar->setActive(false);
+  if (auto* status = bar->getComponent<CropStatus>()) {
+    status->Targetdate = targetPrepareDate;
+    status->timeTocompletePrepare = timeTocompletePrepare;
+    if (ov::Slider* s = status->filler.get()) s->maxValue = float(totalSecondsRequiredToPrepare);
+  }
+  bar->setPosition({x, y, z});
+  deactivateCurrentPopUp();
+  setCurrentPopUp(bar);
+  bar->setActive(true);
+}
+
+void FarmingLand::updateFields() {
+  DatabaseManagement* d = db ? db.get() : farm::vegDatabase();
+  if (!d) return;
+  ov::Vec3 p = gameObject()->localPosition;
+  d->updateFieldInformation("F", fieldId, fieldState, fieldHolding, plotDateText(targetPrepareDate), int(p.x),
+                            int(p.y), 0);
+}
+
+void FarmingLand::pauseLandTime() {
+  Gamemanager* m = farm::vegManager();
+  if (!m || m->isGameOver) return;
+  timer.pause(m->gamePauseDate);
+}
+
+void FarmingLand::resumeLandTime() {
+  Gamemanager* m = farm::vegManager();
+  if (!m || m->isGameOver) return;
+  timer.resume(farm::now());
+}
+
+}  // namespace orchava

@@ -1,0 +1,146 @@
+#include "game/farm/FieldPlacing.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "game/farm/FarmShared.h"
+#include "game/farm/FarmingLand.h"
+#include "game/farm/VegFarmManager.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/persistence/Wallet.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/Offers.h"
+
+namespace orchava {
+
+FieldPlacing* FieldPlacing::instance = nullptr;
+
+FieldPlacing::~FieldPlacing() {
+  if (instance == this) instance = nullptr;
+}
+
+void FieldPlacing::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+FarmingLand* FieldPlacing::landOf(const ov::Ref<ov::GameObject>& go) {
+  ov::GameObject* g = go.get();
+  return g ? g->getComponent<FarmingLand>() : nullptr;
+}
+
+DatabaseManagement* FieldPlacing::database() const { return db ? db.get() : farm::vegDatabase(); }
+
+// --- rows ------------------------------------------------------------------------------------
+
+void FieldPlacing::createFields() {
+  const DatabaseManagement* d = database();
+  if (!d || d->FieldNames.empty()) return;
+  if (allFieldObjects.size() < d->FieldNames.size())
+    ov::Debug::logWarning(ov::cat("The farm has ", allFieldObjects.size(), " fields for ", d->FieldNames.size(),
+                                  " Fields rows; the rows without a field are left alone"));
+  for (std::size_t i = 0; i < d->FieldNames.size() && i < allFieldObjects.size(); ++i)
+    initializeFieldVariables(allFieldObjects[i].get(), d->FieldNames[i], i);
+}
+
+void FieldPlacing::initializeFieldVariables(ov::GameObject* field, const std::string& name, std::size_t index) {
+  const DatabaseManagement* d = database();
+  FarmingLand* land = field ? field->getComponent<FarmingLand>() : nullptr;
+  if (!d || !land || name != "F") return;
+  auto at = [index](const auto& list, auto fallback) { return index < list.size() ? list[index] : fallback; };
+  land->fieldId = at(d->FieldIds, 0);
+  land->unlockId = at(d->FieldUnlock, 0);
+  land->fieldState = at(d->FieldStatuss, 0);
+  land->fieldHolding = at(d->FieldHoldings, std::string());
+  land->preparingTime = at(d->FieldTargetDate, std::string());
+  field->setActive(true);
+}
+
+void FieldPlacing::saveDatatoDataBase() {
+  for (auto& f : allFieldObjects) UpdateFields(f.get());
+}
+
+void FieldPlacing::UpdateFields(ov::GameObject* field) {
+  if (!ov::alive(field) || field->tag != FarmingLand::kFieldTag) return;
+  if (FarmingLand* land = field->getComponent<FarmingLand>()) land->updateFields();
+}
+
+void FieldPlacing::onApplicationQuit() {
+  saveDatatoDataBase();
+  ov::Prefs::setInt("RHome", 0);
+}
+
+// --- timers and hints ------------------------------------------------------------------------
+
+void FieldPlacing::pauseLandTime() {
+  for (auto& f : totalActiveFields)
+    if (FarmingLand* land = landOf(f)) land->pauseLandTime();
+}
+
+void FieldPlacing::resumeLandTime() {
+  for (auto& f : totalActiveFields)
+    if (FarmingLand* land = landOf(f)) land->resumeLandTime();
+}
+
+bool FieldPlacing::IsCropReady() const {
+  for (auto& f : totalActiveFields)
+    if (FarmingLand* land = landOf(f); land && land->isPrepared) return true;
+  return false;
+}
+
+void FieldPlacing::ShowFieldNextTask() {
+  const VegFarmManager* side = ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr;
+  for (auto& f : totalActiveFields) {
+    FarmingLand* land = landOf(f);
+    if (!land) continue;
+    if (land->isPrepared || land->isEmptyField) {
+      land->ShowFarmFieldNextTaskClicked();
+      return;
+    }
+    // Only the first growing field shows its bar; the walk goes on to the next task.
+    if (!(side && farm::shown(side->cropStatusBar.get()))) land->ShowFarmFieldNextTaskClicked();
+  }
+}
+
+// --- buying a field ------------------------------------------------------------------------------
+
+bool FieldPlacing::checkGems() const { return Wallet::total(Currency::Gems) >= field_Unlock_Gems; }
+
+bool FieldPlacing::useGems() {
+  DatabaseManagement* d = database();
+  return d && d->useGems(field_Unlock_Gems);
+}
+
+// The gems are taken before the field opens, and given back when its row cannot be written, so
+// a field is never opened unpaid nor paid for without being kept.
+void FieldPlacing::unlockField() {
+  VegFarmManager* side = ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr;
+  FarmingLand* land = side ? side->unlockField.get() : nullptr;
+  DatabaseManagement* d = database();
+  // A field already bought (a second press before the popup closed) is not paid again.
+  if (!land || !d || land->isUnlocked) return;
+  if (!checkGems() || !useGems()) {
+    if (ov::alive(Offers::instance)) Offers::instance->ShowInsufficientGemsErrorPanel();
+    return;
+  }
+  if (d->unlockField(land->fieldId) != 1) {
+    ov::Debug::logError(ov::cat("Field ", land->fieldId, " could not be unlocked in the database; gems given back"));
+    d->buyGems(field_Unlock_Gems);
+    return;
+  }
+  land->unlockLand();
+  closePopupAndResume();
+  if (ov::alive(GameEvents::instance))
+    GameEvents::instance->LogAnalyticsFunnelEvents(
+        "spend_virtual_currency", {"Gems", std::to_string(field_Unlock_Gems), "UnlockFields", "field",
+                                   std::to_string(land->fieldId), "Vegetables_Shop", std::to_string(d->currentPlayingLevel)});
+}
+
+void FieldPlacing::closeUnlockPopup() { closePopupAndResume(); }
+
+void FieldPlacing::closePopupAndResume() {
+  farm::closePanel(unlockPopup.get());
+  if (ov::alive(Offers::instance)) Offers::instance->HideCoinsAndDaimondsPanel();
+  if (Gamemanager* m = farm::vegManager()) m->ResumeGame();
+}
+
+}  // namespace orchava

@@ -1,0 +1,109 @@
+#include "game/farm/VegFarmManager.h"
+
+#include <climits>
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/farm/FarmShared.h"
+#include "game/farm/FarmingLand.h"
+#include "game/farm/FieldPlacing.h"
+#include "game/home/veg/UnlockTable.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/shell/FingerTouch.h"
+#include "game/stations/veg/ProductPlacing.h"
+
+namespace orchava {
+
+VegFarmManager* VegFarmManager::instance = nullptr;
+
+VegFarmManager::~VegFarmManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void VegFarmManager::awake() { instance = this; }
+
+void VegFarmManager::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void VegFarmManager::deactivateCurrentPopUp() {
+  ov::Debug::log(ov::cat("deactivateCurrentPopUp +++ ", ov::Prefs::getInt(farm::kSeedingHelpCompleted)));
+  if (!farm::done(farm::kSeedingHelpCompleted) || !farm::done(farm::kCropHelpCompleted)) return;
+  Gamemanager* m = farm::vegManager();
+  ov::GameObject* current = m ? m->currentPopUp.get() : nullptr;
+  if (!farm::shown(current)) return;
+  if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isAnyPopupOnFarmCanvas = true;
+  current->setActive(false);
+}
+
+void VegFarmManager::StartFarmIdleTimeChecker() {
+  ov::Debug::log("StartFarmIdleTimeChecker");
+  if (farmIdleTimeCheckerCoroutine.running()) stopRoutine(farmIdleTimeCheckerCoroutine);
+  farmIdleTimeCheckerCoroutine = startRoutine(FarmIdleTimeCheckThenShowFieldNextTask());
+}
+
+ov::Routine VegFarmManager::FarmIdleTimeCheckThenShowFieldNextTask() {
+  co_await ov::seconds(0.3);
+  FieldPlacing* placing = ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr;
+  if (placing && farm::done(farm::kCropHelpCompleted) && farm::done(farm::kSeedingHelpCompleted) &&
+      !farm::shown(sickelPopUp.get()) && !farm::shown(seedingPopUp.get()))
+    placing->ShowFieldNextTask();
+}
+
+void VegFarmManager::ShowFarmStatusTipMsg(const std::string& msg) {
+  if (farm::vegMainLevel() > 5) {
+    hideFarmTipPanel();
+    return;
+  }
+  if (ov::Text* t = FarmStatusTipMsg.get()) {
+    t->text = msg;
+    t->term = msg;
+  }
+}
+
+void VegFarmManager::hideFarmTipPanel() {
+  if (ov::Text* t = FarmStatusTipMsg.get())
+    if (ov::GameObject* panel = t->gameObject()->parent()) panel->setActive(false);
+}
+
+void VegFarmManager::ShowLeastCountHavingItem() {
+  const ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
+  if (!hub || !farm::shown(hub->tomatoStorageTray.get())) return;
+  std::size_t least = 0;
+  int lowest = INT_MAX;
+  for (std::size_t i = 0; i < std::size(kSeedOrder); ++i) {
+    const Basket* b = hub->basket(kSeedOrder[i]);
+    if (!b || !farm::shown(b->tray.get())) continue;
+    if (b->count < lowest) {
+      lowest = b->count;
+      least = i;
+    }
+  }
+  const UnlockTable* tutorial = ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr;
+  if (!tutorial) return;
+  for (const auto& popup : tutorial->totalSeedsPopups) {
+    ov::GameObject* p = popup.get();
+    if (!farm::shown(p)) continue;
+    for (std::size_t i = 0; i < p->childCount(); ++i)
+      if (ov::GameObject* hint = p->child(i)->findDeep("Hint")) hint->setActive(i == least);
+    return;
+  }
+}
+
+ov::Routine VegFarmManager::ShowUnlockLandPopup() {
+  co_await ov::seconds(0.8);
+  FieldPlacing* placing = ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr;
+  if (!placing) co_return;
+  for (auto& f : placing->allFieldObjects) {
+    ov::GameObject* g = f.get();
+    FarmingLand* land = g ? g->getComponent<FarmingLand>() : nullptr;
+    if (land && g->tag != FarmingLand::kFieldTag && !land->isUnlocked) {
+      land->ShowUnlockLandPopup();
+      co_return;
+    }
+  }
+}
+
+}  // namespace orchava

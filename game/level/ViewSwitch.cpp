@@ -1,0 +1,451 @@
+#include "game/level/ViewSwitch.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/animal/AnimalShopGamemanager.h"
+#include "game/level/flower/FlowerShopGameManager.h"
+#include "game/level/fruit/FruitShopGameManager.h"
+#include "game/level/grain/GrainShopGameManager.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/meta/BoosterStock.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/shell/FingerTouch.h"
+#include "game/shell/GameController.h"
+#include "game/shell/GameEvents.h"
+
+namespace orchava {
+
+namespace {
+
+constexpr const char* kSeedingHelpCompleted = "vegShopFarmSeedingHelpCompleted";
+constexpr const char* kCropHelpCompleted = "vegShopFarmCropHelpCompleted";
+constexpr const char* kPlantSeedsHelp = "Tap here to plant seeds...!!";
+constexpr const char* kDragSickleHelp = "Drag sickle to collect crop...!!";
+
+bool done(const char* key) { return ov::Prefs::getInt(key) == 1; }
+
+bool shown(const ov::Ref<ov::GameObject>& go) {
+  const ov::GameObject* g = go.get();
+  return g && g->activeInHierarchy();
+}
+
+void setShown(const ov::Ref<ov::GameObject>& go, bool on) {
+  if (ov::GameObject* g = go.get()) g->setActive(on);
+}
+
+void setShown(ov::GameObject* go, bool on) {
+  if (ov::alive(go)) go->setActive(on);
+}
+
+template <class F, class... A>
+void call(const F& hook, A&&... args) {
+  if (hook) hook(std::forward<A>(args)...);
+}
+
+bool ask(const std::function<bool()>& hook) { return hook && hook(); }
+
+void hidePanel(const std::function<ov::GameObject*()>& hook) {
+  if (hook) setShown(hook(), false);
+}
+
+// The main and current level of a shop's database manager (0 while it is absent).
+template <class Manager>
+std::pair<int, int> laterShopLevels(LevelManagerCore* m) {
+  auto* later = dynamic_cast<Manager*>(m);
+  const ShopLevelReader* r = later ? later->db.get() : nullptr;
+  return r ? std::pair{r->mainLevel, r->currentPlayingLevel} : std::pair{0, 0};
+}
+
+std::pair<int, int> levelsOf(LevelManagerCore* m) {
+  if (!m) return {0, 0};
+  switch (m->shopNumber()) {
+    case kAnimalShop: return laterShopLevels<AnimalShopGamemanager>(m);
+    case kFruitShop: return laterShopLevels<FruitShopGameManager>(m);
+    case kFlowerShop: return laterShopLevels<FlowerShopGameManager>(m);
+    case kGrainShop: return laterShopLevels<GrainShopGameManager>(m);
+    default: {
+      auto* veg = dynamic_cast<Gamemanager*>(m);
+      const DatabaseManagement* d = veg ? veg->db.get() : nullptr;
+      return d ? std::pair{d->mainLevel, d->currentPlayingLevel} : std::pair{0, 0};
+    }
+  }
+}
+
+int extraCropStock() {
+  if (BoosterStock* s = BoosterStock::current()) return s->GetBoosterCount(Boosters::EXTRACROP);
+  return ov::Prefs::getInt(BoosterStock::kExtraCropBoosterCount);
+}
+
+int boostersHelpLevel() {
+  static const DataHolder kBuiltIn;
+  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
+  return (gc && gc->dataHolder ? *gc->dataHolder : kBuiltIn).ShowBoostersHelpAtLevelNo;
+}
+
+// The localised text of a term; the term itself when it has no translation.
+std::string localized(const std::string& term) {
+  std::string t = ov::alive(GameEvents::instance) ? GameEvents::instance->getLocalizingText(term) : std::string();
+  return t.empty() ? term : t;
+}
+
+void setBlocksRaycasts(const ov::Ref<ov::GameObject>& canvas, bool on) {
+  if (ov::GameObject* c = canvas.get())
+    if (auto* group = c->getComponent<ov::CanvasGroup>()) group->blocksRaycasts = on;
+}
+
+FingerTouch* swipe() { return ov::alive(FingerTouch::instance) ? FingerTouch::instance : nullptr; }
+
+}  // namespace
+
+ViewSwitch* ViewSwitch::forShop(int shopNumber) {
+  LevelManagerCore* m = LevelManagerCore::forShop(shopNumber);
+  return m ? m->gameObject()->getComponent<ViewSwitch>() : nullptr;
+}
+
+LevelManagerCore* ViewSwitch::manager() const {
+  auto* m = getComponent<LevelManagerCore>();
+  return ov::alive(m) ? m : nullptr;
+}
+
+int ViewSwitch::shop() const {
+  LevelManagerCore* m = manager();
+  return m ? m->shopNumber() : kVegShop;
+}
+
+int ViewSwitch::mainLevel() const { return levelsOf(manager()).first; }
+int ViewSwitch::currentLevel() const { return levelsOf(manager()).second; }
+
+void ViewSwitch::jumpToFarm() {
+  if (!manager()) return;
+  switch (shop()) {
+    case kAnimalShop: animalJumpToFarm(); break;
+    case kFruitShop: fruitJumpToFarm(); break;
+    case kFlowerShop: flowerJumpToFarm(); break;
+    case kGrainShop: grainJumpToFarm(); break;
+    default: vegJumpToFarm(); break;
+  }
+}
+
+void ViewSwitch::jumpToShop() {
+  if (!manager()) return;
+  switch (shop()) {
+    case kAnimalShop: animalJumpToShop(); break;
+    case kFruitShop: fruitJumpToShop(); break;
+    case kFlowerShop: flowerJumpToShop(); break;
+    case kGrainShop: grainJumpToShop(); break;
+    default: vegJumpToShop(); break;
+  }
+}
+
+void ViewSwitch::switchGameScene() {
+  if (LevelManagerCore* m = manager()) {
+    setShown(m->secondCamera, true);
+    setShown(m->mainCamera, false);
+  }
+  jumpToShop();
+}
+
+// --- shared steps --------------------------------------------------------------------------------
+
+void ViewSwitch::showFarmCamera(bool farm) {
+  LevelManagerCore* m = manager();
+  setShown(m->mainCamera, farm);
+  setShown(m->secondCamera, !farm);
+}
+
+void ViewSwitch::farmTakesTouches(bool farm) {
+  LevelManagerCore* m = manager();
+  setBlocksRaycasts(m->farmCanvas, farm);
+  setBlocksRaycasts(m->shopCanvas, !farm);
+}
+
+void ViewSwitch::setSwipeFlags(bool farm) {
+  if (FingerTouch* f = swipe()) {
+    f->isShop = !farm;
+    f->isFarm = farm;
+  }
+}
+
+void ViewSwitch::refreshExtraCropButton() {
+  LevelManagerCore* m = manager();
+  int stock = extraCropStock();
+  setShown(m->ExtraCropBoosterInFarm, true);
+  if (ov::Text* t = m->ExtraCropBoosterCountText.get()) t->text = std::to_string(stock);
+  setShown(m->ExtraCropBoosterInFarmActive, false);
+  setShown(m->ExtraCropBoosterCountZeroSprite, stock <= 0);
+  if (m->isDoubleCrop) setShown(m->ExtraCropBoosterInFarmActive, true);
+}
+
+void ViewSwitch::firstReturnToShop(const char* key) {
+  if (ov::Prefs::getInt(key) != 0) return;
+  LevelManagerCore* m = manager();
+  ov::Prefs::setInt(key, 1);
+  m->isHelp = false;
+  if (FingerTouch* f = swipe()) f->isPause = false;
+  setShown(m->jumpToShopButton, true);
+}
+
+void ViewSwitch::hideEnterFarmPanel() { hidePanel(links.enterToFarmHelpPanel); }
+void ViewSwitch::hideEnterShopPanel() { hidePanel(links.enterToShopHelpPanel); }
+
+// --- Veg -----------------------------------------------------------------------------------------
+
+void ViewSwitch::vegJumpToFarm() {
+  LevelManagerCore* m = manager();
+  if (shown(ForceGoToFarmHelp) && done(kCropHelpCompleted)) {
+    setShown(ForceGoToFarmHelp, false);
+    m->isHelp = false;
+  }
+  if (done(kCropHelpCompleted)) call(links.resetIdleTapHint);
+  else m->idleTimeInSeconds = 2;
+
+  if (ask(links.isTutorialHelpShowing)) {
+    showFarmCamera(false);
+    playToast(kHelpsToast);
+    return;
+  }
+
+  setShown(FarmToShopHelpIndicaror, false);
+  setShown(m->selectPopup, false);
+  call(links.disableEnterFarmHelp);
+  hideEnterFarmPanel();
+  call(links.EnterToFirstTimeinFarm, currentLevel());
+
+  setShown(m->farmCanvas, true);
+  showFarmCamera(true);
+  farmTakesTouches(true);
+  setSwipeFlags(true);
+  if (FingerTouch* f = swipe()) f->SetFarmLandAnimations(true);
+
+  int main = mainLevel();
+  if (main > 1) {
+    ov::Prefs::setInt(kCropHelpCompleted, 1);
+    ov::Prefs::setInt(kSeedingHelpCompleted, 1);
+  }
+  const char* help = !done(kSeedingHelpCompleted) ? kPlantSeedsHelp
+                     : !done(kCropHelpCompleted)  ? kDragSickleHelp
+                                                  : nullptr;
+  if (help) {
+    setShown(m->currentPopUp, false);
+    call(links.setFarmHelpText, localized(help));
+    m->isHelp = true;
+  }
+  if (ask(links.farmExists) && shown(m->jumpToShopButton)) call(links.showFarmFieldNextTask);
+  ov::Debug::log(ov::cat("mainLevel:---- ", main));
+
+  if (main > boostersHelpLevel()) {
+    refreshExtraCropButton();
+    if (!m->isDoubleCrop) {
+      bool seen = ov::Prefs::getInt(kBoosterHelpShown) != 0;
+      if (!seen) ov::Prefs::setInt(kBoosterHelpShown, 1);
+      setShown(m->ExtraCropBoosterInFarmTextHelpPopup, !seen);
+    }
+  }
+
+  if (ask(links.farmExists) && !isUnlockLandIndicatorShownOnLevel && main >= 3) {
+    isUnlockLandIndicatorShownOnLevel = true;
+    call(links.showLockedLandHand);
+  }
+  std::string popupKey = kUnlockLandPopupShownOnLevel + std::to_string(main);
+  if (main > 0 && main % 5 == 0 && !isUnlockLandPopupShownOnLevel && ov::Prefs::getInt(popupKey) == 0) {
+    ov::Prefs::setInt(popupKey, 1);
+    isUnlockLandPopupShownOnLevel = true;
+    call(links.startUnlockLandPopup);
+  }
+}
+
+void ViewSwitch::vegJumpToShop() {
+  LevelManagerCore* m = manager();
+  if (shown(ForceGoToShopHelp) && done(kCropHelpCompleted)) {
+    setShown(ForceGoToShopHelp, false);
+    m->isHelp = false;
+  }
+  if (done(kCropHelpCompleted)) call(links.resetIdleTapHint);
+  int main = mainLevel();
+  if (main <= 1 && done(kSeedingHelpCompleted) && done(kCropHelpCompleted)) m->isHelp = false;
+  setShown(CustomerWaitingMoreIndicator, false);
+  setShown(JumpToFarmHelpIndicator, false);
+  ResetFarmCropStatus();
+  call(links.deactivateCurrentPopUp);
+  farmTakesTouches(false);
+  call(links.disableEnterShopHelp);
+  hideEnterShopPanel();
+  call(links.SwipeHelpCompleted, currentLevel());
+  showFarmCamera(false);
+  setSwipeFlags(false);
+  if (FingerTouch* f = swipe()) f->SetFarmLandAnimations(false);
+  call(links.hideStationHelps);
+  if (ask(links.farmExists) && !ask(links.isCropReady) && main > 5) setShown(JumpToFarmHelpIndicator, false);
+}
+
+void ViewSwitch::ResetFarmCropStatus() {
+  if (auto* veg = dynamic_cast<Gamemanager*>(manager())) {
+    veg->isCropSeeded = false;
+    veg->isCropCollected = false;
+    veg->totalNoOfTimesCropedCount = 0;
+  }
+}
+
+void ViewSwitch::playSickelCutAnimation() {
+  if (auto* veg = dynamic_cast<Gamemanager*>(manager())) {
+    setShown(veg->sickelCutAnimationChild0, true);
+    setShown(veg->sickelCutAnimationChild1, true);
+  }
+}
+
+void ViewSwitch::stopSickelCutAnimation() {
+  if (auto* veg = dynamic_cast<Gamemanager*>(manager())) {
+    setShown(veg->sickelCutAnimationChild0, false);
+    setShown(veg->sickelCutAnimationChild1, false);
+  }
+}
+
+void ViewSwitch::playToast(const std::string& msg) const {
+  LevelManagerCore* m = manager();
+  if (m && m->links.playToast) m->links.playToast(msg);
+  else if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+}
+
+bool ViewSwitch::detectHit() const {
+  LevelManagerCore* m = manager();
+  ov::GameObject* camObject = m ? m->mainCamera.get() : nullptr;
+  if (!camObject || !camObject->activeInHierarchy()) return false;
+  auto* cam = camObject->getComponent<ov::Camera>();
+  if (!cam) return false;
+  ov::Vec3 w = cam->screenToWorldPoint(ov::Vec3(ov::Input::mousePosition()));
+  return ov::Physics2D::overlapPoint({w.x, w.y}) != nullptr;
+}
+
+// --- Grain and Animal ------------------------------------------------------------------------------
+
+void ViewSwitch::grainJumpToFarm() {
+  LevelManagerCore* m = manager();
+  call(links.resetScreenSwitchHelps);
+  setShown(m->selectPopup, false);
+  call(m->links.buttonClick);
+  farmTakesTouches(true);
+  call(links.disableEnterFarmHelp);
+  showFarmCamera(true);
+  setShown(m->farmCanvas, true);
+  hideEnterFarmPanel();
+  call(links.EnterToFirstTimeinFarm, currentLevel());
+  setSwipeFlags(true);
+  refreshExtraCropButton();
+  call(links.hidePlotPopup);
+  call(links.showFarmFieldNextTask);
+}
+
+void ViewSwitch::grainJumpToShop() {
+  LevelManagerCore* m = manager();
+  firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInGrainShop");
+  call(links.resetScreenSwitchHelps);
+  call(m->links.buttonClick);
+  farmTakesTouches(false);
+  setShown(m->currentPopUp, false);
+  showFarmCamera(false);
+  hideEnterShopPanel();
+  call(links.help1Completed);
+  setSwipeFlags(false);
+}
+
+void ViewSwitch::animalJumpToFarm() {
+  LevelManagerCore* m = manager();
+  call(links.resetScreenSwitchHelps);
+  showFarmCamera(true);
+  setShown(m->farmCanvas, true);
+  if (ov::GameObject* b = m->jumpToFarmButton.get(); b && b->childCount() > 0) b->child(0)->setActive(false);
+  hideEnterFarmPanel();
+  call(links.EnterToFirstTimeinFarm, currentLevel());
+  setShown(m->selectPopup, false);
+  farmTakesTouches(true);
+  setSwipeFlags(true);
+  refreshExtraCropButton();
+  if (ask(links.farmExists)) {
+    call(links.hidePlotPopup);
+    call(links.showFarmFieldNextTask);
+  }
+}
+
+void ViewSwitch::animalJumpToShop() {
+  LevelManagerCore* m = manager();
+  firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInAnimalShop");
+  call(links.resetScreenSwitchHelps);
+  showFarmCamera(false);
+  call(links.help1Completed);
+  hideEnterShopPanel();
+  farmTakesTouches(false);
+  setShown(m->currentPopUp, false);
+  setSwipeFlags(false);
+  if (ask(links.farmExists) && !ask(links.isCropReady)) call(links.hideCollectText);
+}
+
+// --- Flower and Fruit ------------------------------------------------------------------------------
+
+void ViewSwitch::flowerJumpToFarm() {
+  LevelManagerCore* m = manager();
+  call(links.resetScreenSwitchHelps);
+  call(links.resetIdleTapHint);
+  if (ask(links.isTutorialHelpShowing)) return;
+  setShown(m->selectPopup, false);
+  call(m->links.buttonClick);
+  call(links.disableEnterFarmHelp);
+  farmTakesTouches(true);
+  showFarmCamera(true);
+  setShown(m->farmCanvas, true);
+  hideEnterFarmPanel();
+  call(links.EnterToFirstTimeinFarm, mainLevel());
+  setSwipeFlags(true);
+  refreshExtraCropButton();
+  call(links.hidePlotPopup);
+  call(links.showFarmFieldNextTask);
+}
+
+void ViewSwitch::flowerJumpToShop() {
+  LevelManagerCore* m = manager();
+  call(links.resetScreenSwitchHelps);
+  call(links.resetIdleTapHint);
+  call(m->links.buttonClick);
+  farmTakesTouches(false);
+  call(links.hideSecondHelpIcon);
+  setShown(m->currentPopUp, false);
+  showFarmCamera(false);
+  hideEnterShopPanel();
+  setSwipeFlags(false);
+}
+
+void ViewSwitch::fruitJumpToFarm() {
+  LevelManagerCore* m = manager();
+  call(links.resetIdleTapHint);
+  call(links.resetScreenSwitchHelps);
+  showFarmCamera(true);
+  hideEnterFarmPanel();
+  call(links.EnterToFirstTimeinFarm, currentLevel());
+  setShown(m->farmCanvas, true);
+  setShown(m->selectPopup, false);
+  farmTakesTouches(true);
+  setSwipeFlags(true);
+  refreshExtraCropButton();
+  call(links.hidePlotPopup);
+  call(links.showFarmFieldNextTask);
+}
+
+void ViewSwitch::fruitJumpToShop() {
+  LevelManagerCore* m = manager();
+  call(links.resetIdleTapHint);
+  firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInFruitShop");
+  call(links.resetScreenSwitchHelps);
+  showFarmCamera(false);
+  call(links.help1Completed);
+  hideEnterShopPanel();
+  farmTakesTouches(false);
+  setShown(m->currentPopUp, false);
+  setSwipeFlags(false);
+}
+
+}  // namespace orchava

@@ -1,0 +1,133 @@
+#pragma once
+// The switch between a shop level's two views, the shop floor and the farm: each has its camera
+// and canvas, and the level goes on in both (switching pauses nothing). The view buttons and the
+// swipe (FingerTouch) call jumpToFarm and jumpToShop. Switching closes what belongs to the view
+// being left, advances the shop's tutorials, and on entering the farm refreshes the extra-crop
+// booster button and, in the Veg shop, may point at locked land.
+//
+// One component per shop scene, on the level manager's object. The five shops share the view
+// helpers below; the order of their steps differs, and each shop's order is its own function
+// in ViewSwitch.cpp. What the switch asks of the shop's tutorial, farm and stations goes
+// through the hooks of ViewSwitchLinks, which the shop scene's builder fills; an empty hook does
+// nothing (or answers false / null).
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace orchava {
+
+class LevelManagerCore;
+
+struct ViewSwitchLinks {
+  // --- the shop's tutorial (UnlockTable, GrainUnlock, AnimalUnlock, FlowerUnlock, FruitUnlock) ---
+  // Veg: one of the level 1, 2, 3, 5, 8 or 10 helps is showing; Flower: isAnyHelpShowing.
+  std::function<bool()> isTutorialHelpShowing;
+  // disabelIcon(1, "Disable Enter Farm Help").
+  std::function<void()> disableEnterFarmHelp;
+  // Veg: disabelFarmIcon(1, "Disable Enter Shop Help").
+  std::function<void()> disableEnterShopHelp;
+  // The enter-farm and enter-shop help panels (swipe variant), hidden by the switch.
+  std::function<ov::GameObject*()> enterToFarmHelpPanel, enterToShopHelpPanel;
+  std::function<void(int level)> EnterToFirstTimeinFarm;
+  // Veg: SwipeHelpCompleted(level) on returning to the shop.
+  std::function<void(int level)> SwipeHelpCompleted;
+  // Grain, Animal, Fruit: help1Completed() on returning to the shop.
+  std::function<void()> help1Completed;
+  // Veg: the farm pointer's text (UnlockTable.farmHelpText), already localised.
+  std::function<void(const std::string& text)> setFarmHelpText;
+  // Flower: hides FlowerUnlock.helpIcon2.
+  std::function<void()> hideSecondHelpIcon;
+
+  // --- the farm and the plot manager ---
+  // The farm's next task (FieldPlacing::ShowFieldNextTask, the later plot managers'
+  // ShowFarmFieldNextTask).
+  std::function<void()> showFarmFieldNextTask;
+  // A plot whose popup is open closes its feeding popup (Grain, Flower, Fruit); Animal: the
+  // manager's current popup and the fish pond's request popup.
+  std::function<void()> hidePlotPopup;
+  // Something in the farm is ready to collect (FieldPlacing::IsCropReady,
+  // AnimalController::IsCropReady).
+  std::function<bool()> isCropReady;
+  // The plot manager exists (Veg: FieldPlacing).
+  std::function<bool()> farmExists;
+  // Veg: closes the farm popup that is open (Gamemanager::deactivateCurrentPopUp).
+  std::function<void()> deactivateCurrentPopUp;
+  // Veg: shows the pointing hand of the first locked field; false when every field is open.
+  std::function<bool()> showLockedLandHand;
+  // Veg: starts the routine that opens the first locked field's unlock popup.
+  std::function<void()> startUnlockLandPopup;
+
+  // --- the level manager's other helps ---
+  std::function<void()> resetIdleTapHint;       // ResetIdleTapHint
+  std::function<void()> resetScreenSwitchHelps;  // later shops: ResetScreenSwitchHelps
+  // Veg: hides the basket-empty help and the juice-making help of the stations.
+  std::function<void()> hideStationHelps;
+  // Animal: hides the manager's displayCollectText.
+  std::function<void()> hideCollectText;
+};
+
+class ViewSwitch : public ov::Component {
+ public:
+  // The level manager's view-switch objects: the go-to-shop indicator of the farm view, the
+  // go-to-farm indicator of the shop view, the forced helps (Veg) and the waiting-customers
+  // indicator (Veg). The extra-crop booster's first-time help is the manager's
+  // ExtraCropBoosterInFarmTextHelpPopup.
+  ov::Ref<ov::GameObject> FarmToShopHelpIndicaror, JumpToFarmHelpIndicator, CustomerWaitingMoreIndicator;
+  ov::Ref<ov::GameObject> ForceGoToFarmHelp, ForceGoToShopHelp;
+  // Veg: the land hand and the unlock popup have been shown during this play of the level.
+  bool isUnlockLandIndicatorShownOnLevel = false;
+  bool isUnlockLandPopupShownOnLevel = false;
+
+  ViewSwitchLinks links;
+
+  // The switch of a loaded shop scene (1 to 5), or null.
+  static ViewSwitch* forShop(int shopNumber);
+
+  void jumpToFarm();
+  void jumpToShop();
+  // The shop camera on, the farm camera off, then jumpToShop.
+  void switchGameScene();
+  // Veg: both children of the sickle-cut effect shown or hidden.
+  void playSickelCutAnimation();
+  void stopSickelCutAnimation();
+  // Veg: clears the farm facts; nothing calls it (jumpToShop does the same itself).
+  void ResetFarmCropStatus();
+  // Veg: while the farm camera is on, whether an object lies under the pointer.
+  bool detectHit() const;
+  // The in-game toast of the level (the manager's toast hook, else the shared toast).
+  void playToast(const std::string& msg) const;
+
+  // The preference keys of this part.
+  static constexpr const char* kBoosterHelpShown = "isExtraCropBoosterInFarmHelpShowingCompleted";
+  static constexpr const char* kUnlockLandPopupShownOnLevel = "VegshopIsUnlockLandPopupShownOnLevel";
+  static constexpr const char* kHelpsToast = "Please complete help instructions";
+
+ private:
+  LevelManagerCore* manager() const;
+  int shop() const;
+  int mainLevel() const;
+  int currentLevel() const;
+
+  void vegJumpToFarm();
+  void vegJumpToShop();
+  void grainJumpToFarm();
+  void grainJumpToShop();
+  void animalJumpToFarm();
+  void animalJumpToShop();
+  void flowerJumpToFarm();
+  void flowerJumpToShop();
+  void fruitJumpToFarm();
+  void fruitJumpToShop();
+
+  // Shared steps.
+  void showFarmCamera(bool farm);           // the cameras only
+  void farmTakesTouches(bool farm);         // the two canvas groups
+  void setSwipeFlags(bool farm);            // FingerTouch isShop / isFarm
+  void refreshExtraCropButton();            // show, count, active mark
+  void firstReturnToShop(const char* key);  // the later shops' first switch back
+  void hideEnterFarmPanel();
+  void hideEnterShopPanel();
+};
+
+}  // namespace orchava

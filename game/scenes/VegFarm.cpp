@@ -1,0 +1,623 @@
+// The Veg farm (scene 1): the crop fields behind the shop, in their own part of the world that
+// the farm view's camera looks at, and the farm view's widgets: the seeding and sickle popups
+// with their tools, the countdown bar, the field unlock popup, the farm tip, the view buttons,
+// the extra-crop booster button and the shop/farm swipe. World layout values are world units
+// (100 design pixels a unit) from the farm view's centre; widget layout values are design
+// pixels (1920 x 1080) from the screen's centre, y up.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/ContentPackage.h"
+#include "engine/motion/Tween.h"
+#include "engine/ui/UI.h"
+#include "game/customers/ShopItems.h"
+#include "game/farm/CropStatus.h"
+#include "game/farm/FarmShared.h"
+#include "game/farm/FarmTool.h"
+#include "game/farm/FarmingLand.h"
+#include "game/farm/FieldPlacing.h"
+#include "game/farm/SeedsGrowing.h"
+#include "game/farm/VegFarmManager.h"
+#include "game/home/veg/UnlockTable.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/FingerTouch.h"
+#include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
+#include "game/shell/SwipeDetector.h"
+#include "game/stations/StationLinks.h"
+#include "game/stations/veg/MachineController.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using namespace ov;
+namespace k = kit;
+namespace pal = kit::palette;
+
+// --- look -----------------------------------------------------------------------------------------
+constexpr Color kGrass = Color::rgb8(139, 195, 74);
+constexpr Color kGrassPatch = Color::rgb8(124, 179, 66);
+constexpr Color kPath = Color::rgb8(215, 204, 168);
+constexpr Color kSoil = Color::rgb8(121, 85, 72);
+constexpr Color kHarvested = Color::rgb8(141, 110, 99);
+constexpr Color kLocked = Color::rgb8(104, 159, 56);
+constexpr Color kPopup = Color::rgb8(255, 248, 230, 240);
+constexpr Color kPopupEdge = Color::rgb8(150, 90, 40);
+constexpr Color kBarBack = Color::rgb8(62, 39, 35, 220);
+constexpr Color kBarFill = Color::rgb8(124, 179, 66);
+constexpr Color kButton = Color::rgb8(255, 143, 0);
+constexpr Color kBooster = Color::rgb8(21, 101, 192, 230);
+constexpr Color kTip = Color::rgb8(62, 39, 35, 200);
+constexpr Color kHint = Color::rgb8(255, 248, 225, 240);
+constexpr Color kHintText = Color::rgb8(62, 39, 35);
+
+// --- layout: the world ------------------------------------------------------------------------------
+// The farm lies away from the shop floor, so neither view's camera sees the other's objects.
+constexpr Vec3 kFarmOrigin{100, 0, 0};
+constexpr float kViewW = 19.2f, kViewH = 10.8f;
+constexpr float kFieldSize = 2.6f;
+constexpr float kFieldsY = 0.35f;
+constexpr int kFieldCount = 9;
+// Fields in the order of the Fields rows: three rows of three, the top row first.
+constexpr Vec2 kFieldPos[kFieldCount] = {{-4, 2}, {0, 2}, {4, 2}, {-4, -1}, {0, -1}, {4, -1}, {-4, -4}, {0, -4}, {4, -4}};
+constexpr int kFieldUnlockGems = 10;
+constexpr int kColaPrices[] = {4, 6, 8, 10};
+
+// --- layout: the farm view's widgets ----------------------------------------------------------------
+constexpr Vec2 kSwitchButtonPos{850, 250}, kSwitchButtonSize{190, 110};
+constexpr Vec2 kBoosterButtonPos{850, 90};
+constexpr float kSeedIcon = 90;
+
+SpriteRef vegPicture(const std::string& name) { return packageSprite("vegshop", name); }
+
+SpriteRef fieldPicture(Color c) { return Sprites::roundedPanel(128, 128, 22, c); }
+
+SpriteRenderer* worldSprite(const std::string& name, GameObject* parent, SpriteRef sprite, Vec2 size, Vec3 pos,
+                            int order) {
+  GameObject* go = GameObject::create(name, parent);
+  go->localPosition = pos;
+  auto* r = go->addComponent<SpriteRenderer>();
+  r->sprite = std::move(sprite);
+  r->size = size;
+  r->sortingOrder = order;
+  return r;
+}
+
+Image* spriteImage(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite) {
+  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  return img;
+}
+
+Image* card(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos) {
+  Image* edge = k::panel(name, parent, size, pos, kPopupEdge, 30);
+  edge->raycastTarget = true;  // a popup takes the touches that land on it
+  Image* inner = k::panel("Inner", edge->gameObject(), {size.x - 12, size.y - 12}, {}, kPopup, 26);
+  inner->raycastTarget = false;
+  return edge;
+}
+
+// A hint bubble beside a button: a short text and a hand pointing at the button.
+GameObject* hintBubble(const std::string& name, GameObject* parent, Vec2 pos, Text** text, float width = 420,
+                       const char* hand = "\xF0\x9F\x91\x89") {
+  Image* box = k::panel(name, parent, {width, 100}, pos, kHint, 36);
+  box->raycastTarget = false;
+  *text = k::label("Text", box->gameObject(), "", 34, {width - 90, 90}, {-30, 0}, kHintText, true);
+  k::picture("Hand", box->gameObject(), hand, 70, {width / 2 - 40, 0});
+  box->gameObject()->setActive(false);
+  return box->gameObject();
+}
+
+// The first component of a kind in the scene being built.
+template <class T>
+T* inScene(GameObject* any) {
+  Scene* scene = any->scene();
+  if (!scene) return nullptr;
+  for (auto& root : scene->roots())
+    if (T* t = root->getComponentInChildren<T>(true)) return t;
+  return nullptr;
+}
+
+struct Farm {
+  GameObject* root = nullptr;   // the farm's world objects
+  GameObject* canvas = nullptr; // the farm view's canvas
+  GameObject* shopCanvas = nullptr;
+  Gamemanager* manager = nullptr;
+  DatabaseManagement* database = nullptr;
+  VegFarmManager* side = nullptr;
+  FieldPlacing* placing = nullptr;
+  ViewSwitch* view = nullptr;
+  FingerTouch* touch = nullptr;
+  std::vector<GameObject*> seedPopups;
+};
+
+// --- the world ----------------------------------------------------------------------------------------
+
+void buildGround(Farm& f) {
+  GameObject* ground = GameObject::create("Ground", f.root);
+  worldSprite("Grass", ground, Sprites::white(), {kViewW, kViewH}, {}, -100)->color = kGrass;
+  worldSprite("Path", ground, Sprites::white(), {0.6f, kViewH}, {-2, 0, 0}, -99)->color = kPath;
+  worldSprite("Path", ground, Sprites::white(), {0.6f, kViewH}, {2, 0, 0}, -99)->color = kPath;
+  for (int i = 0; i < 6; ++i)
+    worldSprite("GrassPatch", ground, Sprites::circle(64), {1.4f, 0.7f}, {-8.6f + 3.4f * float(i % 2), -4.6f + 1.8f * float(i / 2), 0}, -98)
+        ->color = kGrassPatch;
+  struct Decor { const char* emoji; Vec3 pos; float size; };
+  const Decor decor[] = {{"\xF0\x9F\x8C\xB3", {-8.4f, 2.6f, 0}, 1.8f},  {"\xF0\x9F\x8C\xB3", {8.4f, -3.6f, 0}, 1.8f},
+                         {"\xF0\x9F\x8F\xA1", {-8.2f, -0.6f, 0}, 1.9f}, {"\xF0\x9F\x8C\xBB", {7.4f, -1.4f, 0}, 0.9f},
+                         {"\xF0\x9F\x8C\xBB", {-7.2f, -3.8f, 0}, 0.9f}, {"\xF0\x9F\x8C\xB2", {7.6f, 1.4f, 0}, 1.4f}};
+  for (const Decor& d : decor) worldSprite("Decor", ground, Sprites::emoji(d.emoji), {d.size, d.size}, d.pos, -90);
+}
+
+// The farm land's decorative animations: a butterfly and a bee flying to and fro (shown while the
+// farm is on screen).
+GameObject* buildLandAnimations(Farm& f) {
+  GameObject* anims = GameObject::create("FarmLandAnimations", f.root);
+  SpriteRenderer* butterfly =
+      worldSprite("Butterfly", anims, Sprites::emoji("\xF0\x9F\xA6\x8B"), {0.7f, 0.7f}, {-6.2f, 3.4f, 0}, 50);
+  Tween::moveLocal(butterfly->gameObject(), {-5.2f, 3.0f, 0}, 2.5f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+  SpriteRenderer* bee = worldSprite("Bee", anims, Sprites::emoji("\xF0\x9F\x90\x9D"), {0.6f, 0.6f}, {6.4f, 0.6f, 0}, 50);
+  Tween::moveLocal(bee->gameObject(), {6.0f, -0.4f, 0}, 1.8f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
+  anims->setActive(false);
+  return anims;
+}
+
+// The effect copied onto a field at sowing and at harvest: a burst of soil.
+GameObject* sowingEffect(GameObject* parent) {
+  GameObject* go = GameObject::create("SowingEffect", parent);
+  auto* p = go->addComponent<ParticleEffect>();
+  p->burstCount = 16;
+  p->startSpeed = 2.5f;
+  p->startSize = 0.14f;
+  p->gravity = 5;
+  p->lifetime = 0.6f;
+  p->startColor = Color::rgb8(161, 136, 127);
+  p->endColor = Color::rgb8(161, 136, 127, 0);
+  p->sortingOrder = 20;
+  p->play();
+  return go;
+}
+
+// The floating yield text, on the farm view's canvas.
+GameObject* floatingText(GameObject* canvas) {
+  Text* t = k::label("CropText", canvas, "", 56, {260, 80}, {}, Color::white(), true);
+  auto* outline = t->gameObject()->addComponent<Outline>();
+  outline->effectColor = Color(0, 0, 0, 0.6f);
+  outline->effectDistance = {2, -2};
+  return t->gameObject();
+}
+
+GameObject* buildField(Farm& f, GameObject* fields, int i, const SpriteRef& locked, const SpriteRef& soil) {
+  GameObject* go = GameObject::create("Field" + std::to_string(i + 1), fields);
+  go->localPosition = kFieldPos[i];
+  auto* r = go->addComponent<SpriteRenderer>();
+  r->sprite = locked;
+  r->size = {kFieldSize, kFieldSize};
+  auto* box = go->addComponent<BoxCollider2D>();
+  box->size = {kFieldSize, kFieldSize};
+  go->addComponent<AudioSource>();
+  auto* land = go->addComponent<FarmingLand>();
+  land->unlockLandSprite = soil;
+  land->isTopField = i < 3;
+  land->sowingEffect = sowingEffect;
+  land->floatingText = floatingText;
+  land->db = f.database;
+
+  // Children by position: 0 a decoration, 1 the two cutting animations, 2 the collected crop.
+  worldSprite("Decoration", go, Sprites::emoji("\xF0\x9F\x90\x9E"), {0.35f, 0.35f}, {1.0f, -1.0f, 0}, 5);  // ladybird
+  GameObject* cutting = GameObject::create("CuttingAnimations", go);
+  for (int c = 0; c < 2; ++c) {
+    SpriteRenderer* cut = worldSprite("Cut" + std::to_string(c + 1), cutting, Sprites::emoji("\xE2\x9C\xA8"),
+                                      {1.0f, 1.0f}, {c == 0 ? -0.5f : 0.5f, 0.4f, 0}, 10);
+    cut->gameObject()->setActive(false);
+  }
+  GameObject* collected = GameObject::create("CollectedCrop", go);
+  for (int c = 0; c < 2; ++c)
+    worldSprite("Crop" + std::to_string(c + 1), collected, nullptr, {0.8f, 0.8f}, {c == 0 ? -0.35f : 0.35f, 0.9f, 0}, 12);
+  collected->setActive(false);
+
+  SpriteRenderer* fx = worldSprite("ExtraCropBoosterFx", go, Sprites::emoji("\xF0\x9F\x8C\x9F"), {0.6f, 0.6f},
+                                   {-0.95f, 0.95f, 0}, 11);  // glowing star
+  fx->gameObject()->setActive(false);
+  land->ExtraCropBoosterFx = fx->gameObject();
+  SpriteRenderer* hand = worldSprite("UnlockLandHandIndicator", go, Sprites::emoji("\xF0\x9F\x91\x86"), {1.0f, 1.0f},
+                                     {0.3f, -0.6f, 0}, 14);
+  hand->gameObject()->setActive(false);
+  land->UnlockLandHandIndicator = hand->gameObject();
+  SpriteRenderer* lock = worldSprite("Lock", go, Sprites::emoji("\xF0\x9F\x94\x92"), {0.9f, 0.9f}, {0, 0.2f, 0}, 6);
+  (void)lock;
+  // Shown by the plot manager once its row is loaded.
+  go->setActive(false);
+  return go;
+}
+
+void buildFields(Farm& f) {
+  GameObject* fields = GameObject::create("Fields", f.root);
+  fields->localPosition = {0, kFieldsY, 0};
+  SpriteRef locked = fieldPicture(kLocked);
+  SpriteRef soil = fieldPicture(kSoil);
+  for (int i = 0; i < kFieldCount; ++i) f.placing->allFieldObjects.push_back(buildField(f, fields, i, locked, soil));
+  auto* seeds = GameObject::create("SeedManager", f.root)->addComponent<SeedManager>();
+  seeds->emptyLand = fieldPicture(kHarvested);
+  for (const char* crop : {"Tomato", "Potato", "Corn", "Carrot", "Brinjal", "Cucumber"}) {
+    std::vector<SpriteRef> fill = packageSheet("vegshop", std::string(crop) + "Basket");
+    std::string c = crop;
+    if (c == "Tomato") seeds->tomatoBasketSprites = fill;
+    else if (c == "Potato") seeds->potatoBasketSprites = fill;
+    else if (c == "Corn") seeds->cornBasketSprites = fill;
+    else if (c == "Carrot") seeds->carrotBasketSprites = fill;
+    else if (c == "Brinjal") seeds->brinjalBasketSprites = fill;
+    else seeds->cucumberBasketSprites = fill;
+  }
+}
+
+// --- the farm view's widgets ------------------------------------------------------------------------------
+
+// One seed icon of a seed-choice popup: the crop's picture, its basket count, a hint and the
+// invisible tool over it that is dragged.
+void seedIcon(GameObject* popup, int index, const std::string& crop, Vec2 pos) {
+  Image* icon = spriteImage(crop + "Seed", popup, {kSeedIcon, kSeedIcon}, pos, vegPicture(crop));
+  icon->raycastTarget = true;
+  GameObject* go = icon->gameObject();
+  go->addComponent<CanvasGroup>();
+  Text* count = k::label("SeedCount", go, "", 30, {60, 40}, {34, -34}, Color::white(), true);
+  count->gameObject()->addComponent<Outline>()->effectColor = Color(0, 0, 0, 0.7f);
+  auto* display = count->gameObject()->addComponent<SeedsDisplay>();
+  display->display = count;
+  display->VegId = SeedsDisplay::VegIds(std::array{0, 1, 3, 2, 5, 4}[std::size_t(index)]);
+  GameObject* hint = spriteImage("Hint", go, {60, 60}, {0, 70}, Sprites::emoji("\xF0\x9F\x91\x87"))->gameObject();
+  hint->setActive(false);
+
+  Image* toolImage = spriteImage("Tool", go, {kSeedIcon, kSeedIcon}, {}, vegPicture(crop));
+  toolImage->raycastTarget = true;
+  toolImage->color = Color(1, 1, 1, 0);
+  GameObject* tool = toolImage->gameObject();
+  tool->tag = crop;
+  tool->addComponent<CanvasGroup>();
+  auto* seeding = tool->addComponent<Seeding>();
+  seeding->SeedCount = count->gameObject();
+}
+
+void buildSeedingPopup(Farm& f) {
+  Image* popup = card("SeedingPopUp", f.canvas, {330, 230}, {});
+  // One popup per number of open baskets; the unlock schedule shows the one of its count.
+  for (int n = 1; n <= 6; ++n) {
+    GameObject* variant = k::node("SeedsPopup" + std::to_string(n), popup->gameObject(), {330, 230});
+    for (int i = 0; i < n; ++i) {
+      Vec2 pos{-105.f + 105.f * float(i % 3), n > 3 ? 50.f - 105.f * float(i / 3) : 0.f};
+      seedIcon(variant, i, VegFarmManager::kSeedOrder[i], pos);
+    }
+    variant->setActive(false);
+    f.seedPopups.push_back(variant);
+  }
+  popup->gameObject()->setActive(false);
+  f.side->seedingPopUp = popup->gameObject();
+}
+
+void buildSicklePopup(Farm& f) {
+  Image* popup = card("SickelPopUp", f.canvas, {170, 170}, {});
+  Image* sickle = spriteImage("Sickel", popup->gameObject(), {120, 120}, {}, Sprites::emoji("\xE2\x9C\x82\xEF\xB8\x8F"));
+  sickle->raycastTarget = true;
+  GameObject* tool = sickle->gameObject();
+  tool->tag = "Sickel";
+  tool->addComponent<CanvasGroup>();
+  tool->addComponent<CropCollecting>();
+  popup->gameObject()->setActive(false);
+  f.side->sickelPopUp = popup->gameObject();
+}
+
+void buildStatusBar(Farm& f) {
+  Image* bar = card("CropStatusBar", f.canvas, {300, 80}, {});
+  auto* status = bar->gameObject()->addComponent<CropStatus>();
+  GameObject* track = k::node("Slider", bar->gameObject(), {270, 50});
+  auto* back = track->addComponent<Image>();
+  back->sprite = Sprites::bar(270, 50);
+  back->type = ImageType::Sliced;
+  back->color = kBarBack;
+  back->raycastTarget = false;
+  GameObject* fillArea = k::filler("FillArea", track);
+  auto* fill = k::node("Fill", fillArea, {0, 0})->addComponent<Image>();
+  fill->getComponent<RectTransform>()->fillParent(4, 4, 4, 4);
+  fill->sprite = Sprites::bar(64, 42);
+  fill->type = ImageType::Sliced;
+  fill->color = kBarFill;
+  fill->raycastTarget = false;
+  auto* slider = track->addComponent<Slider>();
+  slider->interactable = false;
+  slider->fillRect = fill->getComponent<RectTransform>();
+  status->filler = slider;
+  status->timeDisplayText = k::label("TimeText", track, "", 34, {260, 50}, {}, Color::white(), true);
+  bar->gameObject()->setActive(false);
+  f.side->cropStatusBar = bar->gameObject();
+}
+
+void buildUnlockPopup(Farm& f) {
+  Image* veil = k::veil("UnlockLandPopUp", f.canvas, pal::veil);
+  GameObject* popup = veil->gameObject();
+  Image* c = card("Card", popup, {760, 470}, {});
+  GameObject* body = c->gameObject();
+  k::label("Title", body, "Unlock Field", 60, {640, 90}, {0, 150}, pal::title, true)->setTerm("Unlock Field");
+  k::picture("Field", body, "\xF0\x9F\x8C\xB1", 110, {-170, 20});
+  k::label("Price", body, std::to_string(kFieldUnlockGems), 80, {200, 110}, {40, 20}, pal::body, true);
+  k::picture("Gem", body, "\xF0\x9F\x92\x8E", 90, {190, 20});
+  Ref<FieldPlacing> placing = f.placing;
+  k::button("BuyButton", body, "Unlock", {260, 100}, {140, -150}, pal::ok, [placing] {
+    if (placing) placing->unlockField();
+  });
+  Button* close = k::button("CloseButton", body, "Close", {260, 100}, {-140, -150}, pal::close, [placing] {
+    if (placing) placing->closeUnlockPopup();
+  });
+  popup->addComponent<PanelCloseButton>()->panelCloseButton = close;
+  popup->setActive(false);
+  f.side->unlockLandPopUp = popup;
+  f.placing->unlockPopup = popup;
+}
+
+void buildTipAndHelps(Farm& f) {
+  Image* tip = k::panel("FarmTipPanel", f.canvas, {900, 80}, {0, -490}, kTip, 30);
+  tip->raycastTarget = false;
+  f.side->FarmStatusTipMsg = k::label("FarmStatusTipMsg", tip->gameObject(), "", 36, {860, 70}, {}, Color::white(), true);
+
+  Image* force = k::veil("ForceGoToShopHelp", f.canvas, Color(0, 0, 0, 0.45f));
+  Text* forceText = nullptr;
+  GameObject* bubble = hintBubble("Bubble", force->gameObject(), kSwitchButtonPos - Vec2{330, 0}, &forceText);
+  bubble->setActive(true);
+  forceText->text = "Go to Shop & Serve";
+  forceText->setTerm("Go to Shop & Serve");
+  force->gameObject()->setActive(false);
+  f.side->ForceGoToShopHelp = force->gameObject();
+  f.view->ForceGoToShopHelp = force->gameObject();
+
+  // The seeding help hand over the first field, shown by the swipe on the first farm visit.
+  GameObject* seedingHelp = spriteImage("vegShopFarmSeedingHelp", f.canvas, {110, 110}, {-400, 200},
+                                        Sprites::emoji("\xF0\x9F\x91\x86"))->gameObject();
+  seedingHelp->setActive(false);
+  f.touch->vegShopFarmSeedingHelp = seedingHelp;
+}
+
+void buildViewButtons(Farm& f) {
+  Ref<ViewSwitch> view = f.view;
+  Button* toFarm = k::button("JumpToFarmButton", f.shopCanvas, "Farm", kSwitchButtonSize, kSwitchButtonPos, kButton,
+                             [view] {
+                               if (view) view->jumpToFarm();
+                             });
+  k::picture("Icon", toFarm->gameObject(), "\xF0\x9F\x8C\xB1", 56, {-62, 0});
+  Button* toShop = k::button("JumpToShopButton", f.canvas, "Shop", kSwitchButtonSize, kSwitchButtonPos, kButton,
+                             [view] {
+                               if (view) view->jumpToShop();
+                             });
+  k::picture("Icon", toShop->gameObject(), "\xF0\x9F\x8F\xAA", 56, {-62, 0});
+  for (Button* b : {toFarm, toShop}) {
+    GameObject* label = b->gameObject()->child(0);
+    label->getComponent<RectTransform>()->fillParent(70, 0, 10, 0);
+    label->getComponent<Text>()->fontSize = 40;
+  }
+  f.manager->jumpToFarmButton = toFarm->gameObject();
+  f.manager->jumpToShopButton = toShop->gameObject();
+
+  Text* farmText = nullptr;
+  Text* shopText = nullptr;
+  f.view->JumpToFarmHelpIndicator = hintBubble("JumpToFarmHelpIndicator", f.shopCanvas, kSwitchButtonPos - Vec2{330, 0},
+                                               &farmText);
+  f.view->FarmToShopHelpIndicaror = hintBubble("FarmToShopHelpIndicaror", f.canvas, kSwitchButtonPos - Vec2{330, 0},
+                                               &shopText);
+}
+
+void buildBoosterButton(Farm& f) {
+  Gamemanager* m = f.manager;
+  Ref<Gamemanager> ref = m;
+  Button* b = k::button("ExtraCropBoosterInFarm", f.canvas, "", {150, 150}, kBoosterButtonPos, kBooster, [ref] {
+    if (ref) ref->ActivateExtraCropBoosterFromFarm();
+  });
+  GameObject* go = b->gameObject();
+  k::picture("Icon", go, "\xF0\x9F\x8C\xBE", 96, {0, 6});  // sheaf of rice
+  Image* badge = k::panel("CountBadge", go, {64, 64}, {52, -52}, Color::rgb8(229, 57, 53), 32);
+  badge->raycastTarget = false;
+  m->ExtraCropBoosterCountText = k::label("ExtraCropBoosterCountText", badge->gameObject(), "0", 36, {64, 64}, {},
+                                          Color::white(), true);
+  GameObject* zero = k::picture("ExtraCropBoosterCountZeroSprite", go, "\xE2\x9E\x95", 50, {52, -52})->gameObject();
+  zero->setActive(false);
+  GameObject* active = k::picture("ExtraCropBoosterInFarmActive", go, "\xE2\x9C\x85", 60, {-52, 52})->gameObject();
+  active->setActive(false);
+  Text* helpText = nullptr;
+  GameObject* help =
+      hintBubble("ExtraCropBoosterInFarmTextHelpPopup", go, {-70, -135}, &helpText, 300, "\xF0\x9F\x91\x86");
+  helpText->text = "Extra Crops";
+  helpText->setTerm("Extra Crops");
+  go->setActive(false);
+  m->ExtraCropBoosterInFarm = go;
+  m->ExtraCropBoosterInFarmActive = active;
+  m->ExtraCropBoosterCountZeroSprite = zero;
+  m->ExtraCropBoosterInFarmTextHelpPopup = help;
+}
+
+// The sickle-cut hint: two sparkles over the sickle popup's place.
+void buildSickleCutEffect(Farm& f) {
+  GameObject* effect = k::node("SickelCutAnimation", f.canvas, {10, 10}, {0, 0});
+  for (int i = 0; i < 2; ++i)
+    spriteImage("Part" + std::to_string(i + 1), effect, {70, 70}, {i == 0 ? -50.f : 50.f, 80},
+                Sprites::emoji("\xE2\x9C\xA8"))
+        ->gameObject()
+        ->setActive(false);
+  f.manager->sickelCutAnimation = effect;
+}
+
+// --- wiring -------------------------------------------------------------------------------------------
+
+void buildSwipe(Farm& f, GameObject* managers, GameObject* landAnimations) {
+  GameObject* go = GameObject::create("FingerTouch", managers);
+  go->addComponent<SwipeDetector>();
+  f.touch = go->addComponent<FingerTouch>();
+  f.touch->vegShopFarmLandAnimations = landAnimations;
+  f.touch->UnlockField = f.side->unlockLandPopUp;
+  if (alive(Offers::instance)) {
+    f.touch->CoinsError = Offers::instance->coinsErrorPopUp;
+    f.touch->GemsError = Offers::instance->gemsErrorPopUp;
+  }
+  auto tutorial = [] { return alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; };
+  f.touch->isTutorialHelpShowing = [tutorial] {
+    UnlockTable* u = tutorial();
+    return u && u->isCurrentLevelHelpShowing();
+  };
+  f.touch->isHelpIconShown = [tutorial] {
+    UnlockTable* u = tutorial();
+    return u && farm::shown(u->helpIcon.get());
+  };
+  Ref<VegFarmManager> side = f.side;
+  f.touch->farmPopupShown = [tutorial, side] {
+    auto& shopPanel = vegFarmTutorial().enterToShopPanel;
+    if (!tutorial() || (shopPanel && farm::shown(shopPanel()))) return false;
+    return side && (farm::shown(side->seedingPopUp.get()) || farm::shown(side->sickelPopUp.get()));
+  };
+}
+
+void linkViewSwitch(Farm& f) {
+  ViewSwitchLinks& l = f.view->links;
+  Ref<FieldPlacing> placing = f.placing;
+  Ref<VegFarmManager> side = f.side;
+  auto tutorial = [] { return alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; };
+  l.isTutorialHelpShowing = f.touch->isTutorialHelpShowing;
+  l.disableEnterFarmHelp = [tutorial] {
+    if (UnlockTable* u = tutorial()) u->disabelIcon(1, "Disable Enter Farm Help");
+  };
+  l.disableEnterShopHelp = [] {
+    if (auto& close = vegFarmTutorial().disabelFarmIcon) close(1, "Disable Enter Shop Help");
+  };
+  l.enterToFarmHelpPanel = [] {
+    auto& get = vegFarmTutorial().enterToFarmHelpPanel;
+    return get ? get() : nullptr;
+  };
+  l.enterToShopHelpPanel = [] {
+    auto& get = vegFarmTutorial().enterToShopPanel;
+    return get ? get() : nullptr;
+  };
+  l.EnterToFirstTimeinFarm = [](int level) {
+    if (auto& f = vegFarmTutorial().EnterToFirstTimeinFarm) f(level);
+  };
+  l.SwipeHelpCompleted = [](int level) {
+    if (auto& f = vegFarmTutorial().SwipeHelpCompleted) f(level);
+  };
+  l.setFarmHelpText = [](const std::string& text) {
+    if (auto& f = vegFarmTutorial().setFarmHelpText) f(text);
+  };
+  l.showFarmFieldNextTask = [placing] {
+    if (placing) placing->ShowFieldNextTask();
+  };
+  l.isCropReady = [placing] { return placing && placing->IsCropReady(); };
+  l.farmExists = [placing] { return bool(placing); };
+  l.deactivateCurrentPopUp = [side] {
+    if (side) side->deactivateCurrentPopUp();
+  };
+  l.showLockedLandHand = [placing] {
+    if (!placing) return false;
+    for (auto& g : placing->allFieldObjects) {
+      FarmingLand* land = FieldPlacing::landOf(g);
+      if (land && g->tag != FarmingLand::kFieldTag && !land->isUnlocked) {
+        farm::setShown(land->UnlockLandHandIndicator, true);
+        return true;
+      }
+    }
+    return false;
+  };
+  l.startUnlockLandPopup = [side] {
+    if (side) side->startRoutine(side->ShowUnlockLandPopup());
+  };
+  l.resetIdleTapHint = [] { resetIdleTapHint(); };
+  l.hideStationHelps = [] {
+    if (alive(MachineController::instance)) farm::setShown(MachineController::instance->JuiceMakeHelp, false);
+  };
+}
+
+void linkLevelAndDatabase(Farm& f) {
+  Ref<FieldPlacing> placing = f.placing;
+  Ref<FingerTouch> touch = f.touch;
+  LevelLinks& l = f.manager->links;
+  l.saveFarm = [placing] {
+    if (placing) placing->saveDatatoDataBase();
+  };
+  l.pauseFarmTime = [placing] {
+    if (placing) placing->pauseLandTime();
+  };
+  l.resumeFarmTime = [placing] {
+    if (placing) placing->resumeLandTime();
+  };
+  l.isFarmShown = [touch] { return touch && touch->isFarm; };
+
+  if (!f.database) return;
+  VegSceneLinks& d = f.database->links;
+  d.createFields = [placing] {
+    if (placing) placing->createFields();
+  };
+  d.initializeSeedsGrowingTime = [](const std::string& seed, int growTime, int price) {
+    if (alive(SeedsGrowing::instance)) SeedsGrowing::instance->initializeSeedsGrowingTime(seed, growTime, price);
+  };
+  d.assaignItemsPrice = [](const std::string& code, int price, int state) {
+    if (alive(SeedsGrowing::instance)) SeedsGrowing::instance->assaignItemsPrice(code, price, state);
+  };
+  stationLinks().returnPrice = [](const std::string& code) {
+    return alive(SeedsGrowing::instance) ? SeedsGrowing::instance->returnPrice(code) : 0;
+  };
+}
+
+}  // namespace
+
+void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
+  vegFarmTutorial() = VegFarmTutorial{};
+  // The scene's objects are still being made: their instances register once the scene is built.
+  Gamemanager* manager = inScene<Gamemanager>(farmRoot);
+  if (!manager) return;
+  GameObject* managerObject = manager->gameObject();
+  GameObject* managers = managerObject->root();
+
+  Farm f;
+  f.root = farmRoot;
+  f.manager = manager;
+  f.database = database;
+  f.canvas = manager->farmCanvas.get();
+  f.shopCanvas = manager->shopCanvas.get();
+  farmRoot->localPosition = kFarmOrigin;
+  if (GameObject* cam = manager->mainCamera.get()) cam->localPosition = {kFarmOrigin.x, kFarmOrigin.y, -10};
+
+  GameObject* logic = GameObject::create("FarmManagers", farmRoot);
+  f.side = logic->addComponent<VegFarmManager>();
+  f.placing = GameObject::create("FieldPlacing", logic)->addComponent<FieldPlacing>();
+  f.placing->db = database;
+  f.placing->field_Unlock_Gems = kFieldUnlockGems;
+  f.side->fieldPlacingObject = f.placing;
+  auto* growing = GameObject::create("SeedsGrowing", logic)->addComponent<SeedsGrowing>();
+  growing->colaPrices.assign(std::begin(kColaPrices), std::end(kColaPrices));
+  f.view = managerObject->addComponent<ViewSwitch>();
+
+  buildGround(f);
+  buildFields(f);
+  GameObject* landAnimations = buildLandAnimations(f);
+  buildStatusBar(f);
+  buildSeedingPopup(f);
+  buildSicklePopup(f);
+  buildUnlockPopup(f);
+  buildSwipe(f, managers, landAnimations);
+  buildTipAndHelps(f);
+  buildViewButtons(f);
+  buildBoosterButton(f);
+  buildSickleCutEffect(f);
+
+  // The unlock schedule shows the seed popup of the baskets it opens; without it every seed shows.
+  if (UnlockTable* u = inScene<UnlockTable>(farmRoot)) {
+    for (GameObject* p : f.seedPopups) u->totalSeedsPopups.push_back(p);
+  } else {
+    f.seedPopups.back()->setActive(true);
+  }
+  linkViewSwitch(f);
+  linkLevelAndDatabase(f);
+}
+
+}  // namespace orchava::scenes

@@ -1,0 +1,131 @@
+#include "game/shell/FingerTouch.h"
+
+#include "engine/core/Engine.h"
+#include "engine/storage/Prefs.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/shell/GameController.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/SwipeDetector.h"
+
+namespace orchava {
+
+FingerTouch* FingerTouch::instance = nullptr;
+
+namespace {
+
+constexpr const char* kHelpsToast = "Please complete help instructions";
+
+bool shown(const ov::Ref<ov::GameObject>& go) {
+  const ov::GameObject* g = go.get();
+  return g && g->activeInHierarchy();
+}
+
+bool ask(const std::function<bool()>& hook) { return hook && hook(); }
+
+int vegMainLevel() {
+  Gamemanager* m = ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr;
+  const DatabaseManagement* d = m ? m->db.get() : nullptr;
+  return d ? d->mainLevel : 0;
+}
+
+void nativeToast(const std::string& msg) {
+  if (!ov::alive(GameEvents::instance)) return;
+  std::string text = GameEvents::instance->getLocalizingText(msg);
+  GameEvents::instance->ShowToast(text.empty() ? msg : text);
+}
+
+}  // namespace
+
+FingerTouch::~FingerTouch() {
+  listen(false);
+  if (instance == this) instance = nullptr;
+}
+
+void FingerTouch::awake() {
+  instance = this;
+  int scene = ov::engine().activeSceneIndex();
+  if (ov::Scene* building = ov::engine().targetScene()) scene = building->buildIndex();
+  if (scene >= 1 && scene <= 5) shopID = Shops(scene - 1);
+  if (!dataHolder && ov::alive(GameController::instance)) dataHolder = GameController::instance->dataHolder;
+  static const DataHolder kBuiltIn;
+  bool swipeOn = (dataHolder ? *dataHolder : kBuiltIn).isSwipeFunctionalityEnabled;
+  if (auto* detector = getComponent<SwipeDetector>()) detector->setEnabled(swipeOn);
+  listen(swipeOn);
+}
+
+void FingerTouch::onDestroy() {
+  listen(false);
+  if (instance == this) instance = nullptr;
+}
+
+// The detector's event outlives the scene: the listener goes with this object.
+void FingerTouch::listen(bool on) {
+  if (on && !listener_) {
+    listener_ = SwipeDetector::OnSwipe().addListener([this](SwipeData d) { SwipeDetector_OnSwipe(d); });
+  } else if (!on && listener_) {
+    SwipeDetector::OnSwipe().removeListener(listener_);
+    listener_ = 0;
+  }
+}
+
+bool FingerTouch::isAnyFarmPopupShown() {
+  FingerTouch* f = ov::alive(instance) ? instance : nullptr;
+  if (!f || !f->isFarm) return false;
+  return ask(f->farmPopupShown);
+}
+
+// A popup the scene does not have is not shown.
+bool FingerTouch::blockingPopupShown() const {
+  return shown(UnlockField) || shown(CoinsError) || shown(GemsError) || shown(InAppPanel);
+}
+
+void FingerTouch::SwipeDetector_OnSwipe(const SwipeData& data) {
+  if (data.Direction != SwipeDirection::Left && data.Direction != SwipeDirection::Right) return;
+  if (ask(isTutorialHelpShowing)) {
+    if (ViewSwitch* view = ViewSwitch::forShop(shopNumber())) view->playToast(kHelpsToast);
+    return;
+  }
+  if (shopID != Shops::ANIMALSSHOP && blockingPopupShown()) return;
+  SwitchShops();
+}
+
+void FingerTouch::SwitchShops() {
+  if (isPause) return;
+  LevelManagerCore* m = LevelManagerCore::forShop(shopNumber());
+  ViewSwitch* view = ViewSwitch::forShop(shopNumber());
+  if (!m || !view || m->isGameOver || m->isGamePaused || isHold) return;
+  bool veg = shopID == Shops::VEGSHOP;
+  if (isShop) {
+    if (veg) SetFarmLandAnimations(true);
+    view->jumpToFarm();
+    isShop = false;
+    isFarm = true;
+    if (veg) {
+      if (ov::GameObject* help = vegShopFarmSeedingHelp.get()) {
+        help->setActive(false);
+        if (ov::Prefs::getInt("vegShopFarmSeedingHelpCompleted") == 0 && vegMainLevel() <= 1 &&
+            isFirstTimeSwipeCompleted && !ask(isHelpIconShown))
+          help->setActive(true);
+      }
+      isFirstTimeSwipeCompleted = true;
+    }
+  } else if (isFarm) {
+    if (veg && vegMainLevel() == 1 && ov::Prefs::getInt("vegShopFarmCropHelpCompleted") == 0) {
+      nativeToast(kHelpsToast);
+      return;
+    }
+    view->jumpToShop();
+    isShop = true;
+    isFarm = false;
+    if (veg) SetFarmLandAnimations(false);
+  }
+}
+
+void FingerTouch::SetFarmLandAnimations(bool on) {
+  if (ov::GameObject* g = vegShopFarmLandAnimations.get()) g->setActive(on);
+}
+
+}  // namespace orchava

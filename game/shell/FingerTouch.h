@@ -1,0 +1,78 @@
+#pragma once
+// The shop/farm swipe of a shop scene: decides whether a swipe may switch the view now and asks
+// the shop's view switch to do it. The swipe exists only while the tuning switch
+// isSwipeFunctionalityEnabled is on when the scene is created. It is refused while a tutorial
+// step, a farm popup or a blocking popup is up, while the level is over or paused, and while
+// something holds the input (isHold: a farm tool is being dragged) or the tutorial locks it
+// (isPause).
+//
+// The object also carries the scene's view and input flags that the level managers, the
+// tutorials and the farm tools read and write.
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "game/shell/tuning/DataHolder.h"
+
+namespace ov {
+class Text;
+}
+
+namespace orchava {
+
+struct SwipeData;
+
+class FingerTouch : public ov::Component {
+ public:
+  enum class Shops : int { VEGSHOP = 0, ANIMALSSHOP = 1, FRUITSSHOP = 2, FLOWERSSHOP = 3, GRAINSHOP = 4 };
+  static FingerTouch* instance;
+
+  Shops shopID = Shops::VEGSHOP;
+  std::shared_ptr<DataHolder> dataHolder;
+  bool isShop = true;
+  bool isFarm = false;
+  bool isPause = false;
+  bool isHold = false;
+  bool isFirstTimeSwipeCompleted = false;
+  // Set by the Veg level manager when it hides a farm popup.
+  bool isAnyPopupOnFarmCanvas = false;
+
+  // --- scene references ---
+  ov::Ref<ov::GameObject> UnlockField, CoinsError, GemsError, InAppPanel;
+  ov::Ref<ov::GameObject> vegShopFarmSeedingHelp;
+  ov::Ref<ov::GameObject> vegShopFarmLandAnimations;
+  ov::Ref<ov::Text> FarmGemsText;
+
+  // What the shop scene answers (empty: false).
+  // A help of the shop's tutorial that refuses the swipe is showing (Veg: the level 1, 2, 3,
+  // 5, 8 and 10 helps; Grain: the sauce help; Animal and Fruit: their station helps).
+  std::function<bool()> isTutorialHelpShowing;
+  // A farm popup of this shop is open (for the Veg shop: the seeding or sickle popup, unless
+  // the enter-shop help shows); asked only while the farm is shown.
+  std::function<bool()> farmPopupShown;
+  // The Veg tutorial's help icon is shown.
+  std::function<bool()> isHelpIconShown;
+
+  ~FingerTouch() override;
+  // Registers, takes the shop from the scene number and, with the swipe switched on, turns on
+  // the scene's SwipeDetector and listens to it; with it off the detector is switched off.
+  void awake() override;
+  void onDestroy() override;
+
+  void SwipeDetector_OnSwipe(const SwipeData& data);
+  // Switches the view if allowed now.
+  void SwitchShops();
+  void SetFarmLandAnimations(bool on);
+
+  // The farm-popup test of the swipe detector: false unless the farm is shown.
+  static bool isAnyFarmPopupShown();
+
+ private:
+  int shopNumber() const { return int(shopID) + 1; }
+  bool blockingPopupShown() const;
+  void listen(bool on);
+  std::size_t listener_ = 0;
+};
+
+}  // namespace orchava

@@ -1,0 +1,120 @@
+#pragma once
+// The Veg scene with its farm: the floor fixture (a fresh FarmingDB copy, the opening load run,
+// the level held) plus the farm's objects, the view switch, the clock the growth reads, and
+// pointer helpers that reach the farm's world objects through the farm view's camera.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Simulate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "game/farm/CropStatus.h"
+#include "game/farm/FarmShared.h"
+#include "game/farm/FarmTool.h"
+#include "game/farm/FarmingLand.h"
+#include "game/farm/FieldPlacing.h"
+#include "game/farm/SeedsGrowing.h"
+#include "game/farm/VegFarmManager.h"
+#include "game/level/ViewSwitch.h"
+#include "game/shell/FingerTouch.h"
+#include "game/stations/VegFloorFixture.h"
+
+namespace farmtest {
+
+class VegFarm : public vegfloortest::VegFloor {
+ protected:
+  orchava::FieldPlacing* placing = nullptr;
+  orchava::VegFarmManager* side = nullptr;
+  orchava::ViewSwitch* view = nullptr;
+  orchava::FingerTouch* touch = nullptr;
+  std::vector<std::string> levelToasts;
+
+  // The Veg scene at a main level, its farm tutorials done (unless told otherwise), loaded and
+  // its opening load run.
+  void enterAt(int mainLevel, bool tutorialsDone = true) {
+    exec("UPDATE MainTable SET Levels=" + std::to_string(mainLevel));
+    exec("UPDATE CurrentTable SET Level=" + std::to_string(mainLevel));
+    ov::Prefs::setInt(orchava::farm::kSeedingHelpCompleted, tutorialsDone ? 1 : 0);
+    ov::Prefs::setInt(orchava::farm::kCropHelpCompleted, tutorialsDone ? 1 : 0);
+    enter();
+    placing = orchava::FieldPlacing::instance;
+    side = orchava::VegFarmManager::instance;
+    view = orchava::ViewSwitch::forShop(1);
+    touch = orchava::FingerTouch::instance;
+    ASSERT_TRUE(placing && side && view && touch);
+    levelToasts.clear();
+    m->links.playToast = [this](const std::string& t) { levelToasts.push_back(t); };
+  }
+
+  orchava::FarmingLand* field(int i) {
+    return placing->allFieldObjects.at(std::size_t(i))->getComponent<orchava::FarmingLand>();
+  }
+  std::string picture(orchava::FarmingLand* f) {
+    const auto& s = f->gameObject()->getComponent<ov::SpriteRenderer>()->sprite;
+    return s ? s->name : "";
+  }
+  ov::Camera* farmCamera() { return m->mainCamera->getComponent<ov::Camera>(); }
+  // The screen point of a world object as the farm view shows it.
+  ov::Vec2 onScreen(ov::GameObject* go) {
+    ov::Vec3 p = farmCamera()->worldToScreenPoint(go->position());
+    return {p.x, p.y};
+  }
+  ov::Vec2 onScreen(orchava::FarmingLand* f) { return onScreen(f->gameObject()); }
+
+  void toFarm() {
+    tap(m->jumpToFarmButton.get());
+    app->frames(1);
+  }
+  void toShop() {
+    tap(m->jumpToShopButton.get());
+    app->frames(1);
+  }
+  bool farmShown() const { return m->mainCamera->activeSelf() && !m->secondCamera->activeSelf(); }
+
+  // A tap on a field (pressed and released over it).
+  void tapField(orchava::FarmingLand* f) { ov::input::tapAt(onScreen(f)); }
+
+  // The seed tool of a crop in the seeding popup that is shown.
+  ov::GameObject* seedTool(const std::string& crop) {
+    for (ov::GameObject* t : ov::GameObject::findGameObjectsWithTag(crop))
+      if (t->getComponent<orchava::Seeding>()) return t;
+    return nullptr;
+  }
+  ov::GameObject* sickle() { return side->sickelPopUp->find("Sickel"); }
+
+  // Drags a tool from its place through the fields' centres, frame by frame, and lifts it.
+  void dragThrough(ov::GameObject* tool, const std::vector<orchava::FarmingLand*>& fields) {
+    ov::Vec2 from;
+    ASSERT_TRUE(ov::input::screenPointOf(tool, from));
+    ov::input::press(from);
+    app->frames(1);
+    for (orchava::FarmingLand* f : fields) {
+      ov::Vec2 to = onScreen(f);
+      // Two steps into each field, as a finger passes through it.
+      ov::input::moveTo(from + (to - from) * 0.5f);
+      app->frames(1);
+      ov::input::moveTo(to);
+      app->frames(1);
+      from = to;
+    }
+    ov::input::release(from);
+    app->frames(1);
+  }
+
+  // Sows a crop on a field through the plot's own call, as the seed tool does.
+  void sow(orchava::FarmingLand* f, const std::string& crop) {
+    ov::Vec3 p = f->gameObject()->position();
+    f->placeSeeds(crop, p.x, p.y, p.z);
+  }
+  // Moves the wall clock on and lets the growth checks see it.
+  void wait(double seconds) {
+    app->clock().advance(seconds);
+    app->frames(1);
+  }
+  int basket(const std::string& crop) { return hub->basket(crop)->count; }
+};
+
+}  // namespace farmtest
