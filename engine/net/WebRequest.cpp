@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -227,6 +228,21 @@ std::shared_ptr<WebRequest> WebRequest::get(const std::string& url) { return get
 
 std::shared_ptr<WebRequest> WebRequest::get(const std::string& url, const WebRequestOptions& options) {
   return std::shared_ptr<WebRequest>(new WebRequest(url, options));
+}
+
+std::string WebRequest::fileUrl(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out = "file://";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += char(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
 }
 
 WebRequest::WebRequest(std::string url, WebRequestOptions options) : url_(std::move(url)), options_(options) {}

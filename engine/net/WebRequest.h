@@ -32,6 +32,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   static WebRequestOptions& defaults();
   static std::shared_ptr<WebRequest> get(const std::string& url);
   static std::shared_ptr<WebRequest> get(const std::string& url, const WebRequestOptions& options);
+  // The file:// address of a local path, its reserved characters escaped.
+  static std::string fileUrl(const std::string& path);
   ~WebRequest() override;
 
   // Starts the transfer (once); returns this request so it can be awaited at once.

@@ -1,6 +1,5 @@
 #include "engine/services/RemoteConfig.h"
 
-#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
@@ -60,22 +59,6 @@ void saveActive(const State& s) {
   std::string err;
   if (!Paths::writeFileAtomic(activePath(), doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), &err))
     Debug::logWarning("remote values not stored: " + err);
-}
-
-// file:// addresses need the path's reserved characters escaped.
-std::string fileUrl(const std::string& path) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out = "file://";
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += char(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
 }
 
 void fetchSucceeded(State& s, Values values) {
@@ -178,7 +161,7 @@ RemoteConfigSettings& RemoteConfig::settings() {
 
 std::string RemoteConfig::address() {
   if (!settings().address.empty()) return settings().address;
-  return fileUrl(Paths::join(Paths::appData(), kDefaultsFile));
+  return WebRequest::fileUrl(Paths::join(Paths::appData(), kDefaultsFile));
 }
 
 std::optional<std::map<std::string, std::string>> RemoteConfig::parseDocument(const std::string& json,

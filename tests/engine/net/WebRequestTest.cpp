@@ -194,7 +194,8 @@ TEST_F(WebRequestTest, FileAddressesWorkAndARoutineCanAwaitARequest) {
   fs::path file = fs::path(app.dataDir()) / "defaults file.json";
   std::ofstream(file) << R"({"a":1})";
   auto* f = GameObject::create("Fetcher")->addComponent<Fetcher>();
-  f->url = "file://" + file.parent_path().string() + "/defaults%20file.json";
+  f->url = WebRequest::fileUrl(file.string());
+  EXPECT_NE(f->url.find("defaults%20file.json"), std::string::npos);
   ASSERT_TRUE(pumpUntil(app, [&] { return f->finished; }));
   EXPECT_EQ(f->got, R"({"a":1})");
 
