@@ -51,9 +51,9 @@ constexpr int kFlightImages = 6;    // flights in the air at once, plus the mark
 // larger, so the seats meet the shop floor's stools.
 constexpr float kFloorScale = 1.44f;
 constexpr float kFaceSize = 110;
-constexpr Vec2 kBarAt{0, 64}, kBarSize{120, 16};
-constexpr Vec2 kWishAt{0, 114}, kWishSize{270, 88};
-constexpr float kEntrySize = 74, kEntryGap = 84;
+constexpr Vec2 kBarAt{0, 62}, kBarSize{110, 14};
+constexpr Vec2 kWishAt{0, 110}, kWishSize{196, 76};  // narrower than the seats are apart
+constexpr float kEntrySize = 56, kEntryGap = 62;
 
 constexpr Color kDimmed{0.94f, 0.94f, 0.94f, 1};
 constexpr Color kSeat = Color::rgb8(121, 85, 72);
@@ -122,7 +122,7 @@ GameObject* makeEmojiBubble(GameObject* parent) {
   image(kit::node("Emoji", go, {72, 72}), nullptr);
   go->localScale = {0.5f, 0.5f, 0.5f};
   ov::Tween::scale(go, 1.f, 0.3f).ease(ov::Ease::OutBack);
-  ov::Tween::moveLocalY(go, 60, 1.5f).ease(ov::Ease::OutQuad);
+  ov::Tween::moveBy(go, {0, 60, 0}, 1.5f).ease(ov::Ease::OutQuad);
   ov::destroy(go, 2.0f);
   return go;
 }
@@ -148,7 +148,7 @@ GameObject* makeBonusGem(GameObject* parent) {
 GameObject* wishEntry(GameObject* group, int index, float x, bool menuItem) {
   GameObject* e = kit::node("Item" + std::to_string(index), group, {kEntrySize, kEntrySize}, {x, 0});
   image(e, nullptr);
-  image(kit::node("Checkmark", e, {44, 44}, {24, -22}), ov::Sprites::emoji("✅"));
+  image(kit::node("Checkmark", e, {34, 34}, {18, -18}), ov::Sprites::emoji("✅"));
   e->child(0)->setActive(false);
   if (menuItem) e->addComponent<CustomerMenuItem>();
   e->setActive(false);
@@ -190,13 +190,6 @@ CustomerCore* buildCustomer(GameObject* layer, int shop, int index, CustomerSpaw
   c->spawner = spawner;
   c->spriteId = "Customer" + std::to_string(index + 1);
 
-  ov::Image* fill = nullptr;
-  c->customerTimer = patienceBar(go, "CustomerTimer", kBarAt, kBarSize, &fill);
-  c->customerPatienceBarFillImage = fill;
-  c->customerPatienceBarFillGreen = ov::Sprites::bar(int(kBarSize.x), int(kBarSize.y), Color::rgb8(102, 187, 106));
-  c->customerPatienceBarFillYellow = ov::Sprites::bar(int(kBarSize.x), int(kBarSize.y), Color::rgb8(255, 202, 40));
-  c->customerPatienceBarFillPink = ov::Sprites::bar(int(kBarSize.x), int(kBarSize.y), Color::rgb8(240, 98, 146));
-
   GameObject* box = kit::node("CustomerWishBox", go, kWishSize, kWishAt);
   panelImage(box, kWishSize, kBubble, 30)->color = kDimmed;
   c->FrozenBox = ov::Sprites::roundedPanel(int(kWishSize.x), int(kWishSize.y), 30, kFrozen);
@@ -207,6 +200,13 @@ CustomerCore* buildCustomer(GameObject* layer, int shop, int index, CustomerSpaw
   c->singleProduct = wishGroup("SingleProduct", box, 1, p.menuItems);
   c->twoProduct = wishGroup("TwoProduct", box, 2, p.menuItems);
   c->threeProduct = wishGroup("ThreeProduct", box, 3, p.menuItems);
+  // The bar belongs to the wish box: shown while seated, hidden while walking.
+  ov::Image* fill = nullptr;
+  c->customerTimer = patienceBar(box, "CustomerTimer", kBarAt - kWishAt, kBarSize, &fill);
+  c->customerPatienceBarFillImage = fill;
+  c->customerPatienceBarFillGreen = ov::Sprites::bar(int(kBarSize.x), int(kBarSize.y), Color::rgb8(102, 187, 106));
+  c->customerPatienceBarFillYellow = ov::Sprites::bar(int(kBarSize.x), int(kBarSize.y), Color::rgb8(255, 202, 40));
+  c->customerPatienceBarFillPink = ov::Sprites::bar(int(kBarSize.x), int(kBarSize.y), Color::rgb8(240, 98, 146));
   box->setActive(false);
   c->customerWishBox = box;
 
@@ -223,7 +223,7 @@ CustomerCore* buildCustomer(GameObject* layer, int shop, int index, CustomerSpaw
     c->SadEmoji = ov::Sprites::emoji("😢");
   }
 
-  GameObject* plane = kit::node(p.dropPlaneClass, go, {kWishSize.x, 280}, {0, 60});
+  GameObject* plane = kit::node(p.dropPlaneClass, go, {kWishSize.x, 260}, {0, 55});
   image(plane, nullptr, Color::clear(), true);
   addDropPlane(plane, shop)->customer = c;
 
@@ -313,6 +313,9 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
   for (int i = 0; i < kFlyUpTexts; ++i) {
     ov::Text* t = kit::label("ScoreCoinsText" + std::to_string(i), coins, "", 52, {200, 70}, {}, kGold, true);
     t->raycastTarget = false;
+    auto* edge = t->gameObject()->addComponent<ov::Outline>();
+    edge->effectColor = Color::rgb8(93, 64, 55);
+    edge->effectDistance = {2, -2};
     t->gameObject()->setActive(false);
     m->scoreCoinsText.push_back(t);
   }

@@ -47,12 +47,15 @@ struct Level {
   std::vector<std::string> released;  // codes released at their stations, in order
 
   // The shop's scene at a level without a tutorial, its opening read done, the level not yet
-  // started.
-  explicit Level(int shopNumber, std::uint32_t seed = 7) : shop(shopNumber) {
+  // started. With shopLinks the customers keep the scene's prices and stations (the test's own
+  // rows are used all the same); sql runs on the Veg file before the scene loads.
+  explicit Level(int shopNumber, std::uint32_t seed = 7, bool shopLinks = false, const std::string& sql = "")
+      : shop(shopNumber) {
     ov::Random::seed(seed);
     if (shop == orchava::kVegShop) {
       auto file = orchava::openShopFile("FarmingDB");
       file->exec("UPDATE CurrentTable SET Level=4");
+      if (!sql.empty()) file->exec(sql);
     }
     app.load(shop);
     gc = ov::GameObject::create("GameController")->addComponent<orchava::GameController>();
@@ -62,12 +65,15 @@ struct Level {
     strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<orchava::TargetPopUpStrip>();
     app.frames(1);
     sp->db = [this] { return orchava::OrderLists{&patience, &counts, &codes}; };
+    if (!shopLinks) keepRecorders();
+    setFigures(600, 100);
+  }
+  void keepRecorders() {
     sp->items.price = [this](const std::string& code, ov::GameObject*) {
       auto it = prices.find(code);
       return it == prices.end() ? 0 : it->second;
     };
     sp->items.release = [this](ov::GameObject*, const std::string& code) { released.push_back(code); };
-    setFigures(600, 100);
   }
   ~Level() {
     orchava::ConnectDBBase::closeAllConnections();
