@@ -99,10 +99,12 @@ struct Popup {
   GameObject* card;
 };
 
-// A hidden popup: a veil that catches the pointer and a card in the middle.
+// A hidden popup: a veil that catches the pointer and a card a little below the middle, clear
+// of the coin-and-gem bar.
 Popup popup(const std::string& name, GameObject* parent, Vec2 cardSize) {
   GameObject* root = kit::veil(name, parent, pal::veil)->gameObject();
-  GameObject* edge = kit::panel("Card", root, {cardSize.x + 16, cardSize.y + 16}, {}, pal::cardEdge, 52)->gameObject();
+  GameObject* edge =
+      kit::panel("Card", root, {cardSize.x + 16, cardSize.y + 16}, {0, -40}, pal::cardEdge, 52)->gameObject();
   GameObject* card = kit::panel("Inner", edge, cardSize, {}, pal::card, 44)->gameObject();
   root->setActive(false);
   return {root, card};
@@ -252,17 +254,19 @@ void buildTitle(GameObject* canvas) {
 // --- the level grid ----------------------------------------------------------------------------
 
 void buildLevelPanel(GameObject* canvas, UiGamaManager* m, UiDatabase* vegView) {
-  const Vec2 size{1560, 900};
+  const Vec2 size{1560, 840};
   Popup p = popup("LevelPanel", canvas, size);
-  kit::label("Title", p.card, "Choose a Level", 64, {900, 90}, {0, 385}, pal::title, true);
+  kit::label("Title", p.card, "Choose a Level", 64, {900, 90}, {0, 355}, pal::title, true);
   Button* close = closeCross(p.card, size, [] {
     if (alive(UiGamaManager::instance)) UiGamaManager::instance->ClosePanel(UiGamaManager::instance->levelPanel.get());
   });
   setCloseButton(p.root, close);
-  GameObject* buttons = kit::node("LevelButtons", p.card, {1400, 700}, {0, -20});
-  buttons->addComponent<GridLayout>();
-  GameObject* boosterRow = kit::node("BoosterPanel", p.card, {900, 10}, {0, -420});
-  GameObject* help = bubble("BoostersHelp", p.card, "", {900, 100}, {0, -360});
+  GameObject* buttons = kit::node("LevelButtons", p.card, {1400, 660}, {0, -35});
+  auto* layout = buttons->addComponent<GridLayout>();
+  layout->cell = {150, 120};
+  layout->spacing = {22, 14};
+  GameObject* boosterRow = kit::node("BoosterPanel", p.card, {900, 10}, {0, -400});
+  GameObject* help = bubble("BoostersHelp", p.card, "", {900, 100}, {0, -340});
 
   auto* grid = p.root->addComponent<LevelManager>();
   grid->db = vegView;
@@ -276,22 +280,22 @@ void buildLevelPanel(GameObject* canvas, UiGamaManager* m, UiDatabase* vegView) 
 }  // namespace
 
 GameObject* buildLevelButton(GameObject* parent) {
-  GameObject* tile = kit::panel("LevelButton", parent, {150, 130}, {}, kTile, 30)->gameObject();
+  GameObject* tile = kit::panel("LevelButton", parent, {150, 120}, {}, kTile, 30)->gameObject();
   // Locked until the grid opens the level.
   tile->addComponent<Button>()->interactable = false;
-  GameObject* stars = kit::node("Stars", tile, {140, 40}, {0, -40});
+  GameObject* stars = kit::node("Stars", tile, {140, 40}, {0, -36});
   for (int i = 0; i < 3; ++i) {
     auto* star = kit::node("Star" + std::to_string(i), stars, {40, 40}, {float(i - 1) * 42, 0})->addComponent<Image>();
     star->preserveAspect = true;
     star->raycastTarget = false;
   }
-  GameObject* lock = kit::node("Lock", tile, {150, 130}, {});
+  GameObject* lock = kit::node("Lock", tile, {150, 120}, {});
   auto* lockImage = lock->addComponent<Image>();
   lockImage->sprite = AssetBundleManager::uiAsset("levels_panel_lock_button");
   lockImage->preserveAspect = true;
   auto* lockButton = lock->addComponent<Button>();
   lockButton->interactable = false;
-  Text* number = kit::label("Number", lock, "", 60, {140, 80}, {0, 15}, pal::title, true);
+  Text* number = kit::label("Number", lock, "", 58, {140, 76}, {0, 14}, pal::title, true);
   auto* click = lock->addComponent<LevelButtonClick>();
   click->levelText = number;
   Ref<LevelButtonClick> clickRef = click;
@@ -317,7 +321,7 @@ GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGama
                                Ref<Text> UiGamaManager::*countField, Ref<GameObject> UiGamaManager::*recommendedField,
                                Ref<GameObject> UiGamaManager::*hintField, Ref<GameObject> UiGamaManager::*coverField,
                                Ref<GameObject> UiGamaManager::*handField) {
-  const float y = -100;
+  const float y = -110;
   Image* back = kit::panel(look.object, card, {220, 200}, {look.x, y}, Color::rgb8(255, 255, 255, 160), 40);
   GameObject* toggle = back->gameObject();
   auto* b = toggle->addComponent<Button>();
@@ -351,7 +355,7 @@ GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGama
 }
 
 void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
-  const Vec2 size{1300, 880};
+  const Vec2 size{1300, 800};
   Popup p = popup("CurrentLevelTargetPanel", canvas, size);
   GameObject* card = p.card;
   m->CurrentLevelTargetPanel = p.root;
@@ -359,22 +363,22 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
   m->CurrentLevelTargetPanelImageSprite1 = renamed(Sprites::emoji("🧺"), "1");
   m->CurrentLevelTargetPanelImageSprite2 = renamed(Sprites::emoji("🛒"), "2");
   m->CurrentLevelTargetPanelImageSprite3 = renamed(Sprites::emoji("🏪"), "3");
-  Image* picture = kit::picture("CurrentLevelTargetPanelImage", card, "", 150, {-500, 340});
+  Image* picture = kit::picture("CurrentLevelTargetPanelImage", card, "", 140, {-500, 300});
   picture->sprite = m->CurrentLevelTargetPanelImageSprite1;
   m->CurrentLevelTargetPanelImage = picture;
 
-  m->currentPlayingLevel_ShopName = kit::label("ShopName", card, "", 66, {800, 90}, {0, 360}, pal::title, true);
-  kit::label("LevelLabel", card, "Level", 54, {200, 80}, {-70, 265}, pal::body, true);
-  m->currentPlayingLevel_levelNo = kit::label("LevelNo", card, "", 72, {160, 90}, {90, 265}, pal::title, true);
+  m->currentPlayingLevel_ShopName = kit::label("ShopName", card, "", 66, {800, 90}, {0, 320}, pal::title, true);
+  kit::label("LevelLabel", card, "Level", 54, {200, 80}, {-70, 235}, pal::body, true);
+  m->currentPlayingLevel_levelNo = kit::label("LevelNo", card, "", 72, {160, 90}, {90, 235}, pal::title, true);
 
-  GameObject* goal = plainPanel("Goal", card, {1000, 130}, {0, 140}, Color::rgb8(255, 236, 200), 40)->gameObject();
+  GameObject* goal = plainPanel("Goal", card, {1000, 130}, {0, 120}, Color::rgb8(255, 236, 200), 40)->gameObject();
   kit::picture("TargetIcon", goal, "🪙", 90, {-400, 0});
   m->currentPlayingLevel_targetCoins = kit::label("TargetCoins", goal, "", 60, {260, 90}, {-230, 0}, pal::title, true);
   kit::picture("TimeIcon", goal, "⏰", 90, {90, 0});
   m->currentPlayingLevel_targetTime = kit::label("TargetTime", goal, "", 60, {200, 90}, {240, 0}, pal::title, true);
   kit::label("Seconds", goal, "sec", 40, {100, 60}, {380, -5}, pal::body, true);
   m->CoinsToCollectHint =
-      kit::label("CoinsToCollectHint", card, "Earn the target coins before the time runs out!", 34, {1100, 50}, {0, 45},
+      kit::label("CoinsToCollectHint", card, "Earn the target coins before the time runs out!", 34, {1100, 50}, {0, 30},
                  pal::body)->gameObject();
 
   const BoosterLook looks[] = {{"FreezeBooster", "❄️", "Freezes the time", -300},
@@ -394,16 +398,16 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
                      &UiGamaManager::VIPBoosterTapHelpHand);
   m->boosterCountGreaterThanZeroSprite = Sprites::circle(96, Color::rgb8(60, 140, 220));
   m->boosterCountLessThanOneSprite = Sprites::circle(96, kBadge);
-  kit::button("BoostersHelpButton", card, "?", {90, 90}, {520, -100}, Color::rgb8(60, 140, 220),
+  kit::button("BoostersHelpButton", card, "?", {90, 90}, {520, -110}, Color::rgb8(60, 140, 220),
               onHome([](UiGamaManager& home) { home.ShowBoosterHelpPanel(); }));
 
-  Button* upgrade = kit::button("UpgradeButton", card, "Upgrade", {380, 130}, {-250, -330}, kUpgrade,
+  Button* upgrade = kit::button("UpgradeButton", card, "Upgrade", {380, 120}, {-250, -310}, kUpgrade,
                                 clicking([] {
                                   if (alive(Offers::instance)) Offers::instance->ShowKitchenUpgradePanel();
                                 }));
   addPulse(upgrade->gameObject());
   m->currentLevelTargetPanel_upgradeButton = upgrade->gameObject();
-  Button* play = kit::button("PlayButton", card, "Play", {380, 130}, {250, -330}, kPlay,
+  Button* play = kit::button("PlayButton", card, "Play", {380, 120}, {250, -310}, kPlay,
                              onHome([](UiGamaManager& home) { home.PlayCurrentLevel(); }));
   addPulse(play->gameObject());
   m->currentLevelTargetPanel_playButton = play->gameObject();
@@ -414,9 +418,9 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
   m->currentLevelTargetPanel_closeButton = close->gameObject();
 
   m->currentLevelTargetPanel_UpgradeButtonHint =
-      bubble("UpgradeButtonHint", card, "Upgrade your kitchen!", {360, 70}, {-250, -215});
-  m->TimeForUpgradeTextHint = bubble("TimeForUpgradeTextHint", card, "Time for an upgrade!", {420, 70}, {0, -235});
-  GameObject* force = kit::picture("ForceUpgradeButtonHelp", card, "👆", 110, {-120, -380})->gameObject();
+      bubble("UpgradeButtonHint", card, "Upgrade your kitchen!", {360, 64}, {-250, -220});
+  m->TimeForUpgradeTextHint = bubble("TimeForUpgradeTextHint", card, "Time for an upgrade!", {420, 64}, {0, -375});
+  GameObject* force = kit::picture("ForceUpgradeButtonHelp", card, "👆", 110, {-100, -340})->gameObject();
   force->setActive(false);
   m->ForceUpgradeButtonHelp = force;
 
