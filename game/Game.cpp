@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include "engine/i18n/Localization.h"
 #include "game/home/UiGamaManager.h"
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
@@ -7,6 +8,8 @@
 namespace orchava {
 
 void registerGame(ov::Engine& engine) {
+  // Texts bound to a term follow the chosen language from the first frame.
+  ov::Localization::install();
   engine.registerScene(kHomeScene, "Home", scenes::buildHome);
   engine.registerScene(kVegScene, "Veg", scenes::buildVeg);
   engine.registerScene(kAnimalScene, "Animal", scenes::buildAnimal);
