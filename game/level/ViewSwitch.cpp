@@ -1,6 +1,7 @@
 #include "game/level/ViewSwitch.h"
 
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -90,7 +91,7 @@ int boostersHelpLevel() {
 
 // The localised text of a term; the term itself when it has no translation.
 std::string localized(const std::string& term) {
-  std::string t = ov::alive(GameEvents::instance) ? GameEvents::instance->getLocalizingText(term) : std::string();
+  std::string t = ov::Localization::getTranslation(term);
   return t.empty() ? term : t;
 }
 

@@ -1,14 +1,15 @@
 #include "game/shell/FingerTouch.h"
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/GameController.h"
-#include "game/shell/GameEvents.h"
 #include "game/shell/SwipeDetector.h"
+#include "game/shell/Toasts.h"
 
 namespace orchava {
 
@@ -31,10 +32,10 @@ int vegMainLevel() {
   return d ? d->mainLevel : 0;
 }
 
+// The native toast with the localised text (the text itself when it has no translation).
 void nativeToast(const std::string& msg) {
-  if (!ov::alive(GameEvents::instance)) return;
-  std::string text = GameEvents::instance->getLocalizingText(msg);
-  GameEvents::instance->ShowToast(text.empty() ? msg : text);
+  std::string text = ov::Localization::getTranslation(msg);
+  if (NativeToast* layer = NativeToast::ensure()) layer->show(text.empty() ? msg : text);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class VegFarm : public vegfloortest::VegFloor {
     ov::Prefs::setInt(orchava::farm::kSeedingHelpCompleted, tutorialsDone ? 1 : 0);
     ov::Prefs::setInt(orchava::farm::kCropHelpCompleted, tutorialsDone ? 1 : 0);
     enter();
+    app->frames(1);  // the fields shown by the opening load start
     placing = orchava::FieldPlacing::instance;
     side = orchava::VegFarmManager::instance;
     view = orchava::ViewSwitch::forShop(1);
@@ -52,8 +53,9 @@ class VegFarm : public vegfloortest::VegFloor {
   orchava::FarmingLand* field(int i) {
     return placing->allFieldObjects.at(std::size_t(i))->getComponent<orchava::FarmingLand>();
   }
+  ov::SpriteRef spriteOf(orchava::FarmingLand* f) { return f->gameObject()->getComponent<ov::SpriteRenderer>()->sprite; }
   std::string picture(orchava::FarmingLand* f) {
-    const auto& s = f->gameObject()->getComponent<ov::SpriteRenderer>()->sprite;
+    ov::SpriteRef s = spriteOf(f);
     return s ? s->name : "";
   }
   ov::Camera* farmCamera() { return m->mainCamera->getComponent<ov::Camera>(); }
