@@ -70,6 +70,7 @@ TEST_F(VegUnlockSchedule, TheNewMachineAndBasketShowOnTheNextLoad) {
 TEST_F(VegUnlockSchedule, CountsOpenBasketsAndTheirSeedPopupAndPlates) {
   enter();
   std::vector<ov::GameObject*> popups;
+  unlock->totalSeedsPopups.clear();  // the test's own popups in place of the farm's
   for (int i = 0; i < 6; ++i) {
     popups.push_back(ov::GameObject::create("SeedsPopup" + std::to_string(i + 1)));
     unlock->totalSeedsPopups.push_back(popups.back());
