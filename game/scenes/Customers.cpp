@@ -334,7 +334,7 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
       sp->LastOneCustomerPatienceBarInFarmFill = fill;
     }
   }
-  m->gameObject()->addComponent<LevelScore>();
+  if (!m->gameObject()->getComponent<LevelScore>()) m->gameObject()->addComponent<LevelScore>();
 
   ov::Ref<CustomerSpawner> ref = sp;
   m->links.startCreatingCustomer = [ref] {
