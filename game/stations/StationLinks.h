@@ -1,8 +1,9 @@
 #pragma once
 // What the shop-floor stations ask of neighbours that reach them only through the scene: the
 // level manager's hints and score, the shop's price table, the achievements and the shared
-// toast. The floor's builder fills them for each scene load (defaults() gives the live
-// services where they exist); a hook left empty does nothing, or gives the answer noted.
+// toast. The floor's builder resets them to defaults() (the live services where they exist) on
+// each scene load, so the builders of the scene's other areas (the farm's price table) set
+// theirs after it; a hook left empty does nothing, or gives the answer noted.
 #include <functional>
 #include <string>
 
