@@ -24,6 +24,9 @@
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
+#include "game/ads/Advertising.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/GameEvents.h"
 #include "game/shell/Neighbours.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
@@ -126,10 +129,10 @@ Button* offerButton(const std::string& name, GameObject* parent, const std::stri
 
 void buildSuccessView(GameObject* inner, OffersGameOver* o) {
   GameObject* view = kit::filler("LevelSuccess", inner);
-  o->gameOverSuccessLevelNo = kit::label("LevelNo", view, "", 50, {600, 70}, {0, 255}, pal::body, true);
+  o->gameOverSuccessLevelNo = kit::label("LevelNo", view, "", 48, {600, 70}, {0, 225}, pal::body, true);
   o->happyFarmer = kit::picture("HappyFarmer", view, kHappyFarmer, 210, {-500, 40})->gameObject();
 
-  GameObject* stars = kit::node("Stars", view, {720, 240}, {0, 110});
+  GameObject* stars = kit::node("Stars", view, {720, 240}, {0, 90});
   Ref<GameObject>* slots[] = {&o->levelSuccessStars1, &o->levelSuccessStars2, &o->levelSuccessStars3};
   for (int i = 0; i < 3; ++i) {
     float size = i == 1 ? 210.f : 170.f;
@@ -142,9 +145,9 @@ void buildSuccessView(GameObject* inner, OffersGameOver* o) {
   }
   o->levelSuccessStarParent = stars;
 
-  o->levelSuccessEarnedCoinsCount = pill("EarnedCoins", view, kCoin, {-190, -60});
-  o->levelSuccessEarnedGemsCount = pill("EarnedGems", view, kGem, {190, -60});
-  Button* twice = offerButton("DoubleCoinsButton", view, "Double", kCoin, {0, -185}, kGold,
+  o->levelSuccessEarnedCoinsCount = pill("EarnedCoins", view, kCoin, {-190, -75});
+  o->levelSuccessEarnedGemsCount = pill("EarnedGems", view, kGem, {190, -75});
+  Button* twice = offerButton("DoubleCoinsButton", view, "Double", kCoin, {0, -190}, kGold,
                               onPanels(&OffersGameOver::GameOverDoubleCoinsButtonClick));
   o->gameOverDoubleCoinsButton = pulsing(twice);
   o->gameOverDoubleCoinsButton->setActive(false);
@@ -154,16 +157,16 @@ void buildSuccessView(GameObject* inner, OffersGameOver* o) {
 
 void buildFailureView(GameObject* inner, OffersGameOver* o) {
   GameObject* view = kit::filler("LevelFail", inner);
-  o->gameOverFailedLevelNo = kit::label("LevelNo", view, "", 50, {600, 70}, {0, 255}, pal::body, true);
+  o->gameOverFailedLevelNo = kit::label("LevelNo", view, "", 48, {600, 70}, {0, 225}, pal::body, true);
   o->sadFarmer = kit::picture("SadFarmer", view, kSad, 200, {-500, 40})->gameObject();
-  kit::label("TargetLabel", view, "Target", 48, {260, 90}, {-210, 130}, pal::title, true);
-  o->levelFailTargetCount = pill("Target", view, kTarget, {110, 130});
-  kit::label("EarnedLabel", view, "Earned", 48, {260, 90}, {-210, 15}, pal::title, true);
-  o->levelFailRewardCoinsCount = pill("Earned", view, kCoin, {110, 15});
+  kit::label("TargetLabel", view, "Target", 48, {260, 90}, {-210, 120}, pal::title, true);
+  o->levelFailTargetCount = pill("Target", view, kTarget, {110, 120});
+  kit::label("EarnedLabel", view, "Earned", 48, {260, 90}, {-210, 10}, pal::title, true);
+  o->levelFailRewardCoinsCount = pill("Earned", view, kCoin, {110, 10});
   kit::label("RewardLabel", view, "Added", 48, {260, 90}, {-210, -100}, pal::title, true);
   o->levelFailRewardCount = pill("Reward", view, kCoin, {110, -100});
   o->TimeForUpgradeTextHint =
-      kit::label("TimeForUpgradeTextHint", view, "Time for an upgrade!", 48, {800, 80}, {0, -200}, kHint, true)
+      kit::label("TimeForUpgradeTextHint", view, "Time for an upgrade!", 48, {800, 80}, {0, -205}, kHint, true)
           ->gameObject();
   o->TimeForUpgradeTextHint->setActive(false);
   view->setActive(false);
@@ -171,44 +174,45 @@ void buildFailureView(GameObject* inner, OffersGameOver* o) {
 }
 
 void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
-  const Vec2 size{1300, 860};
+  const Vec2 size{1300, 800};
   Card c = card("GameOverPanel", canvas, size);
   c.root->addComponent<AudioSource>();  // the win and loss sounds play from it
 
-  GameObject* info = kit::node("TimeOutInfo", c.card, {1000, 130}, {0, 350});
-  kit::picture("Icon", info, kTick, 120, {-380, 0});
-  kit::label("Title", info, "", 84, {820, 120}, {60, 0}, pal::title, true);
+  GameObject* info = kit::node("TimeOutInfo", c.card, {1100, 130}, {0, 320});
+  kit::picture("Icon", info, kTick, 110, {-470, 0});
+  kit::label("Title", info, "", 72, {900, 110}, {40, 0}, pal::title, true);
   o->timeOutInfo = info;
 
   buildSuccessView(c.card, o);
   buildFailureView(c.card, o);
 
-  Button* home = kit::button("HomeButton", c.card, "Home", {240, 110}, {-450, -340}, pal::close,
+  Button* home = kit::button("HomeButton", c.card, "Home", {240, 110}, {-450, -310}, pal::close,
                              onPanels(&OffersGameOver::GameOverHomeButtonClick));
   o->gameOverHomeButton = home->gameObject();
   o->gameOverRetryButton =
-      pulsing(kit::button("RetryButton", c.card, "Retry", {240, 110}, {-150, -340}, pal::ok,
+      pulsing(kit::button("RetryButton", c.card, "Retry", {240, 110}, {-150, -310}, pal::ok,
                           onPanels(&OffersGameOver::GameOverReplayButtonClick)));
   o->gameOverUpgradeButton =
-      pulsing(kit::button("UpgradeButton", c.card, "Upgrade", {240, 110}, {150, -340}, kUpgrade,
+      pulsing(kit::button("UpgradeButton", c.card, "Upgrade", {240, 110}, {150, -310}, kUpgrade,
                           onPanels(&OffersGameOver::GameOverUpgradeButtonClick)));
-  GameObject* more = kit::node("MoreButtons", c.card, {240, 110}, {450, -340});
+  GameObject* more = kit::node("MoreButtons", c.card, {240, 110}, {450, -310});
   o->gameOverContinueButton =
       pulsing(kit::button("NextButton", more, "Next", {240, 110}, {}, kNext, onPanels(&OffersGameOver::GameOverNextButtonClick)));
   o->moreButtons = more;
 
-  Button* video = offerButton("FreeVideoButton", c.card, "Free", kGem, {470, 350}, kVideoColour,
+  Button* video = kit::button("FreeVideoButton", c.card, "", {240, 100}, {500, -75}, kVideoColour,
                               onPanels(&OffersGameOver::GameOverWatchVideoButtonClick));
-  video->gameObject()->getComponent<RectTransform>()->setSize({300, 100});
+  kit::label("Text", video->gameObject(), "Free", 46, {140, 90}, {-35, 0}, Color::white(), true);
+  kit::picture("Icon", video->gameObject(), kGem, 64, {70, 0});
   video->gameObject()->tag = "VideoAdDiamond";
   video->gameObject()->setActive(false);
   o->freeVideoButton = video->gameObject();
-  GameObject* challenge = kit::button("ChallengeButton", c.card, "Challenge", {260, 90}, {-470, 350}, kGold, nullptr)->gameObject();
+  GameObject* challenge = kit::button("ChallengeButton", c.card, "Challenge", {260, 90}, {500, 40}, kGold, nullptr)->gameObject();
   challenge->setActive(false);
   o->challengeButton = challenge;
 
   // The bonus gem of a first clear lands on the gem count.
-  kit::node("BonusGemTarget", c.card, {10, 10}, {190 - 95, -60});
+  kit::node("BonusGemTarget", c.card, {10, 10}, {190 - 95, -75});
   closedBy(c.root, home);
   o->gameOverPanel = c.root;
 }
@@ -233,14 +237,15 @@ GameObject* boosterBadges(GameObject* parent, Vec2 pos) {
 
 GameObject* offerVariant(const std::string& name, GameObject* inner, OfferTexts t) {
   GameObject* v = kit::filler(name, inner);
-  *t.title = kit::label("Title", v, "", 72, {900, 100}, {0, 320}, kVideoColour, true);
+  // The title is the failure reason; until an offer sets it, the scene's own text.
+  *t.title = kit::label("Title", v, "Keep playing?", 72, {900, 100}, {0, 300}, kVideoColour, true);
   kit::picture("ClockIcon", v, kClock, 100, {-300, 170});
   *t.seconds = kit::label("ExtraTimeText", v, "", 60, {160, 90}, {-170, 170}, pal::title, true);
   kit::picture("CustomerIcon", v, kCustomer, 100, {120, 170});
   *t.customers = kit::label("ExtraCustomersText", v, "", 60, {160, 90}, {250, 170}, pal::title, true);
   *t.timer = kit::label("TimerText", v, "", 110, {500, 130}, {0, 40}, kHint, true);
   *t.boosters = boosterBadges(v, {0, -80});
-  *t.information = kit::label("Information", v, "", 38, {900, 70}, {0, -170}, pal::body);
+  *t.information = kit::label("Information", v, "", 38, {1100, 70}, {0, -170}, pal::body);
   v->setActive(false);
   return v;
 }
@@ -267,7 +272,8 @@ void buildContinuePanel(GameObject* canvas, OffersGameOver* o) {
 
   // The automatic offer: gems on the left, a short video on the right.
   GameObject* automatic = kit::filler("ContinueWithAutoModePanel", c.card);
-  o->continueWithAutoModePanelTitle = kit::label("Title", automatic, "", 72, {900, 100}, {0, 320}, kVideoColour, true);
+  o->continueWithAutoModePanelTitle =
+      kit::label("Title", automatic, "Keep playing?", 72, {900, 100}, {0, 300}, kVideoColour, true);
   o->ContinueWithAutoModePanelBoosters = boosterBadges(automatic, {0, 210});
   struct Half {
     const char* name;
@@ -440,6 +446,34 @@ void linkManager(LevelManagerCore* m, GameOverDecision* decision, LevelEndScreen
   l.closeGameOverPanel = [] {
     if (OffersGameOver* o = OffersGameOver::live()) levelend::closePanel(o->gameOverPanel.get());
   };
+  // The shared services the level's exits and panels go through, unless the scene has set them.
+  auto fill = [](auto& hook, auto fn) {
+    if (!hook) hook = fn;
+  };
+  fill(l.showSceneLoadingPanel, [] {
+    if (alive(Offers::instance)) Offers::instance->ShowSceneLoadingPanel();
+  });
+  fill(l.showKitchenUpgradePanel, [] {
+    if (alive(Offers::instance)) Offers::instance->ShowKitchenUpgradePanel();
+  });
+  fill(l.isPausePanelShown, [] { return alive(Offers::instance) && levelend::shown(Offers::instance->pausePanel.get()); });
+  fill(l.showPausePanel, [] {
+    if (alive(Offers::instance)) levelend::showPanel(Offers::instance->pausePanel.get());
+  });
+  fill(l.closePausePanel, [] {
+    if (alive(Offers::instance)) levelend::closePanel(Offers::instance->pausePanel.get());
+  });
+  fill(l.closeLevelChallenge, [] {
+    if (alive(Offers::instance)) levelend::closePanel(Offers::instance->levelChallengePanel.get());
+  });
+  fill(l.levelRetryEvent, [](int level, const std::string& shopName) {
+    if (alive(GameEvents::instance)) GameEvents::instance->levelRetryEvent(level, shopName);
+  });
+  fill(l.requestInterstitial, [] { InterstitialAds::RequestInterstitial(); });
+  fill(l.showHomeButtonInterstitial, [] { HomeButtonPressInterstitialAds::ShowInterstitialAd(); });
+  fill(l.setReturningToHomeScene, [] {
+    if (AssetBundleManager* a = AssetBundleManager::bundleManagerInstance; alive(a)) a->isUserReturningToHomeScene = true;
+  });
   if (auto* veg = dynamic_cast<Gamemanager*>(m))
     if (DatabaseManagement* db = veg->db.get())
       db->links.refreshLevelEndTotals = [s] {
