@@ -71,5 +71,7 @@ PersistentObjects buildPersistentObjects();
 ov::GameObject* buildSharedPanels(Offers* offers);
 // A shop scene's sound player with its sources and clips (shop 1 to 5), under root.
 GameSoundController* buildGameSounds(ov::GameObject* root, int shop);
+// Links a shop level to the persistent services and to the scene's sound player.
+void linkLevelToShell(LevelManagerCore* manager, GameSoundController* sounds);
 
 }  // namespace orchava::scenes

@@ -288,6 +288,7 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
   o.strip = buildTargetStrip(shop, &panel);
   m->targetPopUpPanel = panel;
 
+  linkLevelToShell(m, buildGameSounds(root, shop));
   if (shop == kVegShop && vegDatabase) linkVegDatabase(vegDatabase, static_cast<Gamemanager*>(m), o.strip);
   return o;
 }

@@ -1,0 +1,50 @@
+// A Veg level reached from the home screen, with the real persistent services: the pause button
+// opens the shared pause panel and stops the clock, Resume closes it, and the shop's music plays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/input/Simulate.h"
+#include "game/Game.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using namespace orchava;
+
+TEST(LevelShellLinks, PauseButtonOpensTheSharedPausePanelAndResumeClosesIt) {
+  ovtest::TestApp app;
+  app.load(kHomeScene);
+  app.frames(5);
+  app.load(kVegScene);
+  ASSERT_TRUE(app.runUntil([] { return ov::alive(Gamemanager::instance) && Gamemanager::instance->isGameStarted; }, 600));
+  ASSERT_TRUE(ov::alive(Offers::instance));
+
+  const auto& played = ov::Audio::played();
+  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const ov::PlayedSound& p) { return p.clip == "bgmClipVeg"; }))
+      << "the shop's music plays";
+
+  // The target strip's veil fades out after the start; then the floor takes taps.
+  ASSERT_TRUE(app.runUntil([] { return !Gamemanager::instance->targetPopUpPanel->activeInHierarchy(); }, 600));
+  ASSERT_TRUE(ov::input::tap(app.find("PauseButton")));
+  app.frames(2);
+  ov::GameObject* panel = Offers::instance->pausePanel.get();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->activeInHierarchy());
+  EXPECT_TRUE(Gamemanager::instance->isGamePaused);
+  EXPECT_EQ(ov::Time::timeScale, 0.f);
+  ASSERT_TRUE(app.runUntil([] { return ov::GameObject::findByName("ResumeButton") != nullptr; }, 60));
+
+  ASSERT_TRUE(ov::input::tap(app.find("ResumeButton")));
+  app.frames(2);
+  EXPECT_FALSE(panel->activeInHierarchy());
+  EXPECT_FALSE(Gamemanager::instance->isGamePaused);
+  EXPECT_EQ(ov::Time::timeScale, 1.f);
+}
+
+}  // namespace
