@@ -211,19 +211,19 @@ TEST_F(LevelGridTest, TheBoosterHelpStepsAndTheLockedBoosters) {
   const int n = UiGamaManager::boostersHelpLevel();
   setVegLevels(n, n);
   UiGamaManager* m = enterHome();
-  auto locks = [m] {
+  auto locks = [&m] {
     return std::vector<bool>{shown(m->FreezeBoosterLock), shown(m->ExtraCropBoosterLock), shown(m->VIPBoosterLock)};
   };
-  auto hands = [m] {
+  auto hands = [&m] {
     return std::vector<bool>{shown(m->FreezeBoosterTapHelpHand), shown(m->ExtraCropBoosterTapHelpHand),
                              shown(m->VIPBoosterTapHelpHand)};
   };
-  auto badges = [m] {
+  auto badges = [&m] {
     return std::vector<bool>{m->currentPlayingLevel_freezeBoosterCount->gameObject()->parent()->activeSelf(),
                              m->currentPlayingLevel_extraCropBoosterCount->gameObject()->parent()->activeSelf(),
                              m->currentPlayingLevel_vipBoosterCount->gameObject()->parent()->activeSelf()};
   };
-  auto closeUsable = [m] { return m->currentLevelTargetPanel_closeButton->getComponent<ov::Button>()->interactable; };
+  auto closeUsable = [&m] { return m->currentLevelTargetPanel_closeButton->getComponent<ov::Button>()->interactable; };
   m->levelButtonClicked(n);
   EXPECT_TRUE(shown(m->boostersHelpInCurrentLevelTargetPanel));
   EXPECT_EQ(hands(), std::vector<bool>({true, false, false}));
