@@ -178,8 +178,8 @@ void buildScenery(GameObject* content) {
     Vec2 pos;
   };
   const Deco decos[] = {
-      {"Cloud1", "☁️", 170, {-760, 400}}, {"Cloud2", "☁️", 130, {-120, 430}}, {"Cloud3", "☁️", 160, {520, 395}},
-      {"Cloud4", "☁️", 140, {1000, 430}}, {"Sun", "🌞", 150, {-420, 400}},  {"Tree1", "🌳", 150, {-780, -380}},
+      {"Cloud1", "☁️", 170, {-420, 380}}, {"Cloud2", "☁️", 130, {-60, 440}}, {"Cloud3", "☁️", 160, {450, 300}},
+      {"Cloud4", "☁️", 140, {1000, 430}}, {"Sun", "🌞", 130, {-880, 290}},  {"Tree1", "🌳", 150, {-780, -380}},
       {"Tree2", "🌲", 130, {-390, -410}}, {"Tree3", "🌳", 140, {0, -400}},   {"Tree4", "🌲", 130, {380, -410}},
       {"Tree5", "🌳", 150, {760, -400}},  {"Duck", "🦆", 80, {900, -320}},   {"Barn", "🏡", 200, {1030, -110}},
       {"Tractor", "🚜", 120, {760, -230}}, {"Fence", "🌼", 70, {-1040, -300}}};
@@ -195,7 +195,7 @@ GameObject* buildShopCard(GameObject* content, const MapShop& s, UiGamaManager* 
   b->onClick.addListener(onHome([shop](UiGamaManager& home) { home.enterShop(shop); }));
   plainPanel("Roof", card, {370, 96}, {0, 196}, s.roof, 40);
   kit::picture("Picture", card, s.emoji, 210, {0, 30});
-  Text* name = kit::label("Name", card, AssetBundleManager::shopTitle(shop), 36, {320, 60}, {0, -135}, pal::title, true);
+  Text* name = kit::label("Name", card, AssetBundleManager::shopTitle(shop), 32, {320, 60}, {0, -135}, pal::title, true);
   (void)name;
   Image* mark = kit::picture(s.shop == kVegShop ? "VegetableShopPlayButton" : std::string(s.object) + "PlayButton", card,
                              "▶️", 96, {0, -205});
