@@ -19,6 +19,7 @@
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/level/fruit/FruitShopGameManager.h"
 #include "game/level/gameover/GameOverDecision.h"
+#include "game/level/gameover/TutorialCustomers.h"
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
@@ -481,6 +482,21 @@ void linkManager(LevelManagerCore* m, GameOverDecision* decision, LevelEndScreen
       };
 }
 
+// The tutorial customers beside the scene's spawner; the level's start counts those already in.
+void addTutorialCustomers(LevelManagerCore* m) {
+  CustomerSpawner* sp = nullptr;
+  if (Scene* scene = engine().targetScene())
+    for (const auto& r : scene->roots())
+      if (!sp) sp = r->getComponentInChildren<CustomerSpawner>(true);
+  if (!sp) return;
+  Ref<TutorialCustomers> tc = sp->gameObject()->addComponent<TutorialCustomers>();
+  auto start = m->links.startCreatingCustomer;
+  m->links.startCreatingCustomer = [start, tc] {
+    if (start) start();
+    if (tc) tc->levelStarted();
+  };
+}
+
 }  // namespace
 
 void buildLevelEnd(GameObject* root, int shop) {
@@ -509,6 +525,7 @@ void buildLevelEnd(GameObject* root, int shop) {
   if (GameObject* c = m->shopCanvas.get()) screen->TimeBar = c->findDeep("TimePanel");
   if (GameObject* c = m->farmCanvas.get()) screen->TimeBarInFarm = c->findDeep("TimePanelInFarm");
   linkManager(m, decision, screen);
+  addTutorialCustomers(m);
 
   shell::neighbours().levelEndScreen = [](int shopNumber) -> std::optional<shell::LevelEndScreenView> {
     LevelEndScreen* s = LevelEndScreen::forShop(shopNumber);

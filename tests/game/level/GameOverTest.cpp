@@ -5,6 +5,8 @@
 
 #include "LevelEndSupport.h"
 #include "engine/storage/Prefs.h"
+#include "game/customers/Customer.h"
+#include "game/level/gameover/TutorialCustomers.h"
 
 namespace {
 
@@ -194,6 +196,38 @@ TEST(GameOver, TheDecisionRunsOncePerLevelEnd) {
     EXPECT_TRUE(lv.m->isGameOver);
     EXPECT_EQ(Prefs::getInt("TotalCoins"), 10);
   }
+}
+
+// A level of 10 with 2 tutorial customers: the count comes down to 0 only when the level's own
+// 10 have got up.
+TEST(GameOver, TutorialCustomersDoNotLowerTheLevelsOwnCount) {
+  EndLevel lv(kVegShop);
+  lv.spawner->ServableCustomersCount = 10;
+  TutorialCustomers* tutorial = TutorialCustomers::forShop(kVegShop);
+  ASSERT_TRUE(tutorial);
+  tutorial->createHelpCustomers();
+  lv.app->runFor(5);
+  ASSERT_EQ(lv.spawner->totalActiveCustomers.size(), 2u);
+  EXPECT_EQ(tutorial->inPlay(), 2);
+  EXPECT_EQ(lv.spawner->ServableCustomersCount, 12);
+  EXPECT_EQ(text(lv.spawner->visitingCustomer), "12");
+  for (const auto& r : lv.spawner->totalActiveCustomers) {
+    auto* c = r->getComponent<CustomerCore>();
+    EXPECT_TRUE(c->stopTime);  // their patience stands still
+    EXPECT_EQ(c->requiredProductsCount, 1);
+  }
+  // The level's start, had it come now, counts them beside its own.
+  lv.spawner->ServableCustomersCount = 10;
+  tutorial->levelStarted();
+  EXPECT_EQ(lv.spawner->ServableCustomersCount, 12);
+
+  auto seated = lv.spawner->totalActiveCustomers;
+  for (const auto& r : seated) r->getComponent<CustomerCore>()->AssaignEndSeat();
+  lv.app->runFor(1.5);
+  EXPECT_EQ(lv.spawner->ServableCustomersCount, 10);
+  EXPECT_EQ(tutorial->inPlay(), 0);
+  EXPECT_EQ(lv.decision->stage(), Stage::Playing);
+  EXPECT_FALSE(lv.m->isGameOver);
 }
 
 TEST(GameOver, HurryUpPopupsShowTheCountInRed) {
