@@ -97,6 +97,17 @@ void checkInternetConnection(ov::Component* runner, std::function<void(bool onli
   if (ov::alive(runner)) runner->startRoutine(connectivity(std::move(reply)));
 }
 
+void whenVideoReachable(ov::Component* runner, std::function<void()> show) {
+  if (RewardVideoAds::isRewardedVideoReady()) {
+    show();
+    return;
+  }
+  checkInternetConnection(runner, [show](bool online) {
+    if (online) show();
+    else nativeToast(OffersGameOver::kNoConnection);
+  });
+}
+
 void resetAdvertising() {
   RewardVideoAds::player = nullptr;
   RewardVideoAds::storedKind = RewardVideo::NONE;

@@ -72,6 +72,10 @@ class HomeButtonPressInterstitialAds {
 // (nothing happens when runner is gone).
 void checkInternetConnection(ov::Component* runner, std::function<void(bool online)> reply);
 
+// A rewarded-video action: at once while a video is ready; otherwise after the connectivity
+// check, online the same, offline the connection toast.
+void whenVideoReachable(ov::Component* runner, std::function<void()> show);
+
 // Back to no video source and no counted requests (tests).
 void resetAdvertising();
 

@@ -44,10 +44,6 @@ std::string plusSeconds(int s) { return "+" + std::to_string(s) + "s"; }
 
 Offers* sharedPanels() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 
-void nativeToast(const std::string& text) {
-  if (ov::alive(GameEvents::instance)) GameEvents::instance->ShowToast(text);
-}
-
 LevelManagerCore* playingManager() { return LevelManagerCore::forShop(OffersGameOver::playingShop()); }
 LevelEndScreen* playingScreen() { return LevelEndScreen::forShop(OffersGameOver::playingShop()); }
 GameOverDecision* playingDecision() { return GameOverDecision::forShop(OffersGameOver::playingShop()); }
@@ -184,14 +180,8 @@ ov::Routine OffersGameOver::WaitUntillGameOverProcessingPanelComplete(ov::Ref<ov
 // --- the continue panel's actions ------------------------------------------------------------------------
 
 void OffersGameOver::ContinueWithWatchVideo() {
-  if (RewardVideoAds::isRewardedVideoReady()) {
-    ShowContinueWithWatchVideoRewardVideoAd();
-    return;
-  }
-  checkInternetConnection(this, [](bool online) {
-    OffersGameOver* o = live();
-    if (online && o) o->ShowContinueWithWatchVideoRewardVideoAd();
-    else if (!online) nativeToast(kNoConnection);
+  whenVideoReachable(this, [] {
+    if (OffersGameOver* o = live()) o->ShowContinueWithWatchVideoRewardVideoAd();
   });
 }
 
@@ -339,17 +329,9 @@ void OffersGameOver::ShowWantMoreDiamondsPanel() { showPanel(WantMoreDiamondsPan
 void OffersGameOver::CloseWantMoreDiamondsPanel() { closePanel(WantMoreDiamondsPanel.get()); }
 
 void OffersGameOver::WantMoreDiamondsWatchVideoClick() {
-  auto show = [] {
+  whenVideoReachable(this, [] {
     ov::Analytics::logEvent("WantMoreDiamonds_watchVideo_clicked");
     RewardVideoAds::ShowRewardedVideo(RewardVideo::WANTMOREDIAMONDS);
-  };
-  if (RewardVideoAds::isRewardedVideoReady()) {
-    show();
-    return;
-  }
-  checkInternetConnection(this, [show](bool online) {
-    if (online) show();
-    else nativeToast(kNoConnection);
   });
 }
 

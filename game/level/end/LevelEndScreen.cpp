@@ -54,8 +54,6 @@ constexpr LevelEndProfile kProfiles[] = {
 };
 // clang-format on
 
-constexpr const char* kNoConnection = OffersGameOver::kNoConnection;
-
 void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
   if (ov::Text* x = t.get()) x->text = s;
 }
@@ -439,17 +437,9 @@ void LevelEndScreen::GemsAdded(ov::GameObject* gem) {
 
 void LevelEndScreen::ShowDoubleCoinsAdd() {
   std::string prefix = profile_->eventPrefix;
-  auto show = [prefix] {
+  whenVideoReachable(this, [prefix] {
     ov::Analytics::logEvent(prefix + "_level_complete_earned_coins_double_clicked");
     RewardVideoAds::ShowRewardedVideo(RewardVideo::DOUBLECOINS);
-  };
-  if (RewardVideoAds::isRewardedVideoReady()) {
-    show();
-    return;
-  }
-  checkInternetConnection(this, [show](bool online) {
-    if (online) show();
-    else nativeToast(kNoConnection);
   });
 }
 
@@ -518,14 +508,7 @@ void LevelEndScreen::showVideoAdd() {
     nativeToast("Come back tomorrow for more free diamonds");
     return;
   }
-  if (RewardVideoAds::isRewardedVideoReady()) {
-    RewardVideoAds::ShowRewardedVideo(RewardVideo::GEMS);
-    return;
-  }
-  checkInternetConnection(this, [](bool online) {
-    if (online) RewardVideoAds::ShowRewardedVideo(RewardVideo::GEMS);
-    else nativeToast(kNoConnection);
-  });
+  whenVideoReachable(this, [] { RewardVideoAds::ShowRewardedVideo(RewardVideo::GEMS); });
 }
 
 // --- the Veg screen ------------------------------------------------------------------------------------
