@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/anim/Animator.h"
 #include "engine/content/ContentPackage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/Connectivity.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
@@ -423,6 +425,47 @@ ov::SpriteRef AssetBundleManager::shopSprite(const std::string& name) const {
 
 ov::SpriteRef AssetBundleManager::uiAsset(const std::string& name) {
   return ov::alive(bundleManagerInstance) ? bundleManagerInstance->uiSprite(name) : nullptr;
+}
+
+// ------------------------------------------------------------------ package asset loaders
+
+namespace {
+
+// The package a loader of this scene takes from: the user-interface package on the home screen,
+// the shop package elsewhere.
+ov::ContentPackage* scenePackage(bool ui) {
+  AssetBundleManager* m = AssetBundleManager::bundleManagerInstance;
+  if (!ov::alive(m)) return nullptr;
+  return (ui ? m->uiBundle : m->shopBundle).get();
+}
+
+void putSprite(ov::ContentPackage* package, const std::string& name, ov::Image* image, ov::SpriteRenderer* renderer) {
+  ov::SpriteRef s = package ? package->sprite(name) : nullptr;
+  if (image) image->sprite = s;
+  if (renderer) renderer->sprite = s;
+}
+
+}  // namespace
+
+void AnimationLoader::awake() {
+  ov::Animator* a = getComponent<ov::Animator>();
+  if (!a) a = gameObject()->addComponent<ov::Animator>();
+  ar = a;
+  ov::ContentPackage* p = scenePackage(shell::activeSceneNumber() == 0);
+  a->setController(p ? p->animatorController(controllerName) : nullptr);
+}
+
+void ShopSpriteLoader::start() {
+  ov::ContentPackage* p = scenePackage(shell::activeSceneNumber() == 0);
+  if (isUi) putSprite(p, spriteName, image ? image.get() : getComponent<ov::Image>(), nullptr);
+  else putSprite(p, spriteName, nullptr, spriteRenderer ? spriteRenderer.get() : getComponent<ov::SpriteRenderer>());
+}
+
+void SpriteLoader::start() {
+  if (isUi) putSprite(scenePackage(true), spriteName, image ? image.get() : getComponent<ov::Image>(), nullptr);
+  else
+    putSprite(scenePackage(false), spriteName, nullptr,
+              spriteRenderer ? spriteRenderer.get() : getComponent<ov::SpriteRenderer>());
 }
 
 }  // namespace orchava

@@ -15,7 +15,10 @@
 #include "engine/render/Sprite.h"
 
 namespace ov {
+class Animator;
 class ContentPackage;
+class Image;
+class SpriteRenderer;
 class WebRequest;
 }  // namespace ov
 
@@ -110,6 +113,41 @@ class AssetBundleManager : public ov::Component {
   ov::Routine restartAfterInterrupt();
   void routeHomeScreen(int shop);
   bool busy() const;
+};
+
+// Scene components that take their content from the packages when their scene starts. A name
+// the package lacks leaves the animator or picture without one.
+
+// Sets the object's animator (added when missing) to the controller of that name: from the
+// user-interface package on the home screen, from the shop package elsewhere. At creation.
+class AnimationLoader : public ov::Component {
+ public:
+  std::string controllerName;
+  ov::Ref<ov::Animator> ar;
+  void awake() override;
+};
+
+// Sets the sprite of that name on the object's image (isUi) or sprite renderer: from the
+// user-interface package on the home screen, from the shop package elsewhere.
+class ShopSpriteLoader : public ov::Component {
+ public:
+  std::string spriteName;
+  bool isUi = false;
+  ov::Ref<ov::SpriteRenderer> spriteRenderer;
+  ov::Ref<ov::Image> image;
+  void start() override;
+};
+
+// Sets the sprite of that name: an image (isUi) from the user-interface package, a sprite
+// renderer from the shop package. `index` is kept for the scenes that set it; nothing reads it.
+class SpriteLoader : public ov::Component {
+ public:
+  std::string spriteName;
+  bool isUi = false;
+  int index = 0;
+  ov::Ref<ov::SpriteRenderer> spriteRenderer;
+  ov::Ref<ov::Image> image;
+  void start() override;
 };
 
 }  // namespace orchava

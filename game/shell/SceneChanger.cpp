@@ -6,6 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/Game.h"
+#include "game/persistence/ShopDatabase.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
@@ -65,6 +67,11 @@ ov::Routine SceneChanger::LoadScene(int index) {
     async->allowSceneActivation = true;
     co_await ov::nextFrame();
   }
+}
+
+void ShopGameManager::jumpToFarming() {
+  if (ShopDatabase* d = db.get()) d->updateStorageTable();
+  ov::engine().loadScene(kHomeScene);
 }
 
 }  // namespace orchava

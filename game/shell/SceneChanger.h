@@ -15,6 +15,8 @@ class SceneLoadOperation;
 
 namespace orchava {
 
+class ShopDatabase;
+
 class SceneChanger : public ov::Component {
  public:
   int sceneIndex = -1;
@@ -28,6 +30,14 @@ class SceneChanger : public ov::Component {
 
   // The bar's text for a progress: the nearest whole percent (halves to the even one) and "%".
   static std::string percentText(float progress);
+};
+
+// A Veg scene component: the Veg farm's direct jump home, without the loader scene.
+class ShopGameManager : public ov::Component {
+ public:
+  ov::Ref<ShopDatabase> db;
+  // Saves the Veg storage rows and loads the home screen at once.
+  void jumpToFarming();
 };
 
 }  // namespace orchava

@@ -4,8 +4,12 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/app/Layers.h"
+#include "engine/content/ContentPackage.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
@@ -139,6 +143,71 @@ TEST(HomeSceneLoad, ASecondLoadInTheSameVisitDoesNothing) {
   m->loadGame(2);
   EXPECT_TRUE(app.runUntil([&] { return app.engine().activeSceneIndex() == 2; }, 60));
   EXPECT_EQ(loads, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The three loaders take their assets from the user-interface package on the home screen and
+// from the shop package in a shop scene; a missing name leaves nothing.
+TEST(PackageLoaders, TakeTheirAssetsFromTheScenesPackage) {
+  using orchava::AnimationLoader;
+  using orchava::ShopSpriteLoader;
+  using orchava::SpriteLoader;
+  auto loaders = [](bool home) {
+    auto* a = ov::GameObject::create("Animated")->addComponent<AnimationLoader>();
+    a->controllerName = home ? "ToastMessage" : "JuiceMixer";
+    auto* missing = ov::GameObject::create("AnimatedMissing")->addComponent<AnimationLoader>();
+    missing->controllerName = "NoSuchController";
+    ov::GameObject* ui = ov::ui::create("UiPicture", nullptr);
+    ui->addComponent<ov::Image>();
+    auto* s = ui->addComponent<ShopSpriteLoader>();
+    s->isUi = true;
+    s->spriteName = home ? "levels_panel_star_fill" : "Tomato";
+    ov::GameObject* world = ov::GameObject::create("WorldPicture");
+    world->addComponent<ov::SpriteRenderer>();
+    auto* w = world->addComponent<SpriteLoader>();
+    w->spriteName = "Plate";
+    ov::GameObject* uiOnly = ov::ui::create("UiOnlyPicture", nullptr);
+    uiOnly->addComponent<ov::Image>();
+    auto* u = uiOnly->addComponent<SpriteLoader>();
+    u->isUi = true;
+    u->spriteName = "levels_panel_lock_button";
+  };
+  ovtest::TestApp app([&loaders](ov::Engine& e) {
+    e.registerScene(0, "Home", [&loaders](ov::Scene&) {
+      orchava::scenes::buildPersistentObjects();
+      ov::GameObject::create("AssetBundleManager")->addComponent<AssetBundleManager>();
+      loaders(true);
+    });
+    e.registerScene(1, "Veg", [&loaders](ov::Scene&) { loaders(false); });
+  });
+  auto controllerOf = [&app](const char* name) {
+    auto* a = app.component<ov::Animator>(name);
+    return a ? a->controller() : nullptr;
+  };
+  auto spriteOf = [&app](const char* name) -> std::string {
+    if (auto* img = app.component<ov::Image>(name)) return img->spriteName();
+    auto* r = app.component<ov::SpriteRenderer>(name);
+    return r && r->sprite ? r->sprite->name : "";
+  };
+  for (int scene : {0, 1}) {
+    SCOPED_TRACE(scene == 0 ? "home screen" : "Veg shop");
+    app.load(scene);
+    app.frames(1);
+    AssetBundleManager* m = AssetBundleManager::bundleManagerInstance;
+    auto expected = scene == 0 ? m->uiBundle->animatorController("ToastMessage")
+                               : m->shopBundle->animatorController("JuiceMixer");
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(controllerOf("Animated"), expected);
+    EXPECT_EQ(controllerOf("AnimatedMissing"), nullptr);
+    EXPECT_EQ(spriteOf("UiPicture"), scene == 0 ? "levels_panel_star_fill" : "Tomato");
+    EXPECT_EQ(spriteOf("WorldPicture"), "Plate") << "a sprite renderer's sprite comes from the shop package";
+    EXPECT_EQ(spriteOf("UiOnlyPicture"), "levels_panel_lock_button") << "an image's from the interface package";
+  }
+  orchava::GameController::instance = nullptr;
+  orchava::shell::resetNeighbours();
 }
 
 }  // namespace
