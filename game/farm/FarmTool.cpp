@@ -57,6 +57,11 @@ ov::Vec3 FarmTool::worldPoint(ov::Vec2 screen) const {
 void FarmTool::onPointerDown(ov::PointerEvent& /*e*/) {}
 
 void FarmTool::onBeginDrag(ov::PointerEvent& /*e*/) {
+  sentBack_ = false;
+  pickUp();
+}
+
+void FarmTool::pickUp() {
   showHand(false);
   dragLook();
   setHold(true);
@@ -77,17 +82,26 @@ void FarmTool::onBeginDrag(ov::PointerEvent& /*e*/) {
 void FarmTool::onDrag(ov::PointerEvent& e) {
   if (levelPaused() || enterHelpShown()) {
     returnToInitial();
+    sentBack_ = true;
     return;
   }
-  // A drag sent back by a pause holds the input again once it follows the finger.
-  setHold(true);
+  // A drag sent back by a pause or a help is picked up again once they are gone: it holds the
+  // input again and does not catch the touches it is dragged over.
+  if (sentBack_) {
+    sentBack_ = false;
+    pickUp();
+  }
   ov::Vec3 w = worldPoint(e.position);
   gameObject()->setPosition({w.x, w.y, kDragDepth});
   Detect(e.position);
-  if (levelPaused()) returnToInitial();
+  if (levelPaused()) {
+    returnToInitial();
+    sentBack_ = true;
+  }
 }
 
 void FarmTool::onEndDrag(ov::PointerEvent& /*e*/) {
+  sentBack_ = false;
   restLook();
   goBack();
   scheduleEnableSwipe();

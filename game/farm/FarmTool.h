@@ -98,9 +98,12 @@ class FarmTool : public ov::Component,
   virtual void catchTouches(bool on);
 
  private:
+  // The steps of a drag's begin: the tool leaves its popup to follow the finger.
+  void pickUp();
   void goBack();
   void scheduleEnableSwipe();
   ov::Vec3 worldPoint(ov::Vec2 screen) const;
+  bool sentBack_ = false;  // a pause or a help sent the tool back during the drag under way
 };
 
 // The Veg seed icon's tool, tagged with the crop it sows. At rest it is an invisible touch area

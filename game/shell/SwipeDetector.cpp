@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "game/shell/FingerTouch.h"
 
@@ -16,6 +17,11 @@ ov::Signal<SwipeData>& SwipeDetector::OnSwipe() {
 
 SwipeDetector::~SwipeDetector() {
   if (instance == this) instance = nullptr;
+}
+
+void SwipeDetector::awake() {
+  instance = this;
+  ov::Input::install(ov::engine());
 }
 
 void SwipeDetector::onDestroy() {

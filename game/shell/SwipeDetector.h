@@ -33,7 +33,8 @@ class SwipeDetector : public ov::Component {
   bool growOrSeedPopupJustDeactivated = false;
 
   ~SwipeDetector() override;
-  void awake() override { instance = this; }
+  // Registers, and hooks the engine's input phase so the touch it polls is this engine's.
+  void awake() override;
   void onDestroy() override;
   void update() override;
 

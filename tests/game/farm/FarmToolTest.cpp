@@ -1,0 +1,194 @@
+// The Veg farm tools: the seed tools and the sickle dragged across the fields or tapped, the hold
+// flag they raise, and the sickle's forced return to the shop on the first levels.
+#include "game/farm/FarmFixture.h"
+
+namespace {
+
+using namespace orchava;
+
+class VegFarmTools : public farmtest::VegFarm {
+ protected:
+  // The farm on screen with its three open fields and the seeding popup open over field 0.
+  void openSeeding(int mainLevel = 6) {
+    exec("UPDATE Unlock SET NoUnlocked=6 WHERE ItemName='Baskets'");  // every seed in the popup
+    enterAt(mainLevel);
+    toFarm();
+    tapField(field(0));
+    app->frames(1);
+    ASSERT_TRUE(side->seedingPopUp->activeSelf());
+  }
+};
+
+// Dragged across every open field and a locked one, the seed sows each empty field once; the
+// growing field keeps its crop and its timer, and the locked one takes nothing.
+TEST_F(VegFarmTools, ASeedDraggedAcrossTheFieldsSowsEachEmptyOne) {
+  openSeeding();
+  sow(field(1), "Carrot");  // closes the popup
+  tapField(field(0));
+  ov::DateTime carrotReady = field(1)->targetPrepareDate;
+  ov::GameObject* tool = seedTool("Tomato");
+  ov::GameObject* icon = tool->parent();
+
+  ov::Vec2 from;
+  ASSERT_TRUE(ov::input::screenPointOf(tool, from));
+  ov::input::press(from);
+  ov::input::moveTo(from + ov::Vec2{40, 0});
+  app->frames(1);
+  EXPECT_TRUE(touch->isHold) << "a dragged tool holds the input";
+  EXPECT_FALSE(icon->getComponent<ov::Image>()->enabled()) << "the seed leaves its icon";
+  ov::input::release(from + ov::Vec2{40, 0});
+  app->frames(1);
+
+  dragThrough(tool, {field(0), field(1), field(2), field(3)});
+  EXPECT_EQ(field(0)->fieldHolding, "Tomato");
+  EXPECT_EQ(field(2)->fieldHolding, "Tomato");
+  EXPECT_EQ(field(1)->fieldHolding, "Carrot");
+  EXPECT_EQ(field(1)->targetPrepareDate, carrotReady);
+  EXPECT_TRUE(field(3)->isEmptyField);
+  EXPECT_EQ(tool->parent(), icon) << "the tool went back to its icon";
+  EXPECT_TRUE(icon->getComponent<ov::Image>()->enabled());
+  EXPECT_TRUE(touch->isHold) << "until 0.3 s after the lift";
+  app->runFor(0.35);
+  EXPECT_FALSE(touch->isHold);
+}
+
+// A drag that passes over a popup starts nothing below it.
+TEST_F(VegFarmTools, NothingIsSownUnderThePopup) {
+  openSeeding();
+  ov::GameObject* tool = seedTool("Tomato");
+  ov::Vec2 from, edge = onScreen(field(0)) - ov::Vec2{110, 0};  // the field's left edge, under the popup
+  ASSERT_TRUE(ov::input::screenPointOf(tool, from));
+  ASSERT_TRUE(ov::Input::isPointerOverWidget(edge));
+  ov::input::press(from);
+  ov::input::moveTo(from + ov::Vec2{30, 0});
+  ov::input::moveTo(edge);
+  app->frames(1);
+  EXPECT_TRUE(field(0)->isEmptyField);
+  ov::input::moveTo(onScreen(field(0)));
+  ov::input::release(onScreen(field(0)));
+  app->frames(1);
+  EXPECT_EQ(field(0)->fieldHolding, "Tomato");
+}
+
+// A tap on a seed sows the field whose popup is open, but not within 0.3 s of a drag's end.
+TEST_F(VegFarmTools, ATapSowsTheFieldOfThePopupOnceTheHoldIsOver) {
+  exec("UPDATE Fields SET Unlock=1 WHERE FieldId=3");
+  openSeeding();
+  dragThrough(seedTool("Corn"), {field(1)});
+  ASSERT_EQ(field(1)->fieldHolding, "Corn");
+  tapField(field(3));
+  ASSERT_TRUE(side->seedingPopUp->activeSelf());
+  ASSERT_TRUE(ov::input::tap(seedTool("Brinjal")));
+  app->frames(1);
+  EXPECT_TRUE(field(3)->isEmptyField) << "the hold of the drag is still up";
+  app->runFor(0.35);
+  ASSERT_TRUE(ov::input::tap(seedTool("Brinjal")));
+  app->frames(1);
+  EXPECT_EQ(field(3)->fieldHolding, "Brinjal");
+}
+
+// A pause during a drag sends the tool back; once the level resumes the drag goes on and sows.
+TEST_F(VegFarmTools, APauseSendsTheToolBack) {
+  openSeeding();
+  ov::GameObject* tool = seedTool("Tomato");
+  ov::GameObject* icon = tool->parent();
+  ov::Vec2 from;
+  ASSERT_TRUE(ov::input::screenPointOf(tool, from));
+  ov::input::press(from);
+  ov::input::moveTo(from + ov::Vec2{40, 0});
+  app->frames(1);
+  m->pauseGameTime();
+  ov::input::moveTo(onScreen(field(1)));
+  app->frames(1);
+  EXPECT_EQ(tool->parent(), icon);
+  EXPECT_FALSE(touch->isHold);
+  EXPECT_TRUE(field(1)->isEmptyField);
+  m->resumeGameTime();
+  ov::input::moveTo(onScreen(field(1)) + ov::Vec2{5, 0});
+  app->frames(1);
+  EXPECT_EQ(field(1)->fieldHolding, "Tomato");
+  EXPECT_TRUE(touch->isHold) << "the drag holds the input again";
+  ov::input::release(onScreen(field(1)));
+  app->frames(1);
+  EXPECT_EQ(tool->parent(), icon);
+  EXPECT_TRUE(field(0)->isEmptyField) << "the lift of a drag is no tap";
+}
+
+// A second drag begun within 0.3 s of the first keeps the input held to its own end, so its
+// lift is not taken for a tap on the field of the open popup.
+TEST_F(VegFarmTools, TheHoldLastsThroughADragBegunSoonAfterAnother) {
+  openSeeding();
+  dragThrough(seedTool("Tomato"), {field(0)});
+  tapField(field(1));
+  ASSERT_TRUE(side->seedingPopUp->activeSelf());
+  ov::GameObject* tool = seedTool("Corn");
+  ov::Vec2 from;
+  ASSERT_TRUE(ov::input::screenPointOf(tool, from));
+  ov::input::press(from);
+  ov::input::moveTo(from + ov::Vec2{40, 0});
+  app->runFor(0.5);  // the first drag's release of the hold comes due
+  EXPECT_TRUE(touch->isHold);
+  ov::input::release(from + ov::Vec2{40, 0});
+  app->frames(1);
+  EXPECT_TRUE(field(1)->isEmptyField);
+  app->runFor(0.35);
+  EXPECT_FALSE(touch->isHold);
+}
+
+// The sickle dragged across three ripe fields harvests each once into its basket.
+TEST_F(VegFarmTools, TheSickleDraggedAcrossHarvestsEachRipeField) {
+  enterAt(6);
+  toFarm();
+  for (int i = 0; i < 3; ++i) sow(field(i), "Tomato");
+  wait(10);
+  ASSERT_TRUE(side->sickelPopUp->activeSelf());
+  dragThrough(sickle(), {field(0), field(1), field(2), field(1)});
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(field(i)->isEmptyField) << i;
+  EXPECT_EQ(basket("Tomato"), 4 + 6);
+  EXPECT_EQ(m->totalNoOfTimesCropedCount, 3);
+}
+
+struct ForceCase {
+  const char* name;
+  int mainLevel;
+  int harvestsBefore;
+  bool helpHeld;  // another help holds the level
+  bool shown;
+  int countAfter;
+};
+
+// On main levels 1 and 2 the sickle's lift after twice as many harvests as open fields sends the
+// player back to the shop; the count starts again even when the help cannot show.
+TEST_F(VegFarmTools, TheSickleSendsThePlayerToTheShopOnTheFirstLevels) {
+  const ForceCase cases[] = {
+      {"level 1, sixth harvest", 1, 5, false, true, 0},
+      {"level 1, fifth harvest", 1, 4, false, false, 5},
+      {"level 2 while another help holds", 2, 5, true, false, 0},
+      {"level 3", 3, 5, false, false, 6},
+  };
+  for (const ForceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    enterAt(c.mainLevel);
+    toFarm();
+    m->isHelp = false;
+    sow(field(0), "Tomato");
+    wait(10);
+    m->totalNoOfTimesCropedCount = c.harvestsBefore;
+    m->isHelp = c.helpHeld;
+    ASSERT_TRUE(side->sickelPopUp->activeSelf());
+    ASSERT_TRUE(ov::input::tap(sickle()));
+    app->frames(1);
+    EXPECT_TRUE(field(0)->isEmptyField);
+    EXPECT_EQ(side->ForceGoToShopHelp->activeSelf(), c.shown);
+    EXPECT_EQ(m->totalNoOfTimesCropedCount, c.countAfter);
+    if (c.shown) {
+      EXPECT_TRUE(m->isHelp);
+      toShop();
+      EXPECT_FALSE(side->ForceGoToShopHelp->activeSelf()) << "going to the shop ends it";
+      EXPECT_FALSE(m->isHelp);
+    }
+  }
+}
+
+}  // namespace
