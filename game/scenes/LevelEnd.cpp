@@ -13,6 +13,8 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/LevelScore.h"
+#include "game/level/ServingFlight.h"
+#include "game/level/ViewSwitch.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/end/LevelEndScreen.h"
 #include "game/level/end/PanelStack.h"
@@ -415,6 +417,12 @@ LevelEndLinks endLinks(int shop) {
   l.isLevelChallengePanelShown = [] { return alive(Offers::instance) && levelend::shown(Offers::instance->levelChallengePanel.get()); };
   l.closeLevelChallengePanel = [] {
     if (alive(Offers::instance)) levelend::closePanel(Offers::instance->levelChallengePanel.get());
+  };
+  l.destroyHandObject = [shop] {
+    if (ServingFlight* f = ServingFlight::forShop(shop)) f->destroyHandObject();
+  };
+  l.jumpToShop = [shop] {
+    if (ViewSwitch* v = ViewSwitch::forShop(shop)) v->jumpToShop();
   };
   if (shop == kVegShop)
     l.levelCompleted = [](int level) {

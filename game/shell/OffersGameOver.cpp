@@ -15,6 +15,7 @@
 #include "game/level/end/PanelStack.h"
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/Wallet.h"
+#include "game/shell/FingerTouch.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Offers.h"
@@ -208,6 +209,8 @@ void OffersGameOver::LevelContinueWithGems() {
   ov::Prefs::save();
   if (Offers* o = sharedPanels()) o->UpdateCoinsDiamonds();
   screen->displayTotaCoinsAndGems();
+  if (ov::alive(FingerTouch::instance))
+    if (ov::Text* t = FingerTouch::instance->FarmGemsText.get()) t->text = std::to_string(Wallet::total(Currency::Gems));
   if (ov::alive(GameEvents::instance))
     GameEvents::instance->LogAnalyticsFunnelEvents(
         "spend_virtual_currency", {"Gems", std::to_string(price), "level_continue", "extra_customers", "0",

@@ -1,8 +1,8 @@
 #pragma once
 // What a level's end asks of neighbours built elsewhere (the level challenge, the free shop
-// offer, the later shops' unlock schedules, the upgrade suggestion, the item in hand, the view
-// switch and the swipe input). The shop scene's builder fills the hooks it can; an empty hook
-// does nothing, and an answering hook gives the answer noted beside it.
+// offer, the later shops' unlock schedules, the upgrade suggestion, the item in hand and the
+// view switch). The shop scene's builder fills the hooks it can; an empty hook does nothing, and
+// an answering hook gives the answer noted beside it.
 #include <functional>
 
 namespace orchava {
@@ -32,7 +32,6 @@ struct LevelEndLinks {
   std::function<void()> hideInstantUnlockPanel;
   std::function<void()> hideCakeSelectPopup;  // Fruit: the cake oven's choice popup
   std::function<void()> jumpToShop;           // the view switch to the shop floor
-  std::function<void()> releaseSwipeHold;     // FingerTouch.isHold = false
 };
 
 }  // namespace orchava

@@ -14,6 +14,7 @@
 #include "game/level/end/LevelEndScreen.h"
 #include "game/level/end/LevelEndTuning.h"
 #include "game/level/end/PanelStack.h"
+#include "game/shell/FingerTouch.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
@@ -232,7 +233,7 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   m->levelEndDate = ov::engine().clock().localNow().addSeconds(extraSeconds);
   m->tm = 0;
   m->lvlReqSeconds = float(extraSeconds);
-  callLink(links.releaseSwipeHold);
+  if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isHold = false;
 
   if (CustomerSpawner* sp = spawner()) {
     int n = extraCustomers();
