@@ -1,6 +1,5 @@
 #include "game/shell/AssetBundleManager.h"
 
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -46,22 +45,6 @@ constexpr const char* kUiPackage = "uiasset";
 std::string labelOf(int shop) {
   const ShopPackage* p = AssetBundleManager::package(shop);
   return p ? std::to_string(shop) + " - " + p->name : "0 - unload";
-}
-
-// file:// addresses need the path's reserved characters escaped.
-std::string fileUrl(const std::string& path) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out = "file://";
-  for (unsigned char c : path) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += char(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
 }
 
 bool fileExists(const std::string& path) {
@@ -156,7 +139,7 @@ std::string AssetBundleManager::downloadAddress(int shop) const {
   const ShopPackage* p = package(shop);
   if (!p || p->builtIn()) return "";
   std::string base = settings().baseAddress;
-  if (base.empty()) base = fileUrl(ov::Paths::join(ov::Paths::appData(), "content-server"));
+  if (base.empty()) base = ov::WebRequest::fileUrl(ov::Paths::join(ov::Paths::appData(), "content-server"));
   while (!base.empty() && base.back() == '/') base.pop_back();
   return base + p->serverPath + p->name + ov::ContentPackage::kExtension;
 }

@@ -140,13 +140,9 @@ class ShopSpriteLoader : public ov::Component {
 
 // Sets the sprite of that name: an image (isUi) from the user-interface package, a sprite
 // renderer from the shop package. `index` is kept for the scenes that set it; nothing reads it.
-class SpriteLoader : public ov::Component {
+class SpriteLoader : public ShopSpriteLoader {
  public:
-  std::string spriteName;
-  bool isUi = false;
   int index = 0;
-  ov::Ref<ov::SpriteRenderer> spriteRenderer;
-  ov::Ref<ov::Image> image;
   void start() override;
 };
 

@@ -154,6 +154,19 @@ TEST_F(AssetBundleTest, ADownloadShowsItsProgressStoresTheCheckedPackageAndOpens
   EXPECT_EQ(requests, 1);
 }
 
+// Without a server set, the packages come from the ones the build laid out in the data folder.
+TEST_F(AssetBundleTest, TheDefaultAddressServesTheBuildsPackages) {
+  AssetBundleManager::settings() = {};
+  UiGamaManager* m = enterHome();
+  EXPECT_EQ(packages()->downloadAddress(4).rfind("file://", 0), 0u) << packages()->downloadAddress(4);
+  tap("FlowerShopButton");
+  ASSERT_TRUE(pump([&] { return pref("FlowerShopAssets") == 1; }));
+  EXPECT_EQ(pref("FlowerShopV1.29"), 1);
+  EXPECT_TRUE(pump([&] { return shown(m->levelPanel); }));
+  EXPECT_EQ(packages()->shopBundle->name(), "flowershop");
+  EXPECT_EQ(requests, 0);
+}
+
 // Nothing is stored by a download that fails; the network-error popup takes the panel's place.
 TEST_F(AssetBundleTest, FailedOrRefusedDownloadsStoreNothing) {
   std::string damaged = shippedPackage("animalshop");
