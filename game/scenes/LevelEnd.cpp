@@ -21,6 +21,7 @@
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/level/fruit/FruitShopGameManager.h"
 #include "game/level/gameover/GameOverDecision.h"
+#include "game/level/gameover/ThreeCustomersOffer.h"
 #include "game/level/gameover/TutorialCustomers.h"
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/level/veg/Gamemanager.h"
@@ -490,6 +491,46 @@ void linkManager(LevelManagerCore* m, GameOverDecision* decision, LevelEndScreen
       };
 }
 
+// The Fruit shop's +3 customers offer and its shop of charges, on the scene's own canvas.
+void buildThreeCustomersOffer(LevelManagerCore* m) {
+  auto* offer = m->gameObject()->addComponent<ThreeCustomersOffer>();
+  Ref<ThreeCustomersOffer> ref = offer;
+  auto on = [ref](void (ThreeCustomersOffer::*fn)()) {
+    return [ref, fn] {
+      sound::buttonClick();
+      if (ref) (ref.get()->*fn)();
+    };
+  };
+  GameObject* canvas = ui::createCanvas("ThreeCustomersCanvas", kSortingOrder - 5)->gameObject();
+  const Vec2 size{900, 600};
+  Card add = card("Cus3AddPanel", canvas, size);
+  kit::label("Title", add.card, "3 more customers?", 64, {840, 90}, {0, 220}, pal::title, true);
+  for (int i = 0; i < 3; ++i) kit::picture("Customer" + std::to_string(i), add.card, kCustomer, 120, {float(i - 1) * 140, 80});
+  offer->threeCustomerCount = kit::label("ThreeCustomerCount", add.card, "", 48, {600, 70}, {0, -40}, pal::body, true);
+  kit::button("UseButton", add.card, "Use", {240, 110}, {-270, -200}, pal::ok, on(&ThreeCustomersOffer::Add3Customers));
+  Button* buyButton = kit::button("BuyButton", add.card, "Buy", {240, 110}, {0, -200}, kGold, nullptr);
+  Button* no = kit::button("NoButton", add.card, "No", {240, 110}, {270, -200}, pal::close,
+                           on(&ThreeCustomersOffer::decline3Customers));
+  closedBy(add.root, no);
+  offer->cus3AddPanel = add.root;
+
+  Card buy = card("PurchaseCustomersPanel", canvas, {820, 520});
+  kit::label("Title", buy.card, "3 charges", 64, {760, 90}, {0, 170}, pal::title, true);
+  kit::picture("Gem", buy.card, kGem, 110, {-60, 30});
+  kit::label("Price", buy.card, std::to_string(ThreeCustomersOffer::kPackGems), 64, {160, 90}, {60, 30}, pal::title, true);
+  kit::button("PurchaseButton", buy.card, "Buy", {300, 110}, {0, -160}, pal::ok, on(&ThreeCustomersOffer::purchaseCustomers));
+  Ref<GameObject> buyRoot = buy.root;
+  closedBy(buy.root, closeCross(buy.card, {820, 520}, [buyRoot] {
+             sound::buttonClick();
+             levelend::closePanel(buyRoot.get());
+           }));
+  offer->purchaseCustomersPanel = buy.root;
+  buyButton->onClick.addListener([buyRoot] {
+    sound::buttonClick();
+    levelend::showPanel(buyRoot.get());
+  });
+}
+
 // The tutorial customers beside the scene's spawner; the level's start counts those already in.
 void addTutorialCustomers(LevelManagerCore* m) {
   CustomerSpawner* sp = nullptr;
@@ -534,6 +575,7 @@ void buildLevelEnd(GameObject* root, int shop) {
   if (GameObject* c = m->farmCanvas.get()) screen->TimeBarInFarm = c->findDeep("TimePanelInFarm");
   linkManager(m, decision, screen);
   addTutorialCustomers(m);
+  if (shop == kFruitShop) buildThreeCustomersOffer(m);
 
   shell::neighbours().levelEndScreen = [](int shopNumber) -> std::optional<shell::LevelEndScreenView> {
     LevelEndScreen* s = LevelEndScreen::forShop(shopNumber);

@@ -235,23 +235,7 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   m->lvlReqSeconds = float(extraSeconds);
   if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isHold = false;
 
-  if (CustomerSpawner* sp = spawner()) {
-    int n = extraCustomers();
-    // Customers still seated keep their seats and orders and are still to be served, so they
-    // count beside the new batch: the level does not end before the new customers have come.
-    int waiting = 0;
-    for (const auto& r : sp->totalActiveCustomers)
-      if (ov::GameObject* go = r.get())
-        if (auto* c = go->getComponent<CustomerCore>(); c && go->activeInHierarchy() && !c->goingOutShop) ++waiting;
-    sp->ServableCustomersCount = n + waiting;
-    sp->levelCustomers = n;
-    sp->totalCustomersCount = n;
-    sp->productId = 0;
-    sp->curCustomers = 0;
-    std::string count = std::to_string(sp->ServableCustomersCount);
-    setText(sp->visitingCustomer, count);
-    setText(sp->visitingCustomerInFarm, count);
-  }
+  if (CustomerSpawner* sp = spawner()) newCustomerBatch(*sp, extraCustomers());
   ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();
   m->resumeGameTime();
   if (o) levelend::closePanel(o->levelContinuePanel.get());
@@ -270,6 +254,24 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   } catch (const std::exception& e) {
     ov::Debug::log(ov::cat(profile_->continueFailureText, e.what()));
   }
+}
+
+// The level does not end before the new customers have come, and the next one comes at the
+// pace of the customers really at the counter.
+void GameOverDecision::newCustomerBatch(CustomerSpawner& sp, int n) {
+  int waiting = 0;
+  for (const auto& r : sp.totalActiveCustomers)
+    if (ov::GameObject* go = r.get())
+      if (auto* c = go->getComponent<CustomerCore>(); c && go->activeInHierarchy() && !c->goingOutShop) ++waiting;
+  sp.ServableCustomersCount = n + waiting;
+  sp.customersOnTable = waiting;
+  sp.levelCustomers = n;
+  sp.totalCustomersCount = n;
+  sp.productId = 0;
+  sp.curCustomers = 0;
+  std::string count = std::to_string(sp.ServableCustomersCount);
+  setText(sp.visitingCustomer, count);
+  setText(sp.visitingCustomerInFarm, count);
 }
 
 // --- back to the shop floor ------------------------------------------------------------------------

@@ -81,6 +81,11 @@ class GameOverDecision : public ov::Component {
   // customers from the first order row on, two boosters may switch on, the level resumes.
   ov::Routine ContinueGamePlay(std::string levelContinuedSource);
 
+  // Gives the spawner a new batch of n customers whose orders start again from the level's
+  // first order row. The customers still in the shop keep their seats and orders and stay to be
+  // served, so they count beside the batch.
+  static void newCustomerBatch(CustomerSpawner& spawner, int n);
+
   // Grain and Animal: back to the shop floor (the Grain level-end screen calls SwitchShop).
   void SwitchShop();
   void doGameOverOperations() { SwitchShop(); }

@@ -5,6 +5,7 @@
 
 #include "LevelEndSupport.h"
 #include "engine/storage/Prefs.h"
+#include "game/level/gameover/ThreeCustomersOffer.h"
 #include "game/shell/Toasts.h"
 
 namespace {
@@ -271,6 +272,51 @@ TEST(Continue, CoinsThatReachTheTargetDuringTheOverlayWinTheLevel) {
   EXPECT_TRUE(lv.m->isGameOver);
   EXPECT_EQ(lv.m->totalStarsGained, 3);
   EXPECT_EQ(Prefs::getInt("LevelFailureCount"), 0);
+}
+
+TEST(Continue, TheFruitShopsThreeMoreCustomersOffer) {
+  EndLevel lv(kFruitShop);
+  ThreeCustomersOffer* offer = ThreeCustomersOffer::forShop(kFruitShop);
+  ASSERT_TRUE(offer);
+  Prefs::setInt(ThreeCustomersOffer::kCharges, 1);
+  Prefs::setInt("TotalGems", 29);
+  // One customer waits at the counter when the offer is taken.
+  lv.spawner->levelCustomers = 1;
+  ASSERT_TRUE(lv.app->runUntil([&] { return lv.spawner->totalActiveCustomers.size() == 1; }, 600));
+  lv.m->gainedCoins = 10;
+  offer->check3CustmerNeed();
+  EXPECT_TRUE(lv.m->isGamePaused);
+  EXPECT_TRUE(shown(offer->cus3AddPanel));
+  EXPECT_EQ(text(offer->threeCustomerCount), "You have: 1");
+
+  offer->purchaseCustomers();  // one gem short
+  EXPECT_TRUE(shown(Offers::instance->gemsErrorPopUp));
+  EXPECT_EQ(Prefs::getInt(ThreeCustomersOffer::kCharges), 1);
+
+  offer->Add3Customers();
+  EXPECT_EQ(Prefs::getInt(ThreeCustomersOffer::kCharges), 0);
+  EXPECT_FALSE(lv.m->isGamePaused);
+  EXPECT_FALSE(shown(offer->cus3AddPanel));
+  // The waiting customer was sent out: the three new ones are the ones to serve, and the first
+  // comes at once.
+  EXPECT_EQ(lv.spawner->ServableCustomersCount, 3);
+  EXPECT_EQ(lv.spawner->levelCustomers, 3);
+  EXPECT_EQ(lv.spawner->customersOnTable, 0);
+  EXPECT_EQ(lv.spawner->curCustomers, 0);
+  offer->Add3Customers();  // no charge left
+  EXPECT_EQ(lv.spawner->levelCustomers, 3);
+
+  Prefs::setInt("TotalGems", 30);
+  offer->purchaseCustomers();
+  EXPECT_EQ(Prefs::getInt("TotalGems"), 0);
+  EXPECT_EQ(Prefs::getInt(ThreeCustomersOffer::kCharges), 3);
+
+  // With the target reached the offer ends the level won.
+  lv.m->gainedCoins = 60;
+  offer->check3CustmerNeed();
+  EXPECT_TRUE(lv.m->isGameOver);
+  lv.runToPanel();
+  EXPECT_TRUE(shown(lv.panels->LevelSuccess));
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "game/level/gameover/ThreeCustomersOffer.h"
+
+#include "engine/core/Time.h"
+#include "engine/motion/Tween.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/end/PanelStack.h"
+#include "game/level/gameover/GameOverDecision.h"
+#include "game/persistence/Wallet.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/Offers.h"
+
+namespace orchava {
+
+namespace {
+using levelend::setShown;
+}
+
+ThreeCustomersOffer* ThreeCustomersOffer::forShop(int shopNumber) {
+  LevelManagerCore* m = LevelManagerCore::forShop(shopNumber);
+  return m ? m->getComponent<ThreeCustomersOffer>() : nullptr;
+}
+
+void ThreeCustomersOffer::showCharges() {
+  ov::Text* t = threeCustomerCount.get();
+  if (!t) return;
+  std::string word = ov::alive(GameEvents::instance) ? GameEvents::instance->getLocalizingText("You have:") : "";
+  t->text = (word.empty() ? std::string("You have:") : word) + " " + std::to_string(ov::Prefs::getInt(kCharges));
+}
+
+void ThreeCustomersOffer::check3CustmerNeed() {
+  auto* m = getComponent<LevelManagerCore>();
+  if (!m || m->isGameOver) return;
+  setShown(m->selectPopup.get(), false);
+  CustomerSpawner* sp = CustomerSpawner::forShop(m->shopNumber());
+  if (sp) {
+    sp->MoveAllCustomerToOutShop();
+    sp->collectAllCoins();
+  }
+  if (m->gainedCoins < m->figures().levelTarget) {
+    m->pauseGameTime();
+    ov::Time::timeScale = 1;  // the panel animates while the level stays held
+    showCharges();
+    ov::GameObject* panel = cus3AddPanel.get();
+    ov::GameObject* inner = panel ? panel->child(0) : nullptr;
+    if (inner) inner->localScale = {0, 0, 0};
+    if (ViewSwitch* v = ViewSwitch::forShop(m->shopNumber())) v->switchGameScene();
+    levelend::showPanel(panel);
+    if (inner) ov::Tween::scale(inner, 1.f, 1).ease(ov::Ease::InOutBack);
+    return;
+  }
+  setShown(m->pauseButton.get(), false);
+  m->isGameOver = true;
+  if (auto* d = getComponent<GameOverDecision>()) d->starsChecking();
+  if (LevelEndScreen* s = LevelEndScreen::forShop(m->shopNumber())) s->checkIslevelSuccess();
+}
+
+void ThreeCustomersOffer::Add3Customers() {
+  auto* m = getComponent<LevelManagerCore>();
+  int charges = ov::Prefs::getInt(kCharges);
+  if (!m || charges < 1) return;
+  ov::Prefs::setInt(kCharges, charges - 1);
+  ov::Prefs::save();
+  // The customers were all sent out: the three are the ones left to serve, and the next comes
+  // at once.
+  if (CustomerSpawner* sp = CustomerSpawner::forShop(m->shopNumber()))
+    GameOverDecision::newCustomerBatch(*sp, kCustomers);
+  m->resumeGameTime();
+  levelend::closePanel(cus3AddPanel.get());
+}
+
+void ThreeCustomersOffer::purchaseCustomers() {
+  if (Wallet::total(Currency::Gems) < kPackGems) {
+    if (ov::alive(Offers::instance)) Offers::instance->ShowInsufficientGemsErrorPanel();
+    return;
+  }
+  if (std::optional<int> total = Wallet::totalAfter(Currency::Gems, Move::Spend, kPackGems))
+    Wallet::setTotal(Currency::Gems, *total);
+  ov::Prefs::setInt(kCharges, ov::Prefs::getInt(kCharges) + kPackCharges);
+  ov::Prefs::save();
+  showCharges();
+  levelend::closePanel(purchaseCustomersPanel.get());
+  if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+}
+
+void ThreeCustomersOffer::decline3Customers() {
+  levelend::closePanel(cus3AddPanel.get());
+  levelend::closePanel(purchaseCustomersPanel.get());
+  ov::Time::timeScale = 1;
+  if (auto* d = getComponent<GameOverDecision>()) d->beforeGameOverSteps();
+}
+
+}  // namespace orchava
