@@ -5,6 +5,7 @@
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
@@ -89,7 +90,7 @@ void LevelScore::PlayScoreCoinAnimation(int sc, ov::Vec3 coinsPosition) {
   if (pool.empty()) return;
   ov::Text* text = pool.front().get();
   pool.erase(pool.begin());
-  text->text = "+" + std::to_string(sc);
+  text->text = ov::cat("+", sc);
   ov::GameObject* go = text->gameObject();
   go->localPosition = coinsPosition;
   go->setActive(true);

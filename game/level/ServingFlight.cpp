@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
+#include <array>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -205,10 +205,11 @@ void ServingFlight::acceptOrder(GameObject* cus, GameObject* givenProduct) {
       r->receiveFlight(givenProduct);
       break;
     }
+  const std::array<GameObject*, 2> order =
+      row.targetFirst ? std::array<GameObject*, 2>{cus, givenProduct} : std::array<GameObject*, 2>{givenProduct, cus};
   for (const char* kind : row.guards) {
     if (row.logBefore && std::strcmp(kind, row.logBefore) == 0) ov::Debug::log("Reset item processing state +++++++++++ ");
-    for (GameObject* go : row.targetFirst ? std::initializer_list<GameObject*>{cus, givenProduct}
-                                          : std::initializer_list<GameObject*>{givenProduct, cus})
+    for (GameObject* go : order)
       if (InProcessGuard* g = guardOf(go, kind); g && (!row.onlyIfSet || g->isItemInProcessing())) g->ResetItemInProcessing();
   }
 }

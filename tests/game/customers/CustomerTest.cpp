@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/customers/CoinsCollect.h"
+#include "game/customers/CustomerDropPlane.h"
 #include "game/customers/CustomerMenuItem.h"
 
 namespace {
@@ -305,6 +306,47 @@ TEST(Customer, ADisabledCustomerStartsItsNextVisitAfresh) {
   auto* mark = entry->getComponent<CustomerMenuItem>();
   EXPECT_FALSE(mark->isItemServed);
   EXPECT_EQ(entry->localScale, mark->startScale);
+}
+
+TEST(DropPlane, ADragOverAWantingCustomerEnlargesItsEntryAndADropServesOutsideTheVegShop) {
+  struct Case {
+    int shop;
+    const char* code;
+    bool serves;
+  };
+  for (Case k : {Case{kVegShop, "Tomato", false}, Case{kGrainShop, "WSeeds", true}}) {
+    Level lv(k.shop);
+    lv.setRows({{500, {"Other", k.code}}, {500, {k.code}}});
+    lv.start(2);
+    ASSERT_TRUE(lv.waitSeated(1));
+    CustomerCore* c = lv.seated()[0];
+    auto* plane = c->gameObject()->getComponentInChildren<CustomerDropPlane>();
+    ASSERT_NE(plane, nullptr);
+    ov::GameObject* entry = c->requiredProducts[1].get();
+    ov::Vec3 size = entry->localScale;
+    auto* face = c->getComponent<ov::Image>();
+    ov::PointerEvent e;
+    e.dragging = true;
+
+    e.pointerDrag = lv.item("Nothing");
+    plane->onPointerEnter(e);
+    EXPECT_FALSE(c->currentZoom);
+    e.pointerDrag = lv.item(k.code);
+    plane->onPointerEnter(e);
+    EXPECT_EQ(c->currentZoom.get(), entry);
+    EXPECT_EQ(entry->localScale, size + ov::Vec3(0.4f, 0.4f, 0.4f));
+    EXPECT_EQ(face->color, ov::Color::white());
+    plane->onPointerExit(e);
+    EXPECT_EQ(entry->localScale, size);
+    EXPECT_EQ(face->color, ov::Color(0.94f, 0.94f, 0.94f, 1));
+
+    plane->onPointerEnter(e);
+    plane->onDrop(e);
+    EXPECT_EQ(c->requiredProductsCount, k.serves ? 1 : 2) << k.shop;
+    EXPECT_EQ(bool(c->currentZoom), !k.serves) << k.shop;  // a serving drop also ends the highlight
+    plane->onPointerExit(e);
+    EXPECT_EQ(entry->localScale, size);
+  }
 }
 
 }  // namespace
