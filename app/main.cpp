@@ -1,13 +1,16 @@
 // Orchava: command line, engine set-up and the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <iostream>
 
 #include "engine/app/Layers.h"
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/storage/Paths.h"
 #include "game/Game.h"
 
@@ -25,8 +28,11 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", opt.screenshot, "Write the last frame to this PNG file");
   cli.add_option("--replay", opt.replay, "Replay input events from this file (one JSON object a line)");
   cli.add_option("--dump", opt.dump, "Write the tree of active objects to this JSON file at the end");
+  std::optional<std::uint32_t> seed;
+  cli.add_option("--seed", seed, "Seed the game's random numbers, so a replay plays out the same way");
   cli.add_flag("--fullscreen", opt.fullscreen, "Start in full screen");
   CLI11_PARSE(cli, argc, argv);
+  if (seed) ov::Random::seed(*seed);
   if (version) {
     std::cout << "orchava " << ORCHAVA_VERSION << "\n";
     return 0;
