@@ -13,6 +13,7 @@
 #include "game/customers/CoinsCollect.h"
 #include "game/customers/CustomerMenuItem.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/customers/ShopClasses.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
 #include "game/shell/GameController.h"
@@ -74,13 +75,8 @@ FlowerCustomerController::FlowerCustomerController() : CustomerCore(kFlowerShop)
 GrainCustomerController::GrainCustomerController() : CustomerCore(kGrainShop) {}
 
 CustomerCore* addCustomer(GameObject* go, int shop) {
-  switch (shop) {
-    case kAnimalShop: return go->addComponent<AnimalCustomerController>();
-    case kFruitShop: return go->addComponent<FruitCustomerController>();
-    case kFlowerShop: return go->addComponent<FlowerCustomerController>();
-    case kGrainShop: return go->addComponent<GrainCustomerController>();
-    default: return go->addComponent<CustomerController>();
-  }
+  return addShopClass<CustomerCore, CustomerController, AnimalCustomerController, FruitCustomerController,
+                      FlowerCustomerController, GrainCustomerController>(go, shop);
 }
 
 // --- helpers ---------------------------------------------------------------------------------

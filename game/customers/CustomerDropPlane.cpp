@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/customers/Customer.h"
-#include "game/level/ShopProfile.h"
+#include "game/customers/ShopClasses.h"
 
 namespace orchava {
 
@@ -36,13 +36,8 @@ void CustomerDropPlane::onDrop(ov::PointerEvent& e) {
 }
 
 CustomerDropPlane* addDropPlane(ov::GameObject* go, int shop) {
-  switch (shop) {
-    case kAnimalShop: return go->addComponent<AnimalProductPlane>();
-    case kFruitShop: return go->addComponent<FruitProductPlane>();
-    case kFlowerShop: return go->addComponent<FlowerProductPlane>();
-    case kGrainShop: return go->addComponent<GrainProductPlane>();
-    default: return go->addComponent<ProductPanel>();
-  }
+  return addShopClass<CustomerDropPlane, ProductPanel, AnimalProductPlane, FruitProductPlane, FlowerProductPlane,
+                      GrainProductPlane>(go, shop);
 }
 
 }  // namespace orchava

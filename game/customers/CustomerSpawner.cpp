@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/customers/CoinsCollect.h"
 #include "game/customers/Customer.h"
+#include "game/customers/ShopClasses.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/shell/GameController.h"
 #include "game/shell/InApp_NoAds.h"
@@ -52,19 +53,13 @@ CustomerSpawner::CustomerSpawner(int shop) : shop_(shop), profile_(&customerProf
 CustomerSpawner::~CustomerSpawner() = default;
 
 ShopTable::ShopTable() : ShopSpawner(kVegShop) {}
-AnimalShop::AnimalShop() : ShopSpawner(kAnimalShop) {}
-FruitShop::FruitShop() : ShopSpawner(kFruitShop) {}
-FlowerShop::FlowerShop() : ShopSpawner(kFlowerShop) {}
-GrainShop::GrainShop() : ShopSpawner(kGrainShop) {}
+AnimalShop::AnimalShop() : LaterShopSpawner(kAnimalShop) {}
+FruitShop::FruitShop() : LaterShopSpawner(kFruitShop) {}
+FlowerShop::FlowerShop() : LaterShopSpawner(kFlowerShop) {}
+GrainShop::GrainShop() : LaterShopSpawner(kGrainShop) {}
 
 CustomerSpawner* addSpawner(GameObject* go, int shop) {
-  switch (shop) {
-    case kAnimalShop: return go->addComponent<AnimalShop>();
-    case kFruitShop: return go->addComponent<FruitShop>();
-    case kFlowerShop: return go->addComponent<FlowerShop>();
-    case kGrainShop: return go->addComponent<GrainShop>();
-    default: return go->addComponent<ShopTable>();
-  }
+  return addShopClass<CustomerSpawner, ShopTable, AnimalShop, FruitShop, FlowerShop, GrainShop>(go, shop);
 }
 
 CustomerSpawner* CustomerSpawner::forShop(int shop) {

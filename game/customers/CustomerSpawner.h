@@ -146,29 +146,33 @@ class ShopSpawner : public CustomerSpawner {
   }
 };
 
+// The later shops name the farm view's count text farmUiVisitingCustomer.
+template <class Self>
+class LaterShopSpawner : public ShopSpawner<Self> {
+ public:
+  explicit LaterShopSpawner(int shop) : ShopSpawner<Self>(shop) {}
+  ov::Ref<ov::Text>& farmUiVisitingCustomer = this->visitingCustomerInFarm;
+};
+
 class ShopTable : public ShopSpawner<ShopTable> {
  public:
   ShopTable();
 };
-class AnimalShop : public ShopSpawner<AnimalShop> {
+class AnimalShop : public LaterShopSpawner<AnimalShop> {
  public:
   AnimalShop();
-  ov::Ref<ov::Text>& farmUiVisitingCustomer = visitingCustomerInFarm;
 };
-class FruitShop : public ShopSpawner<FruitShop> {
+class FruitShop : public LaterShopSpawner<FruitShop> {
  public:
   FruitShop();
-  ov::Ref<ov::Text>& farmUiVisitingCustomer = visitingCustomerInFarm;
 };
-class FlowerShop : public ShopSpawner<FlowerShop> {
+class FlowerShop : public LaterShopSpawner<FlowerShop> {
  public:
   FlowerShop();
-  ov::Ref<ov::Text>& farmUiVisitingCustomer = visitingCustomerInFarm;
 };
-class GrainShop : public ShopSpawner<GrainShop> {
+class GrainShop : public LaterShopSpawner<GrainShop> {
  public:
   GrainShop();
-  ov::Ref<ov::Text>& farmUiVisitingCustomer = visitingCustomerInFarm;
 };
 
 // The shop's spawner class on a new object (the scenes' builder).
