@@ -8,13 +8,18 @@
 #include "engine/core/Log.h"
 #include "game/customers/CustomerProfile.h"
 #include "game/level/ShopProfile.h"
+#include "game/shell/AssetBundleManager.h"
 
 namespace orchava {
 
 namespace {
 
-// The shipped packages, opened once each (a missing one is remembered as missing).
+// The package service's interface and shop packages when they are the ones asked for; else
+// the shipped packages, opened once each (a missing one is remembered as missing).
 ov::ContentPackage* shipped(const std::string& package) {
+  if (AssetBundleManager* m = AssetBundleManager::bundleManagerInstance; ov::alive(m))
+    for (const auto& p : {m->uiBundle, m->shopBundle})
+      if (p && p->isOpen() && p->name() == package) return p.get();
   static std::map<std::string, std::shared_ptr<ov::ContentPackage>> open;
   std::string path = ov::ContentPackage::builtInPath(package);
   auto it = open.find(path);

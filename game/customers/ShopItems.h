@@ -39,8 +39,9 @@ struct ShopItemLinks {
   std::function<void(ov::GameObject* item, const std::string& code)> release;
 };
 
-// A picture of a shipped content package ("vegshop", "uiasset", ...) by name; null when the
-// package or the picture is missing. A name with a look number the package does not draw
+// A picture of a content package ("vegshop", "uiasset", ...) by name: the package service's
+// copy when it holds that package, else the shipped file; null when the package or the picture
+// is missing. A name with a look number the package does not draw
 // ("TJ2") falls back to the picture without it ("TJ").
 ov::SpriteRef packageSprite(const std::string& package, const std::string& name);
 // All pictures of a sheet of a shipped package, in stored order; empty when missing.
