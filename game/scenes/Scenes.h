@@ -1,5 +1,11 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Object.h"
+
+namespace ov {
+class Text;
+}
 
 namespace orchava {
 class DatabaseManagement;
@@ -11,6 +17,8 @@ class KeepObjects;
 class UISoundController;
 class GameSoundController;
 class ShopLevelReader;
+class ViewSwitch;
+class FingerTouch;
 class CustomerSpawner;
 }  // namespace orchava
 
@@ -45,6 +53,20 @@ void buildLevelEnd(ov::GameObject* root, int shop);
 // The Veg shop floor under its root: baskets, table plates, machines with their slots, the cola
 // dispenser and the dustbin; the database's opening load feeds it.
 void buildVegFloor(ov::GameObject* shopFloor, DatabaseManagement* database);
+// What a shop scene has for its two views beside the level's bar: the view buttons (the
+// manager's jumpToFarmButton and jumpToShopButton) with their hint bubbles, the farm view's
+// extra-crop booster button, the view switch on the manager's object and the shop/farm swipe
+// (FingerTouch). Built after the level manager and its canvases.
+struct ShopViews {
+  ViewSwitch* view = nullptr;
+  FingerTouch* touch = nullptr;
+};
+ShopViews buildShopViews(LevelManagerCore* manager);
+// Where the view buttons sit on both views' canvases.
+inline constexpr ov::Vec2 kViewButtonPos{850, 250}, kViewButtonSize{190, 110};
+// A hidden hint bubble: a short text and a hand pointing at what it is about.
+ov::GameObject* viewHint(const std::string& name, ov::GameObject* parent, ov::Vec2 pos, ov::Text** text,
+                         float width = 420, const char* hand = "\xF0\x9F\x91\x89");
 // The Veg farm under its root: the crop fields, the farm view's popups, tools and buttons, the
 // view switch and the shop/farm swipe, wired to the level manager and the database manager.
 // Built after the level and the floor, whose objects it joins.

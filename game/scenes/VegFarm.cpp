@@ -28,9 +28,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/FingerTouch.h"
-#include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
-#include "game/shell/SwipeDetector.h"
 #include "game/stations/StationLinks.h"
 #include "game/stations/veg/MachineController.h"
 
@@ -53,11 +51,7 @@ constexpr Color kPopup = Color::rgb8(255, 248, 230, 240);
 constexpr Color kPopupEdge = Color::rgb8(150, 90, 40);
 constexpr Color kBarBack = Color::rgb8(62, 39, 35, 220);
 constexpr Color kBarFill = Color::rgb8(124, 179, 66);
-constexpr Color kButton = Color::rgb8(255, 143, 0);
-constexpr Color kBooster = Color::rgb8(21, 101, 192, 230);
 constexpr Color kTip = Color::rgb8(62, 39, 35, 200);
-constexpr Color kHint = Color::rgb8(255, 248, 225, 240);
-constexpr Color kHintText = Color::rgb8(62, 39, 35);
 
 // --- layout: the world ------------------------------------------------------------------------------
 // The farm lies away from the shop floor, so neither view's camera sees the other's objects.
@@ -72,8 +66,6 @@ constexpr int kFieldUnlockGems = 10;
 constexpr int kColaPrices[] = {4, 6, 8, 10};
 
 // --- layout: the farm view's widgets ----------------------------------------------------------------
-constexpr Vec2 kSwitchButtonPos{850, 250}, kSwitchButtonSize{190, 110};
-constexpr Vec2 kBoosterButtonPos{850, 90};
 constexpr float kSeedIcon = 90;
 
 SpriteRef vegPicture(const std::string& name) { return packageSprite("vegshop", name); }
@@ -105,17 +97,6 @@ Image* card(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos) {
   Image* inner = k::panel("Inner", edge->gameObject(), {size.x - 12, size.y - 12}, {}, kPopup, 26);
   inner->raycastTarget = false;
   return edge;
-}
-
-// A hint bubble beside a button: a short text and a hand pointing at the button.
-GameObject* hintBubble(const std::string& name, GameObject* parent, Vec2 pos, Text** text, float width = 420,
-                       const char* hand = "\xF0\x9F\x91\x89") {
-  Image* box = k::panel(name, parent, {width, 100}, pos, kHint, 36);
-  box->raycastTarget = false;
-  *text = k::label("Text", box->gameObject(), "", 34, {width - 90, 90}, {-30, 0}, kHintText, true);
-  k::picture("Hand", box->gameObject(), hand, 70, {width / 2 - 40, 0});
-  box->gameObject()->setActive(false);
-  return box->gameObject();
 }
 
 // The first component of a kind in the scene being built.
@@ -369,7 +350,7 @@ void buildTipAndHelps(Farm& f) {
 
   Image* force = k::veil("ForceGoToShopHelp", f.canvas, Color(0, 0, 0, 0.45f));
   Text* forceText = nullptr;
-  GameObject* bubble = hintBubble("Bubble", force->gameObject(), kSwitchButtonPos - Vec2{330, 0}, &forceText);
+  GameObject* bubble = viewHint("Bubble", force->gameObject(), kViewButtonPos - Vec2{330, 0}, &forceText);
   bubble->setActive(true);
   forceText->text = "Go to Shop & Serve";
   forceText->setTerm("Go to Shop & Serve");
@@ -382,62 +363,6 @@ void buildTipAndHelps(Farm& f) {
                                         Sprites::emoji("\xF0\x9F\x91\x86"))->gameObject();
   seedingHelp->setActive(false);
   f.touch->vegShopFarmSeedingHelp = seedingHelp;
-}
-
-void buildViewButtons(Farm& f) {
-  Ref<ViewSwitch> view = f.view;
-  Button* toFarm = k::button("JumpToFarmButton", f.shopCanvas, "Farm", kSwitchButtonSize, kSwitchButtonPos, kButton,
-                             [view] {
-                               if (view) view->jumpToFarm();
-                             });
-  k::picture("Icon", toFarm->gameObject(), "\xF0\x9F\x8C\xB1", 56, {-62, 0});
-  Button* toShop = k::button("JumpToShopButton", f.canvas, "Shop", kSwitchButtonSize, kSwitchButtonPos, kButton,
-                             [view] {
-                               if (view) view->jumpToShop();
-                             });
-  k::picture("Icon", toShop->gameObject(), "\xF0\x9F\x8F\xAA", 56, {-62, 0});
-  for (Button* b : {toFarm, toShop}) {
-    GameObject* label = b->gameObject()->child(0);
-    label->getComponent<RectTransform>()->fillParent(70, 0, 10, 0);
-    label->getComponent<Text>()->fontSize = 40;
-  }
-  f.manager->jumpToFarmButton = toFarm->gameObject();
-  f.manager->jumpToShopButton = toShop->gameObject();
-
-  Text* farmText = nullptr;
-  Text* shopText = nullptr;
-  f.view->JumpToFarmHelpIndicator = hintBubble("JumpToFarmHelpIndicator", f.shopCanvas, kSwitchButtonPos - Vec2{330, 0},
-                                               &farmText);
-  f.view->FarmToShopHelpIndicaror = hintBubble("FarmToShopHelpIndicaror", f.canvas, kSwitchButtonPos - Vec2{330, 0},
-                                               &shopText);
-}
-
-void buildBoosterButton(Farm& f) {
-  Gamemanager* m = f.manager;
-  Ref<Gamemanager> ref = m;
-  Button* b = k::button("ExtraCropBoosterInFarm", f.canvas, "", {150, 150}, kBoosterButtonPos, kBooster, [ref] {
-    if (ref) ref->ActivateExtraCropBoosterFromFarm();
-  });
-  GameObject* go = b->gameObject();
-  k::picture("Icon", go, "\xF0\x9F\x8C\xBE", 96, {0, 6});  // sheaf of rice
-  Image* badge = k::panel("CountBadge", go, {64, 64}, {52, -52}, Color::rgb8(229, 57, 53), 32);
-  badge->raycastTarget = false;
-  m->ExtraCropBoosterCountText = k::label("ExtraCropBoosterCountText", badge->gameObject(), "0", 36, {64, 64}, {},
-                                          Color::white(), true);
-  GameObject* zero = k::picture("ExtraCropBoosterCountZeroSprite", go, "\xE2\x9E\x95", 50, {52, -52})->gameObject();
-  zero->setActive(false);
-  GameObject* active = k::picture("ExtraCropBoosterInFarmActive", go, "\xE2\x9C\x85", 60, {-52, 52})->gameObject();
-  active->setActive(false);
-  Text* helpText = nullptr;
-  GameObject* help =
-      hintBubble("ExtraCropBoosterInFarmTextHelpPopup", go, {-70, -135}, &helpText, 300, "\xF0\x9F\x91\x86");
-  helpText->text = "Extra Crops";
-  helpText->setTerm("Extra Crops");
-  go->setActive(false);
-  m->ExtraCropBoosterInFarm = go;
-  m->ExtraCropBoosterInFarmActive = active;
-  m->ExtraCropBoosterCountZeroSprite = zero;
-  m->ExtraCropBoosterInFarmTextHelpPopup = help;
 }
 
 // The sickle-cut hint: two sparkles over the sickle popup's place.
@@ -453,16 +378,11 @@ void buildSickleCutEffect(Farm& f) {
 
 // --- wiring -------------------------------------------------------------------------------------------
 
-void buildSwipe(Farm& f, GameObject* managers, GameObject* landAnimations) {
-  GameObject* go = GameObject::create("FingerTouch", managers);
-  go->addComponent<SwipeDetector>();
-  f.touch = go->addComponent<FingerTouch>();
+// The Veg shop's part of the swipe: its farm land animations, the unlock popup and the Veg
+// tutorial's tests.
+void linkSwipe(Farm& f, GameObject* landAnimations) {
   f.touch->vegShopFarmLandAnimations = landAnimations;
   f.touch->UnlockField = f.side->unlockLandPopUp;
-  if (alive(Offers::instance)) {
-    f.touch->CoinsError = Offers::instance->coinsErrorPopUp;
-    f.touch->GemsError = Offers::instance->gemsErrorPopUp;
-  }
   auto tutorial = [] { return alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; };
   f.touch->isTutorialHelpShowing = [tutorial] {
     UnlockTable* u = tutorial();
@@ -539,7 +459,6 @@ void linkViewSwitch(Farm& f) {
 
 void linkLevelAndDatabase(Farm& f) {
   Ref<FieldPlacing> placing = f.placing;
-  Ref<FingerTouch> touch = f.touch;
   LevelLinks& l = f.manager->links;
   l.saveFarm = [placing] {
     if (placing) placing->saveDatatoDataBase();
@@ -550,7 +469,6 @@ void linkLevelAndDatabase(Farm& f) {
   l.resumeFarmTime = [placing] {
     if (placing) placing->resumeLandTime();
   };
-  l.isFarmShown = [touch] { return touch && touch->isFarm; };
 
   if (!f.database) return;
   VegSceneLinks& d = f.database->links;
@@ -575,8 +493,6 @@ void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
   // The scene's objects are still being made: their instances register once the scene is built.
   Gamemanager* manager = inScene<Gamemanager>(farmRoot);
   if (!manager) return;
-  GameObject* managerObject = manager->gameObject();
-  GameObject* managers = managerObject->root();
 
   Farm f;
   f.root = farmRoot;
@@ -595,7 +511,9 @@ void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
   f.side->fieldPlacingObject = f.placing;
   auto* growing = GameObject::create("SeedsGrowing", logic)->addComponent<SeedsGrowing>();
   growing->colaPrices.assign(std::begin(kColaPrices), std::end(kColaPrices));
-  f.view = managerObject->addComponent<ViewSwitch>();
+  ShopViews views = buildShopViews(manager);
+  f.view = views.view;
+  f.touch = views.touch;
 
   buildGround(f);
   buildFields(f);
@@ -604,11 +522,13 @@ void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
   buildSeedingPopup(f);
   buildSicklePopup(f);
   buildUnlockPopup(f);
-  buildSwipe(f, managers, landAnimations);
+  linkSwipe(f, landAnimations);
   buildTipAndHelps(f);
-  buildViewButtons(f);
-  buildBoosterButton(f);
   buildSickleCutEffect(f);
+  // Drawn on top: the shop button over the forced go-to-shop help that points at it, and the
+  // unlock popup's veil over everything.
+  manager->jumpToShopButton->setAsLastSibling();
+  f.side->unlockLandPopUp->setAsLastSibling();
 
   // The unlock schedule shows the seed popup of the baskets it opens; without it every seed shows.
   if (UnlockTable* u = inScene<UnlockTable>(farmRoot)) {

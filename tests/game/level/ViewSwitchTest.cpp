@@ -8,7 +8,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/meta/BoosterStock.h"
+#include "game/level/animal/AnimalShopGamemanager.h"
+#include "game/level/flower/FlowerShopGameManager.h"
+#include "game/level/fruit/FruitShopGameManager.h"
+#include "game/level/grain/GrainShopGameManager.h"
 #include "game/persistence/VegDbFixture.h"
+#include "game/scenes/Scenes.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SwipeDetector.h"
 #include "game/shell/Toasts.h"
@@ -276,6 +281,66 @@ TEST_F(VegViewSwitch, WithTheSwipeSwitchedOffNoSwipeSwitches) {
   EXPECT_FALSE(farmShown());
   toFarm();
   EXPECT_TRUE(farmShown()) << "the buttons still switch";
+}
+
+// --- the later shops ----------------------------------------------------------------------------------
+
+struct LaterShop {
+  const char* name;
+  int shop;
+  const char* firstReturnKey;  // the first switch back to the shop ends the farm lesson (nullptr: none)
+  int clicks;                  // button clicks of a trip to the farm and back
+};
+
+// The later shops switch with their own steps: the first return to the shop of an installation
+// lifts the lesson's hold; the Grain and Flower shops click on both switches; the extra-crop
+// button shows at every level; nothing of the Veg farm's lessons is asked.
+TEST(LaterShopViewSwitch, EachShopSwitchesItsOwnWay) {
+  const LaterShop cases[] = {
+      {"Grain", kGrainShop, "EnterToShopAndEnterToFarmHelpCompletedInGrainShop", 2},
+      {"Animal", kAnimalShop, "EnterToShopAndEnterToFarmHelpCompletedInAnimalShop", 0},
+      {"Fruit", kFruitShop, "EnterToShopAndEnterToFarmHelpCompletedInFruitShop", 0},
+      {"Flower", kFlowerShop, nullptr, 2},
+  };
+  for (const LaterShop& c : cases) {
+    SCOPED_TRACE(c.name);
+    ovtest::TestApp app;
+    app.load(c.shop);
+    app.frames(1);
+    if (ov::GameObject* strip = app.find("TargetCanvas")) strip->setActive(false);  // its veil takes taps
+    LevelManagerCore* m = LevelManagerCore::forShop(c.shop);
+    ASSERT_TRUE(m);
+    scenes::ShopViews v = scenes::buildShopViews(m);
+    int clicks = 0, nextTasks = 0, firstEntries = 0;
+    m->links.buttonClick = [&] { ++clicks; };
+    v.view->links.showFarmFieldNextTask = [&] { ++nextTasks; };
+    v.view->links.farmExists = [] { return true; };
+    v.view->links.EnterToFirstTimeinFarm = [&](int) { ++firstEntries; };
+    m->isHelp = true;
+    v.touch->isPause = true;
+    m->jumpToShopButton->setActive(false);
+
+    ASSERT_TRUE(ov::input::tap(m->jumpToFarmButton.get()));
+    EXPECT_TRUE(m->mainCamera->activeSelf());
+    EXPECT_FALSE(m->secondCamera->activeSelf());
+    EXPECT_TRUE(v.touch->isFarm);
+    EXPECT_TRUE(m->ExtraCropBoosterInFarm->activeSelf()) << "at every level";
+    EXPECT_EQ(nextTasks, 1);
+    EXPECT_EQ(firstEntries, 1);
+
+    v.view->jumpToShop();
+    EXPECT_FALSE(m->mainCamera->activeSelf());
+    EXPECT_TRUE(m->secondCamera->activeSelf());
+    EXPECT_TRUE(v.touch->isShop);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(m->isHelp, c.firstReturnKey == nullptr);
+    EXPECT_EQ(v.touch->isPause, c.firstReturnKey == nullptr);
+    EXPECT_EQ(m->jumpToShopButton->activeSelf(), c.firstReturnKey != nullptr);
+    if (c.firstReturnKey) {
+      EXPECT_EQ(ov::Prefs::getInt(c.firstReturnKey), 1);
+    }
+    orchava::ConnectDBBase::closeAllConnections();
+  }
 }
 
 }  // namespace

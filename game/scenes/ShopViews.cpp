@@ -1,0 +1,123 @@
+// What every shop scene has for its two views beside the level's own bar: the view buttons with
+// their hint bubbles, the farm view's extra-crop booster button, the view switch on the level
+// manager's object and the shop/farm swipe. Layout values are design pixels (1920 x 1080) from
+// the screen's centre, y up.
+#include <string>
+
+#include "engine/ui/UI.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/grain/GrainShopGameManager.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/FingerTouch.h"
+#include "game/shell/Offers.h"
+#include "game/shell/SwipeDetector.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using namespace ov;
+namespace k = kit;
+
+constexpr Color kButton = Color::rgb8(255, 143, 0);
+constexpr Color kBooster = Color::rgb8(21, 101, 192, 230);
+constexpr Color kBadge = Color::rgb8(229, 57, 53);
+constexpr Color kHint = Color::rgb8(255, 248, 225, 240);
+constexpr Color kHintText = Color::rgb8(62, 39, 35);
+
+constexpr Vec2 kBoosterButtonPos{850, 90};
+constexpr Vec2 kHintOffset{-330, 0};  // a button's hint bubble, left of it
+
+Button* viewButton(const std::string& name, GameObject* canvas, const std::string& text, const char* icon,
+                   std::function<void()> onClick) {
+  Button* b = k::button(name, canvas, text, kViewButtonSize, kViewButtonPos, kButton, std::move(onClick));
+  k::picture("Icon", b->gameObject(), icon, 56, {-62, 0});
+  GameObject* label = b->gameObject()->child(0);
+  label->getComponent<RectTransform>()->fillParent(70, 0, 10, 0);
+  label->getComponent<Text>()->fontSize = 40;
+  return b;
+}
+
+void buildBoosterButton(LevelManagerCore* m) {
+  Ref<LevelManagerCore> ref = m;
+  Button* b = k::button("ExtraCropBoosterInFarm", m->farmCanvas.get(), "", {150, 150}, kBoosterButtonPos, kBooster,
+                        [ref] {
+                          if (ref) ref->ActivateExtraCropBoosterFromFarm();
+                        });
+  GameObject* go = b->gameObject();
+  k::picture("Icon", go, "\xF0\x9F\x8C\xBE", 96, {0, 6});  // a sheaf of rice
+  Image* badge = k::panel("CountBadge", go, {64, 64}, {52, -52}, kBadge, 32);
+  badge->raycastTarget = false;
+  m->ExtraCropBoosterCountText =
+      k::label("ExtraCropBoosterCountText", badge->gameObject(), "0", 36, {64, 64}, {}, Color::white(), true);
+  GameObject* zero = k::picture("ExtraCropBoosterCountZeroSprite", go, "\xE2\x9E\x95", 50, {52, -52})->gameObject();
+  zero->setActive(false);
+  GameObject* active = k::picture("ExtraCropBoosterInFarmActive", go, "\xE2\x9C\x85", 60, {-52, 52})->gameObject();
+  active->setActive(false);
+  Text* helpText = nullptr;
+  GameObject* help = viewHint("ExtraCropBoosterInFarmTextHelpPopup", go, {-70, -135}, &helpText, 300,
+                              "\xF0\x9F\x91\x86");  // pointing up
+  helpText->text = "Extra Crops";
+  helpText->setTerm("Extra Crops");
+  go->setActive(false);
+  m->ExtraCropBoosterInFarm = go;
+  m->ExtraCropBoosterInFarmActive = active;
+  m->ExtraCropBoosterCountZeroSprite = zero;
+  m->ExtraCropBoosterInFarmTextHelpPopup = help;
+}
+
+}  // namespace
+
+GameObject* viewHint(const std::string& name, GameObject* parent, Vec2 pos, Text** text, float width,
+                     const char* hand) {
+  Image* box = k::panel(name, parent, {width, 100}, pos, kHint, 36);
+  box->raycastTarget = false;
+  *text = k::label("Text", box->gameObject(), "", 34, {width - 90, 90}, {-30, 0}, kHintText, true);
+  k::picture("Hand", box->gameObject(), hand, 70, {width / 2 - 40, 0});
+  box->gameObject()->setActive(false);
+  return box->gameObject();
+}
+
+ShopViews buildShopViews(LevelManagerCore* m) {
+  ShopViews v;
+  GameObject* managerObject = m->gameObject();
+  v.view = managerObject->addComponent<ViewSwitch>();
+  Ref<ViewSwitch> view = v.view;
+  Button* toFarm = viewButton("JumpToFarmButton", m->shopCanvas.get(), "Farm", "\xF0\x9F\x8C\xB1", [view] {
+    if (view) view->jumpToFarm();
+  });
+  Button* toShop = viewButton("JumpToShopButton", m->farmCanvas.get(), "Shop", "\xF0\x9F\x8F\xAA", [view] {
+    if (view) view->jumpToShop();
+  });
+  m->jumpToFarmButton = toFarm->gameObject();
+  m->jumpToShopButton = toShop->gameObject();
+  Text* text = nullptr;
+  v.view->JumpToFarmHelpIndicator =
+      viewHint("JumpToFarmHelpIndicator", m->shopCanvas.get(), kViewButtonPos + kHintOffset, &text);
+  v.view->FarmToShopHelpIndicaror =
+      viewHint("FarmToShopHelpIndicaror", m->farmCanvas.get(), kViewButtonPos + kHintOffset, &text);
+  buildBoosterButton(m);
+
+  // The swipe: the detector first, so the handler finds it when it is created.
+  GameObject* go = GameObject::create("FingerTouch", managerObject->root());
+  go->addComponent<SwipeDetector>();
+  v.touch = go->addComponent<FingerTouch>();
+  if (alive(Offers::instance)) {
+    v.touch->CoinsError = Offers::instance->coinsErrorPopUp;
+    v.touch->GemsError = Offers::instance->gemsErrorPopUp;
+  }
+  Ref<FingerTouch> touch = v.touch;
+  m->links.isFarmShown = [touch] { return touch && touch->isFarm; };
+  if (auto* grain = dynamic_cast<GrainShopGameManager*>(m)) {
+    Ref<GrainShopGameManager> g = grain;
+    v.touch->farmPopupShown = [g] {
+      const GameObject* p = g ? g->grainTreeGrowPopUp.get() : nullptr;
+      return p && p->activeInHierarchy();
+    };
+  }
+  return v;
+}
+
+}  // namespace orchava::scenes
