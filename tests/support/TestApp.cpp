@@ -1,6 +1,8 @@
 #include "support/TestApp.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "game/Game.h"
@@ -61,6 +63,16 @@ bool TestApp::runUntil(const std::function<bool()>& pred, int maxFrames, float d
   for (int i = 0; i < maxFrames; ++i) {
     if (pred()) return true;
     engine_->step(dt);
+  }
+  return pred();
+}
+
+bool TestApp::runUntilReal(const std::function<bool()>& pred, double maxRealSeconds, float dt) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (pred()) return true;
+    engine_->step(dt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return pred();
 }

@@ -30,6 +30,9 @@ class TestApp {
   void runFor(double seconds, float dt = 1.0f / 60.0f);
   // Steps until pred holds or maxFrames pass; returns whether it held.
   bool runUntil(const std::function<bool()>& pred, int maxFrames = 6000, float dt = 1.0f / 60.0f);
+  // The same for work on another thread (web requests, file fetches): frames are stepped with a
+  // short real pause between them, for at most this much real time.
+  bool runUntilReal(const std::function<bool()>& pred, double maxRealSeconds = 10, float dt = 1.0f / 60.0f);
 
   ov::GameObject* find(const std::string& nameOrPath) const;
   template <class T> T* component(const std::string& nameOrPath) const {

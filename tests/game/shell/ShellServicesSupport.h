@@ -28,7 +28,8 @@ class ServicesTest : public ShellTest {
   // time to end (a fetch that never ends stays open).
   void startUp() {
     enter(0);
-    app().runUntil([] { return ov::RemoteConfig::info().lastFetchStatus != ov::LastFetchStatus::Pending; }, 600);
+    // The fetch reads its document on the network thread: wait in real time, not in frames.
+    app().runUntilReal([] { return ov::RemoteConfig::info().lastFetchStatus != ov::LastFetchStatus::Pending; }, 10);
     app().frames(8);
   }
 
