@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/Prefs.h"
+#include "game/farm/FieldPlacing.h"
+#include "game/farm/VegFarmManager.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/GameController.h"
@@ -27,6 +29,10 @@ const DataHolder& tuning() {
 }
 
 Gamemanager* vegManager() { return ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr; }
+
+VegFarmManager* side() { return ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr; }
+
+FieldPlacing* placing() { return ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr; }
 
 DatabaseManagement* vegDatabase() {
   Gamemanager* m = vegManager();

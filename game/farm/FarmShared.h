@@ -14,6 +14,8 @@ namespace orchava {
 
 class Gamemanager;
 class DatabaseManagement;
+class VegFarmManager;
+class FieldPlacing;
 
 // The farm steps of the Veg tutorial (the help side of UnlockTable). The Veg scene's builder
 // fills them; an empty hook does nothing, or answers null or false.
@@ -53,6 +55,9 @@ ov::DateTime now();
 const DataHolder& tuning();
 // The Veg level manager, null when absent.
 Gamemanager* vegManager();
+// The level manager's farm side and the plot manager, null when absent.
+VegFarmManager* side();
+FieldPlacing* placing();
 // Its database manager, null when absent.
 DatabaseManagement* vegDatabase();
 // The Veg main level, 0 without a database manager.

@@ -164,8 +164,6 @@ void FarmTool::EnableSwipe() {
 
 namespace {
 
-VegFarmManager* farmSide() { return ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr; }
-
 bool vegPaused() {
   Gamemanager* m = farm::vegManager();
   return m && m->isGamePaused;
@@ -186,11 +184,11 @@ ov::Camera* vegFarmCamera() {
 }
 
 void restartVegIdleTimer() {
-  if (VegFarmManager* f = farmSide()) f->StartFarmIdleTimeChecker();
+  if (VegFarmManager* f = farm::side()) f->StartFarmIdleTimeChecker();
 }
 
 FarmingLand* currentLand() {
-  VegFarmManager* f = farmSide();
+  VegFarmManager* f = farm::side();
   return f ? f->currentFarmingLand.get() : nullptr;
 }
 
@@ -284,18 +282,18 @@ void CropCollecting::afterLift() {
 
 void CropCollecting::onEnableSwipe() {
   showHand(true);
-  if (ov::alive(FieldPlacing::instance) && farm::done(farm::kCropHelpCompleted))
+  if (farm::placing() && farm::done(farm::kCropHelpCompleted))
     if (auto& f = vegFarmTutorial().showEnterShopHelp) f();
 }
 
 void CropCollecting::ShowForceGotoShopHelpIfUserStillInFarmAfterCertainCroped() {
   Gamemanager* m = farm::vegManager();
-  FieldPlacing* placing = ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr;
+  FieldPlacing* placing = farm::placing();
   if (!m || !placing) return;
   if (farm::vegMainLevel() > 2) return;
   if (m->totalNoOfTimesCropedCount < 2 * int(placing->totalActiveFields.size())) return;
   m->totalNoOfTimesCropedCount = 0;
-  VegFarmManager* f = farmSide();
+  VegFarmManager* f = farm::side();
   ov::GameObject* help = f ? f->ForceGoToShopHelp.get() : nullptr;
   if (farm::shown(help) || m->isHelp || !farm::done(farm::kCropHelpCompleted)) return;
   m->isHelp = true;

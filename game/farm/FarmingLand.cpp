@@ -35,17 +35,15 @@ constexpr const char* kCollectTip = "Collect crop, serve customers";
 constexpr const char* kCropReadyHelp = "Tap here to collect it..!!";
 constexpr float kPopupDepth = 100;
 
-VegFarmManager* farmSide() { return ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr; }
-
 bool holdingTool() { return ov::alive(FingerTouch::instance) && FingerTouch::instance->isHold; }
 
 ov::GameObject* popup(ov::Ref<ov::GameObject> VegFarmManager::*which) {
-  VegFarmManager* f = farmSide();
+  VegFarmManager* f = farm::side();
   return f ? (f->*which).get() : nullptr;
 }
 
 void deactivateCurrentPopUp() {
-  if (VegFarmManager* f = farmSide()) f->deactivateCurrentPopUp();
+  if (VegFarmManager* f = farm::side()) f->deactivateCurrentPopUp();
 }
 
 void setCurrentPopUp(ov::GameObject* p) {
@@ -53,11 +51,11 @@ void setCurrentPopUp(ov::GameObject* p) {
 }
 
 void setCurrentFarmingLand(FarmingLand* land) {
-  if (VegFarmManager* f = farmSide()) f->currentFarmingLand = land;
+  if (VegFarmManager* f = farm::side()) f->currentFarmingLand = land;
 }
 
 void showTip(const std::string& msg) {
-  if (VegFarmManager* f = farmSide()) f->ShowFarmStatusTipMsg(msg);
+  if (VegFarmManager* f = farm::side()) f->ShowFarmStatusTipMsg(msg);
 }
 
 void hideFarmHelpIcon() {
@@ -141,9 +139,8 @@ void FarmingLand::unlockLand() {
   setPicture(unlockLandSprite);
   gameObject()->tag = kFieldTag;
   if (ov::GameObject* lock = gameObject()->find("Lock")) lock->setActive(false);
-  VegFarmManager* f = farmSide();
-  FieldPlacing* placing = f && f->fieldPlacingObject ? f->fieldPlacingObject.get()
-                                                     : (ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr);
+  VegFarmManager* f = farm::side();
+  FieldPlacing* placing = f && f->fieldPlacingObject ? f->fieldPlacingObject.get() : farm::placing();
   if (placing) {
     auto& active = placing->totalActiveFields;
     bool listed = std::any_of(active.begin(), active.end(), [&](const ov::Ref<ov::GameObject>& r) {
@@ -170,7 +167,7 @@ void FarmingLand::onMouseUpAsButton() {
       deactivateCurrentPopUp();
       cuttingTheCrop();
       if (!holdingTool())
-        if (VegFarmManager* f = farmSide()) f->StartFarmIdleTimeChecker();
+        if (VegFarmManager* f = farm::side()) f->StartFarmIdleTimeChecker();
     } else {
       openSickelPopup();
     }
@@ -184,7 +181,7 @@ void FarmingLand::onMouseUpAsButton() {
 
 void FarmingLand::openLockedPopup() {
   deactivateCurrentPopUp();
-  VegFarmManager* f = farmSide();
+  VegFarmManager* f = farm::side();
   if (f) f->unlockField = this;
   farm::showPanel(popup(&VegFarmManager::unlockLandPopUp));
   if (ov::alive(Offers::instance)) Offers::instance->ShowCoinsAndDaimondsPanel();
@@ -207,7 +204,7 @@ void FarmingLand::openSeedingPopup(bool withLeastStockHint) {
   if (seeding) seeding->setActive(true);
   setCurrentFarmingLand(this);
   if (withLeastStockHint && !farm::done(farm::kSeedingHelpCompleted) && farm::vegMainLevel() == 1)
-    if (VegFarmManager* f = farmSide()) f->ShowLeastCountHavingItem();
+    if (VegFarmManager* f = farm::side()) f->ShowLeastCountHavingItem();
 }
 
 void FarmingLand::openSickelPopup() {
@@ -398,8 +395,8 @@ void FarmingLand::cuttingTheCrop() {
     }
     if (m) m->isCropReady = false;
   }
-  if (ov::alive(FieldPlacing::instance))
-    if (VegFarmManager* f = farmSide()) f->hideFarmTipPanel();
+  if (farm::placing())
+    if (VegFarmManager* f = farm::side()) f->hideFarmTipPanel();
 }
 
 ov::Routine FarmingLand::ShowCropText(std::string info, float rise, float delay, float r, float g, float b, float a) {

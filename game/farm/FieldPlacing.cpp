@@ -88,7 +88,7 @@ bool FieldPlacing::IsCropReady() const {
 }
 
 void FieldPlacing::ShowFieldNextTask() {
-  const VegFarmManager* side = ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr;
+  const VegFarmManager* side = farm::side();
   for (auto& f : totalActiveFields) {
     FarmingLand* land = landOf(f);
     if (!land) continue;
@@ -113,7 +113,7 @@ bool FieldPlacing::useGems() {
 // The gems are taken before the field opens, and given back when its row cannot be written, so
 // a field is never opened unpaid nor paid for without being kept.
 void FieldPlacing::unlockField() {
-  VegFarmManager* side = ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr;
+  VegFarmManager* side = farm::side();
   FarmingLand* land = side ? side->unlockField.get() : nullptr;
   DatabaseManagement* d = database();
   // A field already bought (a second press before the popup closed) is not paid again.

@@ -46,7 +46,7 @@ void VegFarmManager::StartFarmIdleTimeChecker() {
 
 ov::Routine VegFarmManager::FarmIdleTimeCheckThenShowFieldNextTask() {
   co_await ov::seconds(0.3);
-  FieldPlacing* placing = ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr;
+  FieldPlacing* placing = farm::placing();
   if (placing && farm::done(farm::kCropHelpCompleted) && farm::done(farm::kSeedingHelpCompleted) &&
       !farm::shown(sickelPopUp.get()) && !farm::shown(seedingPopUp.get()))
     placing->ShowFieldNextTask();
@@ -94,7 +94,7 @@ void VegFarmManager::ShowLeastCountHavingItem() {
 
 ov::Routine VegFarmManager::ShowUnlockLandPopup() {
   co_await ov::seconds(0.8);
-  FieldPlacing* placing = ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr;
+  FieldPlacing* placing = farm::placing();
   if (!placing) co_return;
   for (auto& f : placing->allFieldObjects) {
     ov::GameObject* g = f.get();

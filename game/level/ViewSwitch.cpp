@@ -122,26 +122,33 @@ int ViewSwitch::shop() const {
 int ViewSwitch::mainLevel() const { return levelsOf(manager()).first; }
 int ViewSwitch::currentLevel() const { return levelsOf(manager()).second; }
 
-void ViewSwitch::jumpToFarm() {
-  if (!manager()) return;
-  switch (shop()) {
-    case kAnimalShop: animalJumpToFarm(); break;
-    case kFruitShop: fruitJumpToFarm(); break;
-    case kFlowerShop: flowerJumpToFarm(); break;
-    case kGrainShop: grainJumpToFarm(); break;
-    default: vegJumpToFarm(); break;
+// Each shop's own order of steps for the two switches.
+struct ViewSwitch::Steps {
+  void (ViewSwitch::*toFarm)();
+  void (ViewSwitch::*toShop)();
+};
+
+const ViewSwitch::Steps& ViewSwitch::stepsOf(int shopNumber) {
+  static const Steps kVeg{&ViewSwitch::vegJumpToFarm, &ViewSwitch::vegJumpToShop};
+  static const Steps kAnimal{&ViewSwitch::animalJumpToFarm, &ViewSwitch::animalJumpToShop};
+  static const Steps kFruit{&ViewSwitch::fruitJumpToFarm, &ViewSwitch::fruitJumpToShop};
+  static const Steps kFlower{&ViewSwitch::flowerJumpToFarm, &ViewSwitch::flowerJumpToShop};
+  static const Steps kGrain{&ViewSwitch::grainJumpToFarm, &ViewSwitch::grainJumpToShop};
+  switch (shopNumber) {
+    case kAnimalShop: return kAnimal;
+    case kFruitShop: return kFruit;
+    case kFlowerShop: return kFlower;
+    case kGrainShop: return kGrain;
+    default: return kVeg;
   }
 }
 
+void ViewSwitch::jumpToFarm() {
+  if (manager()) (this->*stepsOf(shop()).toFarm)();
+}
+
 void ViewSwitch::jumpToShop() {
-  if (!manager()) return;
-  switch (shop()) {
-    case kAnimalShop: animalJumpToShop(); break;
-    case kFruitShop: fruitJumpToShop(); break;
-    case kFlowerShop: flowerJumpToShop(); break;
-    case kGrainShop: grainJumpToShop(); break;
-    default: vegJumpToShop(); break;
-  }
+  if (manager()) (this->*stepsOf(shop()).toShop)();
 }
 
 void ViewSwitch::switchGameScene() {

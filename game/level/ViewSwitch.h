@@ -104,6 +104,8 @@ class ViewSwitch : public ov::Component {
   static constexpr const char* kHelpsToast = "Please complete help instructions";
 
  private:
+  struct Steps;
+  static const Steps& stepsOf(int shopNumber);
   LevelManagerCore* manager() const;
   int shop() const;
   int mainLevel() const;

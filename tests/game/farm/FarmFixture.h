@@ -87,6 +87,15 @@ class VegFarm : public vegfloortest::VegFloor {
   }
   ov::GameObject* sickle() { return side->sickelPopUp->find("Sickel"); }
 
+  // Presses a tool and moves it far enough to be dragged; answers where the finger is.
+  ov::Vec2 grab(ov::GameObject* tool) {
+    ov::Vec2 from;
+    EXPECT_TRUE(ov::input::screenPointOf(tool, from)) << tool->name;
+    ov::input::press(from);
+    ov::input::moveTo(from + ov::Vec2{40, 0});
+    app->frames(1);
+    return from + ov::Vec2{40, 0};
+  }
   // Drags a tool from its place through the fields' centres, frame by frame, and lifts it.
   void dragThrough(ov::GameObject* tool, const std::vector<orchava::FarmingLand*>& fields) {
     ov::Vec2 from;

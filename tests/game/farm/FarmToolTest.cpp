@@ -29,14 +29,10 @@ TEST_F(VegFarmTools, ASeedDraggedAcrossTheFieldsSowsEachEmptyOne) {
   ov::GameObject* tool = seedTool("Tomato");
   ov::GameObject* icon = tool->parent();
 
-  ov::Vec2 from;
-  ASSERT_TRUE(ov::input::screenPointOf(tool, from));
-  ov::input::press(from);
-  ov::input::moveTo(from + ov::Vec2{40, 0});
-  app->frames(1);
+  ov::Vec2 at = grab(tool);
   EXPECT_TRUE(touch->isHold) << "a dragged tool holds the input";
   EXPECT_FALSE(icon->getComponent<ov::Image>()->enabled()) << "the seed leaves its icon";
-  ov::input::release(from + ov::Vec2{40, 0});
+  ov::input::release(at);
   app->frames(1);
 
   dragThrough(tool, {field(0), field(1), field(2), field(3)});
@@ -55,12 +51,9 @@ TEST_F(VegFarmTools, ASeedDraggedAcrossTheFieldsSowsEachEmptyOne) {
 // A drag that passes over a popup starts nothing below it.
 TEST_F(VegFarmTools, NothingIsSownUnderThePopup) {
   openSeeding();
-  ov::GameObject* tool = seedTool("Tomato");
-  ov::Vec2 from, edge = onScreen(field(0)) - ov::Vec2{110, 0};  // the field's left edge, under the popup
-  ASSERT_TRUE(ov::input::screenPointOf(tool, from));
+  ov::Vec2 edge = onScreen(field(0)) - ov::Vec2{110, 0};  // the field's left edge, under the popup
   ASSERT_TRUE(ov::Input::isPointerOverWidget(edge));
-  ov::input::press(from);
-  ov::input::moveTo(from + ov::Vec2{30, 0});
+  grab(seedTool("Tomato"));
   ov::input::moveTo(edge);
   app->frames(1);
   EXPECT_TRUE(field(0)->isEmptyField);
@@ -92,11 +85,7 @@ TEST_F(VegFarmTools, APauseSendsTheToolBack) {
   openSeeding();
   ov::GameObject* tool = seedTool("Tomato");
   ov::GameObject* icon = tool->parent();
-  ov::Vec2 from;
-  ASSERT_TRUE(ov::input::screenPointOf(tool, from));
-  ov::input::press(from);
-  ov::input::moveTo(from + ov::Vec2{40, 0});
-  app->frames(1);
+  grab(tool);
   m->pauseGameTime();
   ov::input::moveTo(onScreen(field(1)));
   app->frames(1);
@@ -121,14 +110,10 @@ TEST_F(VegFarmTools, TheHoldLastsThroughADragBegunSoonAfterAnother) {
   dragThrough(seedTool("Tomato"), {field(0)});
   tapField(field(1));
   ASSERT_TRUE(side->seedingPopUp->activeSelf());
-  ov::GameObject* tool = seedTool("Corn");
-  ov::Vec2 from;
-  ASSERT_TRUE(ov::input::screenPointOf(tool, from));
-  ov::input::press(from);
-  ov::input::moveTo(from + ov::Vec2{40, 0});
+  ov::Vec2 at = grab(seedTool("Corn"));
   app->runFor(0.5);  // the first drag's release of the hold comes due
   EXPECT_TRUE(touch->isHold);
-  ov::input::release(from + ov::Vec2{40, 0});
+  ov::input::release(at);
   app->frames(1);
   EXPECT_TRUE(field(1)->isEmptyField);
   app->runFor(0.35);

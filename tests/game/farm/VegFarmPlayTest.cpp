@@ -1,10 +1,10 @@
 // A Veg level played through the farm by taps: to the farm, sow, wait (the clock moves), harvest
 // into the basket, back to the shop and serve; and the farm view drawn headless (set
 // ORCHAVA_SCREENSHOT_DIR to keep the picture).
-#include <cmath>
 #include <cstdlib>
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiTestSupport.h"
 #include "game/farm/FarmFixture.h"
 
 namespace {
@@ -56,18 +56,8 @@ TEST_F(VegFarmPlay, ACropIsSownGrownHarvestedAndServed) {
   EXPECT_EQ(basket("Tomato"), 1);
 }
 
-ov::Color pixelAt(SDL_Surface* s, int x, int yUp) {
-  Uint8 r, g, b, a;
-  SDL_LockSurface(s);
-  Uint32 px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (s->h - 1 - yUp) * s->pitch)[x];
-  SDL_UnlockSurface(s);
-  SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
-  return ov::Color::rgb8(r, g, b, a);
-}
-
-bool near(ov::Color a, ov::Color b, float tol = 0.06f) {
-  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
-}
+using ovtest::near;
+using ovtest::pixelAt;
 
 TEST_F(VegFarmPlay, TheFarmViewDrawsItsFields) {
   enterAt(8);
