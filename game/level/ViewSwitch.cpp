@@ -332,22 +332,32 @@ bool ViewSwitch::detectHit() const {
 
 // --- Grain and Animal ------------------------------------------------------------------------------
 
-void ViewSwitch::grainJumpToFarm() {
+// The Grain and Flower switches to the farm are one sequence; the Flower shop also resets the idle
+// hints, stays on the floor while one of its tutorials shows, and passes its main level to the
+// first-farm-entry lesson (the Grain shop the level played).
+void ViewSwitch::grainOrFlowerJumpToFarm(bool flower) {
   LevelManagerCore* m = manager();
   call(links.resetScreenSwitchHelps);
+  if (flower) {
+    call(links.resetIdleTapHint);
+    if (ask(links.isTutorialHelpShowing)) return;
+  }
   setShown(m->selectPopup, false);
   call(m->links.buttonClick);
-  farmTakesTouches(true);
   call(links.disableEnterFarmHelp);
+  farmTakesTouches(true);
   showFarmCamera(true);
   setShown(m->farmCanvas, true);
   hideEnterFarmPanel();
-  call(links.EnterToFirstTimeinFarm, currentLevel());
+  call(links.EnterToFirstTimeinFarm, flower ? mainLevel() : currentLevel());
   setSwipeFlags(true);
   refreshExtraCropButton();
   call(links.hidePlotPopup);
   call(links.showFarmFieldNextTask);
 }
+
+void ViewSwitch::grainJumpToFarm() { grainOrFlowerJumpToFarm(false); }
+void ViewSwitch::flowerJumpToFarm() { grainOrFlowerJumpToFarm(true); }
 
 void ViewSwitch::grainJumpToShop() {
   LevelManagerCore* m = manager();
@@ -394,25 +404,6 @@ void ViewSwitch::animalJumpToShop() {
 }
 
 // --- Flower and Fruit ------------------------------------------------------------------------------
-
-void ViewSwitch::flowerJumpToFarm() {
-  LevelManagerCore* m = manager();
-  call(links.resetScreenSwitchHelps);
-  call(links.resetIdleTapHint);
-  if (ask(links.isTutorialHelpShowing)) return;
-  setShown(m->selectPopup, false);
-  call(m->links.buttonClick);
-  call(links.disableEnterFarmHelp);
-  farmTakesTouches(true);
-  showFarmCamera(true);
-  setShown(m->farmCanvas, true);
-  hideEnterFarmPanel();
-  call(links.EnterToFirstTimeinFarm, mainLevel());
-  setSwipeFlags(true);
-  refreshExtraCropButton();
-  call(links.hidePlotPopup);
-  call(links.showFarmFieldNextTask);
-}
 
 void ViewSwitch::flowerJumpToShop() {
   LevelManagerCore* m = manager();

@@ -118,6 +118,7 @@ class ViewSwitch : public ov::Component {
   void animalJumpToFarm();
   void animalJumpToShop();
   void flowerJumpToFarm();
+  void grainOrFlowerJumpToFarm(bool flower);
   void flowerJumpToShop();
   void fruitJumpToFarm();
   void fruitJumpToShop();
