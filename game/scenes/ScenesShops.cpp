@@ -311,6 +311,7 @@ void buildLaterShop(int shop) {
   reader->target = o.strip;
   static_cast<Manager*>(o.manager)->db = reader;
   buildCustomers(o, nullptr, reader);
+  buildShopViews(o.manager);
   buildLevelEnd(managers, shop);
 }
 
