@@ -10,14 +10,7 @@
 
 namespace {
 
-using namespace orchava;
-using endtest::EndLevel;
-using endtest::shown;
-using endtest::text;
-using ov::Prefs;
-using Stage = GameOverDecision::Stage;
-
-DataHolder& tuning() { return *GameController::instance->dataHolder; }
+using namespace endtest;
 
 // A lost level whose continue panel is open.
 void loseAndWait(EndLevel& lv) {

@@ -10,12 +10,7 @@
 
 namespace {
 
-using namespace orchava;
-using endtest::EndLevel;
-using endtest::shown;
-using endtest::text;
-using ov::Prefs;
-using Stage = GameOverDecision::Stage;
+using namespace endtest;
 
 TEST(GameOver, StarsAreTwoForTheTargetAndThreeWhenNoCustomerWasMissed) {
   struct Case {

@@ -32,6 +32,11 @@
 namespace endtest {
 
 using namespace orchava;
+using ov::Prefs;
+using Stage = GameOverDecision::Stage;
+
+// The run's tuning values (the bare home scene's game controller).
+inline DataHolder& tuning() { return *GameController::instance->dataHolder; }
 
 inline std::string text(const ov::Ref<ov::Text>& t) { return t ? t->text : std::string("<none>"); }
 inline bool shown(const ov::Ref<ov::GameObject>& go) { return go && go->activeInHierarchy(); }

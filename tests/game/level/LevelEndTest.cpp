@@ -3,9 +3,9 @@
 // double-coins reward once, the result banner, level 40, and the panels as drawn.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 
+#include "../../engine/ui/UiTestSupport.h"
 #include "LevelEndSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
@@ -13,13 +13,7 @@
 
 namespace {
 
-using namespace orchava;
-using endtest::EndLevel;
-using endtest::shown;
-using endtest::text;
-using ov::Prefs;
-
-DataHolder& tuning() { return *GameController::instance->dataHolder; }
+using namespace endtest;
 
 std::string bannerTitle(OffersGameOver* o) { return o->timeOutInfo->child(1)->getComponent<ov::Text>()->text; }
 
@@ -223,18 +217,8 @@ TEST(LevelEnd, TheFirstClearOfLevelFortyCompletesTheShop) {
 
 // --- drawn ---
 
-ov::Color pixelAt(SDL_Surface* s, int x, int yUp) {
-  Uint8 r, g, b, a;
-  SDL_LockSurface(s);
-  Uint32 px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + (s->h - 1 - yUp) * s->pitch)[x];
-  SDL_UnlockSurface(s);
-  SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
-  return ov::Color::rgb8(r, g, b, a);
-}
-
-bool near(ov::Color a, ov::Color b, float tol) {
-  return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
-}
+using ovtest::near;
+using ovtest::pixelAt;
 
 void keep(const std::string& name) {
   if (const char* dir = std::getenv("ORCHAVA_SCREENSHOT_DIR")) ov::saveScreenshot(std::string(dir) + "/" + name);

@@ -9,11 +9,7 @@
 
 namespace {
 
-using namespace orchava;
-using endtest::EndLevel;
-using endtest::shown;
-using endtest::text;
-using ov::Prefs;
+using namespace endtest;
 
 // A level ended won or lost with the game-over panel up, the return flags at a marker value.
 void endLevel(EndLevel& lv, bool won) {
