@@ -66,12 +66,13 @@ const std::array<MapShop, 5> kMapShops = {{
     {kAnimalShop, "AnimalShop", "🐄", Color::rgb8(235, 228, 220), Color::rgb8(130, 90, 60), 570},
 }};
 
-std::function<void()> clicking(std::function<void()> fn) {
-  return [fn = std::move(fn)] {
-    sound::buttonClick();
-    fn();
-  };
-}
+using kit::clicking;
+using kit::closeCross;
+using kit::Popup;
+using kit::setCloseButton;
+
+// Home popups sit a little below the middle, clear of the coin-and-gem bar.
+Popup popup(const std::string& name, GameObject* parent, Vec2 cardSize) { return kit::popup(name, parent, cardSize, -40); }
 
 // Calls fn on the live controller.
 std::function<void()> onHome(std::function<void(UiGamaManager&)> fn) {
@@ -94,28 +95,6 @@ SpriteRef renamed(SpriteRef s, const std::string& name) {
   return copy;
 }
 
-struct Popup {
-  GameObject* root;
-  GameObject* card;
-};
-
-// A hidden popup: a veil that catches the pointer and a card a little below the middle, clear
-// of the coin-and-gem bar.
-Popup popup(const std::string& name, GameObject* parent, Vec2 cardSize) {
-  GameObject* root = kit::veil(name, parent, pal::veil)->gameObject();
-  GameObject* edge =
-      kit::panel("Card", root, {cardSize.x + 16, cardSize.y + 16}, {0, -40}, pal::cardEdge, 52)->gameObject();
-  GameObject* card = kit::panel("Inner", edge, cardSize, {}, pal::card, 44)->gameObject();
-  root->setActive(false);
-  return {root, card};
-}
-
-void setCloseButton(GameObject* panel, Button* b) { panel->addComponent<PanelCloseButton>()->panelCloseButton = b; }
-
-Button* closeCross(GameObject* card, Vec2 cardSize, std::function<void()> fn) {
-  return kit::button("CloseButton", card, "X", {110, 110}, {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, pal::close,
-                     clicking(std::move(fn)));
-}
 
 // A speech bubble with a text, hidden.
 GameObject* bubble(const std::string& name, GameObject* parent, const std::string& text, Vec2 size, Vec2 pos,

@@ -28,13 +28,11 @@ constexpr const char* kShop = "\xF0\x9F\x8F\xAA";            // shop
 constexpr const char* kItems[] = {"\xF0\x9F\x8D\x85", "\xF0\x9F\xA5\x95", "\xF0\x9F\x90\x84", "\xF0\x9F\x8C\xBB",
                                   "\xF0\x9F\x8C\xBE"};  // tomato, carrot, cow, sunflower, rice
 
-// A button handler that clicks first.
-std::function<void()> clicking(std::function<void()> fn) {
-  return [fn = std::move(fn)] {
-    sound::buttonClick();
-    fn();
-  };
-}
+using kit::clicking;
+using kit::closeCross;
+using kit::popup;
+using kit::Popup;
+using kit::setCloseButton;
 
 // Calls fn on the live shared panels service.
 std::function<void()> onOffers(void (Offers::*fn)()) {
@@ -43,27 +41,6 @@ std::function<void()> onOffers(void (Offers::*fn)()) {
   });
 }
 
-struct Popup {
-  GameObject* root;
-  GameObject* card;
-};
-
-// A hidden popup: a veil over the screen (it catches the pointer) and a card in the middle.
-Popup popup(const std::string& name, GameObject* parent, Vec2 cardSize) {
-  GameObject* root = kit::veil(name, parent, pal::veil)->gameObject();
-  GameObject* edge = kit::panel("Card", root, {cardSize.x + 16, cardSize.y + 16}, {}, pal::cardEdge, 52)->gameObject();
-  GameObject* card = kit::panel("Inner", edge, cardSize, {}, pal::card, 44)->gameObject();
-  root->setActive(false);
-  return {root, card};
-}
-
-void setCloseButton(GameObject* panel, Button* b) { panel->addComponent<PanelCloseButton>()->panelCloseButton = b; }
-
-// The round red close button in a card's top-right corner.
-Button* closeCross(GameObject* card, Vec2 cardSize, std::function<void()> fn) {
-  return kit::button("CloseButton", card, "X", {110, 110}, {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, pal::close,
-                     clicking(std::move(fn)));
-}
 
 GameObject* fundsPopup(GameObject* canvas, const std::string& name, const char* emoji, const std::string& title,
                        const std::string& body, void (Offers::*close)()) {

@@ -1,6 +1,8 @@
 #include "game/scenes/UiKit.h"
 
 #include "engine/ui/UI.h"
+#include "game/shell/PanelsManager.h"
+#include "game/shell/Sounds.h"
 
 namespace orchava::scenes::kit {
 
@@ -62,6 +64,29 @@ Button* button(const std::string& name, GameObject* parent, const std::string& t
   t->gameObject()->getComponent<RectTransform>()->fillParent();
   if (onClick) b->onClick.addListener(std::move(onClick));
   return b;
+}
+
+std::function<void()> clicking(std::function<void()> fn) {
+  return [fn = std::move(fn)] {
+    sound::buttonClick();
+    fn();
+  };
+}
+
+Popup popup(const std::string& name, GameObject* parent, Vec2 cardSize, float cardY) {
+  GameObject* root = veil(name, parent, palette::veil)->gameObject();
+  GameObject* edge =
+      panel("Card", root, {cardSize.x + 16, cardSize.y + 16}, {0, cardY}, palette::cardEdge, 52)->gameObject();
+  GameObject* card = panel("Inner", edge, cardSize, {}, palette::card, 44)->gameObject();
+  root->setActive(false);
+  return {root, card};
+}
+
+void setCloseButton(GameObject* panel, Button* b) { panel->addComponent<PanelCloseButton>()->panelCloseButton = b; }
+
+Button* closeCross(GameObject* card, Vec2 cardSize, std::function<void()> fn) {
+  return button("CloseButton", card, "X", {110, 110}, {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, palette::close,
+                clicking(std::move(fn)));
 }
 
 }  // namespace orchava::scenes::kit

@@ -34,6 +34,21 @@ ov::Button* button(const std::string& name, ov::GameObject* parent, const std::s
                    ov::Vec2 pos, ov::Color color, std::function<void()> onClick);
 
 // Colours shared by the panels.
+// A button handler that plays the interface tap first.
+std::function<void()> clicking(std::function<void()> fn);
+
+// A hidden popup: a veil over the screen (it catches the pointer) and a card, cardY above the
+// middle.
+struct Popup {
+  ov::GameObject* root;
+  ov::GameObject* card;
+};
+Popup popup(const std::string& name, ov::GameObject* parent, ov::Vec2 cardSize, float cardY = 0);
+// The button whose click the back key stands for while the panel is open.
+void setCloseButton(ov::GameObject* panel, ov::Button* b);
+// The round red close button in a card's top-right corner.
+ov::Button* closeCross(ov::GameObject* card, ov::Vec2 cardSize, std::function<void()> fn);
+
 namespace palette {
 constexpr ov::Color veil = ov::Color::rgb8(0, 0, 0, 150);
 constexpr ov::Color card = ov::Color::rgb8(255, 248, 230);
