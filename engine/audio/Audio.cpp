@@ -214,21 +214,21 @@ AudioClip::~AudioClip() {
 }
 
 AudioClipPtr AudioClip::fromWav(const std::string& name, const std::string& bytes) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
   if (bytes.empty() ||
-      !SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &buf, &len))
+      !SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &wav, &buf, &len))
     return nullptr;
   SDL_FreeWAV(buf);
-  int frameBytes = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (spec.freq <= 0 || frameBytes <= 0) return nullptr;
+  int frameBytes = int(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+  if (wav.freq <= 0 || frameBytes <= 0) return nullptr;
   AudioClipPtr c(new AudioClip());
   c->name_ = name;
   c->wav_ = bytes;
-  c->frequency_ = spec.freq;
-  c->channels_ = spec.channels;
-  c->length_ = float(double(len) / frameBytes / spec.freq);
+  c->frequency_ = wav.freq;
+  c->channels_ = wav.channels;
+  c->length_ = float(double(len) / frameBytes / wav.freq);
   return c;
 }
 

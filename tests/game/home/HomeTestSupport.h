@@ -94,9 +94,9 @@ class HomeTest : public ::testing::Test {
     app->load(orchava::kHomeScene);
     orchava::UiGamaManager* m = home();
     if (!m) return nullptr;
-    for (auto& [shop, spec] : laterViews) {
+    for (auto& [shop, fill] : laterViews) {
       auto* v = ov::GameObject::create("FakeView" + std::to_string(shop))->addComponent<FakeShopView>();
-      spec(*v);
+      fill(*v);
       v->written = &writes[shop];
       views[shop] = v;
       std::shared_ptr<orchava::HomeView> adapter = orchava::homeview::of(v);
