@@ -22,6 +22,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/Offers.h"
+#include "game/shell/OffersGameOver.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Sounds.h"
 
@@ -518,6 +519,11 @@ void buildHome(Scene& /*scene*/) {
   Ref<UiGamaManager> ref = m;
   vegView->links.checkReturnHome = [ref] {
     if (UiGamaManager* home = ref.get()) home->checkReturnHome();
+  };
+  // The target panel recommends a booster by why the last level was lost.
+  m->links.levelFailReason = [] {
+    OffersGameOver* o = OffersGameOver::live();
+    return o ? int(o->levelFailReason) : 0;
   };
 
   Canvas* canvas = ui::createCanvas("HomeCanvas");
