@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/Game.h"
 
 namespace ovtest {
@@ -33,6 +34,8 @@ TestApp::TestApp(Registrar reg, const std::string& writableDir) {
   cfg.writableDir = dir_;
   cfg.headless = true;
   engine_ = std::make_unique<ov::Engine>(cfg);
+  // The same random numbers every run, so a failure can be repeated.
+  ov::Random::seed(20261227);
   clock_ = std::make_shared<ov::ManualClock>();
   engine_->setClock(clock_);
   if (reg) reg(*engine_);

@@ -29,7 +29,11 @@ class ServicesTest : public ShellTest {
   void startUp() {
     enter(0);
     // The fetch reads its document on the network thread: wait in real time, not in frames.
-    app().runUntilReal([] { return ov::RemoteConfig::info().lastFetchStatus != ov::LastFetchStatus::Pending; }, 10);
+    // A service that will never be ready starts no fetch at all.
+    app().runUntilReal([] {
+      return ov::RemoteConfig::info().lastFetchStatus != ov::LastFetchStatus::Pending ||
+             ov::ServiceApp::dependencyAnswer() != ov::DependencyStatus::Available;
+    }, 10);
     app().frames(8);
   }
 
