@@ -11,6 +11,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/net/Connectivity.h"
+#include "engine/services/ServiceApp.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
@@ -103,6 +104,9 @@ struct EndLevel {
     resetAdvertising();
     app = std::make_unique<ovtest::TestApp>([this](ov::Engine& e) {
       registerGame(e);
+      // No remote fetch: its values would land at a moment of the network thread's choosing
+      // and overwrite the tuning a test sets.
+      ov::ServiceApp::dependencyAnswer() = ov::DependencyStatus::UnavailableOther;
       e.registerScene(kHomeScene, "Home", [](ov::Scene&) { scenes::buildPersistentObjects(); });
       e.registerScene(kLoaderScene, "Loader", [this](ov::Scene&) { ++loaderLoads; });
     });
