@@ -18,6 +18,7 @@ void registerGame(ov::Engine& engine) {
   engine.registerScene(kGrainScene, "Grain", scenes::buildGrain);
   engine.registerScene(kLoaderScene, "Loader", scenes::buildLoader);
   engine.registerTemplate("LevelButton", scenes::buildLevelButton);
+  engine.registerTemplate("BonusGem", scenes::buildBonusGem);
   UiGamaManager::registerNeighbourHooks();
 }
 

@@ -127,21 +127,6 @@ GameObject* makeEmojiBubble(GameObject* parent) {
   return go;
 }
 
-// The bonus gem: a picture, "+1" as its first child and three sparkles under its second.
-GameObject* makeBonusGem(GameObject* parent) {
-  GameObject* go = kit::node("BonusGem", parent, {90, 90});
-  image(go, ov::Sprites::emoji("💎"));
-  ov::Text* t = kit::label("GemText", go, "", 40, {90, 50}, {0, -62}, Color::rgb8(129, 212, 250), true);
-  t->raycastTarget = false;
-  GameObject* sparkles = kit::node("Sparkles", go, {10, 10});
-  for (int i = 0; i < 3; ++i) {
-    auto* p = burst(sparkles, "Sparkle" + std::to_string(i), 10, 200);
-    p->startColor = Color::rgb8(129, 212, 250);
-    p->endColor = Color::rgb8(129, 212, 250, 0);
-  }
-  return go;
-}
-
 // --- the customers -----------------------------------------------------------------------------
 
 // One wish-box entry: the wished picture with its check mark as first child.
@@ -277,7 +262,6 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
   if (!m) return nullptr;
   int shop = m->shopNumber();
   const CustomerProfile& p = customerProfile(shop);
-  ov::engine().registerTemplate(LevelScore::kBonusGem, makeBonusGem);
 
   // Below the level bar's canvas, which draws through the same camera.
   ov::Canvas* canvas = ov::ui::createCanvas("CustomerCanvas", -1, ov::RenderMode::ScreenCamera,

@@ -377,25 +377,6 @@ void addPauseButtons() {
               onPanels(&OffersGameOver::PausePanelRestartButtonClick));
 }
 
-// The bonus gem: a gem picture with its "+n" text (first child) and three sparkles (the second
-// child's children), starting below where it flies to.
-GameObject* buildBonusGem(GameObject* parent) {
-  GameObject* gem = kit::node(LevelEndScreen::kBonusGem, parent, {110, 110}, {0, -220});
-  kit::label("Amount", gem, "+1", 50, {160, 70}, {70, 40}, Color::white(), true);
-  GameObject* sparkles = kit::node("Sparkles", gem, {10, 10});
-  for (int i = 0; i < 3; ++i) {
-    auto* fx = kit::node("Sparkle" + std::to_string(i), sparkles, {10, 10})->addComponent<ParticleEffect>();
-    fx->burstCount = 10;
-    fx->lifetime = 0.4f;
-    fx->startSpeed = 120;
-    fx->startSize = 14;
-    fx->startColor = Color::rgb8(160, 230, 255);
-    fx->endColor = Color::rgb8(60, 140, 255, 0);
-  }
-  kit::picture("Picture", gem, kGem, 110, {});
-  return gem;
-}
-
 LevelManagerCore* managerUnder(GameObject* root) {
   GameObject* go = root ? root->find("GameManager") : nullptr;
   return go ? go->getComponent<LevelManagerCore>() : nullptr;
@@ -548,10 +529,28 @@ void addTutorialCustomers(LevelManagerCore* m) {
 
 }  // namespace
 
+// The bonus gem: a gem picture with its "+n" text (first child) and three sparkles (the second
+// child's children), starting below where it flies to.
+GameObject* buildBonusGem(GameObject* parent) {
+  GameObject* gem = kit::node(LevelEndScreen::kBonusGem, parent, {110, 110}, {0, -220});
+  kit::label("Amount", gem, "+1", 50, {160, 70}, {70, 40}, Color::white(), true);
+  GameObject* sparkles = kit::node("Sparkles", gem, {10, 10});
+  for (int i = 0; i < 3; ++i) {
+    auto* fx = kit::node("Sparkle" + std::to_string(i), sparkles, {10, 10})->addComponent<ParticleEffect>();
+    fx->burstCount = 10;
+    fx->lifetime = 0.4f;
+    fx->startSpeed = 120;
+    fx->startSize = 14;
+    fx->startColor = Color::rgb8(160, 230, 255);
+    fx->endColor = Color::rgb8(60, 140, 255, 0);
+  }
+  kit::picture("Picture", gem, kGem, 110, {});
+  return gem;
+}
+
 void buildLevelEnd(GameObject* root, int shop) {
   LevelManagerCore* m = managerUnder(root);
   if (!m) return;
-  engine().registerTemplate(LevelEndScreen::kBonusGem, buildBonusGem);
   OffersGameOver* o = ensureSharedPanels();
   o->linkSharedPanels();
   addPauseButtons();

@@ -93,6 +93,9 @@ PersistentObjects buildPersistentObjects();
 ov::GameObject* buildSharedPanels(Offers* offers);
 // A shop scene's sound player with its sources and clips (shop 1 to 5), under root.
 GameSoundController* buildGameSounds(ov::GameObject* root, int shop);
+// The "BonusGem" template of the score's VIP gems and the level end's reward gems: its "+n"
+// text is the first child, three sparkles are the second child's children.
+ov::GameObject* buildBonusGem(ov::GameObject* parent);
 // Links a shop level to the persistent services and to the scene's sound player.
 void linkLevelToShell(LevelManagerCore* manager, GameSoundController* sounds);
 
