@@ -196,7 +196,8 @@ TEST(Continue, WithoutAVideoThePlayerIsToldWhy) {
     loseAndWait(lv);
     endtest::Connectivity net(online);
     lv.panels->ContinueWithWatchVideo();
-    lv.app->runUntil([] { return NativeToast::instance && NativeToast::instance->isShowing(); }, 300);
+    // The connectivity check answers from the network thread: wait in real time.
+    lv.app->runUntilReal([] { return NativeToast::instance && NativeToast::instance->isShowing(); }, 5);
     ASSERT_TRUE(NativeToast::instance);
     EXPECT_EQ(NativeToast::instance->shownText(),
               online ? RewardVideoAds::kNoAdvertisement : OffersGameOver::kNoConnection);
