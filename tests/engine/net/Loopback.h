@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -29,7 +30,15 @@ class Loopback {
     // One request per connection, so stopping never waits for an idle client to go.
     server.set_keep_alive_max_count(1);
     port_ = server.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("loopback server: no free port on 127.0.0.1");
     thread_ = std::thread([this] { server.listen_after_bind(); });
+    // stop() is a no-op until the accept loop runs, so a stop that came first would leave
+    // join() waiting for ever; start() returns only once the server is running.
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!server.is_running()) {
+      if (std::chrono::steady_clock::now() > end) throw std::runtime_error("loopback server never started");
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   ~Loopback() {
     stopping = true;
