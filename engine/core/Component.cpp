@@ -1,0 +1,41 @@
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace ov {
+
+Component::~Component() = default;
+
+const std::string& Component::name() const { return go_->name; }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && go_ && go_->activeInHierarchy() && !destroyed_;
+}
+
+void Component::setEnabled(bool e) {
+  if (enabled_ == e) return;
+  enabled_ = e;
+  if (!go_ || !go_->activeInHierarchy() || destroyed_) return;
+  Engine::CallGuard guard;
+  if (e) {
+    engine().activate(this);
+  } else if (enableCalled_) {
+    enableCalled_ = false;
+    onDisable();
+  }
+}
+
+RoutineHandle Component::startRoutine(Routine r) {
+  if (!alive(this) || !go_->activeInHierarchy()) {
+    Debug::logWarning(cat("routine not started: object '", go_ ? go_->name : std::string("?"), "' is inactive"));
+    return {};
+  }
+  Engine::CallGuard guard;
+  return engine().routines().start(this, std::move(r));
+}
+
+void Component::stopRoutine(const RoutineHandle& h) {
+  if (h) engine().routines().stop(h.state());
+}
+
+void Component::stopAllRoutines() { engine().routines().stopAllOf(this); }
+}  // namespace ov
