@@ -307,7 +307,7 @@ void CustomerSpawner::UpdateCustomerCountOnlyAfterServeOrLeftShop() {
   if (profile_->farmLastCustomerBar)
     if (ov::Slider* bar = LastOneCustomerPatienceBarInFarm.get()) bar->gameObject()->setActive(ServableCustomersCount == 1);
   if (ServableCustomersCount == 2)
-    if (LevelManagerCore* m = manager()) callLink(m->links.checkLastFewCustomersOrTimeHelp, 2, false, true);
+    if (LevelManagerCore* m = manager()) use(m->seams().host).checkLastFewCustomersOrTimeHelp(2, false, true);
 }
 
 void CustomerSpawner::checkIsGameCompleted() {

@@ -20,6 +20,7 @@
 #include "game/customers/CustomerProfile.h"
 #include "game/customers/ShopItems.h"
 #include "game/customers/TutorialLinks.h"
+#include "game/level/Seams.h"
 
 namespace ov {
 class Text;
@@ -39,7 +40,7 @@ struct OrderLists {
   const std::vector<std::string>* customerProductsOrderId = nullptr;
 };
 
-class CustomerSpawner : public ov::Component {
+class CustomerSpawner : public ov::Component, public CustomerFlow {
  public:
   explicit CustomerSpawner(int shop);
   ~CustomerSpawner() override;
@@ -88,7 +89,7 @@ class CustomerSpawner : public ov::Component {
 
   // --- arrivals ---
   void SetCustomerAndSeatPositions();
-  void startCreatingCustomer();
+  void startCreatingCustomer() override;
   ov::Routine createCustomer();
   bool checkAvailableSeats() const;
   bool checkAvailableCustomers() const;

@@ -81,7 +81,7 @@ void LevelManagerCore::takeBoosters() {
 
 void LevelManagerCore::start() {
   startRoutine(updateCoroutine());
-  callLink(links.setToastObject, toastMessage.get());
+  use(seams().toasts).setToastObject(toastMessage.get());
 }
 
 void LevelManagerCore::onDestroy() { clearInstance(); }
@@ -89,11 +89,11 @@ void LevelManagerCore::onDestroy() { clearInstance(); }
 // --- level start ---------------------------------------------------------------------------
 
 void LevelManagerCore::gameStart() {
-  callLink(links.hideCoinsAndDaimondsPanel);
-  callLink(links.requestInterstitial);
+  use(seams().host).hideCoinsAndDaimondsPanel();
+  use(seams().host).requestInterstitial();
   TotalEarnedGemsUsingVipBooster = 0;
-  callLink(links.playBGM);
-  if (profile_->startsBouquetMaker) callLink(links.startBouquetMaker);
+  use(seams().host).playBGM();
+  if (profile_->startsBouquetMaker) use(seams().bouquet).startMachine();
   if (targetPopUpPanel) startRoutine(startDisable(targetPopUpPanel, 2.0f));
 
   LevelFigures f = levelFigures();
@@ -106,14 +106,14 @@ void LevelManagerCore::gameStart() {
   setText(displayScoreTextInFarm, shortestDecimal(gainedCoins));
   writeTimeTexts(lvlReqSeconds);
 
-  bool noHelp = askLink(links.showUnlockPanel, true, f.currentPlayingLevel);
+  bool noHelp = use(seams().unlock).showUnlockPanel(f.currentPlayingLevel);
   EnableBooster();
   if (profile_->logsStartDiagnostic)
     ov::Debug::log(ov::cat("FARM currentPlayingLevel:- noHelp status:- ", noHelp ? "True" : "False",
                            " currentPlayingLevel:- ", f.currentPlayingLevel));
   if (noHelp) enableCustomers();
-  callLink(links.updateCoinsDiamonds);
-  callLink(links.levelStartEvent, f.currentPlayingLevel, std::string(profile_->analyticsShopName));
+  use(seams().host).updateCoinsDiamonds();
+  use(seams().host).levelStartEvent(f.currentPlayingLevel, std::string(profile_->analyticsShopName));
 }
 
 void LevelManagerCore::enableCustomers() {
@@ -125,9 +125,9 @@ void LevelManagerCore::enableCustomers() {
   // each start would run one more arrival routine and bring customers at twice the pace.
   if (!spawnerStarted_) {
     spawnerStarted_ = true;
-    callLink(links.startCreatingCustomer);
+    use(seams().customers).startCreatingCustomer();
   }
-  callLink(links.showTimeBar);
+  use(seams().levelEnd).ShowTimeBar();
 }
 
 void LevelManagerCore::EnableBooster() {
@@ -171,7 +171,7 @@ ov::Routine LevelManagerCore::updateCoroutine() {
         // A frame that jumps over several whole seconds gives one step, not several.
         if (elapsed != timeLeftInSeconds) newSecond(elapsed);
       }
-      if (!isGameOver && !askLink(links.isPausePanelShown, false)) ShowCustomersMostDemandingItem(idleTimeInSeconds);
+      if (!isGameOver && !use(seams().host).isPausePanelShown()) ShowCustomersMostDemandingItem(idleTimeInSeconds);
     }
     co_await ov::nextFrame();
   }
@@ -183,8 +183,8 @@ void LevelManagerCore::newSecond(int elapsed) {
   writeTimeTexts(lvlReqSeconds - float(elapsed));
   int remaining = int(lvlReqSeconds) - elapsed;
   if (remaining == 10) {
-    callLink(links.playAlertBell);
-    callLink(links.checkLastFewCustomersOrTimeHelp, 10, true, true);
+    use(seams().host).playAlertBell();
+    use(seams().host).checkLastFewCustomersOrTimeHelp(10, true, true);
   }
   if (lvlReqSeconds <= float(elapsed)) {
     if (profile_->logsTimeOver) ov::Debug::log("Time is over");
@@ -200,69 +200,74 @@ void LevelManagerCore::writeTimeTexts(float remaining) {
   setText(farmLevelTimeText, s);
 }
 
-void LevelManagerCore::checkGameOver() { callLink(links.checkGameOver); }
+void LevelManagerCore::checkGameOver() { use(seams().gameOver).checkGameOver(); }
 
 void LevelManagerCore::CheckForScreenSwitchHelp(int remainingSeconds) {
-  callLink(links.checkForScreenSwitchHelp, remainingSeconds);
+  use(seams().hints).checkForScreenSwitchHelp(remainingSeconds);
 }
 
 void LevelManagerCore::ShowCustomersMostDemandingItem(int idleSeconds) {
-  callLink(links.showCustomersMostDemandingItem, idleSeconds);
+  use(seams().hints).showCustomersMostDemandingItem(idleSeconds);
 }
 
 // --- pause -----------------------------------------------------------------------------------
 
 void LevelManagerCore::PauseGame() {
-  if (profile_->pauseRefusedWhileHelpIcon && askLink(links.isTutorialHelpIconShown, false)) return;
+  if (profile_->pauseRefusedWhileHelpIcon && use(seams().unlock).isTutorialHelpIconShown()) return;
   if (profile_->pauseResetsReturnFlag) ov::Prefs::setInt("RHome", 0);
-  callLink(links.saveFarm);
+  use(seams().farm).saveFarm();
   if (profile_->pauseCamerasBeforePanel) {
     keepViewCamera();
-    callLink(links.showPausePanel);
+    use(seams().host).showPausePanel();
   } else {
-    callLink(links.showPausePanel);
+    use(seams().host).showPausePanel();
     keepViewCamera();
   }
   pauseGameTime();
 }
 
 void LevelManagerCore::keepViewCamera() {
-  bool farm = askLink(links.isFarmShown, false);
+  bool farm = ctxFarmShown();
   setShown(mainCamera, farm);
   setShown(secondCamera, !farm);
 }
 
+bool LevelManagerCore::ctxFarmShown() const {
+  ShopContext* ctx = ShopContext::of(this);
+  return ctx && ctx->isFarmShown();
+}
+
 void LevelManagerCore::ResumeGame() {
-  callLink(links.closePausePanel);
+  use(seams().host).closePausePanel();
   resumeGameTime();
 }
 
 void LevelManagerCore::pauseGameTime() {
   if (profile_->selectPopupOnPause == SelectPopupOnPause::Always) setShown(selectPopup, false);
-  callLink(links.passSounds);
-  if (profile_->pausesGameSounds) callLink(links.pauseGameSounds);
+  use(seams().host).passSounds();
+  if (profile_->pausesGameSounds) use(seams().host).pauseGameSounds();
   if (profile_->selectPopupOnPause == SelectPopupOnPause::UnlessVegLesson &&
-      askLink(links.maySelectPopupHideOnPause, false))
+      use(seams().unlock).maySelectPopupHideOnPause())
     setShown(selectPopup, false);
   ov::Time::timeScale = 0;
   isGamePaused = true;
   // The plots take this moment as their pause date, so it is set before they pause.
   gamePauseDate = now();
-  callLink(links.pauseFarmTime);
+  use(seams().farm).pauseFarmTime();
 }
 
 void LevelManagerCore::resumeGameTime() {
-  callLink(links.unpassSounds);
-  if (profile_->pausesGameSounds) callLink(links.unPauseGameSounds);
+  use(seams().host).unpassSounds();
+  if (profile_->pausesGameSounds) use(seams().host).unPauseGameSounds();
   ov::Time::timeScale = 1;
   isGamePaused = false;
-  callLink(links.resumeFarmTime);
+  use(seams().farm).resumeFarmTime();
 }
 
 // --- exits ---------------------------------------------------------------------------------
 
 void LevelManagerCore::exitClick() {
-  if (profile_->exitClicks) callLink(links.buttonClick);
+  if (profile_->exitClicks) use(seams().host).buttonClick();
 }
 
 // The level after the last one has no level data, so Next after level 40 stays at 40.
@@ -276,16 +281,16 @@ void LevelManagerCore::writeReturnFlags(bool writeFail, int fail) {
 }
 
 void LevelManagerCore::homeButton() {
-  callLink(links.showSceneLoadingPanel);
+  use(seams().host).showSceneLoadingPanel();
   exitClick();
   ov::Time::timeScale = 1;
-  callLink(links.unpassSounds);
-  if (askLink(links.isGameOverPanelShown, false) && gainedCoins >= levelFigures().levelTarget) moveCurrentLevelOn();
+  use(seams().host).unpassSounds();
+  if (use(seams().host).isGameOverPanelShown() && gainedCoins >= levelFigures().levelTarget) moveCurrentLevelOn();
   saveToDatabase();
-  callLink(links.closeGameOverPanel);
+  use(seams().host).closeGameOverPanel();
   ov::Prefs::setInt("RHome", 0);
   startRoutine(returnToHomeScene());
-  callLink(links.showHomeButtonInterstitial);
+  use(seams().host).showHomeButtonInterstitial();
 }
 
 void LevelManagerCore::reload() {
@@ -294,10 +299,10 @@ void LevelManagerCore::reload() {
     startRoutine(Restart());
     return;
   }
-  callLink(links.levelRetryEvent, f.currentPlayingLevel, std::string(profile_->analyticsShopName));
-  callLink(links.showSceneLoadingPanel);
+  use(seams().host).levelRetryEvent(f.currentPlayingLevel, std::string(profile_->analyticsShopName));
+  use(seams().host).showSceneLoadingPanel();
   exitClick();
-  callLink(links.unpassSounds);
+  use(seams().host).unpassSounds();
   ov::Time::timeScale = 1;
   saveToDatabase();
   writeReturnFlags(true, 1);
@@ -305,11 +310,11 @@ void LevelManagerCore::reload() {
 }
 
 ov::Routine LevelManagerCore::Restart() {
-  callLink(links.showSceneLoadingPanel);
+  use(seams().host).showSceneLoadingPanel();
   co_await ov::endOfFrame();
-  callLink(links.levelRetryEvent, levelFigures().currentPlayingLevel, std::string(profile_->analyticsShopName));
+  use(seams().host).levelRetryEvent(levelFigures().currentPlayingLevel, std::string(profile_->analyticsShopName));
   exitClick();
-  callLink(links.unpassSounds);
+  use(seams().host).unpassSounds();
   ov::Time::timeScale = 1;
   saveToDatabase();
   // Without a return request the loader opens this shop's scene again.
@@ -319,7 +324,7 @@ ov::Routine LevelManagerCore::Restart() {
 void LevelManagerCore::nextButtonClicked() { GameOver_NextButtonClick(); }
 
 void LevelManagerCore::GameOver_NextButtonClick() {
-  callLink(links.showSceneLoadingPanel);
+  use(seams().host).showSceneLoadingPanel();
   if (isLoading) return;  // an exit is already under way
   exitClick();
   ov::Time::timeScale = 1;
@@ -330,7 +335,7 @@ void LevelManagerCore::GameOver_NextButtonClick() {
 }
 
 void LevelManagerCore::levelFailedNextButton() {
-  callLink(links.showSceneLoadingPanel);
+  use(seams().host).showSceneLoadingPanel();
   if (isLoading) return;
   exitClick();
   ov::Time::timeScale = 1;
@@ -340,29 +345,29 @@ void LevelManagerCore::levelFailedNextButton() {
 }
 
 ov::Routine LevelManagerCore::returnToHomeScene() {
-  if (profile_->returnClosesLevelChallenge) callLink(links.closeLevelChallenge);
-  if (profile_->returnLiftsSoundPause) callLink(links.unpassSounds);
+  if (profile_->returnClosesLevelChallenge) use(seams().host).closeLevelChallenge();
+  if (profile_->returnLiftsSoundPause) use(seams().host).unpassSounds();
   isLoading = true;
   isGameOver = true;  // also ends the clock
   if (profile_->returnResetsTimeScale) {
-    callLink(links.clearDownloadCache);
+    use(seams().downloads).clearDownloadCache();
     ov::Time::timeScale = 1;
   }
   co_await ov::seconds(0);
   // With the return request the loader opens the home screen.
-  callLink(links.setReturningToHomeScene);
+  use(seams().host).setReturningToHomeScene();
   ov::engine().loadScene(kLoaderScene);
 }
 
-void LevelManagerCore::saveToDatabase() { callLink(links.saveFarm); }
+void LevelManagerCore::saveToDatabase() { use(seams().farm).saveFarm(); }
 
-void LevelManagerCore::ShowAllKitchenUpgrades() { callLink(links.showKitchenUpgradePanel); }
+void LevelManagerCore::ShowAllKitchenUpgrades() { use(seams().host).showKitchenUpgradePanel(); }
 
 // --- extra-crop booster from the farm ----------------------------------------------------------
 
 void LevelManagerCore::ActivateExtraCropBoosterFromFarm() {
   if (isDoubleCrop) {
-    callLink(links.playToast, std::string("Booster is already activated"));
+    use(seams().host).playToast(std::string("Booster is already activated"));
     setShown(ExtraCropBoosterInFarmActive, true);
     return;
   }
@@ -371,7 +376,7 @@ void LevelManagerCore::ActivateExtraCropBoosterFromFarm() {
   stock->isdoubleCropBooster = true;
   isDoubleCrop = true;
   stock->ReduceBooster(Boosters::EXTRACROP, 1);
-  callLink(links.playToast, std::string("Extra Crops Activated.!!"));
+  use(seams().host).playToast(std::string("Extra Crops Activated.!!"));
   setShown(ExtraCropBoosterInFarmActive, true);
   setText(ExtraCropBoosterCountText, std::to_string(stock->GetBoosterCount(Boosters::EXTRACROP)));
   setShown(ExtraCropBoosterInFarmTextHelpPopup, false);
@@ -380,7 +385,7 @@ void LevelManagerCore::ActivateExtraCropBoosterFromFarm() {
 bool LevelManagerCore::CheckCropBooster() {
   BoosterStock* stock = BoosterStock::current();
   if (stock && stock->GetBoosterCount(Boosters::EXTRACROP) > 0) return false;
-  callLink(links.showStoreBoosterTab);
+  use(seams().store).showStoreBoosterTab();
   return true;
 }
 
@@ -388,12 +393,12 @@ bool LevelManagerCore::CheckCropBooster() {
 
 void LevelManagerCore::buyCoins(int no_Of_Coins) {
   ov::Prefs::setInt("TotalCoins", ov::Prefs::getInt("TotalCoins") + no_Of_Coins);
-  callLink(links.updateCoinsDiamonds);
+  use(seams().host).updateCoinsDiamonds();
 }
 
-void LevelManagerCore::ShowPanel(ov::GameObject* panel) { callLink(links.showPanel, panel); }
+void LevelManagerCore::ShowPanel(ov::GameObject* panel) { use(seams().host).showPanel(panel); }
 
-void LevelManagerCore::ClosePanel(ov::GameObject* panel) { callLink(links.closePanel, panel); }
+void LevelManagerCore::ClosePanel(ov::GameObject* panel) { use(seams().host).closePanel(panel); }
 
 void LevelManagerCore::levelTimeFiller(double currentValue) {
   float fill = lvlReqSeconds > 0 ? float(currentValue / lvlReqSeconds) : 0.f;

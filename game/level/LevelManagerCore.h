@@ -14,7 +14,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/level/LevelLinks.h"
+#include "game/level/ShopContext.h"
 #include "game/level/ShopProfile.h"
 
 namespace ov {
@@ -44,8 +44,8 @@ class LevelManagerCore : public ov::Component {
   int shopNumber() const { return shop_; }
   const ShopProfile& profile() const { return *profile_; }
 
-  // The scene's neighbours (see LevelLinks.h).
-  LevelLinks links;
+  // The roles of the scene's other parts (see ShopContext.h).
+  const ShopSeams& seams() const { return ShopContext::seamsOf(this); }
 
   // --- boosters of this level, taken from the stock at creation ---
   bool isFreezeTime = false;  // the clock stands still for the whole level
@@ -154,7 +154,7 @@ class LevelManagerCore : public ov::Component {
   // True when the stock is empty: the store's booster tab opens instead.
   bool CheckCropBooster();
 
-  // --- later parts of the level flow, reached through links until they are built ---
+  // --- later parts of the level flow, reached through the scene's roles ---
   virtual void checkGameOver();
   virtual void CheckForScreenSwitchHelp(int remainingSeconds);
   virtual void ShowCustomersMostDemandingItem(int idleSeconds);
@@ -187,6 +187,7 @@ class LevelManagerCore : public ov::Component {
   void takeBoosters();
   void newSecond(int elapsed);
   void keepViewCamera();
+  bool ctxFarmShown() const;
   void writeTimeTexts(float remaining);
   void exitClick();
   // The current level one on, kept within the 40 levels.

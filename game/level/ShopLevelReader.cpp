@@ -87,8 +87,8 @@ int ShopLevelReader::updateCurrentLevel(int value) {
 void ShopLevelReader::buyGems(int amount) {
   ov::Prefs::setInt("TotalGems", ov::Prefs::getInt("TotalGems") + amount);
   if (LevelManagerCore* m = LevelManagerCore::forShop(shop_)) {
-    callLink(m->links.displayTotaCoinsAndGems);
-    callLink(m->links.updateCoinsDiamonds);
+    use(m->seams().levelEnd).displayTotaCoinsAndGems();
+    use(m->seams().host).updateCoinsDiamonds();
   }
 }
 

@@ -316,7 +316,7 @@ void ViewSwitch::stopSickelCutAnimation() {
 
 void ViewSwitch::playToast(const std::string& msg) const {
   LevelManagerCore* m = manager();
-  if (m && m->links.playToast) m->links.playToast(msg);
+  if (m) use(m->seams().host).playToast(msg);
   else if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
 }
 
@@ -343,7 +343,7 @@ void ViewSwitch::grainOrFlowerJumpToFarm(bool flower) {
     if (ask(links.isTutorialHelpShowing)) return;
   }
   setShown(m->selectPopup, false);
-  call(m->links.buttonClick);
+  use(m->seams().host).buttonClick();
   call(links.disableEnterFarmHelp);
   farmTakesTouches(true);
   showFarmCamera(true);
@@ -363,7 +363,7 @@ void ViewSwitch::grainJumpToShop() {
   LevelManagerCore* m = manager();
   firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInGrainShop");
   call(links.resetScreenSwitchHelps);
-  call(m->links.buttonClick);
+  use(m->seams().host).buttonClick();
   farmTakesTouches(false);
   setShown(m->currentPopUp, false);
   showFarmCamera(false);
@@ -409,7 +409,7 @@ void ViewSwitch::flowerJumpToShop() {
   LevelManagerCore* m = manager();
   call(links.resetScreenSwitchHelps);
   call(links.resetIdleTapHint);
-  call(m->links.buttonClick);
+  use(m->seams().host).buttonClick();
   farmTakesTouches(false);
   call(links.hideSecondHelpIcon);
   setShown(m->currentPopUp, false);

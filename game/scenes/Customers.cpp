@@ -321,9 +321,7 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
   if (!m->gameObject()->getComponent<LevelScore>()) m->gameObject()->addComponent<LevelScore>();
 
   ov::Ref<CustomerSpawner> ref = sp;
-  m->links.startCreatingCustomer = [ref] {
-    if (ref) ref->startCreatingCustomer();
-  };
+  if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.customers = sp;
   auto setCustomers = [ref](int n) {
     if (ref) ref->levelCustomers = n;
   };

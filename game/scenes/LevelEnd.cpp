@@ -414,57 +414,11 @@ LevelEndLinks endLinks(int shop) {
 }
 
 void linkManager(LevelManagerCore* m, GameOverDecision* decision, LevelEndScreen* screen) {
-  Ref<GameOverDecision> d = decision;
   Ref<LevelEndScreen> s = screen;
-  Ref<LevelManagerCore> self = m;
-  LevelLinks& l = m->links;
-  l.checkGameOver = [d] {
-    if (d) d->checkGameOver();
-  };
-  l.checkLastFewCustomersOrTimeHelp = [self](int count, bool isTimer, bool show) {
-    if (self) self->startRoutine(OffersGameOver::hurryUp(self, count, isTimer, show));
-  };
-  l.showTimeBar = [s] {
-    if (s) s->ShowTimeBar();
-  };
-  l.displayTotaCoinsAndGems = [s] {
-    if (s) s->displayTotaCoinsAndGems();
-  };
-  l.isGameOverPanelShown = [] {
-    OffersGameOver* o = OffersGameOver::live();
-    return o && levelend::shown(o->gameOverPanel.get());
-  };
-  l.closeGameOverPanel = [] {
-    if (OffersGameOver* o = OffersGameOver::live()) levelend::closePanel(o->gameOverPanel.get());
-  };
-  // The shared services the level's exits and panels go through, unless the scene has set them.
-  auto fill = [](auto& hook, auto fn) {
-    if (!hook) hook = fn;
-  };
-  fill(l.showSceneLoadingPanel, [] {
-    if (alive(Offers::instance)) Offers::instance->ShowSceneLoadingPanel();
-  });
-  fill(l.showKitchenUpgradePanel, [] {
-    if (alive(Offers::instance)) Offers::instance->ShowKitchenUpgradePanel();
-  });
-  fill(l.isPausePanelShown, [] { return alive(Offers::instance) && levelend::shown(Offers::instance->pausePanel.get()); });
-  fill(l.showPausePanel, [] {
-    if (alive(Offers::instance)) levelend::showPanel(Offers::instance->pausePanel.get());
-  });
-  fill(l.closePausePanel, [] {
-    if (alive(Offers::instance)) levelend::closePanel(Offers::instance->pausePanel.get());
-  });
-  fill(l.closeLevelChallenge, [] {
-    if (alive(Offers::instance)) levelend::closePanel(Offers::instance->levelChallengePanel.get());
-  });
-  fill(l.levelRetryEvent, [](int level, const std::string& shopName) {
-    if (alive(GameEvents::instance)) GameEvents::instance->levelRetryEvent(level, shopName);
-  });
-  fill(l.requestInterstitial, [] { InterstitialAds::RequestInterstitial(); });
-  fill(l.showHomeButtonInterstitial, [] { HomeButtonPressInterstitialAds::ShowInterstitialAd(); });
-  fill(l.setReturningToHomeScene, [] {
-    if (AssetBundleManager* a = AssetBundleManager::bundleManagerInstance; alive(a)) a->isUserReturningToHomeScene = true;
-  });
+  if (ShopContext* ctx = ShopContext::of(m)) {
+    ctx->seams.gameOver = decision;
+    ctx->seams.levelEnd = screen;
+  }
   if (auto* veg = dynamic_cast<Gamemanager*>(m))
     if (DatabaseManagement* db = veg->db.get())
       db->links.refreshLevelEndTotals = [s] {
@@ -512,6 +466,17 @@ void buildThreeCustomersOffer(LevelManagerCore* m) {
   });
 }
 
+// The level's start starts the spawner, then counts the tutorial customers already in.
+struct SpawnerThenTutorialCustomers final : CustomerFlow {
+  SpawnerThenTutorialCustomers(CustomerFlow* s, TutorialCustomers* t) : spawner(s), tutorial(t) {}
+  void startCreatingCustomer() override {
+    use(spawner).startCreatingCustomer();
+    if (tutorial) tutorial->levelStarted();
+  }
+  CustomerFlow* spawner;
+  Ref<TutorialCustomers> tutorial;
+};
+
 // The tutorial customers beside the scene's spawner; the level's start counts those already in.
 void addTutorialCustomers(LevelManagerCore* m) {
   CustomerSpawner* sp = nullptr;
@@ -519,12 +484,8 @@ void addTutorialCustomers(LevelManagerCore* m) {
     for (const auto& r : scene->roots())
       if (!sp) sp = r->getComponentInChildren<CustomerSpawner>(true);
   if (!sp) return;
-  Ref<TutorialCustomers> tc = sp->gameObject()->addComponent<TutorialCustomers>();
-  auto start = m->links.startCreatingCustomer;
-  m->links.startCreatingCustomer = [start, tc] {
-    if (start) start();
-    if (tc) tc->levelStarted();
-  };
+  auto* tc = sp->gameObject()->addComponent<TutorialCustomers>();
+  if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.customers = ctx->own<SpawnerThenTutorialCustomers>(ctx->seams.customers, tc);
 }
 
 }  // namespace

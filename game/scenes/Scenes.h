@@ -20,6 +20,7 @@ class ShopLevelReader;
 class ViewSwitch;
 class FingerTouch;
 class CustomerSpawner;
+class ShopContext;
 }  // namespace orchava
 
 namespace orchava::scenes {
@@ -96,7 +97,8 @@ GameSoundController* buildGameSounds(ov::GameObject* root, int shop);
 // The "BonusGem" template of the score's VIP gems and the level end's reward gems: its "+n"
 // text is the first child, three sparkles are the second child's children.
 ov::GameObject* buildBonusGem(ov::GameObject* parent);
-// Links a shop level to the persistent services and to the scene's sound player.
-void linkLevelToShell(LevelManagerCore* manager, GameSoundController* sounds);
+// Binds a shop level's roles in its scene's context: the persistent services with the scene's
+// sound player, and the roles no shop has built yet.
+void bindLevelRoles(ShopContext& context, LevelManagerCore* manager, GameSoundController* sounds);
 
 }  // namespace orchava::scenes

@@ -280,7 +280,7 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
   // Without the shared pause panel there would be no way to resume, so the button waits for it.
   ov::Button* pause = kit::button("PauseButton", o.shopCanvas, "II", {110, 110}, topRight({110, 110}, 30, 24), kPanel,
                                   [ref] {
-                                    if (ref && ref->links.showPausePanel) ref->PauseGame();
+                                    if (ref) ref->PauseGame();
                                   });
   m->pauseButton = pause->gameObject();
 
@@ -288,7 +288,10 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
   o.strip = buildTargetStrip(shop, &panel);
   m->targetPopUpPanel = panel;
 
-  linkLevelToShell(m, buildGameSounds(root, shop));
+  ShopContext* ctx = root->getComponent<ShopContext>();
+  if (!ctx) ctx = root->addComponent<ShopContext>(shop);
+  ctx->level = m;
+  bindLevelRoles(*ctx, m, buildGameSounds(root, shop));
   if (shop == kVegShop && vegDatabase) linkVegDatabase(vegDatabase, static_cast<Gamemanager*>(m), o.strip);
   return o;
 }

@@ -108,8 +108,7 @@ ShopViews buildShopViews(LevelManagerCore* m) {
     v.touch->CoinsError = Offers::instance->coinsErrorPopUp;
     v.touch->GemsError = Offers::instance->gemsErrorPopUp;
   }
-  Ref<FingerTouch> touch = v.touch;
-  m->links.isFarmShown = [touch] { return touch && touch->isFarm; };
+  if (ShopContext* ctx = ShopContext::of(m)) ctx->touch = v.touch;
   if (auto* grain = dynamic_cast<GrainShopGameManager*>(m)) {
     Ref<GrainShopGameManager> g = grain;
     v.touch->farmPopupShown = [g] {

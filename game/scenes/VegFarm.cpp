@@ -459,16 +459,7 @@ void linkViewSwitch(Farm& f) {
 
 void linkLevelAndDatabase(Farm& f) {
   Ref<FieldPlacing> placing = f.placing;
-  LevelLinks& l = f.manager->links;
-  l.saveFarm = [placing] {
-    if (placing) placing->saveDatatoDataBase();
-  };
-  l.pauseFarmTime = [placing] {
-    if (placing) placing->pauseLandTime();
-  };
-  l.resumeFarmTime = [placing] {
-    if (placing) placing->resumeLandTime();
-  };
+  if (ShopContext* ctx = ShopContext::of(f.manager)) ctx->seams.farm = f.placing;
 
   if (!f.database) return;
   VegSceneLinks& d = f.database->links;

@@ -4,6 +4,7 @@
 // view switch). The shop scene's builder fills the hooks it can; an empty hook does nothing, and
 // an answering hook gives the answer noted beside it.
 #include <functional>
+#include <utility>
 
 namespace orchava {
 
@@ -33,5 +34,17 @@ struct LevelEndLinks {
   std::function<void()> hideCakeSelectPopup;  // Fruit: the cake oven's choice popup
   std::function<void()> jumpToShop;           // the view switch to the shop floor
 };
+
+// Calls a hook when it is set.
+template <class F, class... A>
+void callLink(const F& hook, A&&... args) {
+  if (hook) hook(std::forward<A>(args)...);
+}
+
+// Asks an answering hook, or gives the answer of an empty one.
+template <class R, class... P, class... A>
+R askLink(const std::function<R(P...)>& hook, R whenEmpty, A&&... args) {
+  return hook ? hook(std::forward<A>(args)...) : whenEmpty;
+}
 
 }  // namespace orchava

@@ -18,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "game/level/end/LevelEndLinks.h"
+#include "game/level/Seams.h"
 
 namespace ov {
 class Text;
@@ -70,7 +71,7 @@ struct LevelEndProfile {
 };
 const LevelEndProfile& levelEndProfile(int shopNumber);
 
-class LevelEndScreen : public ov::Component {
+class LevelEndScreen : public ov::Component, public LevelEndHost {
  public:
   static constexpr const char* kBonusGem = "BonusGem";
 
@@ -105,10 +106,10 @@ class LevelEndScreen : public ov::Component {
   LevelManagerCore* manager() const;
 
   // --- during play ---
-  void ShowTimeBar();
+  void ShowTimeBar() override;
   void HideTimeBar();
   // The farm view's gem text and the shared coin-and-gem bar, from the wallet.
-  void displayTotaCoinsAndGems();
+  void displayTotaCoinsAndGems() override;
 
   // --- the sequence ---
   // Starts it (once per level end).

@@ -171,7 +171,7 @@ void GameOverDecision::closeOffer() {
   ov::Time::timeScale = 1;
   if (LevelManagerCore* m = manager()) {
     m->isGamePaused = false;
-    callLink(m->links.resumeFarmTime);
+    use(m->seams().farm).resumeFarmTime();
   }
 }
 

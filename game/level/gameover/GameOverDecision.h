@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/level/end/LevelEndLinks.h"
+#include "game/level/Seams.h"
 
 namespace orchava {
 
@@ -38,7 +39,7 @@ struct GameOverProfile {
 
 const GameOverProfile& gameOverProfile(int shopNumber);
 
-class GameOverDecision : public ov::Component {
+class GameOverDecision : public ov::Component, public GameOverCheck {
  public:
   // Where the level is in its end.
   enum class Stage {
@@ -62,7 +63,7 @@ class GameOverDecision : public ov::Component {
   CustomerSpawner* spawner() const;
 
   // The decision (the level manager's checkGameOver).
-  void checkGameOver();
+  void checkGameOver() override;
   // The stars: 2 for the target, 3 when no customer was missed.
   void starsChecking();
   void ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();

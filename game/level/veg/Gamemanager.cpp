@@ -39,7 +39,7 @@ void Gamemanager::buyGems(int no_Of_Gems) {
   if (DatabaseManagement* d = db.get()) d->buyGems(no_Of_Gems);
 }
 
-void Gamemanager::assaignCoinsAndGems() { callLink(links.updateCoinsDiamonds); }
+void Gamemanager::assaignCoinsAndGems() { use(seams().host).updateCoinsDiamonds(); }
 
 LevelFigures Gamemanager::levelFigures() const {
   const DatabaseManagement* d = db.get();

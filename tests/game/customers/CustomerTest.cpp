@@ -10,6 +10,7 @@
 #include "game/customers/CoinsCollect.h"
 #include "game/customers/CustomerDropPlane.h"
 #include "game/customers/CustomerMenuItem.h"
+#include "support/LevelSpies.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ TEST(Customer, TheLastServableCustomerGettingUpCollectsThePilesAndTheLevelDecide
   lv.prices = {{"Corn", 10}};
   lv.setRows({{500, {"Corn"}}});
   double decidedAt = -1;
-  lv.m->links.checkGameOver = [&] { decidedAt = ov::Time::time; };
+  spies::onCheckGameOver(lv.m, [&] { decidedAt = ov::Time::time; });
   lv.start(1);
   ASSERT_TRUE(lv.waitSeated(1));
   ASSERT_NE(lv.serve("Corn"), nullptr);

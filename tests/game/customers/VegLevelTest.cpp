@@ -15,6 +15,7 @@
 #include "game/stations/StationLinks.h"
 #include "game/stations/veg/ItemDrag.h"
 #include "game/stations/veg/ProductPlacing.h"
+#include "support/LevelSpies.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(VegLevel, ServingEveryOrderThroughTheFloorEndsWithTheBillsAndTipsAsTheScore
     for (const std::string& code : r.codes) bills += kPrices.at(code);
   const int tips = 4 * int(rows.size());  // served at once, every customer tips
   double decidedAt = -1;
-  lv.m->links.checkGameOver = [&] { decidedAt = ov::Time::time; };
+  spies::onCheckGameOver(lv.m, [&] { decidedAt = ov::Time::time; });
   lv.start(int(rows.size()));
   lv.app.runFor(1);  // the target panel fades out, so the floor takes taps
 

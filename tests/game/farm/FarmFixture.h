@@ -21,6 +21,7 @@
 #include "game/level/ViewSwitch.h"
 #include "game/shell/FingerTouch.h"
 #include "game/stations/VegFloorFixture.h"
+#include "support/LevelSpies.h"
 
 namespace farmtest {
 
@@ -47,7 +48,7 @@ class VegFarm : public vegfloortest::VegFloor {
     touch = orchava::FingerTouch::instance;
     ASSERT_TRUE(placing && side && view && touch);
     levelToasts.clear();
-    m->links.playToast = [this](const std::string& t) { levelToasts.push_back(t); };
+    spies::hostOf(m).playToast = [this](const std::string& t) { levelToasts.push_back(t); };
   }
 
   orchava::FarmingLand* field(int i) {

@@ -227,8 +227,8 @@ TEST(GameOver, TutorialCustomersDoNotLowerTheLevelsOwnCount) {
 
 TEST(GameOver, HurryUpPopupsShowTheCountInRed) {
   EndLevel lv(kAnimalShop);
-  lv.m->links.checkLastFewCustomersOrTimeHelp(10, true, true);
-  lv.m->links.checkLastFewCustomersOrTimeHelp(2, false, true);
+  orchava::use(lv.m->seams().host).checkLastFewCustomersOrTimeHelp(10, true, true);
+  orchava::use(lv.m->seams().host).checkLastFewCustomersOrTimeHelp(2, false, true);
   lv.app->frames(1);
   EXPECT_TRUE(lv.m->TimeOutHurryup->activeSelf());
   EXPECT_TRUE(lv.m->TimeOutHurryupInFarm->activeSelf());

@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/meta/BoosterStock.h"
 #include "LevelTestSupport.h"
+#include "game/shell/FingerTouch.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST(LevelPause, PauseKeepsTheViewBeingShownAndRecordsTheMoment) {
   for (bool farm : {false, true}) {
     ShopLevel lv(kGrainShop, 60);
     lv.runStrip();
-    lv.rec.farmShown = farm;
+    orchava::ShopContext::of(lv.m)->touch->isFarm = farm;  // the swipe has this view shown
     lv.app.clock().advance(5);
     lv.m->PauseGame();
     EXPECT_EQ(lv.m->mainCamera->activeSelf(), farm);

@@ -29,6 +29,7 @@
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "support/TestApp.h"
+#include "support/LevelSpies.h"
 
 namespace endtest {
 
@@ -127,16 +128,16 @@ struct EndLevel {
     screen = LevelEndScreen::forShop(shop);
     spawner = CustomerSpawner::forShop(shop);
     panels = OffersGameOver::live();
-    m->links.setReturningToHomeScene = [this] { returningHome = true; };
+    spies::hostOf(m).setReturningToHomeScene = [this] { returningHome = true; };
     setFigures(60, 50);
     // A level of 6 customers, none of whom comes in unless a test sends one.
-    auto startSpawner = m->links.startCreatingCustomer;
-    m->links.startCreatingCustomer = [this, startSpawner] {
-      if (startSpawner) startSpawner();
+    orchava::CustomerFlow* startSpawner = orchava::ShopContext::of(m)->seams.customers;
+    spies::bind<spies::CustomerFlowSpy>(m, &orchava::ShopSeams::customers, [this, startSpawner] {
+      orchava::use(startSpawner).startCreatingCustomer();
       spawner->levelCustomers = 0;
       spawner->totalCustomersCount = 6;
       spawner->ServableCustomersCount = 6;
-    };
+    });
     app->runUntil([this] { return m->isGameStarted; }, 1000);
     setFigures(60, 50);
   }

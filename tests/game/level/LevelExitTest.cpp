@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/meta/BoosterStock.h"
 #include "LevelTestSupport.h"
+#include "support/LevelSpies.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct ExitLevel {
     auto store = [shop, level] { leveltest::setStoredLevel(shop, level); };
     lv = std::make_unique<leveltest::ShopLevel>(shop, 60, 30, store);
     lv->app.engine().registerScene(kLoaderScene, "Loader", [this](ov::Scene&) { ++loaderLoads; });
-    lv->m->links.setReturningToHomeScene = [this] { returningHome = true; };
+    spies::hostOf(lv->m).setReturningToHomeScene = [this] { returningHome = true; };
     lv->runStrip();
     Prefs::setInt("RHome", 9);
     Prefs::setInt("LFail", 9);
@@ -46,7 +47,7 @@ TEST(LevelExits, HomeMovesTheLevelOnOnlyAfterAWinWithTheGameOverPanelUp) {
   for (Case c : {Case{false, 100, 5}, Case{true, 10, 5}, Case{true, 30, 6}}) {
     ExitLevel x(kFlowerShop, 5);
     bool panel = c.gameOverPanel;
-    x.m()->links.isGameOverPanelShown = [panel] { return panel; };
+    spies::hostOf(x.m()).isGameOverPanelShown = [panel] { return panel; };
     x.m()->gainedCoins = c.coins;
     x.m()->homeButton();
     EXPECT_TRUE(x.m()->isLoading);
@@ -126,7 +127,7 @@ TEST(LevelExits, EachShopsClicksFailFlagAndReturnSteps) {
     leveltest::ShopLevel lv(c.shop);
     lv.app.engine().registerScene(kLoaderScene, "Loader", [](ov::Scene&) {});
     int clicks = 0;
-    lv.m->links.buttonClick = [&clicks] { ++clicks; };
+    spies::hostOf(lv.m).buttonClick = [&clicks] { ++clicks; };
     lv.runStrip();
     Prefs::setInt("LFail", 9);
     lv.m->levelFailedNextButton();
@@ -144,9 +145,9 @@ TEST(ExtraCropBooster, TheFarmButtonTakesOneBoosterOnce) {
   BoosterStock stock;
   leveltest::ShopLevel lv(kFruitShop, 60, 30, [] { Prefs::setInt(BoosterStock::kExtraCropBoosterCount, 1); });
   std::vector<std::string> toasts;
-  lv.m->links.playToast = [&](const std::string& t) { toasts.push_back(t); };
+  spies::hostOf(lv.m).playToast = [&](const std::string& t) { toasts.push_back(t); };
   int storeOpened = 0;
-  lv.m->links.showStoreBoosterTab = [&] { ++storeOpened; };
+  spies::bind<spies::StorePanelSpy>(lv.m, &ShopSeams::store, [&] { ++storeOpened; });
   ov::GameObject* active = ov::GameObject::create("Active");
   active->setActive(false);
   ov::GameObject* help = ov::GameObject::create("Help");

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/meta/BoosterStock.h"
 #include "LevelTestSupport.h"
+#include "support/LevelSpies.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST(TargetStrip, StartsTheLevelOnce3Point2SecondsAfterItShows) {
   std::vector<bool> holds;
   strip->setGameplayInitializing = [&](bool on) { holds.push_back(on); };
   double startedAt = -1;
-  m->links.hideCoinsAndDaimondsPanel = [&] { startedAt = ov::Time::time; };
+  spies::hostOf(m).hideCoinsAndDaimondsPanel = [&] { startedAt = ov::Time::time; };
 
   app.frames(1);
   double shownAt = ov::Time::time;

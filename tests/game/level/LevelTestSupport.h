@@ -19,13 +19,21 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/ShopFiles.h"
+#include "support/LevelSpies.h"
 #include "support/TestApp.h"
 
 namespace leveltest {
 
 // What the level asked of its neighbours, in order ("alert@50" = the alert bell rang when 50
-// whole seconds had passed).
-struct Recorder {
+// whole seconds had passed). Bound in the scene's context in place of the level's roles; the
+// host's calls not recorded here, and the level-end screen's gem text, go to the real parts.
+struct Recorder final : orchava::UnlockSchedule,
+                        orchava::CustomerFlow,
+                        orchava::LevelEndHost,
+                        orchava::FarmSide,
+                        orchava::BouquetMaker,
+                        orchava::GameOverCheck,
+                        orchava::IdleHints {
   std::vector<std::string> calls;
   int count(const std::string& name) const {
     int n = 0;
@@ -36,14 +44,35 @@ struct Recorder {
   bool unlockAnswer = true;
   bool helpIconShown = false;
   bool maySelectPopupHide = false;
-  bool farmShown = false;
   std::vector<int> screenSwitchAt;  // remaining seconds of each screen-switch help
+
+  orchava::LevelManagerCore* m = nullptr;
+  orchava::LevelEndHost* realEnd = nullptr;
+  void rec(const std::string& name) { calls.push_back(name + "@" + std::to_string(m->timeLeftInSeconds)); }
+
+  bool showUnlockPanel(int) override {
+    calls.push_back("showUnlockPanel");
+    return unlockAnswer;
+  }
+  bool isTutorialHelpIconShown() override { return helpIconShown; }
+  bool maySelectPopupHideOnPause() override { return maySelectPopupHide; }
+  void startCreatingCustomer() override { rec("startCreatingCustomer"); }
+  void ShowTimeBar() override { rec("showTimeBar"); }
+  void displayTotaCoinsAndGems() override { orchava::use(realEnd).displayTotaCoinsAndGems(); }
+  void saveFarm() override { rec("saveFarm"); }
+  void pauseFarmTime() override { rec("pauseFarmTime"); }
+  void resumeFarmTime() override { rec("resumeFarmTime"); }
+  void startMachine() override { rec("startBouquetMaker"); }
+  void checkGameOver() override { rec("checkGameOver"); }
+  void checkForScreenSwitchHelp(int remaining) override { screenSwitchAt.push_back(remaining); }
+  void showCustomersMostDemandingItem(int) override {}
 };
 
 inline void wire(orchava::LevelManagerCore* m, Recorder& r) {
+  r.m = m;
   auto at = [m](const std::string& name) { return name + "@" + std::to_string(m->timeLeftInSeconds); };
   auto rec = [&r, at](std::string name) { return [&r, at, name] { r.calls.push_back(at(name)); }; };
-  orchava::LevelLinks& l = m->links;
+  spies::LevelHostSpy::Hooks& l = spies::hostOf(m);
   l.hideCoinsAndDaimondsPanel = rec("hideCoins");
   l.updateCoinsDiamonds = rec("updateCoins");
   l.showPausePanel = rec("showPausePanel");
@@ -62,21 +91,15 @@ inline void wire(orchava::LevelManagerCore* m, Recorder& r) {
   l.levelStartEvent = [&r](int level, const std::string& shop) {
     r.calls.push_back("levelStart(" + std::to_string(level) + "," + shop + ")");
   };
-  l.isFarmShown = [&r] { return r.farmShown; };
-  l.showUnlockPanel = [&r](int) {
-    r.calls.push_back("showUnlockPanel");
-    return r.unlockAnswer;
-  };
-  l.isTutorialHelpIconShown = [&r] { return r.helpIconShown; };
-  l.maySelectPopupHideOnPause = [&r] { return r.maySelectPopupHide; };
-  l.startCreatingCustomer = rec("startCreatingCustomer");
-  l.showTimeBar = rec("showTimeBar");
-  l.saveFarm = rec("saveFarm");
-  l.pauseFarmTime = rec("pauseFarmTime");
-  l.resumeFarmTime = rec("resumeFarmTime");
-  l.startBouquetMaker = rec("startBouquetMaker");
-  l.checkGameOver = rec("checkGameOver");
-  l.checkForScreenSwitchHelp = [&r](int remaining) { r.screenSwitchAt.push_back(remaining); };
+  orchava::ShopSeams& s = orchava::ShopContext::of(m)->seams;
+  r.realEnd = s.levelEnd;
+  s.unlock = &r;
+  s.customers = &r;
+  s.levelEnd = &r;
+  s.farm = &r;
+  s.bouquet = &r;
+  s.gameOver = &r;
+  s.hints = &r;
 }
 
 // A later shop's database file.

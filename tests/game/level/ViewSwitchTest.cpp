@@ -17,6 +17,7 @@
 #include "game/shell/GameController.h"
 #include "game/shell/SwipeDetector.h"
 #include "game/shell/Toasts.h"
+#include "support/LevelSpies.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ TEST(LaterShopViewSwitch, EachShopSwitchesItsOwnWay) {
     ASSERT_TRUE(m);
     scenes::ShopViews v = scenes::buildShopViews(m);
     int clicks = 0, nextTasks = 0, firstEntries = 0;
-    m->links.buttonClick = [&] { ++clicks; };
+    spies::hostOf(m).buttonClick = [&] { ++clicks; };
     v.view->links.showFarmFieldNextTask = [&] { ++nextTasks; };
     v.view->links.farmExists = [] { return true; };
     v.view->links.EnterToFirstTimeinFarm = [&](int) { ++firstEntries; };

@@ -1,0 +1,72 @@
+#pragma once
+// The level roles that are not built yet, one class each, named for what is missing. A shop
+// scene binds these where its real part does not exist; a later part replaces the binding.
+#include "game/level/Seams.h"
+
+namespace orchava {
+
+// No shop's unlock schedule answers the level's start yet: nothing holds the start, no help
+// icon refuses a pause, and the select popup stays up.
+class NoUnlockSchedule final : public UnlockSchedule {
+ public:
+  bool showUnlockPanel(int) override { return true; }
+  bool isTutorialHelpIconShown() override { return false; }
+  bool maySelectPopupHideOnPause() override { return false; }
+};
+
+// The later shops' farms (their plot managers) are not built.
+class NoFarmSide final : public FarmSide {
+ public:
+  void saveFarm() override {}
+  void pauseFarmTime() override {}
+  void resumeFarmTime() override {}
+};
+
+// The Flower shop's bouquet maker is not built.
+class NoBouquetMaker final : public BouquetMaker {
+ public:
+  void startMachine() override {}
+};
+
+// The screen-switch help and the most-demanded-item hint are not built.
+class NoIdleHints final : public IdleHints {
+ public:
+  void checkForScreenSwitchHelp(int) override {}
+  void showCustomersMostDemandingItem(int) override {}
+};
+
+// The store panel (its booster tab) is not built.
+class NoStorePanel final : public StorePanel {
+ public:
+  void showStoreBoosterTab() override {}
+};
+
+// Clearing the content download cache on the way home is not built.
+class NoDownloadCacheClearing final : public DownloadCache {
+ public:
+  void clearDownloadCache() override {}
+};
+
+// Handing the scene's toast object to the toast service is not built.
+class NoToastHandover final : public ToastHandover {
+ public:
+  void setToastObject(ov::GameObject*) override {}
+};
+
+// What a scene without a bound part answers (a part built on its own in a test): nothing
+// starts, nothing shows, nothing is over.
+class NoCustomerFlow final : public CustomerFlow {
+ public:
+  void startCreatingCustomer() override {}
+};
+class NoLevelEndScreen final : public LevelEndHost {
+ public:
+  void ShowTimeBar() override {}
+  void displayTotaCoinsAndGems() override {}
+};
+class NoGameOverDecision final : public GameOverCheck {
+ public:
+  void checkGameOver() override {}
+};
+
+}  // namespace orchava

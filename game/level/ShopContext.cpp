@@ -1,0 +1,79 @@
+#include "game/level/ShopContext.h"
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/NullSeams.h"
+#include "game/level/ShellLevelHost.h"
+#include "game/shell/FingerTouch.h"
+
+namespace orchava {
+
+namespace {
+
+// Reports a role the scene left unbound, once per role.
+template <class Null>
+Null& unboundRole(const char* role) {
+  static std::set<std::string> reported;
+  if (reported.insert(role).second) ov::Debug::logError(std::string("ShopContext: the ") + role + " role is not bound");
+  static Null null;
+  return null;
+}
+
+struct Named {
+  const char* name;
+  const void* bound;
+};
+
+}  // namespace
+
+std::vector<std::string> ShopSeams::unbound() const {
+  std::vector<std::string> out;
+  for (Named n : {Named{"LevelHost", host}, Named{"UnlockSchedule", unlock}, Named{"CustomerFlow", customers},
+                  Named{"LevelEndHost", levelEnd}, Named{"GameOverCheck", gameOver}, Named{"FarmSide", farm},
+                  Named{"BouquetMaker", bouquet}, Named{"IdleHints", hints}, Named{"StorePanel", store},
+                  Named{"DownloadCache", downloads}, Named{"ToastHandover", toasts}})
+    if (!n.bound) out.emplace_back(n.name);
+  return out;
+}
+
+bool ShopContext::isFarmShown() const { return touch && touch->isFarm; }
+
+ShopContext* ShopContext::of(const ov::GameObject* go) {
+  if (!ov::alive(go)) return nullptr;
+  const ov::GameObject* top = go;
+  while (top->parent()) top = top->parent();
+  if (auto* c = top->getComponent<ShopContext>()) return c;
+  if (ov::Scene* scene = go->scene())
+    for (const auto& root : scene->roots())
+      if (auto* c = root->getComponent<ShopContext>()) return c;
+  return nullptr;
+}
+
+ShopContext* ShopContext::of(const ov::Component* c) { return c ? of(c->gameObject()) : nullptr; }
+
+const ShopSeams& ShopContext::seamsOf(const ov::Component* c) {
+  static const ShopSeams kNone;
+  ShopContext* ctx = of(c);
+  return ctx ? ctx->seams : kNone;
+}
+
+// A scene without a host reaches the persistent services all the same, without sounds.
+LevelHost& use(LevelHost* s) {
+  if (s) return *s;
+  static ShellLevelHost withoutScene(nullptr, nullptr);
+  return withoutScene;
+}
+UnlockSchedule& use(UnlockSchedule* s) { return s ? *s : unboundRole<NoUnlockSchedule>("UnlockSchedule"); }
+CustomerFlow& use(CustomerFlow* s) { return s ? *s : unboundRole<NoCustomerFlow>("CustomerFlow"); }
+LevelEndHost& use(LevelEndHost* s) { return s ? *s : unboundRole<NoLevelEndScreen>("LevelEndHost"); }
+GameOverCheck& use(GameOverCheck* s) { return s ? *s : unboundRole<NoGameOverDecision>("GameOverCheck"); }
+FarmSide& use(FarmSide* s) { return s ? *s : unboundRole<NoFarmSide>("FarmSide"); }
+BouquetMaker& use(BouquetMaker* s) { return s ? *s : unboundRole<NoBouquetMaker>("BouquetMaker"); }
+IdleHints& use(IdleHints* s) { return s ? *s : unboundRole<NoIdleHints>("IdleHints"); }
+StorePanel& use(StorePanel* s) { return s ? *s : unboundRole<NoStorePanel>("StorePanel"); }
+DownloadCache& use(DownloadCache* s) { return s ? *s : unboundRole<NoDownloadCacheClearing>("DownloadCache"); }
+ToastHandover& use(ToastHandover* s) { return s ? *s : unboundRole<NoToastHandover>("ToastHandover"); }
+
+}  // namespace orchava

@@ -1,0 +1,81 @@
+#pragma once
+// The component on a shop scene's root that holds the scene's parts: the level manager, the
+// swipe, and the roles (Seams.h) its parts play for each other. A scene part finds its
+// neighbours here, never through a static. The shop scene's builder binds every role, to the
+// real part or to a named null implementation (NullSeams.h); a role left unbound is reported
+// by unbound() and, when used, answers as its null implementation and says so in the log.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/level/Seams.h"
+
+namespace orchava {
+
+class FingerTouch;
+
+// The roles of a shop scene's parts.
+struct ShopSeams {
+  LevelHost* host = nullptr;
+  UnlockSchedule* unlock = nullptr;
+  CustomerFlow* customers = nullptr;
+  LevelEndHost* levelEnd = nullptr;
+  GameOverCheck* gameOver = nullptr;
+  FarmSide* farm = nullptr;
+  BouquetMaker* bouquet = nullptr;
+  IdleHints* hints = nullptr;
+  StorePanel* store = nullptr;
+  DownloadCache* downloads = nullptr;
+  ToastHandover* toasts = nullptr;
+
+  // The names of the roles left unbound.
+  std::vector<std::string> unbound() const;
+};
+
+class ShopContext : public ov::Component {
+ public:
+  explicit ShopContext(int shopNumber) : shop_(shopNumber) {}
+  int shopNumber() const { return shop_; }
+
+  ov::Ref<LevelManagerCore> level;
+  ov::Ref<FingerTouch> touch;
+  ShopSeams seams;
+
+  // Keeps an adapter for as long as the scene.
+  template <class T, class... A>
+  T* own(A&&... args) {
+    auto p = std::make_unique<T>(std::forward<A>(args)...);
+    T* raw = p.get();
+    owned_.push_back(std::unique_ptr<void, void (*)(void*)>(p.release(), [](void* q) { delete static_cast<T*>(q); }));
+    return raw;
+  }
+
+  // The farm view is the one shown (the swipe's isFarm).
+  bool isFarmShown() const;
+
+  // The context of the scene an object or component is in; null when the scene has none.
+  static ShopContext* of(const ov::GameObject* go);
+  static ShopContext* of(const ov::Component* c);
+  // The roles of that scene, or all-unbound roles when it has no context.
+  static const ShopSeams& seamsOf(const ov::Component* c);
+
+ private:
+  int shop_;
+  std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
+};
+
+// The bound role, or its null implementation (reported in the log once per role) when unbound.
+LevelHost& use(LevelHost* s);
+UnlockSchedule& use(UnlockSchedule* s);
+CustomerFlow& use(CustomerFlow* s);
+LevelEndHost& use(LevelEndHost* s);
+GameOverCheck& use(GameOverCheck* s);
+FarmSide& use(FarmSide* s);
+BouquetMaker& use(BouquetMaker* s);
+IdleHints& use(IdleHints* s);
+StorePanel& use(StorePanel* s);
+DownloadCache& use(DownloadCache* s);
+ToastHandover& use(ToastHandover* s);
+
+}  // namespace orchava

@@ -1,0 +1,23 @@
+// A shop level's roles: the persistent services through the level host, and a named null
+// implementation for each role no shop has built yet.
+#include "game/level/NullSeams.h"
+#include "game/level/ShellLevelHost.h"
+#include "game/level/ShopContext.h"
+#include "game/scenes/Scenes.h"
+
+namespace orchava::scenes {
+
+void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* sounds) {
+  ShopSeams& s = ctx.seams;
+  s.host = ctx.own<ShellLevelHost>(m, sounds);
+  s.unlock = ctx.own<NoUnlockSchedule>();
+  s.bouquet = ctx.own<NoBouquetMaker>();
+  s.hints = ctx.own<NoIdleHints>();
+  s.store = ctx.own<NoStorePanel>();
+  s.downloads = ctx.own<NoDownloadCacheClearing>();
+  s.toasts = ctx.own<NoToastHandover>();
+  // The Veg farm binds its own; the later shops' farms are not built.
+  s.farm = ctx.own<NoFarmSide>();
+}
+
+}  // namespace orchava::scenes

@@ -1,0 +1,46 @@
+// Every scene loads with its parts' roles bound: each shop scene has one context whose roles are
+// all bound (to the real part or a named null implementation), and the other scenes have none.
+#include <gtest/gtest.h>
+
+#include "game/Game.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
+#include "game/shell/FingerTouch.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using namespace orchava;
+
+int contextsIn(const ov::Scene& scene) {
+  int n = 0;
+  for (const auto& root : scene.roots()) n += int(root->getComponentsInChildren<ShopContext>(true).size());
+  return n;
+}
+
+TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
+  ovtest::TestApp app;
+  for (int scene : {kHomeScene, kLoaderScene}) {
+    app.load(scene);
+    app.frames(1);
+    EXPECT_EQ(contextsIn(*app.engine().activeScene()), 0) << "scene " << scene;
+  }
+  app.load(kHomeScene);
+  app.frames(1);
+  for (int shop : {kVegShop, kAnimalShop, kFruitShop, kFlowerShop, kGrainShop}) {
+    SCOPED_TRACE(shop);
+    app.load(shop);
+    app.frames(1);
+    ASSERT_EQ(contextsIn(*app.engine().activeScene()), 1);
+    LevelManagerCore* m = LevelManagerCore::forShop(shop);
+    ASSERT_NE(m, nullptr);
+    ShopContext* ctx = ShopContext::of(m);
+    ASSERT_NE(ctx, nullptr);
+    EXPECT_EQ(ctx->shopNumber(), shop);
+    EXPECT_EQ(ctx->level.get(), m);
+    EXPECT_TRUE(ctx->touch) << "the swipe";
+    EXPECT_EQ(ctx->seams.unbound(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// Test spies for a shop scene's roles: each is bound in the scene's context in place of the real
+// part. The level host's spy answers through the real host unless a test sets its hook.
+#include <functional>
+#include <string>
+
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
+
+namespace spies {
+
+struct LevelHostSpy final : orchava::LevelHost {
+  orchava::LevelHost* real = nullptr;
+  struct Hooks {
+    std::function<void()> hideCoinsAndDaimondsPanel;
+    std::function<void()> updateCoinsDiamonds;
+    std::function<bool()> isPausePanelShown;
+    std::function<void()> showPausePanel;
+    std::function<void()> closePausePanel;
+    std::function<void(ov::GameObject*)> showPanel;
+    std::function<void(ov::GameObject*)> closePanel;
+    std::function<void()> showSceneLoadingPanel;
+    std::function<bool()> isGameOverPanelShown;
+    std::function<void()> closeGameOverPanel;
+    std::function<void()> showKitchenUpgradePanel;
+    std::function<void()> closeLevelChallenge;
+    std::function<void(int,bool,bool)> checkLastFewCustomersOrTimeHelp;
+    std::function<void()> requestInterstitial;
+    std::function<void()> showHomeButtonInterstitial;
+    std::function<void()> playBGM;
+    std::function<void()> passSounds;
+    std::function<void()> unpassSounds;
+    std::function<void()> pauseGameSounds;
+    std::function<void()> unPauseGameSounds;
+    std::function<void()> playAlertBell;
+    std::function<void()> buttonClick;
+    std::function<void(int,const std::string&)> levelStartEvent;
+    std::function<void(int,const std::string&)> levelRetryEvent;
+    std::function<void(const std::string&)> playToast;
+    std::function<void()> setReturningToHomeScene;
+  } when;
+
+  void hideCoinsAndDaimondsPanel() override { when.hideCoinsAndDaimondsPanel ? when.hideCoinsAndDaimondsPanel() : orchava::use(real).hideCoinsAndDaimondsPanel(); }
+  void updateCoinsDiamonds() override { when.updateCoinsDiamonds ? when.updateCoinsDiamonds() : orchava::use(real).updateCoinsDiamonds(); }
+  bool isPausePanelShown() override { return when.isPausePanelShown ? when.isPausePanelShown() : orchava::use(real).isPausePanelShown(); }
+  void showPausePanel() override { when.showPausePanel ? when.showPausePanel() : orchava::use(real).showPausePanel(); }
+  void closePausePanel() override { when.closePausePanel ? when.closePausePanel() : orchava::use(real).closePausePanel(); }
+  void showPanel(ov::GameObject* p) override { when.showPanel ? when.showPanel(p) : orchava::use(real).showPanel(p); }
+  void closePanel(ov::GameObject* p) override { when.closePanel ? when.closePanel(p) : orchava::use(real).closePanel(p); }
+  void showSceneLoadingPanel() override { when.showSceneLoadingPanel ? when.showSceneLoadingPanel() : orchava::use(real).showSceneLoadingPanel(); }
+  bool isGameOverPanelShown() override { return when.isGameOverPanelShown ? when.isGameOverPanelShown() : orchava::use(real).isGameOverPanelShown(); }
+  void closeGameOverPanel() override { when.closeGameOverPanel ? when.closeGameOverPanel() : orchava::use(real).closeGameOverPanel(); }
+  void showKitchenUpgradePanel() override { when.showKitchenUpgradePanel ? when.showKitchenUpgradePanel() : orchava::use(real).showKitchenUpgradePanel(); }
+  void closeLevelChallenge() override { when.closeLevelChallenge ? when.closeLevelChallenge() : orchava::use(real).closeLevelChallenge(); }
+  void checkLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus) override { when.checkLastFewCustomersOrTimeHelp ? when.checkLastFewCustomersOrTimeHelp(count, isTimer, showStatus) : orchava::use(real).checkLastFewCustomersOrTimeHelp(count, isTimer, showStatus); }
+  void requestInterstitial() override { when.requestInterstitial ? when.requestInterstitial() : orchava::use(real).requestInterstitial(); }
+  void showHomeButtonInterstitial() override { when.showHomeButtonInterstitial ? when.showHomeButtonInterstitial() : orchava::use(real).showHomeButtonInterstitial(); }
+  void playBGM() override { when.playBGM ? when.playBGM() : orchava::use(real).playBGM(); }
+  void passSounds() override { when.passSounds ? when.passSounds() : orchava::use(real).passSounds(); }
+  void unpassSounds() override { when.unpassSounds ? when.unpassSounds() : orchava::use(real).unpassSounds(); }
+  void pauseGameSounds() override { when.pauseGameSounds ? when.pauseGameSounds() : orchava::use(real).pauseGameSounds(); }
+  void unPauseGameSounds() override { when.unPauseGameSounds ? when.unPauseGameSounds() : orchava::use(real).unPauseGameSounds(); }
+  void playAlertBell() override { when.playAlertBell ? when.playAlertBell() : orchava::use(real).playAlertBell(); }
+  void buttonClick() override { when.buttonClick ? when.buttonClick() : orchava::use(real).buttonClick(); }
+  void levelStartEvent(int level, const std::string& shop) override { when.levelStartEvent ? when.levelStartEvent(level, shop) : orchava::use(real).levelStartEvent(level, shop); }
+  void levelRetryEvent(int level, const std::string& shop) override { when.levelRetryEvent ? when.levelRetryEvent(level, shop) : orchava::use(real).levelRetryEvent(level, shop); }
+  void playToast(const std::string& term) override { when.playToast ? when.playToast(term) : orchava::use(real).playToast(term); }
+  void setReturningToHomeScene() override { when.setReturningToHomeScene ? when.setReturningToHomeScene() : orchava::use(real).setReturningToHomeScene(); }
+};
+
+// The level's host replaced by a spy over the real one, owned by the scene's context.
+inline LevelHostSpy::Hooks& hostOf(orchava::LevelManagerCore* m) {
+  orchava::ShopContext* ctx = orchava::ShopContext::of(m);
+  if (auto* spy = dynamic_cast<LevelHostSpy*>(ctx->seams.host)) return spy->when;
+  auto* spy = ctx->own<LevelHostSpy>();
+  spy->real = ctx->seams.host;
+  ctx->seams.host = spy;
+  return spy->when;
+}
+
+// One-call roles answered by a test's function.
+struct GameOverSpy final : orchava::GameOverCheck {
+  std::function<void()> f;
+  void checkGameOver() override { f(); }
+};
+struct CustomerFlowSpy final : orchava::CustomerFlow {
+  std::function<void()> f;
+  void startCreatingCustomer() override { f(); }
+};
+
+struct StorePanelSpy final : orchava::StorePanel {
+  std::function<void()> f;
+  void showStoreBoosterTab() override { f(); }
+};
+
+// Binds a role of the manager's scene to a spy, owned by the scene's context.
+template <class Spy, class Role>
+Spy& bind(orchava::LevelManagerCore* m, Role* orchava::ShopSeams::*role, std::function<void()> f = nullptr) {
+  orchava::ShopContext* ctx = orchava::ShopContext::of(m);
+  auto* spy = ctx->own<Spy>();
+  if constexpr (requires { spy->f; }) spy->f = std::move(f);
+  ctx->seams.*role = spy;
+  return *spy;
+}
+
+inline void onCheckGameOver(orchava::LevelManagerCore* m, std::function<void()> f) {
+  bind<GameOverSpy>(m, &orchava::ShopSeams::gameOver, std::move(f));
+}
+
+}  // namespace spies
