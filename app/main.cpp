@@ -1,6 +1,7 @@
 // Orchava: command line, engine set-up and the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Paths.h"
 #include "game/Game.h"
+#include "game/shell/ContentServerSetting.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Orchava: run five shops and the farms behind them."};
@@ -22,12 +24,29 @@ int main(int argc, char** argv) {
   bool version = false;
   cli.add_flag("--version", version, "Print the version and exit");
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed 1/60 s step");
-  cli.add_option("--frames", opt.frames, "Number of frames to run, then exit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", opt.frames, "Number of frames to run, then exit")
+      ->check(CLI::Validator(
+          [](std::string& s) {
+            long n = 0;
+            auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+            bool whole = !s.empty() && s[0] != '-' && r.ec == std::errc() && r.ptr == s.data() + s.size();
+            return whole ? std::string() : std::string("expected a whole number of frames");
+          },
+          "FRAMES"));
   cli.add_option("--data-dir", dataDir, "Writable data folder");
   cli.add_option("--app-data", appData, "Application data folder (read-only)");
   cli.add_option("--screenshot", opt.screenshot, "Write the last frame to this PNG file");
   cli.add_option("--replay", opt.replay, "Replay input events from this file (one JSON object a line)");
   cli.add_option("--dump", opt.dump, "Write the tree of active objects to this JSON file at the end");
+  std::optional<std::string> contentServer;
+  cli.add_option("--content-server", contentServer,
+                 "Base address of the server the later shops' packages come from (wins over settings.json)")
+      ->check(CLI::Validator(
+          [](std::string& s) {
+            return orchava::isContentServerAddress(s) ? std::string()
+                                                      : std::string("expected an http://, https:// or file:// address");
+          },
+          "URL"));
   std::optional<std::uint32_t> seed;
   cli.add_option("--seed", seed, "Seed the game's random numbers, so a replay plays out the same way");
   cli.add_flag("--fullscreen", opt.fullscreen, "Start in full screen");
@@ -43,6 +62,7 @@ int main(int argc, char** argv) {
     std::cerr << "error: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
     return 2;
   }
+  orchava::useContentServer(contentServer, dataDir);
   ov::EngineConfig cfg;
   cfg.appDataDir = appData;
   cfg.writableDir = dataDir;

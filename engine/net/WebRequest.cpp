@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -232,8 +233,12 @@ std::shared_ptr<WebRequest> WebRequest::get(const std::string& url, const WebReq
 
 std::string WebRequest::fileUrl(const std::string& path) {
   static const char* hex = "0123456789ABCDEF";
+  // A relative path would put its first folder where the host goes ("file://app-data/...").
+  std::error_code ec;
+  std::filesystem::path abs = std::filesystem::absolute(path, ec);
+  const std::string full = ec ? path : abs.lexically_normal().generic_string();
   std::string out = "file://";
-  for (unsigned char c : path) {
+  for (unsigned char c : full) {
     if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
       out += char(c);
     } else {

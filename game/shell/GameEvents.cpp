@@ -117,11 +117,16 @@ ov::ServiceTask<ov::Nothing>::Ptr GameEvents::FetchDataAsync() {
 
 void GameEvents::FetchComplete(const ov::ServiceTask<ov::Nothing>& fetchTask) {
   if (fetchTask.isCanceled() || fetchTask.isFaulted()) {
+    if (fetchTask.isFaulted() && fetchTask.error() != warnedFetchFailure_) {
+      warnedFetchFailure_ = fetchTask.error();
+      ov::Debug::logWarning(warnedFetchFailure_.empty() ? "remote values not fetched" : warnedFetchFailure_);
+    }
     // The handlers still run, on the values active now (an earlier run's, or none).
     ov::RemoteConfig::activateAsync();
     RemoteConfigSuccess().raise();
     ov::Debug::log(fetchTask.isCanceled() ? "Fetch canceled." : "Fetch encountered an error.");
   } else if (fetchTask.isCompleted()) {
+    warnedFetchFailure_.clear();
     ov::Debug::log("Fetch completed successfully!");
   }
   const ov::ConfigInfo& info = ov::RemoteConfig::info();

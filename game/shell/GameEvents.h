@@ -124,6 +124,8 @@ class GameEvents : public Persistent<GameEvents> {
   bool ready() const { return isAnalyticsInitialized; }
   void onDependencies(const ov::ServiceTask<ov::DependencyStatus>& task);
   ov::Connection tokenConnection_, messageConnection_;
+  // The cause last warned about, so a refetch failing the same way is not warned again.
+  std::string warnedFetchFailure_;
 };
 
 }  // namespace orchava

@@ -199,13 +199,15 @@ void OffersGameOver::LevelContinueWithGems() {
   // Without a level waiting on its offer there is nothing to buy: no gem is taken.
   if (!d || !screen || d->stage() != GameOverDecision::Stage::Offering) return;
   int price = levelEndTuning().ContinueGameRequiredGems;
-  if (Wallet::total(Currency::Gems) < price) {
+  // The wallet refuses a spend it cannot make (too few gems, or a price below 0): then nothing
+  // is bought and no spend is logged.
+  if (!Wallet::totalAfter(Currency::Gems, Move::Spend, price)) {
     if (Offers* o = sharedPanels()) o->ShowInsufficientGemsErrorPanel();
     return;
   }
   // The continue is under way before the gems are taken.
   if (!LevelContinue("Diamond")) return;
-  screen->spendGems(price);
+  if (!screen->spendGems(price)) return;
   ov::Prefs::save();
   if (Offers* o = sharedPanels()) o->UpdateCoinsDiamonds();
   screen->displayTotaCoinsAndGems();

@@ -28,9 +28,15 @@ int remote::wholeNumber(const std::string& text, const std::string& what) {
   if (first == last) throw MissingRemoteValue(what);
   if (*first == '+') ++first;
   long long v = 0;
+  // from_chars takes a '-' of its own, so "+-5" would read as -5 without the digit check.
+  const bool digitFirst = first != last && std::isdigit(static_cast<unsigned char>(*first));
+  const bool minusFirst = first != last && *first == '-' && first == text.data() + b;
   auto r = std::from_chars(first, last, v);
-  if (first == last || r.ec != std::errc() || r.ptr != last || v < INT_MIN || v > INT_MAX)
+  if (!(digitFirst || minusFirst) || r.ec != std::errc() || r.ptr != last || v < INT_MIN || v > INT_MAX)
     throw RemoteValueError(ov::cat(what, ": \"", text, "\" is not a whole number"));
+  // Every remote number is a price, a count, a time or a switch: a negative one would pay the
+  // player for a purchase, so the built-in value stays.
+  if (v < 0) throw RemoteValueError(ov::cat(what, ": ", v, " is below 0"));
   return int(v);
 }
 

@@ -4,7 +4,8 @@
 // shared panels. GameController::AssignRemoteConfigDelegates adds them to the success event in
 // the order of table().
 //
-// Shapes: plain whole numbers (decimal, optionally signed, surrounding blanks allowed), one plain
+// Shapes: plain whole numbers (decimal, optionally with '+', surrounding blanks allowed; below 0 is
+// refused, as every one is a price, count, time or switch), one plain
 // word, and JSON objects whose members are read either by walking the members in their order in
 // the text (listed members applied, others ignored, a missing one changes nothing) or by looking
 // each listed member up (a missing one is an error). A member that stands for a whole number may

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -20,12 +21,31 @@ int runProgram(const std::string& args) {
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
+// What the program writes to standard error for these arguments.
+std::string errorsOf(const std::string& args, const std::string& dir) {
+  std::string file = dir + "/stderr.txt";
+  std::string cmd = std::string(ORCHAVA_PROGRAM) + " " + args + " >/dev/null 2>" + file;
+  (void)std::system(cmd.c_str());
+  std::ifstream in(file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Program, ABadFramesValueSaysWhatIsExpected) {
+  auto dir = ovtest::makeTempDir();
+  for (const char* bad : {"-3", "1.5", "lots", "99999999999999999999999"}) {
+    std::string err = errorsOf(std::string("--headless --frames ") + bad + " --data-dir " + dir, dir);
+    EXPECT_NE(err.find("--frames: expected a whole number of frames"), std::string::npos) << bad << ": " << err;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Program, HeadlessRunExitsCleanly) {
   auto dir = ovtest::makeTempDir();
   EXPECT_EQ(runProgram("--headless --frames 120 --data-dir " + dir), 0);
   EXPECT_TRUE(std::filesystem::exists(dir + "/prefs.sqlite"));
   EXPECT_EQ(runProgram("--version"), 0);
   EXPECT_NE(runProgram("--frames -3 --headless"), 0);
+  EXPECT_NE(runProgram("--headless --content-server cdn.example"), 0);
   std::filesystem::remove_all(dir);
 }
 

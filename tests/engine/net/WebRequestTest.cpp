@@ -204,6 +204,14 @@ TEST_F(WebRequestTest, FileAddressesWorkAndARoutineCanAwaitARequest) {
   EXPECT_EQ(missing->result(), WebResult::ConnectionError);
 }
 
+// A relative folder is made absolute first; otherwise its first name would be read as the host.
+TEST(WebRequestFileUrl, ARelativePathBecomesAnAbsoluteAddress) {
+  std::string url = WebRequest::fileUrl("app-data/remote-config.json");
+  EXPECT_EQ(url.rfind("file:///", 0), 0u) << url;
+  EXPECT_EQ(url, WebRequest::fileUrl((fs::current_path() / "app-data/remote-config.json").string()));
+  EXPECT_EQ(WebRequest::fileUrl("/a/./b/../c d"), "file:///a/c%20d");
+}
+
 // Certificates are checked: a server with a certificate nobody vouches for is refused.
 TEST_F(WebRequestTest, AnUntrustedCertificateIsRefused) {
   std::string dir = app.dataDir();

@@ -10,10 +10,12 @@
 
 #include "HomeTestSupport.h"
 #include "engine/net/Connectivity.h"
+#include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/ContentServerSetting.h"
 #include "game/shell/Toasts.h"
 #include "tests/engine/net/Loopback.h"
 
@@ -165,6 +167,63 @@ TEST_F(AssetBundleTest, TheDefaultAddressServesTheBuildsPackages) {
   EXPECT_TRUE(pump([&] { return shown(m->levelPanel); }));
   EXPECT_EQ(packages()->shopBundle->name(), "flowershop");
   EXPECT_EQ(requests, 0);
+}
+
+// A person hosting the packages serves the build's content-server folder with any static server
+// and names it in settings.json; what arrives is checked against the recorded package.
+TEST_F(AssetBundleTest, APlainStaticServerNamedInTheSettingsFileServesThePackages) {
+  const std::string folder = std::string(ORCHAVA_DEFAULT_DATA_DIR) + "/content-server";
+  ovtest::Loopback files;
+  std::atomic<int> fileRequests{0};
+  ASSERT_TRUE(files.server.set_mount_point("/", folder));
+  files.server.set_logger([&](const httplib::Request&, const httplib::Response&) { ++fileRequests; });
+  files.start();
+  {
+    std::ofstream s(fs::path(app->dataDir()) / orchava::kSettingsFile);
+    s << R"({"content-server": ")" << files.url("/") << R"("})";
+  }
+  EXPECT_EQ(orchava::useContentServer(std::nullopt, app->dataDir()), files.url("/"));
+  UiGamaManager* m = enterHome();
+  EXPECT_EQ(packages()->downloadAddress(4).rfind(files.url("/media/"), 0), 0u) << packages()->downloadAddress(4);
+  tap("FlowerShopButton");
+  ASSERT_TRUE(pump([&] { return pref("FlowerShopAssets") == 1; }));
+  EXPECT_TRUE(pump([&] { return shown(m->levelPanel); }));
+  EXPECT_EQ(packages()->shopBundle->name(), "flowershop");
+  std::string stored;
+  ASSERT_TRUE(ov::Paths::readFile(AssetBundleManager::storedPath(4), stored));
+  EXPECT_EQ(stored, shippedPackage("flowershop"));
+  EXPECT_EQ(fileRequests, 1);
+  EXPECT_EQ(requests, 0);
+}
+
+TEST_F(AssetBundleTest, TheCommandLineWinsOverTheSettingsFileAndABadFileKeepsTheBuildsPackages) {
+  struct Case {
+    const char* what;
+    const char* file;  // nullptr: no settings file
+    std::optional<std::string> commandLine;
+    std::string chosen;
+    bool warned;
+  };
+  const Case cases[] = {
+      {"no file", nullptr, std::nullopt, "", false},
+      {"file only", R"({"content-server":"https://cdn.example/x/"})", std::nullopt, "https://cdn.example/x/", false},
+      {"command line wins", R"({"content-server":"https://cdn.example/x/"})", "http://127.0.0.1:9/", "http://127.0.0.1:9/", false},
+      {"other keys only", R"({"volume":3})", std::nullopt, "", false},
+      {"not JSON", "{content-server:", std::nullopt, "", true},
+      {"not an object", "[1]", std::nullopt, "", true},
+      {"not an address", R"({"content-server":"cdn.example"})", std::nullopt, "", true},
+      {"not text", R"({"content-server":7})", std::nullopt, "", true},
+  };
+  const fs::path file = fs::path(app->dataDir()) / orchava::kSettingsFile;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file);
+    if (c.file) std::ofstream(file) << c.file;
+    int warnings = ov::Debug::warningCount;
+    EXPECT_EQ(orchava::useContentServer(c.commandLine, app->dataDir()), c.chosen);
+    EXPECT_EQ(AssetBundleManager::settings().baseAddress, c.chosen);
+    EXPECT_EQ(ov::Debug::warningCount > warnings, c.warned) << ov::Debug::lastWarning;
+  }
 }
 
 // Nothing is stored by a download that fails; the network-error popup takes the panel's place.

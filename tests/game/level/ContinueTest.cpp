@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelEndSupport.h"
+#include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "game/level/gameover/ThreeCustomersOffer.h"
 #include "game/shell/Toasts.h"
@@ -138,6 +139,22 @@ TEST(Continue, GemsAreTakenOnlyWhenTheContinueHappens) {
     EXPECT_TRUE(shown(Offers::instance->gemsErrorPopUp));
     EXPECT_TRUE(shown(lv.panels->levelContinuePanel));
     EXPECT_EQ(lv.decision->stage(), Stage::Offering);
+  }
+  {
+    // A price below 0 is a spend the wallet refuses: no free continue, no spend logged.
+    EndLevel lv(kFlowerShop);
+    tuning().ContinueGameMode = "Diamond";
+    tuning().ContinueGameRequiredGems = -50;
+    Prefs::setInt("TotalGems", 20);
+    loseAndWait(lv);
+    std::size_t logged = ov::Analytics::events().size();
+    lv.panels->LevelContinueWithGems();
+    lv.app->frames(2);
+    EXPECT_EQ(Prefs::getInt("TotalGems"), 20);
+    EXPECT_EQ(lv.decision->stage(), Stage::Offering);
+    EXPECT_TRUE(lv.m->isGamePaused);
+    for (std::size_t i = logged; i < ov::Analytics::events().size(); ++i)
+      EXPECT_NE(ov::Analytics::events()[i].name, "spend_virtual_currency");
   }
   {
     // The stored shop number names no shop: nothing can continue, nothing is paid.

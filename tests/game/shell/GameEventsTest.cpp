@@ -2,7 +2,10 @@
 // event's handlers and the refetch on focus regain.
 #include "ShellServicesSupport.h"
 
+#include <sstream>
+
 #include "engine/core/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
 #include "game/shell/GetRemoteConfigValue.h"
@@ -157,6 +160,33 @@ TEST_F(GameEventsTest, FocusRegainRefetchesUnlessBusyOrBackFromTheVideoOrTheMail
   levels.erase(2);
 
   EXPECT_EQ(regain(), 3);
+}
+
+TEST_F(GameEventsTest, AFailedFetchWarnsOnceWithItsCause) {
+  ov::RemoteConfigSettings keep = ov::RemoteConfig::settings();
+  ov::RemoteConfig::settings().address =
+      ov::WebRequest::fileUrl(ov::Paths::join(app().dataDir(), "no-such-remote-values.json"));
+  auto warningsAbout = [](const std::string& log) {
+    std::vector<std::string> found;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+      if (line.find("remote values not fetched") != std::string::npos) found.push_back(line);
+    return found;
+  };
+  testing::internal::CaptureStderr();
+  startUp();
+  auto first = warningsAbout(testing::internal::GetCapturedStderr());
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NE(first[0].find("no-such-remote-values.json"), std::string::npos) << "the cause is said: " << first[0];
+
+  // A refetch on focus that fails the same way is not warned again.
+  testing::internal::CaptureStderr();
+  app().engine().applicationFocus(false);
+  app().engine().applicationFocus(true);
+  app().runUntilReal([] { return ov::RemoteConfig::info().lastFetchStatus != ov::LastFetchStatus::Pending; }, 10);
+  app().frames(8);
+  EXPECT_TRUE(warningsAbout(testing::internal::GetCapturedStderr()).empty());
+  ov::RemoteConfig::settings() = keep;
 }
 
 TEST_F(GameEventsTest, AServiceThatNeverBecomesReadyLeavesTheBuiltInValues) {

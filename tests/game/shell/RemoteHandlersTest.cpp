@@ -307,6 +307,23 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const DataHolder& d, orchava::GameController&) {
                    EXPECT_EQ(d.ShowBoostersHelpAtLevelNo, kBuiltIn.ShowBoostersHelpAtLevelNo);
                  }},
+        BadValue{"NegativeContinuePrice", "continue_game_require_gems", R"({"gamecontinue":-50})",
+                 [](const DataHolder& d, orchava::GameController&) {
+                   EXPECT_EQ(d.ContinueGameRequiredGems, kBuiltIn.ContinueGameRequiredGems);
+                 }},
+        BadValue{"PlusThenMinus", "continue_game_require_gems", R"({"gamecontinue":"+-5"})",
+                 [](const DataHolder& d, orchava::GameController&) {
+                   EXPECT_EQ(d.ContinueGameRequiredGems, kBuiltIn.ContinueGameRequiredGems);
+                 }},
+        BadValue{"NegativeShopPrice", "Shops", R"({"Animal":[3001,31],"Fruit":[6001,-46]})",
+                 [](const DataHolder& d, orchava::GameController&) {
+                   EXPECT_EQ(d.AnimalShopUnlockGems, 31);
+                   EXPECT_EQ(d.FruitShopUnlockGems, kBuiltIn.FruitShopUnlockGems);
+                 }},
+        BadValue{"NegativePlainCount", "DailyFreeDiamondsLimit", " -3",
+                 [](const DataHolder& d, orchava::GameController&) {
+                   EXPECT_EQ(d.DailyFreeDiamondsLimit, kBuiltIn.DailyFreeDiamondsLimit);
+                 }},
         BadValue{"NotJson", "UIControls", "{SkipKitchenUpgradePanel:1",
                  [](const DataHolder& d, orchava::GameController&) {
                    EXPECT_EQ(d.SkipKitchenUpgradePanel, kBuiltIn.SkipKitchenUpgradePanel);
