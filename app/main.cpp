@@ -16,10 +16,15 @@
 #include "game/Game.h"
 #include "game/shell/ContentServerSetting.h"
 
+namespace {
+constexpr const char* kProductName = "Orchava";
+constexpr const char* kDataFolder = "orchava";
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App cli{"Orchava: run five shops and the farms behind them."};
   ov::RunOptions opt;
-  std::string dataDir = ov::Paths::defaultWritable();
+  std::string dataDir = ov::Paths::defaultWritable(kDataFolder);
   std::string appData = ov::Paths::defaultAppData(argv[0]);
   bool version = false;
   cli.add_flag("--version", version, "Print the version and exit");
@@ -64,6 +69,7 @@ int main(int argc, char** argv) {
   }
   orchava::useContentServer(contentServer, dataDir);
   ov::EngineConfig cfg;
+  cfg.productName = kProductName;
   cfg.appDataDir = appData;
   cfg.writableDir = dataDir;
   cfg.headless = opt.headless;

@@ -78,7 +78,7 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay) {
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* window = SDL_CreateWindow("Orchava", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+  SDL_Window* window = SDL_CreateWindow(engine.config().productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
                                         opt.height, flags);
   if (!window) {
     Debug::logError(cat("cannot open a window: ", SDL_GetError()));

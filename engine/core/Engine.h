@@ -36,6 +36,7 @@ class SceneLoadOperation : public AsyncOperation {
 enum class FramePhase { Input, AfterRoutines, Render, EndOfFrame, AfterQuit };
 
 struct EngineConfig {
+  std::string productName;    // the window title
   std::string appDataDir;     // read-only application data (the build's data output)
   std::string writableDir;    // writable data folder
   bool headless = true;

@@ -13,10 +13,10 @@ namespace fs = std::filesystem;
 std::string Paths::appData() { return engine().config().appDataDir; }
 std::string Paths::writable() { return engine().config().writableDir; }
 
-std::string Paths::defaultWritable() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return join(x, "orchava");
-  if (const char* h = std::getenv("HOME"); h && *h) return join(join(h, ".local/share"), "orchava");
-  return "orchava-data";
+std::string Paths::defaultWritable(const std::string& folder) {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return join(x, folder);
+  if (const char* h = std::getenv("HOME"); h && *h) return join(join(h, ".local/share"), folder);
+  return folder + "-data";
 }
 
 std::string Paths::defaultAppData(const std::string& programPath) {

@@ -8,8 +8,9 @@ struct Paths {
   // The engine's configured folders.
   static std::string appData();
   static std::string writable();
-  // Default writable folder: $XDG_DATA_HOME/orchava, else ~/.local/share/orchava.
-  static std::string defaultWritable();
+  // Default writable folder: $XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>, else
+  // <folder>-data in the working folder.
+  static std::string defaultWritable(const std::string& folder);
   // Default application data: ORCHAVA_DATA_DIR, else "data" beside the program, else the build's.
   static std::string defaultAppData(const std::string& programPath);
   static std::string join(const std::string& a, const std::string& b);

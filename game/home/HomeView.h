@@ -45,20 +45,14 @@ void guarded(const char* what, F&& f);
 
 // The adapter over a view component with the home views' fields and operations: `mainLevel`,
 // `levelTime`, `levelTarget`, `unlockedLevelsStars`, `fetchMainTable()`,
-// `fetchingTheLevelDetails(int)`, `updateCurrentPlayingLevel(int)`, and the current level as
-// `currentPlayingLevel` (Veg, read by `fetchCurrentPlayingLevel()`) or `curreneLevel` (later
-// shops, read by `fetchMainTable()`).
+// `fetchingTheLevelDetails(int)`, `updateCurrentPlayingLevel(int)`. Where the current level
+// lives differs: see VegOf and LaterShopOf.
 template <class V>
 class Of : public HomeView {
  public:
   explicit Of(V* view) : view_(view) {}
   bool present() const override { return bool(view_); }
   int mainLevel() const override { return view_ ? view_->mainLevel : 0; }
-  int currentLevel() const override {
-    if (!view_) return 0;
-    if constexpr (requires { view_->currentPlayingLevel; }) return view_->currentPlayingLevel;
-    else return view_->curreneLevel;
-  }
   std::vector<int> levelStars() const override {
     return view_ ? std::vector<int>(view_->unlockedLevelsStars.begin(), view_->unlockedLevelsStars.end())
                  : std::vector<int>{};
@@ -68,14 +62,6 @@ class Of : public HomeView {
   void fetchMainTable() override {
     if (V* v = view_.get()) guarded("fetchMainTable", [v] { v->fetchMainTable(); });
   }
-  void fetchCurrentLevel() override {
-    V* v = view_.get();
-    if (!v) return;
-    if constexpr (requires { v->fetchCurrentPlayingLevel(); })
-      guarded("fetchCurrentPlayingLevel", [v] { v->fetchCurrentPlayingLevel(); });
-    else
-      guarded("fetchMainTable", [v] { v->fetchMainTable(); });
-  }
   void fetchLevel(int level) override {
     if (V* v = view_.get()) guarded("fetchingTheLevelDetails", [v, level] { v->fetchingTheLevelDetails(level); });
   }
@@ -83,13 +69,38 @@ class Of : public HomeView {
     if (V* v = view_.get()) v->updateCurrentPlayingLevel(level);
   }
 
- private:
+ protected:
   ov::Ref<V> view_;
 };
 
+// Veg: the current level is `currentPlayingLevel`, read by `fetchCurrentPlayingLevel()`.
 template <class V>
-std::shared_ptr<HomeView> of(V* view) {
-  return std::make_shared<Of<V>>(view);
+class VegOf final : public Of<V> {
+ public:
+  using Of<V>::Of;
+  int currentLevel() const override { return this->view_ ? this->view_->currentPlayingLevel : 0; }
+  void fetchCurrentLevel() override {
+    if (V* v = this->view_.get()) guarded("fetchCurrentPlayingLevel", [v] { v->fetchCurrentPlayingLevel(); });
+  }
+};
+
+// Later shops: the current level is `curreneLevel`, read by `fetchMainTable()`.
+template <class V>
+class LaterShopOf final : public Of<V> {
+ public:
+  using Of<V>::Of;
+  int currentLevel() const override { return this->view_ ? this->view_->curreneLevel : 0; }
+  void fetchCurrentLevel() override { this->fetchMainTable(); }
+};
+
+template <class V>
+std::shared_ptr<HomeView> vegView(V* view) {
+  return std::make_shared<VegOf<V>>(view);
+}
+
+template <class V>
+std::shared_ptr<HomeView> laterShopView(V* view) {
+  return std::make_shared<LaterShopOf<V>>(view);
 }
 
 void logReadFailure(const char* what, const std::string& error);

@@ -86,7 +86,7 @@ const DataHolder& tuning() {
 
 std::shared_ptr<HomeView> HomeViews::viewOf(int shop) const {
   switch (shop) {
-    case 1: return db ? homeview::of(db.get()) : nullptr;
+    case 1: return db ? homeview::vegView(db.get()) : nullptr;
     case 2: return db1;
     case 3: return db2;
     case 4: return db3;

@@ -53,7 +53,7 @@ PersistentObjects buildPersistentObjects() {
   auto* offers = GameObject::create("Offers")->addComponent<Offers>();
   out.offers = offers;
   buildSharedPanels(offers);
-  buildShellServices();
+  buildShellServices(offers);
   out.keepObjects = buildKeepObjects();
   out.uiSound = buildUiSound();
   engine().endBatch();

@@ -6,7 +6,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/InApp_NoAds.h"
-#include "game/shell/OffersAccess.h"
+#include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/SelectedLanguage.h"
 #include "game/shell/Sounds.h"
@@ -57,13 +57,13 @@ GameObject* buildInGameToast(GameObject* canvas) {
 
 }  // namespace
 
-GameObject* buildToasts() {
+GameObject* buildToasts(Offers* offers) {
   bool fresh = !alive(NativeToast::instance);
   NativeToast* layer = NativeToast::ensure();
+  // A later copy of the shared panels service removes itself; the first one keeps the toast.
   if (!fresh) return layer->gameObject();
   GameObject* toast = buildInGameToast(layer->gameObject());
-  layer->inGameToast = toast;
-  if (alive(Offers::instance)) offers::setToastMessage(*Offers::instance, toast);
+  if (alive(offers)) offers->toastMessage = toast;
   return layer->gameObject();
 }
 
@@ -103,10 +103,10 @@ GameObject* buildLanguagePanel() {
   return panel;
 }
 
-void buildShellServices() {
+void buildShellServices(Offers* offers) {
   GameObject::create("GameEvents")->addComponent<GameEvents>();
   GameObject::create("InApp_NoAds")->addComponent<InApp_NoAds>();
-  buildToasts();
+  buildToasts(offers);
   buildLanguagePanel();
 }
 

@@ -48,6 +48,8 @@ class Offers : public Persistent<Offers> {
   ov::Ref<ov::GameObject> ActivityIndicatorPanel;
   ov::Ref<ov::GameObject> ShopLoadingPanel;
   ov::Ref<ov::GameObject> GameOverProcessingPanel;
+  // The shared in-game toast, built on the toast canvas and played by GameEvents::playToast.
+  ov::Ref<ov::GameObject> toastMessage;
 
   // --- sound setting: 1 on, 0 off, with the sound button's two indicators ---
   int status = 1;

@@ -11,7 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameEvents.h"
-#include "game/shell/OffersAccess.h"
+#include "game/shell/Offers.h"
 
 namespace orchava {
 
@@ -178,17 +178,16 @@ void RemoteHandlers::AssignOffersRemoteConfigValues() {
   ov::Debug::log(ov::cat("keys.Length == ", d.size()));
   Offers* o = Offers::instance;
   if (!ov::alive(o)) throw RemoteValueError("offers_remote_config: the shared panels service is not there");
-  using S = offers::Switch;
-  static const std::initializer_list<std::pair<const char*, S>> members = {
-      {"FreeVideoStatus", S::freeVideoStatus},   {"DoubleCoinsStatus", S::doubleCoinsStatus},
-      {"DailyReward", S::dailyReward},           {"Notifications", S::notifications},
-      {"AdvancedNotifications", S::advancedNotification}, {"Achievements", S::achievementStatus},
+  static const std::initializer_list<std::pair<const char*, int Offers::*>> members = {
+      {"FreeVideoStatus", &Offers::freeVideoStatus},   {"DoubleCoinsStatus", &Offers::doubleCoinsStatus},
+      {"DailyReward", &Offers::dailyReward},           {"Notifications", &Offers::notifications},
+      {"AdvancedNotifications", &Offers::advancedNotification}, {"Achievements", &Offers::achievementStatus},
   };
   walk(d, key, [&](const std::string& name, const Doc& value) {
-    for (auto& [m, s] : members)
-      if (name == m) offers::set(*o, s, whole(value, key, name));
+    for (auto& [m, field] : members)
+      if (name == m) o->*field = whole(value, key, name);
   });
-  if (!d.empty()) offers::setJsonDownloaded(*o);
+  if (!d.empty()) o->isJsonDownloaded = true;
   ov::Debug::log("completed remote config == ");
 }
 

@@ -6,7 +6,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UI.h"
 #include "game/shell/GameEvents.h"
-#include "game/shell/OffersAccess.h"
+#include "game/shell/Offers.h"
 
 namespace orchava {
 
@@ -79,7 +79,7 @@ void NativeToast::update() {
 
 void GameEvents::playToast(const std::string& msg) {
   ov::Debug::log("playToast...");
-  toastObj = offers::toastMessage();
+  toastObj = ov::alive(Offers::instance) ? Offers::instance->toastMessage.get() : nullptr;
   ov::GameObject* toast = toastObj.get();
   if (!toast) return;
   auto* animator = toast->getComponent<ov::Animator>();

@@ -23,8 +23,6 @@ class NativeToast : public Persistent<NativeToast> {
 
   ov::Ref<ov::GameObject> box;
   ov::Ref<ov::Text> label;
-  // The in-game toast object built on the same canvas (the shared panels' toast).
-  ov::Ref<ov::GameObject> inGameToast;
 
   void awake() override { claimInstance(); }
   void update() override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "CustomerTestSupport.h"
 #include "engine/ui/Text.h"
@@ -31,7 +32,9 @@ std::vector<double> arrivals(Level& lv, std::size_t count, double seconds) {
 constexpr double kFrame = 1.0 / 60;
 
 TEST(CustomerSpawner, FirstCustomerAtOnceThenSixToEightSecondsApart) {
-  for (std::uint32_t seed : {1u, 2u, 3u}) {
+  // Over many draws each of the three whole pauses turns up, and nothing else.
+  std::set<long> gaps;
+  for (std::uint32_t seed = 1; seed <= 10; ++seed) {
     Level lv(kVegShop, seed);
     lv.setRows(tomatoRows(6));
     lv.start(6);
@@ -42,12 +45,13 @@ TEST(CustomerSpawner, FirstCustomerAtOnceThenSixToEightSecondsApart) {
     for (std::size_t i = 1; i < at.size(); ++i) {
       double gap = at[i] - at[i - 1];
       long whole = std::lround(gap);
-      EXPECT_TRUE(whole >= 6 && whole <= 8) << "gap " << gap;
-      EXPECT_NEAR(gap, double(whole), 3 * kFrame);
+      EXPECT_NEAR(gap, double(whole), 3 * kFrame) << "seed " << seed;
+      gaps.insert(whole);
     }
     // Four seats: the fifth waits for one to be freed.
-    EXPECT_TRUE(arrivals(lv, 1, 20).empty());
+    if (seed <= 3) EXPECT_TRUE(arrivals(lv, 1, 20).empty());
   }
+  EXPECT_EQ(gaps, (std::set<long>{6, 7, 8}));
 }
 
 TEST(CustomerSpawner, NextCustomerComesWithinASecondWhenTheCounterEmpties) {

@@ -99,7 +99,7 @@ class HomeTest : public ::testing::Test {
       fill(*v);
       v->written = &writes[shop];
       views[shop] = v;
-      std::shared_ptr<orchava::HomeView> adapter = orchava::homeview::of(v);
+      std::shared_ptr<orchava::HomeView> adapter = orchava::homeview::laterShopView(v);
       for (orchava::HomeViews* target : {static_cast<orchava::HomeViews*>(m), static_cast<orchava::HomeViews*>(grid())}) {
         if (!target) continue;
         switch (shop) {

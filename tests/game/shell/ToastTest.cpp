@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
-#include "game/shell/OffersAccess.h"
+#include "game/shell/Offers.h"
 #include "game/shell/Toasts.h"
 
 namespace {
@@ -25,7 +25,8 @@ class ToastTest : public ServicesTest {
     ov::Localization::setTable(ov::TermTable::parse(kTerms, &error));
     ASSERT_TRUE(error.empty()) << error;
     startWithoutFetch();
-    toast = orchava::offers::toastMessage();
+    ASSERT_TRUE(ov::alive(orchava::Offers::instance));
+    toast = orchava::Offers::instance->toastMessage.get();
     ASSERT_TRUE(toast);
   }
   std::string shown() const { return toast->getComponentInChildren<ov::Text>(true)->text; }
