@@ -118,18 +118,35 @@ SDL_FRect Renderer::toSdl(const Rect& r) { return {r.x, float(Screen::height) - 
 
 void Renderer::fillRect(const Rect& r, Color c) {
   SDL_Color s = sdlColor(c);
-  SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
+  if (s.a == 0) return;
   SDL_FRect f = toSdl(r);
+  fill(f, s);
+}
+
+void Renderer::fill(const SDL_FRect& f, SDL_Color s) {
+  SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
+  // Blending an opaque colour gives the colour itself, only slower.
+  bool opaque = s.a == 255 && fastPaths_;
+  if (opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(r_, &f);
+  if (opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::drawBitmap(const Bitmap& b, const SDL_Rect& src, const Rect& dst, Color c, float angle, bool flipX,
                           bool flipY) {
   if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) return;
+  SDL_FRect d = toSdl(dst);
+  if (b.solidWhite() && angle == 0 && fastPaths_) {
+    // A stretched white square tinted is a fill of the tint. A copy covers whole pixels only
+    // (a fill covers at least one), so a rect narrower than a pixel draws nothing, as before.
+    SDL_Color s = sdlColor(c);
+    if (s.a == 0 || int(d.w) <= 0 || int(d.h) <= 0) return;
+    return fill(d, s);
+  }
+  if (angle == 0 && !flipX && !flipY && copyFromCache(b, src, d, sdlColor(c))) return;
   SDL_Texture* t = b.texture();
   if (!t) return;
   setMods(t, c);
-  SDL_FRect d = toSdl(dst);
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // Screen angles turn counter-clockwise with y up; SDL turns clockwise with y down.
   SDL_RenderCopyExF(r_, t, &src, &d, -double(angle), nullptr, SDL_RendererFlip(flip));
@@ -249,6 +266,7 @@ SDL_Texture* Renderer::cachedTexture(const std::string& key, const std::function
 
 void Renderer::endFrame() {
   ++frame_;
+  trimCopyCache();
   // Texts not drawn for a second are let go; a changing label makes a new entry each frame.
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (frame_ - it->second.lastFrame > 60) {
@@ -272,12 +290,14 @@ void Renderer::popClip() {
 
 void Renderer::applyClip() {
   if (clips_.empty()) {
+    clipPx_ = {0, 0, 0, 0};
     SDL_RenderSetClipRect(r_, nullptr);
     return;
   }
   SDL_FRect f = toSdl(clips_.back());
   SDL_Rect c{int(std::floor(f.x)), int(std::floor(f.y)), int(std::ceil(f.w)), int(std::ceil(f.h))};
   if (c.w <= 0 || c.h <= 0) c = {-10, -10, 1, 1};  // nothing visible
+  clipPx_ = c;
   SDL_RenderSetClipRect(r_, &c);
 }
 

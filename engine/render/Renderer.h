@@ -69,10 +69,20 @@ class Renderer {
   // Screen point (y up) to the renderer's pixel rectangle (y down).
   static SDL_FRect toSdl(const Rect& r);
 
+  // Plain rectangles (the white square tinted) are fills, opaque fills do not blend, and
+  // offscreen, stretched or tinted copies come from cached stretched and tinted pixels instead
+  // of SDL stretching every frame and blending through its slow modulating blitter. The pixels
+  // are the same either way; off, SDL draws everything itself (tests compare the two).
+  void setFastPaths(bool on) { fastPaths_ = on; }
+  std::size_t copyCacheBytes() const { return copyBytes_; }
+
  private:
   Renderer() = default;
   static std::unique_ptr<Renderer> adopt(SDL_Renderer* r, SDL_Window* w, SDL_Surface* target);
   void applyClip();
+  void fill(const SDL_FRect& f, SDL_Color c);
+  bool copyFromCache(const Bitmap& b, const SDL_Rect& src, const SDL_FRect& d, SDL_Color c);
+  void trimCopyCache();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* r_ = nullptr;
   SDL_Surface* target_ = nullptr;  // offscreen only
@@ -81,6 +91,18 @@ class Renderer {
   std::map<std::string, Cached> cache_;
   std::uint64_t frame_ = 0;
   std::vector<Rect> clips_;
+  SDL_Rect clipPx_{0, 0, 0, 0};  // the clip in pixels; empty w means none
+  // A part of a bitmap stretched to a size, and its tinted copies (premultiplied, as blended).
+  struct Tinted { SurfacePtr pixels; int uses; std::uint64_t lastFrame; };
+  struct Stretched {
+    SurfacePtr pixels;
+    std::map<Uint32, Tinted> tinted;
+    int uses;
+    std::uint64_t lastFrame;
+  };
+  std::map<std::tuple<std::uint64_t, int, int, int, int, int, int>, Stretched> copies_;
+  std::size_t copyBytes_ = 0;
+  bool fastPaths_ = true;
 };
 
 // Renders the current scene into a new screen-sized surface with a temporary offscreen renderer

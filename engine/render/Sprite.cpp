@@ -13,6 +13,11 @@
 namespace ov {
 
 // ---------------------------------------------------------------- Bitmap
+Bitmap::Bitmap(SurfacePtr s) : surface_(std::move(s)) {
+  static std::uint64_t next = 0;
+  id_ = ++next;
+}
+
 Bitmap::~Bitmap() {
   if (texture_ && Renderer::isLive(generation_)) SDL_DestroyTexture(texture_);
 }
@@ -242,7 +247,9 @@ SpriteRef Sprites::bar(int w, int h, Color c) { return roundedPanel(w, h, std::m
 
 SpriteRef Sprites::white() {
   return cachedShape("white", [] {
-    return Sprite::fromSurface("White", shape(4, 4, Color::white(), [](float, float) { return 1.f; }), 4);
+    auto s = Sprite::fromSurface("White", shape(4, 4, Color::white(), [](float, float) { return 1.f; }), 4);
+    if (s) s->bitmap->setSolidWhite(true);
+    return s;
   });
 }
 

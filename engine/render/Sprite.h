@@ -24,7 +24,7 @@ namespace ov {
 // Pixels shared by the sprites cut from them.
 class Bitmap {
  public:
-  explicit Bitmap(SurfacePtr s) : surface_(std::move(s)) {}
+  explicit Bitmap(SurfacePtr s);
   ~Bitmap();
   SDL_Surface* surface() const { return surface_.get(); }
   int width() const { return surface_ ? surface_->w : 0; }
@@ -33,12 +33,19 @@ class Bitmap {
   SDL_Texture* texture() const;
   // The same pixels in grey (made once, on first use).
   std::shared_ptr<Bitmap> grayscale() const;
+  // Every pixel opaque white: a tinted copy of any part of it is a plain fill of the tint.
+  bool solidWhite() const { return solidWhite_; }
+  void setSolidWhite(bool v) { solidWhite_ = v; }
+  // Never reused, unlike the address: caches of derived pixels key on it.
+  std::uint64_t id() const { return id_; }
 
  private:
   SurfacePtr surface_;
   mutable std::shared_ptr<Bitmap> gray_;
   mutable SDL_Texture* texture_ = nullptr;
   mutable std::uint64_t generation_ = 0;  // renderer generation the texture belongs to
+  bool solidWhite_ = false;
+  std::uint64_t id_;
 };
 
 class Sprite {

@@ -1,0 +1,97 @@
+// The offscreen renderer's shortcuts (fills for plain rectangles, cached stretched and tinted
+// copies) must give the very pixels SDL's own drawing gives.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UI.h"
+#include "game/Game.h"
+#include "support/TestApp.h"
+#include "../ui/UiTestSupport.h"
+
+using namespace ov;
+using ovtest::uiImage;
+
+namespace {
+
+// The screen drawn `frames` times by a fresh offscreen renderer (later frames use what earlier
+// ones cached), or once by SDL alone.
+SurfacePtr draw(bool cached, int frames, std::size_t* cacheBytes = nullptr) {
+  auto r = Renderer::offscreen();
+  if (!r) return nullptr;
+  r->setFastPaths(cached);
+  for (int i = 0; i < frames; ++i) r->drawFrame();
+  if (cacheBytes) *cacheBytes = r->copyCacheBytes();
+  return r->readPixels();
+}
+
+// Where two screens differ first, or an empty text when they are the same.
+std::string firstDifference(SDL_Surface* a, SDL_Surface* b) {
+  if (!a || !b || a->w != b->w || a->h != b->h) return "no screens of one size";
+  for (int y = 0; y < a->h; ++y) {
+    const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+    const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+    for (int x = 0; x < a->w; ++x)
+      if (std::memcmp(pa + 4 * x, pb + 4 * x, 4) != 0)
+        return cat("pixel ", x, ",", y, ": ", int(pa[4 * x]), ",", int(pa[4 * x + 1]), ",", int(pa[4 * x + 2]), ",",
+                   int(pa[4 * x + 3]), " against ", int(pb[4 * x]), ",", int(pb[4 * x + 1]), ",", int(pb[4 * x + 2]),
+                   ",", int(pb[4 * x + 3]));
+  }
+  return "";
+}
+
+void expectSameAsSdl() {
+  SurfacePtr plain = draw(false, 1);
+  std::size_t bytes = 0;
+  SurfacePtr cached = draw(true, 3, &bytes);
+  EXPECT_GT(bytes, 0u) << "the cached copies were used";
+  EXPECT_EQ(firstDifference(plain.get(), cached.get()), "");
+}
+
+// Over a background of coloured bands: soft-edged shapes stretched by odd factors, tinted, faded,
+// sliced, clipped, half off the screen, and plain rectangles with and without alpha.
+TEST(CachedDraw, WidgetsDrawTheSamePixelsAsSdl) {
+  ovtest::TestApp app(ovtest::noScenes());
+  GameObject* camGo = GameObject::create("Cam");
+  camGo->addComponent<Camera>()->backgroundColor = Color::rgb8(40, 60, 200);
+  Canvas* c = ui::createCanvas("C");
+  GameObject* root = c->gameObject();
+  for (int i = 0; i < 8; ++i)
+    uiImage(cat("Band", i), root, 0, -420 + 120.f * float(i), 1920, 70, Color::rgb8(30 * i, 255 - 25 * i, 90, 130 + 15 * i));
+  const Color tints[] = {Color::white(), Color::rgb8(255, 255, 255, 150), Color::rgb8(141, 110, 99),
+                         Color::rgb8(62, 39, 35, 220), Color::rgb8(120, 120, 120, 70), Color::rgb8(255, 0, 0, 1)};
+  const float sizes[][2] = {{37, 37}, {124, 61}, {301.5f, 77.3f}, {15, 290}, {500, 500}, {64, 64}};
+  int n = 0;
+  for (const Color& t : tints)
+    for (const auto& sz : sizes) {
+      float x = -880 + float(n % 9) * 210, y = -380 + float(n / 9) * 190;
+      Image* circle = uiImage(cat("Circle", n), root, x, y, sz[0], sz[1], t);
+      circle->sprite = Sprites::circle(64);
+      Image* panel = uiImage(cat("Panel", n), root, x + 40.5f, y - 30.25f, sz[0] * 0.8f, sz[1] * 0.6f, t);
+      panel->sprite = Sprites::roundedPanel(90, 90, 30, Color::rgb8(250, 240, 200, 230));
+      panel->type = ImageType::Sliced;
+      uiImage(cat("Rect", n), root, x - 20, y + 20, sz[0] / 3, sz[1] / 4, t);
+      ++n;
+    }
+  // A big picture half off the screen, and one inside a clipping window.
+  Image* off = uiImage("Off", root, 900, 400, 700, 700, Color::rgb8(255, 255, 255, 200));
+  off->sprite = Sprites::circle(128, Color::rgb8(200, 120, 30));
+  GameObject* window = ovtest::uiBox("Window", root, -500, 300, 220, 160);
+  window->addComponent<Image>()->sprite = nullptr;
+  window->addComponent<Mask>();
+  Image* clipped = uiImage("Clipped", window, 30, 20, 400, 300, Color::rgb8(90, 200, 255, 180));
+  clipped->sprite = Sprites::circle(100);
+  expectSameAsSdl();
+}
+
+// The Veg shop floor as the game builds it.
+TEST(CachedDraw, TheShopFloorDrawsTheSamePixelsAsSdl) {
+  ovtest::TestApp app;
+  app.load(orchava::kVegScene);
+  app.frames(120);
+  expectSameAsSdl();
+}
+
+}  // namespace
