@@ -53,6 +53,27 @@ class NoToastHandover final : public ToastHandover {
   void setToastObject(ov::GameObject*) override {}
 };
 
+// The level manager's station hints (idle tap hint, go-to-farm indicator, busy mixer) are not
+// built.
+class NoStationHints final : public StationHints {
+ public:
+  void resetIdleTapHint() override {}
+  void showJumpToFarmHelp() override {}
+  void setJuiceMachineBusy(bool) override {}
+};
+
+// The achievements are not built.
+class NoAchievements final : public Achievements {
+ public:
+  void checkAchievement(const std::string&) override {}
+};
+
+// The game controller's straight-move setting is not built: items fly in an arc.
+class NoStraightMoveSetting final : public MoveStyle {
+ public:
+  bool isUsingStraightMove() override { return false; }
+};
+
 // What a scene without a bound part answers (a part built on its own in a test): nothing
 // starts, nothing shows, nothing is over.
 class NoCustomerFlow final : public CustomerFlow {
@@ -63,6 +84,14 @@ class NoLevelEndScreen final : public LevelEndHost {
  public:
   void ShowTimeBar() override {}
   void displayTotaCoinsAndGems() override {}
+};
+// The later shops' stations (their price tables and made items) are not built.
+class NoLaterShopStations final : public StationHost {
+ public:
+  void decreaseScore(int) override {}
+  int returnPrice(const std::string&) override { return 0; }
+  int itemStatus(const std::string&) override { return 0; }
+  void playToast(const std::string&) override {}
 };
 class NoGameOverDecision final : public GameOverCheck {
  public:

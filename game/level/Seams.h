@@ -131,4 +131,44 @@ class ToastHandover {
   virtual void setToastObject(ov::GameObject* toast) = 0;
 };
 
+// What the shop floor's stations ask of the level and the shop: the score, the price table, the
+// made items' upgrade states and the in-game toast.
+class StationHost {
+ public:
+  virtual ~StationHost() = default;
+  // The level score loses the amount, never going below 0.
+  virtual void decreaseScore(int amount) = 0;
+  virtual int returnPrice(const std::string& code) = 0;
+  // A made item's upgrade state (tJuiceStatus, fFriesStatus, ...).
+  virtual int itemStatus(const std::string& code) = 0;
+  virtual void playToast(const std::string& msg) = 0;
+};
+
+// The level manager's hints about the stations.
+class StationHints {
+ public:
+  virtual ~StationHints() = default;
+  // Hides the idle tap hints; run at the start of every tap.
+  virtual void resetIdleTapHint() = 0;
+  // Shows the go-to-farm indicator when it is hidden (an empty basket).
+  virtual void showJumpToFarmHelp() = 0;
+  // The mixer took an input / its glasses are filled.
+  virtual void setJuiceMachineBusy(bool busy) = 0;
+};
+
+// The achievements a station's action counts for.
+class Achievements {
+ public:
+  virtual ~Achievements() = default;
+  virtual void checkAchievement(const std::string& code) = 0;
+};
+
+// The game controller's choice of how items fly from a station.
+class MoveStyle {
+ public:
+  virtual ~MoveStyle() = default;
+  // True: a straight line; false: the arc.
+  virtual bool isUsingStraightMove() = 0;
+};
+
 }  // namespace orchava

@@ -33,7 +33,8 @@ std::vector<std::string> ShopSeams::unbound() const {
   for (Named n : {Named{"LevelHost", host}, Named{"UnlockSchedule", unlock}, Named{"CustomerFlow", customers},
                   Named{"LevelEndHost", levelEnd}, Named{"GameOverCheck", gameOver}, Named{"FarmSide", farm},
                   Named{"BouquetMaker", bouquet}, Named{"IdleHints", hints}, Named{"StorePanel", store},
-                  Named{"DownloadCache", downloads}, Named{"ToastHandover", toasts}})
+                  Named{"DownloadCache", downloads}, Named{"ToastHandover", toasts}, Named{"StationHost", stations},
+                  Named{"StationHints", stationHints}, Named{"Achievements", achievements}, Named{"MoveStyle", moves}})
     if (!n.bound) out.emplace_back(n.name);
   return out;
 }
@@ -75,5 +76,10 @@ IdleHints& use(IdleHints* s) { return s ? *s : unboundRole<NoIdleHints>("IdleHin
 StorePanel& use(StorePanel* s) { return s ? *s : unboundRole<NoStorePanel>("StorePanel"); }
 DownloadCache& use(DownloadCache* s) { return s ? *s : unboundRole<NoDownloadCacheClearing>("DownloadCache"); }
 ToastHandover& use(ToastHandover* s) { return s ? *s : unboundRole<NoToastHandover>("ToastHandover"); }
+
+StationHost& use(StationHost* s) { return s ? *s : unboundRole<NoLaterShopStations>("StationHost"); }
+StationHints& use(StationHints* s) { return s ? *s : unboundRole<NoStationHints>("StationHints"); }
+Achievements& use(Achievements* s) { return s ? *s : unboundRole<NoAchievements>("Achievements"); }
+MoveStyle& use(MoveStyle* s) { return s ? *s : unboundRole<NoStraightMoveSetting>("MoveStyle"); }
 
 }  // namespace orchava

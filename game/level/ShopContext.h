@@ -28,6 +28,10 @@ struct ShopSeams {
   StorePanel* store = nullptr;
   DownloadCache* downloads = nullptr;
   ToastHandover* toasts = nullptr;
+  StationHost* stations = nullptr;
+  StationHints* stationHints = nullptr;
+  Achievements* achievements = nullptr;
+  MoveStyle* moves = nullptr;
 
   // The names of the roles left unbound.
   std::vector<std::string> unbound() const;
@@ -77,5 +81,9 @@ IdleHints& use(IdleHints* s);
 StorePanel& use(StorePanel* s);
 DownloadCache& use(DownloadCache* s);
 ToastHandover& use(ToastHandover* s);
+StationHost& use(StationHost* s);
+StationHints& use(StationHints* s);
+Achievements& use(Achievements* s);
+MoveStyle& use(MoveStyle* s);
 
 }  // namespace orchava

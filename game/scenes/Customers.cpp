@@ -32,7 +32,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/stations/ServableItem.h"
-#include "game/stations/StationLinks.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/FarmSpriteController.h"
 #include "game/stations/veg/ProductPlacing.h"
 
@@ -238,8 +238,9 @@ void linkVegFloor(CustomerSpawner& sp) {
     ov::SpriteRef s = FarmSpriteController::sprite(name);
     return s ? s : packageSprite("vegshop", name);
   };
-  sp.items.lookNumber = [](const std::string& code) { return itemStatus(code); };
-  sp.items.price = [](const std::string& code, GameObject*) { return returnPrice(code); };
+  ov::Ref<CustomerSpawner> self = &sp;
+  sp.items.lookNumber = [self](const std::string& code) { return itemStatus(self.get(), code); };
+  sp.items.price = [self](const std::string& code, GameObject*) { return returnPrice(self.get(), code); };
   sp.items.release = [](GameObject* item, const std::string& code) {
     auto* place = item->getComponent<ServableItem>();
     if (ov::alive(ProductPlacing::instance) && place)

@@ -29,7 +29,8 @@
 #include "game/scenes/UiKit.h"
 #include "game/shell/FingerTouch.h"
 #include "game/shell/PanelsManager.h"
-#include "game/stations/StationLinks.h"
+#include "game/scenes/VegRoles.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/MachineController.h"
 
 namespace orchava::scenes {
@@ -117,6 +118,7 @@ struct Farm {
   DatabaseManagement* database = nullptr;
   VegFarmManager* side = nullptr;
   FieldPlacing* placing = nullptr;
+  SeedsGrowing* growing = nullptr;
   ViewSwitch* view = nullptr;
   FingerTouch* touch = nullptr;
   std::vector<GameObject*> seedPopups;
@@ -451,7 +453,7 @@ void linkViewSwitch(Farm& f) {
   l.startUnlockLandPopup = [side] {
     if (side) side->startRoutine(side->ShowUnlockLandPopup());
   };
-  l.resetIdleTapHint = [] { resetIdleTapHint(); };
+  l.resetIdleTapHint = [view = Ref<ViewSwitch>(f.view)] { resetIdleTapHint(view.get()); };
   l.hideStationHelps = [] {
     if (alive(MachineController::instance)) farm::setShown(MachineController::instance->JuiceMakeHelp, false);
   };
@@ -472,9 +474,8 @@ void linkLevelAndDatabase(Farm& f) {
   d.assaignItemsPrice = [](const std::string& code, int price, int state) {
     if (alive(SeedsGrowing::instance)) SeedsGrowing::instance->assaignItemsPrice(code, price, state);
   };
-  stationLinks().returnPrice = [](const std::string& code) {
-    return alive(SeedsGrowing::instance) ? SeedsGrowing::instance->returnPrice(code) : 0;
-  };
+  if (ShopContext* ctx = ShopContext::of(f.manager))
+    if (auto* host = dynamic_cast<VegStationHost*>(ctx->seams.stations)) host->priceTable = f.growing;
 }
 
 }  // namespace
@@ -501,6 +502,7 @@ void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
   f.placing->field_Unlock_Gems = kFieldUnlockGems;
   f.side->fieldPlacingObject = f.placing;
   auto* growing = GameObject::create("SeedsGrowing", logic)->addComponent<SeedsGrowing>();
+  f.growing = growing;
   growing->colaPrices.assign(std::begin(kColaPrices), std::end(kColaPrices));
   ShopViews views = buildShopViews(manager);
   f.view = views.view;

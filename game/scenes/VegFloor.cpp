@@ -20,7 +20,9 @@
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
-#include "game/stations/StationLinks.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/scenes/VegRoles.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/ColaMachine.h"
 #include "game/stations/veg/Dustbin.h"
 #include "game/stations/veg/FarmSpriteController.h"
@@ -612,10 +614,18 @@ void linkDatabase(Floor& f, DatabaseManagement* database) {
   };
 }
 
+// The stations' host (the level's own roles bind the rest).
+void bindStationRoles(GameObject* shopFloor) {
+  ShopContext* ctx = ShopContext::of(shopFloor);
+  if (!ctx) return;
+  ShopSeams& s = ctx->seams;
+  s.stations = ctx->own<VegStationHost>(dynamic_cast<Gamemanager*>(ctx->level.get()));
+}
+
 }  // namespace
 
 void buildVegFloor(GameObject* shopFloor, DatabaseManagement* database) {
-  stationLinks() = StationLinks::defaults();
+  bindStationRoles(shopFloor);
   Floor f;
   f.root = shopFloor;
   f.canvas = ui::createCanvas("ShopFloorCanvas", -10, RenderMode::ScreenCamera);

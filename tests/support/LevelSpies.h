@@ -107,4 +107,55 @@ inline void onCheckGameOver(orchava::LevelManagerCore* m, std::function<void()> 
   bind<GameOverSpy>(m, &orchava::ShopSeams::gameOver, std::move(f));
 }
 
+// The stations' host replaced by a spy over the real one; a hook the test sets answers instead.
+struct StationHostSpy final : orchava::StationHost {
+  orchava::StationHost* real = nullptr;
+  struct Hooks {
+    std::function<int(const std::string&)> returnPrice;
+    std::function<void(const std::string&)> playToast;
+  } when;
+  void decreaseScore(int amount) override { orchava::use(real).decreaseScore(amount); }
+  int returnPrice(const std::string& code) override {
+    return when.returnPrice ? when.returnPrice(code) : orchava::use(real).returnPrice(code);
+  }
+  int itemStatus(const std::string& code) override { return orchava::use(real).itemStatus(code); }
+  void playToast(const std::string& msg) override {
+    if (when.playToast) when.playToast(msg);
+    else orchava::use(real).playToast(msg);
+  }
+};
+
+inline StationHostSpy::Hooks& stationHostOf(const ov::Component* inScene) {
+  orchava::ShopContext* ctx = orchava::ShopContext::of(inScene);
+  if (auto* spy = dynamic_cast<StationHostSpy*>(ctx->seams.stations)) return spy->when;
+  auto* spy = ctx->own<StationHostSpy>();
+  spy->real = ctx->seams.stations;
+  ctx->seams.stations = spy;
+  return spy->when;
+}
+
+struct StationHintsSpy final : orchava::StationHints {
+  std::function<void()> f;  // the go-to-farm indicator
+  void resetIdleTapHint() override {}
+  void showJumpToFarmHelp() override { f(); }
+  void setJuiceMachineBusy(bool) override {}
+};
+struct AchievementsSpy final : orchava::Achievements {
+  std::function<void(const std::string&)> f;
+  void checkAchievement(const std::string& code) override { f(code); }
+};
+struct MoveStyleSpy final : orchava::MoveStyle {
+  bool straight = true;
+  bool isUsingStraightMove() override { return straight; }
+};
+
+// Binds a role of a component's scene to a spy, owned by the scene's context.
+template <class Spy, class Role>
+Spy& bindIn(const ov::Component* inScene, Role* orchava::ShopSeams::*role) {
+  orchava::ShopContext* ctx = orchava::ShopContext::of(inScene);
+  auto* spy = ctx->own<Spy>();
+  ctx->seams.*role = spy;
+  return *spy;
+}
+
 }  // namespace spies

@@ -11,7 +11,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/shell/Sounds.h"
 #include "game/stations/ServableItem.h"
-#include "game/stations/StationLinks.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/ProductPlacing.h"
 
 namespace orchava {
@@ -56,10 +56,10 @@ void Dustbin::closeDustbin() {
 void Dustbin::acceptProduct(ov::GameObject* place) {
   if (!ov::alive(place)) return;
   const std::string code = place->tag;
-  int price = returnPrice(code);
+  int price = returnPrice(this, code);
   if (gameObject()->childCount() > 0)
     if (auto* label = gameObject()->child(0)->getComponent<ov::Text>()) label->text = "-" + std::to_string(price);
-  if (auto& f = stationLinks().decreaseScore) f(price);
+  stationHost(this).decreaseScore(price);
 
   ServableItem* s = servableOn(place);
   if (ov::alive(ProductPlacing::instance))

@@ -11,7 +11,7 @@
 #include "game/shell/Sounds.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/Flight.h"
-#include "game/stations/StationLinks.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/Dustbin.h"
 #include "game/stations/veg/FarmSpriteController.h"
 #include "game/stations/veg/Machines.h"
@@ -52,7 +52,7 @@ void ItemDrag::onPointerDown(ov::PointerEvent& /*e*/) { OnClick(); }
 ov::SpriteRef ItemDrag::emptySprite() const { return FarmSpriteController::empty(); }
 
 void ItemDrag::singleClick() {
-  resetIdleTapHint();
+  resetIdleTapHint(this);
   if (isItemInProcess) return;
   Gamemanager* m = manager();
   if (UnlockTable* ut = tutorial()) {
@@ -108,7 +108,7 @@ void ItemDrag::helpIcon(const std::string& id) {
 }
 
 void ItemDrag::DubleClick() {
-  resetIdleTapHint();
+  resetIdleTapHint(this);
   Gamemanager* m = manager();
   if (isItemInProcess || !m) return;
   UnlockTable* ut = tutorial();

@@ -9,7 +9,7 @@
 #include "game/home/veg/UnlockTable.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/stations/ServableItem.h"
-#include "game/stations/StationLinks.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/FarmSpriteController.h"
 #include "game/stations/veg/Machines.h"
 
@@ -223,20 +223,20 @@ int MachineController::fill(const std::string& machineTag, const std::string& it
 void MachineController::enableJuiceGlass(ov::GameObject* glass, const std::string& crop) {
   const Juice* j = juiceOf(crop);
   ServableItem* place = servableOn(glass);
-  if (j && place) loadSlot(glass, place, j->code, lookName(j->prefix, itemStatus(j->code)), "Juice");
+  if (j && place) loadSlot(glass, place, j->code, lookName(j->prefix, itemStatus(this, j->code)), "Juice");
 }
 
 void MachineController::fillJuiceGlasses(const std::string& crop) {
-  if (const Juice* j = juiceOf(crop)) fill("JMachine", j->code, lookName(j->prefix, itemStatus(j->code)));
+  if (const Juice* j = juiceOf(crop)) fill("JMachine", j->code, lookName(j->prefix, itemStatus(this, j->code)));
   if (auto* a = mixerAnimator.get()) a->setInteger("State", 0);
   // Filling the glasses ends the mixer's production. A batch that found no glass (or a crop
   // the mixer does not take) ends it too, so the mixer is never left busy.
   if (Machines* m = machinesOn(jMachine)) m->isMachineActive = false;
 }
 
-void MachineController::fillFries() { fill("FMachine", "FFries", lookName("FF", itemStatus("FFries"))); }
-void MachineController::fillPopCorns() { fill("CMachine", "PopCorn", lookName("Pop", itemStatus("PopCorn"))); }
-void MachineController::fillCornBowls() { fill("CPMachine", "CBowl", lookName("CB", itemStatus("CBowl"))); }
+void MachineController::fillFries() { fill("FMachine", "FFries", lookName("FF", itemStatus(this, "FFries"))); }
+void MachineController::fillPopCorns() { fill("CMachine", "PopCorn", lookName("Pop", itemStatus(this, "PopCorn"))); }
+void MachineController::fillCornBowls() { fill("CPMachine", "CBowl", lookName("CB", itemStatus(this, "CBowl"))); }
 
 void MachineController::punchProduct(ov::GameObject* slot) {
   if (ServableItem* place = servableOn(slot)) place->punchScale(0.4f, 1.5f);

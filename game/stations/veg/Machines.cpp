@@ -9,7 +9,7 @@
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/Sounds.h"
 #include "game/stations/Flight.h"
-#include "game/stations/StationLinks.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/ItemDrag.h"
 #include "game/stations/veg/MachineController.h"
 #include "game/stations/veg/ProductPlacing.h"
@@ -60,10 +60,6 @@ std::string cropOfJuice(const std::string& juiceType) {
   return "";
 }
 
-void setJuiceMachineBusy(bool busy) {
-  if (auto& f = stationLinks().setJuiceMachineBusy) f(busy);
-}
-
 }  // namespace
 
 void Machines::awake() { restPosition_ = gameObject()->localPosition; }
@@ -82,7 +78,7 @@ MachineController* Machines::registry() const {
 // --- tap -----------------------------------------------------------------------------------------
 
 void Machines::singleClick() {
-  resetIdleTapHint();
+  resetIdleTapHint(this);
   if (isItemInProcess) return;
   if (UnlockTable* ut = tutorial(); ut && ut->isCurrentLevelHelpShowing()) {
     if (ut->isLevel3HelpShowing) return;
@@ -104,7 +100,7 @@ void Machines::singleClick() {
 void Machines::processItem() {
   isServing = true;
   if (isMachineActive) {
-    playToast("Wait for some time now machine is busy");
+    playToast(this, "Wait for some time now machine is busy");
     return;
   }
   if (isJuiceMixer()) {
@@ -115,7 +111,7 @@ void Machines::processItem() {
   MachineController* mc = registry();
   if (!kind || !mc) return;
   if (!mc->getMachineFreePlaceStatus(gameObject()->tag)) {
-    playToast(kind->slotsFull);
+    playToast(this, kind->slotsFull);
     isServing = false;
     mc->repairSlots(gameObject()->tag);
     return;
@@ -132,7 +128,7 @@ void Machines::JMachineClick() {
     const DatabaseManagement* db = m ? m->db.get() : nullptr;
     ProcessJuice(db ? db->levelJuiceType : std::string());
   } else {
-    playToast("Juice slots are filled..!!");
+    playToast(this, "Juice slots are filled..!!");
     isServing = false;
     startRoutine(ShowJuiceLockUnlockHelp());
     mc->repairSlots("JMachine");
@@ -145,10 +141,10 @@ void Machines::ProcessJuice(const std::string& juiceType) {
   MachineController* mc = registry();
   if (!crop.empty() && mc) {
     if (!mc->getFreeGlassStatus()) {
-      playToast("Juice slots are filled..!!");
+      playToast(this, "Juice slots are filled..!!");
       isServing = false;
     } else if (fetchInput(crop, false)) {
-      setJuiceMachineBusy(true);
+      stationHints(this).setJuiceMachineBusy(true);
       if (juiceType == "TJuice")
         if (UnlockTable* ut = tutorial()) ut->disabelIcon(2, "Juice Floavor Desable");
     }
@@ -263,7 +259,7 @@ ov::Routine Machines::updateCoroutine() {
       if (PrepareTimer) PrepareTimer->setActive(false);
       isServing = false;
       isMachineActive = false;
-      if (isJuiceMixer()) setJuiceMachineBusy(false);
+      if (isJuiceMixer()) stationHints(this).setJuiceMachineBusy(false);
       co_await ov::nextFrame();
       co_return;
     }

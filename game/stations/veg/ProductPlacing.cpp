@@ -15,7 +15,7 @@
 #include "game/stations/CustomerService.h"
 #include "game/stations/Flight.h"
 #include "game/stations/ServableItem.h"
-#include "game/stations/StationLinks.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/ColaMachine.h"
 #include "game/stations/veg/FarmSpriteController.h"
 #include "game/stations/veg/MachineController.h"
@@ -111,7 +111,7 @@ void markFree(std::vector<bool>* flags, int index) {
 // --- basket tap ---------------------------------------------------------------------------------
 
 void ProductPlacing::createProduct(const std::string& id) {
-  resetIdleTapHint();
+  resetIdleTapHint(this);
   if (UnlockTable* ut = tutorial(); ut && ut->isCurrentLevelHelpShowing()) {
     // The first lesson lets the tap through only while its pointer shows and the plate
     // highlight does not; the other lessons take no basket taps.
@@ -134,8 +134,8 @@ void ProductPlacing::createProduct(const std::string& id) {
       return;
     }
   } else if (basket(id) && !returnProductStatus(id)) {
-    playToast("Go to Farm");
-    if (auto& f = stationLinks().showJumpToFarmHelp) f();
+    playToast(this, "Go to Farm");
+    stationHints(this).showJumpToFarmHelp();
   }
   repairLostPlaces(allBaskets, noOfFreePlacePositions);
 }
@@ -202,7 +202,7 @@ bool ProductPlacing::isBasketisEmpty(const std::string& /*id*/, int capacity, in
 bool ProductPlacing::CheckBasketProduct(const std::string& id, ov::GameObject* machine) {
   Basket* b = basket(id);
   if (b && b->count < 1) {
-    playToast(id + " Basket is Empty..!!");
+    playToast(this, id + " Basket is Empty..!!");
     return false;
   }
   if (!b) return true;
@@ -235,8 +235,7 @@ void ProductPlacing::makeMoveAnimation(const ov::SpriteRef& picture, ov::GameObj
 
   ov::Ref<ProductPlacing> self = this;
   ov::Ref<ov::GameObject> fly = t.fly, to = target;
-  auto& straight = stationLinks().isUsingStraightMove;
-  if (straight && straight()) {
+  if (moveStyle(this).isUsingStraightMove()) {
     ov::Tween::moveLocal(t.fly, t.marker->localPosition, 0.2f).ease(ov::Ease::Linear).onComplete([self, fly, to] {
       if (!fly) return;
       if (Gamemanager* gm = manager()) flight::giveBack(gm->animObjs, fly.get());
@@ -294,7 +293,7 @@ void ProductPlacing::givenProductToCustomer(ov::GameObject* place, int index, co
     listed = false;
   }
   if (listed) place->tag = ServableItem::kUntagged;
-  if (auto& f = stationLinks().checkAchievement) f(id);
+  achievements(this).checkAchievement(id);
 }
 
 }  // namespace orchava

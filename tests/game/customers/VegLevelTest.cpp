@@ -12,7 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
-#include "game/stations/StationLinks.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/ItemDrag.h"
 #include "game/stations/veg/ProductPlacing.h"
 #include "support/LevelSpies.h"
@@ -29,17 +29,13 @@ constexpr const char* kOpenFloor = "UPDATE Unlock SET NoUnlocked=6";
 const std::map<std::string, int> kPrices = {{"Tomato", 5},  {"Carrot", 6},   {"Corn", 7},
                                             {"Potato", 4},  {"Cucumber", 8}, {"Brinjal", 9}};
 
-// The price table of the floor for the length of a test (the floor's builder sets its links at
-// each load, so this comes after the scene's).
-struct Prices {
-  Prices() {
-    stationLinks().returnPrice = [](const std::string& code) {
-      auto it = kPrices.find(code);
-      return it == kPrices.end() ? 0 : it->second;
-    };
-  }
-  ~Prices() { stationLinks() = StationLinks::defaults(); }
-};
+// The price table of the floor for the length of the loaded scene.
+void setPrices(const ov::Component* inScene) {
+  spies::stationHostOf(inScene).returnPrice = [](const std::string& code) {
+    auto it = kPrices.find(code);
+    return it == kPrices.end() ? 0 : it->second;
+  };
+}
 
 bool reserved(const CustomerCore* c, const ov::GameObject* entry) {
   return std::any_of(c->freezItem.begin(), c->freezItem.end(), [entry](const auto& r) { return r.get() == entry; });
@@ -68,7 +64,7 @@ void serveOne(const std::string& code) {
 
 TEST(VegLevel, ServingEveryOrderThroughTheFloorEndsWithTheBillsAndTipsAsTheScore) {
   Level lv(kVegShop, 11, true, kOpenFloor);
-  Prices prices;
+  setPrices(lv.m);
   const std::vector<Row> rows = {{0, {"Tomato"}},
                                  {0, {"Carrot", "Corn"}},
                                  {0, {"Potato", "Tomato", "Cucumber"}},

@@ -3,6 +3,7 @@
 #include "game/farm/FarmFixture.h"
 
 #include "game/persistence/Wallet.h"
+#include "support/LevelSpies.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(VegFieldSet, ThePriceTableTakesItsValuesFromTheLoad) {
   SeedsGrowing* g = SeedsGrowing::instance;
   for (const char* crop : FarmingLand::kCrops) EXPECT_EQ(g->growTime(crop), 7) << crop << " grows 7 s up to level 5";
   EXPECT_EQ(g->returnPrice("Tomato"), intAt("SELECT Price FROM Seeds WHERE SeedName='Tomato'"));
-  EXPECT_EQ(returnPrice("Carrot"), intAt("SELECT Price FROM Seeds WHERE SeedName='Carrot'")) << "the floor's price hook";
+  EXPECT_EQ(returnPrice(g, "Carrot"), intAt("SELECT Price FROM Seeds WHERE SeedName='Carrot'")) << "the floor's price hook";
   EXPECT_EQ(g->returnPrice("Milk"), 0);
 
   restart();

@@ -1,6 +1,7 @@
 // The Veg basket hub: basket taps onto the table plates, harvests, basket pictures and the
 // repair sweep.
 #include "game/stations/VegFloorFixture.h"
+#include "support/LevelSpies.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(BasketHub, ABasketTapLoadsTheFirstFreePlateAndAFullTableSaysNothing) {
 TEST_F(BasketHub, AnEmptyBasketSendsThePlayerToTheFarmWhetherOrNotAPlateIsFree) {
   enter();
   int shown = 0;
-  stationLinks().showJumpToFarmHelp = [&] { ++shown; };
+  spies::bindIn<spies::StationHintsSpy>(m, &ShopSeams::stationHints).f = [&] { ++shown; };
   hub->noOfTomatoHaving = 0;
   tapBasket("Tomato");
   EXPECT_EQ(toasts, std::vector<std::string>{"Go to Farm"});

@@ -1,6 +1,7 @@
 // The Veg machines and their slots: inputs, batches and preparing times from MachineDetails,
 // the tap toggle, full slots, the corn peeler variants and the cola dispenser.
 #include "game/stations/VegFloorFixture.h"
+#include "support/LevelSpies.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(VegMachines, TapsOnABusyMachineAlternateBetweenNothingAndTheBusyToast) {
 // With the game controller's straight move the crop goes in a straight line and still lands.
 TEST_F(VegMachines, AStraightMoveFromTheBasketAlsoLandsTheCrop) {
   enterOpen();
-  stationLinks().isUsingStraightMove = [] { return true; };
+  spies::bindIn<spies::MoveStyleSpy>(m, &ShopSeams::moves).straight = true;
   Machines* fries = machine("FriesMachine");
   tap(fries->gameObject());
   ov::GameObject* fly = nullptr;
@@ -232,7 +233,7 @@ TEST_F(VegMachines, ADumpedJuiceFreesItsGlassAndCountsForTheAchievements) {
   enterOpen();
   startLevel();
   std::vector<std::string> achieved;
-  stationLinks().checkAchievement = [&](const std::string& code) { achieved.push_back(code); };
+  spies::bindIn<spies::AchievementsSpy>(m, &ShopSeams::achievements).f = [&](const std::string& code) { achieved.push_back(code); };
   mc->fillJuiceGlasses("Tomato");
   ov::GameObject* glass = mc->totalJuiceGlasses[0].get();
   ASSERT_EQ(glass->tag, "TJuice");

@@ -3,6 +3,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/storage/Prefs.h"
 #include "game/stations/VegFloorFixture.h"
+#include "support/LevelSpies.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(ServableItem, DoubleTapDumpsOnlyAnUnwantedItemOfAStartedLevel) {
     SCOPED_TRACE(k.name);
     restart();
     enter();
-    stationLinks().returnPrice = [](const std::string& code) { return code == "Tomato" ? 15 : 0; };
+    spies::stationHostOf(m).returnPrice = [](const std::string& code) { return code == "Tomato" ? 15 : 0; };
     if (k.started) startLevel();
     StandInCustomer* c = customer("Customer", {k.wanted ? "Tomato" : "Carrot"});
     m->gainedCoins = 10;

@@ -20,7 +20,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/stations/CustomerService.h"
-#include "game/stations/StationLinks.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/veg/ColaMachine.h"
 #include "game/stations/veg/Dustbin.h"
 #include "game/stations/veg/ItemDrag.h"
@@ -28,6 +28,7 @@
 #include "game/stations/veg/Machines.h"
 #include "game/stations/veg/ProductPlacing.h"
 #include "support/TestApp.h"
+#include "support/LevelSpies.h"
 
 namespace vegfloortest {
 
@@ -87,7 +88,7 @@ class VegFloor : public vegdbtest::VegDb {
     ASSERT_TRUE(db->loaded());
     poolSize = m->animObjs.size();
     if (ov::GameObject* strip = app->find("TargetCanvas")) strip->setActive(false);
-    orchava::stationLinks().playToast = [this](const std::string& t) { toasts.push_back(t); };
+    spies::stationHostOf(m).playToast = [this](const std::string& t) { toasts.push_back(t); };
   }
   // Every basket, plate and machine open (machines at these statuses), then the scene loaded.
   void enterOpen(int mixer = 0, int fries = 0, int popcorn = 0, int peeler = 0) {
