@@ -1,6 +1,7 @@
 #include "engine/app/Replay.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <sstream>
 
@@ -53,10 +54,16 @@ bool Replay::parse(const std::string& text, std::string* error) {
     if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
     nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return bad("not a JSON object");
-    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long>() < 1)
+    const nlohmann::json* frame = j.contains("frame") ? &j["frame"] : nullptr;
+    // Read unsigned first: a huge number read as signed would wrap round.
+    if (!frame || !frame->is_number_integer() ||
+        (frame->is_number_unsigned() ? frame->get<std::uint64_t>() < 1 : frame->get<std::int64_t>() < 1))
       return bad("\"frame\" must be a whole number from 1");
+    if (frame->is_number_unsigned() ? frame->get<std::uint64_t>() > std::uint64_t(kMaxFrame)
+                                    : frame->get<std::int64_t>() > kMaxFrame)
+      return bad(cat("\"frame\" is beyond the last frame a replay may use (", kMaxFrame, ")"));
     ReplayEvent e;
-    e.frame = j["frame"].get<long>();
+    e.frame = long(frame->get<std::int64_t>());
     e.line = n;
     int actions = 0;
     for (auto& [k, v] : j.items()) {

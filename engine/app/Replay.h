@@ -33,6 +33,9 @@ struct ReplayEvent {
 
 class Replay {
  public:
+  // The last frame a line may name: about nineteen days at 60 frames a second, far beyond any
+  // session, and far from where frame arithmetic could overflow.
+  static constexpr long kMaxFrame = 100'000'000;
   // False with a message naming the line on a malformed file.
   bool parse(const std::string& text, std::string* error = nullptr);
   bool load(const std::string& path, std::string* error = nullptr);

@@ -22,8 +22,9 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 
 bool writeScreenshot(SurfacePtr s, const std::string& path) {
-  if (!s || !Glyphs::savePng(s.get(), path)) {
-    Debug::logError(cat("cannot write the screenshot ", path));
+  std::string error = "no picture of the frame";
+  if (!s || !Glyphs::savePng(s.get(), path, &error)) {
+    Debug::logError(cat("cannot write the screenshot ", path, ": ", error));
     return false;
   }
   return true;

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Paths.h"
 
 namespace ov {
 namespace {
@@ -127,19 +128,38 @@ SurfacePtr Glyphs::renderText(const std::string& utf8, int pixelSize, Color colo
 std::vector<unsigned char> Glyphs::encodePng(SDL_Surface* s) {
   std::vector<unsigned char> out;
   if (!s) return out;
-  SDL_RWops* rw = SDL_RWFromFP(tmpfile(), SDL_TRUE);
-  if (!rw) return out;
+  FILE* scratch = tmpfile();
+  if (!scratch) return out;
+  SDL_RWops* rw = SDL_RWFromFP(scratch, SDL_TRUE);
+  if (!rw) {
+    fclose(scratch);
+    return out;
+  }
   if (IMG_SavePNG_RW(s, rw, 0) == 0) {
     Sint64 n = SDL_RWtell(rw);
     SDL_RWseek(rw, 0, RW_SEEK_SET);
     out.resize(std::size_t(std::max<Sint64>(n, 0)));
-    if (n > 0) SDL_RWread(rw, out.data(), 1, std::size_t(n));
+    if (n > 0 && SDL_RWread(rw, out.data(), 1, std::size_t(n)) != std::size_t(n)) out.clear();
   }
   SDL_RWclose(rw);
   return out;
 }
 
-bool Glyphs::savePng(SDL_Surface* s, const std::string& path) { return s && IMG_SavePNG(s, path.c_str()) == 0; }
+// Encoded first and written through a synced temporary file, so a failed write is reported and
+// never leaves a cut picture under the name.
+bool Glyphs::savePng(SDL_Surface* s, const std::string& path, std::string* error) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+    if (error) *error = "there is no folder " + folder;
+    return false;
+  }
+  std::vector<unsigned char> png = encodePng(s);
+  if (png.empty()) {
+    if (error) *error = "the picture could not be encoded";
+    return false;
+  }
+  return Paths::writeFileAtomic(path, std::string(png.begin(), png.end()), error);
+}
 
 void Glyphs::shutdown() { fonts().close(); }
 

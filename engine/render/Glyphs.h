@@ -34,7 +34,8 @@ class Glyphs {
   static SurfacePtr makeSurface(int w, int h);
   // PNG bytes of a surface (empty on failure).
   static std::vector<unsigned char> encodePng(SDL_Surface* s);
-  static bool savePng(SDL_Surface* s, const std::string& path);
+  // Writes the PNG to path; false (and the reason in error) when it could not be written.
+  static bool savePng(SDL_Surface* s, const std::string& path, std::string* error = nullptr);
   // Frees the fonts (the program's end, or tests).
   static void shutdown();
 };

@@ -1,6 +1,11 @@
 #include "engine/storage/Paths.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,24 +48,52 @@ bool Paths::readFile(const std::string& p, std::string& out) {
   return true;
 }
 
+namespace {
+
+// Writes all of bytes to fd and flushes them to the disk.
+bool writeAllAndSync(int fd, const std::string& bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= std::size_t(n);
+  }
+  return ::fsync(fd) == 0;
+}
+
+// The rename itself is durable only once the folder's entry is on the disk too.
+void syncFolder(const fs::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 bool Paths::writeFileAtomic(const std::string& p, const std::string& bytes, std::string* error) {
   std::error_code ec;
-  fs::create_directories(fs::path(p).parent_path(), ec);
+  fs::path parent = fs::path(p).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
   std::string tmp = p + ".part";
-  {
-    std::ofstream o(tmp, std::ios::binary | std::ios::trunc);
-    if (!o) {
-      if (error) *error = "cannot create " + tmp;
-      return false;
-    }
-    o.write(bytes.data(), std::streamsize(bytes.size()));
-    o.flush();
-    if (!o) {
-      if (error) *error = "cannot write " + tmp;
-      o.close();
-      fs::remove(tmp, ec);
-      return false;
-    }
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (error) *error = "cannot create " + tmp + ": " + std::strerror(errno);
+    return false;
+  }
+  bool written = writeAllAndSync(fd, bytes);
+  int why = errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    why = errno;
+  }
+  if (!written) {
+    if (error) *error = "cannot write " + tmp + ": " + std::strerror(why);
+    fs::remove(tmp, ec);
+    return false;
   }
   fs::rename(tmp, p, ec);
   if (ec) {
@@ -68,6 +101,7 @@ bool Paths::writeFileAtomic(const std::string& p, const std::string& bytes, std:
     fs::remove(tmp, ec);
     return false;
   }
+  syncFolder(parent);
   return true;
 }
 

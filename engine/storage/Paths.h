@@ -15,7 +15,8 @@ struct Paths {
   static std::string defaultAppData(const std::string& programPath);
   static std::string join(const std::string& a, const std::string& b);
   static bool exists(const std::string& p);
-  // Whole-file helpers; writeFileAtomic writes a temporary file and renames it into place.
+  // Whole-file helpers; writeFileAtomic writes a temporary file, syncs it to the disk and renames
+  // it into place, so the file is either the old one or all of the new one after a crash.
   static bool readFile(const std::string& p, std::string& out);
   static bool writeFileAtomic(const std::string& p, const std::string& bytes, std::string* error = nullptr);
 };

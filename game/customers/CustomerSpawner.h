@@ -21,6 +21,7 @@
 #include "game/customers/ShopItems.h"
 #include "game/customers/TutorialLinks.h"
 #include "game/level/Seams.h"
+#include "game/shell/Persistent.h"
 
 namespace ov {
 class Text;
@@ -134,17 +135,9 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
 };
 
 template <class Self>
-class ShopSpawner : public CustomerSpawner {
+class ShopSpawner : public ShopInstance<Self, CustomerSpawner> {
  public:
-  static inline Self* instance = nullptr;
-  explicit ShopSpawner(int shop) : CustomerSpawner(shop) {}
-  ~ShopSpawner() override { clearInstance(); }
-
- protected:
-  void registerInstance() override { instance = static_cast<Self*>(this); }
-  void clearInstance() override {
-    if (instance == static_cast<Self*>(this)) instance = nullptr;
-  }
+  using ShopInstance<Self, CustomerSpawner>::ShopInstance;
 };
 
 // The later shops name the farm view's count text farmUiVisitingCustomer.

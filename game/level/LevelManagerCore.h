@@ -16,6 +16,7 @@
 #include "engine/core/Routine.h"
 #include "game/level/ShopContext.h"
 #include "game/level/ShopProfile.h"
+#include "game/shell/Persistent.h"
 
 namespace ov {
 class Text;
@@ -199,29 +200,12 @@ class LevelManagerCore : public ov::Component {
   bool spawnerStarted_ = false;
 };
 
-// Each shop's named class: its own static `instance`, set at creation and cleared when it goes.
+// Each shop's named class: its own static `instance`, set at creation and cleared when it goes
+// (also when the engine ends without life-cycle calls, so no stale pointer outlives it).
 template <class Self>
-class ShopLevelManager : public LevelManagerCore {
+class ShopLevelManager : public ShopInstance<Self, LevelManagerCore> {
  public:
-  static inline Self* instance = nullptr;
-  explicit ShopLevelManager(int shopNumber) : LevelManagerCore(shopNumber) {}
-  // Also when the engine ends without life-cycle calls, so no stale pointer outlives it.
-  ~ShopLevelManager() override { clearInstance(); }
-
- protected:
-  void registerInstance() override {
-    instance = static_cast<Self*>(this);
-    registered_ = this;
-  }
-  // Compared as this class, so it holds while the shop's class is already gone.
-  void clearInstance() override {
-    if (registered_ != this) return;
-    instance = nullptr;
-    registered_ = nullptr;
-  }
-
- private:
-  static inline ShopLevelManager* registered_ = nullptr;
+  using ShopInstance<Self, LevelManagerCore>::ShopInstance;
 };
 
 }  // namespace orchava

@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "game/level/end/LevelEndLinks.h"
 #include "game/level/Seams.h"
+#include "game/shell/Persistent.h"
 
 namespace ov {
 class Text;
@@ -166,17 +167,9 @@ class LevelEndScreen : public ov::Component, public LevelEndHost {
 };
 
 template <class Self>
-class ShopLevelEnd : public LevelEndScreen {
+class ShopLevelEnd : public ShopInstance<Self, LevelEndScreen> {
  public:
-  static inline Self* instance = nullptr;
-  explicit ShopLevelEnd(int shop) : LevelEndScreen(shop) {}
-  ~ShopLevelEnd() override { clearInstance(); }
-
- protected:
-  void registerInstance() override { instance = static_cast<Self*>(this); }
-  void clearInstance() override {
-    if (instance == static_cast<Self*>(this)) instance = nullptr;
-  }
+  using ShopInstance<Self, LevelEndScreen>::ShopInstance;
 };
 
 // The Veg shop's screen: its figures and writes go through the Veg database manager.

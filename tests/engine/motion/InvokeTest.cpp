@@ -101,11 +101,13 @@ TEST_F(InvokeTest, DestroyedOwnerDropsItsCallsButAnInactiveOneKeepsThem) {
   int fired = 0;
   Invoke::after(t, "x", 0.2f, [&] { ++fired; });
   Invoke::after(other, "x", 0.2f, [&] { fired += 10; });
+  Ref<Tappable> gone = other;
   go->setActive(false);
   destroy(other->gameObject());
   run(0.5f);
+  // The destroyed owner's pointer is not used again: its call simply never fires.
+  EXPECT_FALSE(gone);
   EXPECT_EQ(fired, 1);
-  EXPECT_FALSE(Invoke::isInvoking(other, "x"));
 }
 
 TEST_F(InvokeTest, DoubleTapWindow) {
