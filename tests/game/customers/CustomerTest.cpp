@@ -173,18 +173,22 @@ TEST(Customer, TheTipNeedsHalfTheBarAndIsPaidOnce) {
 }
 
 TEST(Customer, TheFirstSeatedCustomerGetsTheItemAndEachEntryIsReservedOnce) {
-  Level lv(kGrainShop);
-  lv.setRows({{500, {"WSeeds", "WSeeds"}}, {500, {"WSeeds"}}});
-  lv.start(2);
-  ASSERT_TRUE(lv.waitSeated(2));
-  auto seated = lv.seated();
-  ov::GameObject* item = lv.item("WSeeds");
-  // The first to sit down reserves both its entries, then declines.
-  EXPECT_TRUE(seated[0]->checkPreOrder(item));
-  EXPECT_TRUE(seated[0]->checkPreOrder(item));
-  EXPECT_FALSE(seated[0]->checkPreOrder(item));
-  EXPECT_FALSE(seated[0]->isServingToCustomer);
-  EXPECT_TRUE(seated[1]->checkPreOrder(item));
+  // One level at a time: the services of a second application would meet the first one's
+  // live instances and remove themselves.
+  {
+    Level lv(kGrainShop);
+    lv.setRows({{500, {"WSeeds", "WSeeds"}}, {500, {"WSeeds"}}});
+    lv.start(2);
+    ASSERT_TRUE(lv.waitSeated(2));
+    auto seated = lv.seated();
+    ov::GameObject* item = lv.item("WSeeds");
+    // The first to sit down reserves both its entries, then declines.
+    EXPECT_TRUE(seated[0]->checkPreOrder(item));
+    EXPECT_TRUE(seated[0]->checkPreOrder(item));
+    EXPECT_FALSE(seated[0]->checkPreOrder(item));
+    EXPECT_FALSE(seated[0]->isServingToCustomer);
+    EXPECT_TRUE(seated[1]->checkPreOrder(item));
+  }
   // Serving walks the seated customers in the order they sat down.
   Level lv2(kVegShop);
   lv2.setRows({{500, {"Tomato", "Tomato"}}, {500, {"Tomato"}}});

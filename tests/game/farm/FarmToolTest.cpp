@@ -120,17 +120,54 @@ TEST_F(VegFarmTools, TheHoldLastsThroughADragBegunSoonAfterAnother) {
   EXPECT_FALSE(touch->isHold);
 }
 
-// The sickle dragged across three ripe fields harvests each once into its basket.
+// One sickle drag across three ripe fields harvests each once into its basket, whether the finger
+// jumps from field to field or sweeps across in small steps.
 TEST_F(VegFarmTools, TheSickleDraggedAcrossHarvestsEachRipeField) {
-  enterAt(6);
-  toFarm();
-  for (int i = 0; i < 3; ++i) sow(field(i), "Tomato");
-  wait(10);
-  ASSERT_TRUE(side->sickelPopUp->activeSelf());
-  dragThrough(sickle(), {field(0), field(1), field(2), field(1)});
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(field(i)->isEmptyField) << i;
-  EXPECT_EQ(basket("Tomato"), 4 + 6);
-  EXPECT_EQ(m->totalNoOfTimesCropedCount, 3);
+  struct Case {
+    const char* name;
+    int mainLevel;
+    bool tutorialsDone;
+    bool sweep;  // small steps along the line through the fields, else field to field
+  };
+  const Case cases[] = {
+      {"level 6, field to field", 6, true, false},
+      {"level 6, sweep", 6, true, true},
+      {"level 2, sweep", 2, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    enterAt(c.mainLevel, c.tutorialsDone);
+    toFarm();
+    m->isHelp = false;
+    m->totalNoOfTimesCropedCount = 0;
+    for (int i = 0; i < 3; ++i) sow(field(i), "Tomato");
+    wait(10);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(field(i)->isPrepared) << i;
+    int before = basket("Tomato");
+    if (c.sweep) {
+      ov::Vec2 from;
+      ASSERT_TRUE(ov::input::screenPointOf(sickle(), from));
+      ov::input::press(from);
+      app->frames(1);
+      std::vector<ov::Vec2> stops = {onScreen(field(0)), onScreen(field(1)), onScreen(field(2))};
+      ov::Vec2 at = from;
+      for (ov::Vec2 to : stops) {
+        for (int k = 1; k <= 12; ++k) {
+          ov::input::moveTo(at + (to - at) * (float(k) / 12));
+          app->frames(1);
+        }
+        at = to;
+      }
+      ov::input::release(at);
+      app->frames(1);
+    } else {
+      dragThrough(sickle(), {field(0), field(1), field(2), field(1)});
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(field(i)->isEmptyField) << i;
+    EXPECT_EQ(basket("Tomato"), before + 6);
+    EXPECT_EQ(m->totalNoOfTimesCropedCount, 3);
+  }
 }
 
 struct ForceCase {
