@@ -177,6 +177,11 @@ void Renderer::drawSliced(const Sprite& s, const Rect& dst, Color c, float k) {
   int sy[4] = {R.y, R.y + st, R.y + R.h - sb, R.y + R.h};
   float dx[4] = {dst.x, dst.x + l, dst.xMax() - rr, dst.xMax()};
   float dy[4] = {dst.yMax(), dst.yMax() - t, dst.y + b, dst.y};  // top to bottom
+  // Every edge on a whole pixel, so neighbours share it: rounding each slice's position and
+  // size on its own left one-pixel gaps between slices at most scales. Edges move down to the
+  // pixel a copy starts on (up in screen terms, where y grows upward).
+  for (float& v : dx) v = std::floor(v);
+  for (float& v : dy) v = std::ceil(v);
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};

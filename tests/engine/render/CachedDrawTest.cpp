@@ -94,4 +94,31 @@ TEST(CachedDraw, TheShopFloorDrawsTheSamePixelsAsSdl) {
   expectSameAsSdl();
 }
 
+// A nine-slice panel scaled by any amount (a pulsing button) shows no background between its
+// slices: every pixel on the lines through its middle is the panel's.
+TEST(SlicedPanel, SlicesMeetWithoutAGapAtEveryScale) {
+  const float scales[] = {0.777f, 0.93f, 1.f, 1.037f, 1.0613f, 1.1f, 1.234f};
+  const float offsets[] = {0.f, 0.3f, 0.5f, 0.71f};
+  for (float k : scales)
+    for (float o : offsets) {
+      ovtest::TestApp app(ovtest::noScenes());
+      GameObject::create("Cam")->addComponent<Camera>()->backgroundColor = Color::rgb8(0, 0, 0);
+      Canvas* c = ui::createCanvas("C");
+      Image* panel = uiImage("Next", c->gameObject(), 10.f + o, -20.f - o, 401, 121, Color::rgb8(30, 140, 230));
+      panel->sprite = Sprites::roundedPanel(90, 90, 30);
+      panel->type = ImageType::Sliced;
+      panel->gameObject()->localScale = {k, k, 1};
+      SurfacePtr shot = renderScreen();
+      ASSERT_TRUE(shot);
+      // The panel's middle row and column, short of its rounded ends.
+      const float cx = 960 + 10 + o, cy = 540 - 20 - o, hw = 200 * k - 34, hh = 60 * k - 34;
+      int gaps = 0;
+      for (int x = int(cx - hw); x <= int(cx + hw); ++x)
+        if (!ovtest::near(ovtest::pixelAt(shot.get(), x, int(cy)), Color::rgb8(30, 140, 230), 0.01f)) ++gaps;
+      for (int y = int(cy - hh - 26 * k); y <= int(cy + hh + 26 * k); ++y)
+        if (!ovtest::near(ovtest::pixelAt(shot.get(), int(cx), y), Color::rgb8(30, 140, 230), 0.01f)) ++gaps;
+      EXPECT_EQ(gaps, 0) << "scale " << k << ", offset " << o;
+    }
+}
+
 }  // namespace
