@@ -42,7 +42,7 @@ void BM_Frame(benchmark::State& state) {
   e.loadScene(0);
   e.step(1.f / 60);
   for (auto _ : state) e.step(1.f / 60);
-  state.counters["routines"] = double(e.routines().count());
+  state.counters["routines"] = double(e.scheduler().count(TaskKind::Routine));
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 

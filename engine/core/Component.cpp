@@ -30,12 +30,12 @@ RoutineHandle Component::startRoutine(Routine r) {
     return {};
   }
   Engine::CallGuard guard;
-  return engine().routines().start(this, std::move(r));
+  return engine().scheduler().start(this, std::move(r));
 }
 
 void Component::stopRoutine(const RoutineHandle& h) {
-  if (h) engine().routines().stop(h.state());
+  if (h) engine().scheduler().stop(h.state());
 }
 
-void Component::stopAllRoutines() { engine().routines().stopAllOf(this); }
+void Component::stopAllRoutines() { engine().scheduler().stopAllOf(this); }
 }  // namespace ov

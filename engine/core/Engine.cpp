@@ -13,14 +13,14 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
   current_ = this;
   Time::reset();
-  RoutineScheduler::fixedStepCount = 0;
+  Scheduler::fixedStepCount = 0;
   persistent_ = std::make_unique<Scene>(-2, "DontDestroyOnLoad");
   clock_ = std::make_shared<SystemClock>();
   prefs_ = std::make_unique<PrefStore>(cfg_.writableDir.empty() ? std::string() : cfg_.writableDir + "/prefs.sqlite");
 }
 
 Engine::~Engine() {
-  routines_.clear();
+  scheduler_.clear();
   // Scenes go without life-cycle calls: the program is ending.
   active_.reset();
   persistent_.reset();
@@ -94,7 +94,10 @@ void Engine::step(float realDelta) {
   Time::deltaTime = dt * Time::timeScale;
   Time::time += Time::deltaTime;
   Time::unscaledTime += dt;
+  Time::realDeltaTime = std::max(realDelta, 0.f);
+  Time::realTime += Time::realDeltaTime;
   ++Time::frameCount;
+  scheduler_.beginFrame();
 
   runHooks(FramePhase::Input);
   flushDestroyed();
@@ -105,8 +108,8 @@ void Engine::step(float realDelta) {
     float keep = Time::deltaTime;
     Time::deltaTime = Time::fixedDeltaTime;
     forEachLive([](Component* c) { c->fixedUpdate(); });
-    ++RoutineScheduler::fixedStepCount;
-    routines_.resumeFixed();
+    ++Scheduler::fixedStepCount;
+    scheduler_.resumeFixed();
     Time::deltaTime = keep;
     Time::inFixedStep = false;
     flushDestroyed();
@@ -116,26 +119,16 @@ void Engine::step(float realDelta) {
   flushDestroyed();
   forEachLive([](Component* c) { c->update(); });
   flushDestroyed();
-  routines_.resumeFrame();
+  scheduler_.resumeFrame();
   flushDestroyed();
-  for (std::size_t i = 0; i < delayed_.size();) {
-    if (!delayed_[i].go) {
-      delayed_.erase(delayed_.begin() + long(i));
-    } else if (Time::time + 1e-9 >= delayed_[i].at) {
-      GameObject* g = delayed_[i].go.get();
-      delayed_.erase(delayed_.begin() + long(i));
-      markDestroyed(g);
-    } else {
-      ++i;
-    }
-  }
+  runDelayedDestroys();
   flushDestroyed();
   runHooks(FramePhase::AfterRoutines);
   flushDestroyed();
   forEachLive([](Component* c) { c->lateUpdate(); });
   flushDestroyed();
   runHooks(FramePhase::Render);
-  routines_.resumeEndOfFrame();
+  scheduler_.resumeEndOfFrame();
   runHooks(FramePhase::EndOfFrame);
   flushDestroyed();
   inFrame_ = false;

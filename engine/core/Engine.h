@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 
 namespace ov {
@@ -81,7 +82,8 @@ class Engine {
   void requestQuit() { quitRequested_ = true; }
 
   // --- services every part of the game reaches ---
-  RoutineScheduler& routines() { return routines_; }
+  // The one scheduler of routines, tweens, delayed calls and delayed destroys.
+  Scheduler& scheduler() { return scheduler_; }
   Clock& clock() { return *clock_; }
   void setClock(std::shared_ptr<Clock> c) { clock_ = std::move(c); }
   PrefStore& prefs() { return *prefs_; }
@@ -117,6 +119,7 @@ class Engine {
   void markDestroyed(Component* c);
   void flushDestroyed();
   void runStarts();
+  void runDelayedDestroys();
   void doLoad(int index);
   void runPendingLoads();
   template <class F> void forEachLive(F&& f);
@@ -134,12 +137,10 @@ class Engine {
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
-  struct Delayed { Ref<GameObject> go; double at; };
-  std::vector<Delayed> delayed_;
   int pendingLoad_ = -1;
   std::vector<std::shared_ptr<SceneLoadOperation>> asyncLoads_;
   std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
-  RoutineScheduler routines_;
+  Scheduler scheduler_;
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<PrefStore> prefs_;
   int batch_ = 0;

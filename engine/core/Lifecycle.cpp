@@ -6,11 +6,30 @@
 
 namespace ov {
 
+namespace {
+// destroy(go, delay): the object itself owns the task, so it ends when the object goes first.
+struct DelayedDestroy : Task {
+  DelayedDestroy(GameObject* go, double due)
+      : Task(TaskKind::DelayedDestroy, go, TimeChannel::Scaled, WhenInactive::KeepGoing), at(due) {}
+  double at;
+  void postpone(double scaled, double, double) override { at += scaled; }
+};
+}  // namespace
+
+void Engine::runDelayedDestroys() {
+  scheduler_.each<DelayedDestroy>(TaskKind::DelayedDestroy, [this](DelayedDestroy& t) {
+    if (Scheduler::now(t.channel) + 1e-9 < t.at) return;
+    auto* go = static_cast<GameObject*>(t.owner.get());
+    t.end(Outcome::Completed);
+    markDestroyed(go);
+  });
+}
+
 void destroy(GameObject* go, float delay) {
   if (!alive(go)) return;
   Engine& e = engine();
   if (delay > 0) {
-    e.delayed_.push_back({Ref<GameObject>(go), Time::time + delay});
+    e.scheduler_.add(std::make_shared<DelayedDestroy>(go, Time::time + delay));
     return;
   }
   e.markDestroyed(go);
@@ -74,7 +93,7 @@ void Engine::deactivate(Component* c) {
     c->enableCalled_ = false;
     c->onDisable();
   }
-  routines_.stopAllOf(c);
+  scheduler_.ownerInactive(c);
 }
 
 void Engine::objectActivated(GameObject* go) {
@@ -94,7 +113,7 @@ void Engine::objectDeactivated(GameObject* go) {
 void Engine::markDestroyed(Component* c) {
   if (c->destroyed_) return;
   c->destroyed_ = true;
-  routines_.stopAllOf(c);
+  scheduler_.ownerDestroyed(c);
   destroyedComponents_.push_back(c);
 }
 
@@ -102,10 +121,11 @@ void Engine::markDestroyed(GameObject* go) {
   if (go->destroyed_) return;
   std::function<void(GameObject*)> mark = [&](GameObject* g) {
     g->destroyed_ = true;
+    scheduler_.ownerDestroyed(g);
     for (auto& c : g->components_)
       if (!c->destroyed_) {
         c->destroyed_ = true;
-        routines_.stopAllOf(c.get());
+        scheduler_.ownerDestroyed(c.get());
       }
     for (auto& ch : g->children_) mark(ch.get());
   };

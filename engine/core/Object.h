@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace ov {
@@ -15,53 +16,6 @@ class Scene;
 class GameObject;
 class Component;
 void dontDestroyOnLoad(GameObject* go);
-
-// Base of everything that can be destroyed. A destroyed object tests as absent through
-// alive() or a Ref<T> at once, and its memory is released at the end of the phase.
-class Object {
- public:
-  Object() : token_(std::make_shared<int>(0)) {}
-  virtual ~Object() = default;
-  Object(const Object&) = delete;
-  Object& operator=(const Object&) = delete;
-  bool isDestroyed() const { return destroyed_; }
-  const std::shared_ptr<int>& token() const { return token_; }
-
- protected:
-  friend class Engine;
-  friend class GameObject;
-  bool destroyed_ = false;
-
- private:
-  std::shared_ptr<int> token_;
-};
-
-// The engine's "is this object there" test: null or destroyed counts as absent.
-inline bool alive(const Object* o) { return o && !o->isDestroyed(); }
-
-// A reference that turns absent when its object is destroyed, even after the memory is gone.
-template <class T>
-class Ref {
- public:
-  Ref() = default;
-  Ref(std::nullptr_t) {}
-  Ref(T* p) : p_(p) {
-    if (p) t_ = p->token();
-  }
-  T* get() const {
-    if (!p_ || t_.expired() || p_->isDestroyed()) return nullptr;
-    return p_;
-  }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
-  explicit operator bool() const { return get() != nullptr; }
-  bool operator==(const Ref& o) const { return get() == o.get(); }
-  bool operator==(const T* o) const { return get() == o; }
-
- private:
-  T* p_ = nullptr;
-  std::weak_ptr<int> t_;
-};
 
 class Component : public Object {
  public:

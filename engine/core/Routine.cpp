@@ -1,14 +1,14 @@
+// Routines: the coroutine machinery and the scheduler's routine passes.
 #include "engine/core/Routine.h"
-
-#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 
 namespace ov {
 
-std::int64_t RoutineScheduler::fixedStepCount = 0;
+std::int64_t Scheduler::fixedStepCount = 0;
 namespace {
 bool gInEndOfFrame = false;
 }
@@ -20,18 +20,23 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     if (p.state) p.state->leaf = p.continuation;
     return p.continuation;
   }
-  if (p.state) p.state->done = true;
+  // The outermost frame ended: the routine is over (its frame goes once it has suspended).
+  if (p.state && !p.state->ended()) p.state->outcome = p.failed ? Outcome::Failed : Outcome::Completed;
   return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
+  failed = true;
+  std::string what;
   try {
     throw;
   } catch (const std::exception& e) {
-    Debug::logError(cat("routine ended by an exception: ", e.what()));
+    what = e.what();
   } catch (...) {
-    Debug::logError("routine ended by an unknown exception");
+    what = "unknown exception";
   }
+  Debug::logError(cat("routine ended by an exception: ", what));
+  if (state && !continuation) state->error = what;
 }
 
 std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
@@ -42,8 +47,29 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
   return h_;
 }
 
+RoutineState::RoutineState(Component* o) : Task(TaskKind::Routine, o, TimeChannel::Scaled, WhenInactive::Stop) {}
+
 RoutineState::~RoutineState() {
   if (root) root.destroy();
+}
+
+void RoutineState::onEnd() {
+  predicate = nullptr;
+  // A routine that stops itself is still on the stack: its frame goes when it suspends.
+  if (!running && root) {
+    root.destroy();
+    root = {};
+  }
+}
+
+void RoutineState::postpone(double scaled, double unscaled, double) {
+  if (wait == WaitKind::Seconds) waitUntil += scaled;
+  if (wait == WaitKind::Realtime) waitUntil += unscaled;
+}
+
+const std::string& RoutineHandle::error() const {
+  static const std::string none;
+  return s_ ? s_->error : none;
 }
 
 void RoutineHandle::await_suspend(Routine::Handle h) noexcept {
@@ -62,7 +88,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
   st->waitFrame = Time::frameCount;
   if (kind == WaitKind::Seconds) st->waitUntil = Time::time + amount;
   if (kind == WaitKind::Realtime) st->waitUntil = Time::unscaledTime + amount;
-  if (kind == WaitKind::Fixed) st->waitFixedStep = RoutineScheduler::fixedStepCount;
+  if (kind == WaitKind::Fixed) st->waitFixedStep = Scheduler::fixedStepCount;
   if (kind == WaitKind::EndOfFrame && !gInEndOfFrame) st->waitFrame = Time::frameCount - 1;
 }
 void UntilAwaiter::await_suspend(Routine::Handle h) noexcept {
@@ -81,100 +107,73 @@ void OperationAwaiter::await_suspend(Routine::Handle h) noexcept {
 }
 }  // namespace detail
 
-RoutineHandle RoutineScheduler::start(Component* owner, Routine r) {
+RoutineHandle Scheduler::start(Component* owner, Routine r) {
   if (!r.valid()) return {};
-  auto s = std::make_shared<RoutineState>();
+  auto s = std::make_shared<RoutineState>(owner);
   s->root = r.release();
   s->root.promise().state = s.get();
   s->leaf = s->root;
-  s->owner = owner;
-  states_.push_back(s);
-  resume(s);  // runs up to its first wait, as a routine does when started
+  add(s);
+  resume(*s);  // runs up to its first wait, as a routine does when started
   return RoutineHandle{s};
 }
 
-void RoutineScheduler::resume(const std::shared_ptr<RoutineState>& s) {
-  if (s->done) return;
-  s->wait = WaitKind::None;
-  s->predicate = nullptr;
-  s->operation.reset();
-  s->other.reset();
-  s->running = true;
-  s->leaf.resume();
-  s->running = false;
-  if (s->done && s->root) {
-    s->root.destroy();
-    s->root = {};
+void Scheduler::resume(RoutineState& s) {
+  if (s.ended()) return;
+  s.wait = WaitKind::None;
+  s.predicate = nullptr;
+  s.operation.reset();
+  s.other.reset();
+  s.running = true;
+  s.leaf.resume();
+  s.running = false;
+  if (s.ended() && s.root) {
+    s.root.destroy();
+    s.root = {};
   }
 }
 
-void RoutineScheduler::stop(const std::shared_ptr<RoutineState>& s) {
-  if (!s || s->done) return;
-  s->done = true;
-  s->stopped = true;
-  s->predicate = nullptr;
-  // A routine that stops itself is still on the stack: its frame goes when it suspends.
-  if (!s->running && s->root) {
-    s->root.destroy();
-    s->root = {};
+void Scheduler::stop(const std::shared_ptr<RoutineState>& s) {
+  if (s) s->end(Outcome::Stopped);
+}
+
+void Scheduler::stopAllOf(Component* owner) {
+  for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    std::shared_ptr<Task> t = tasks_[i];
+    if (t->kind == TaskKind::Routine && t->owner.refersTo(owner)) t->end(Outcome::Stopped);
   }
 }
 
-void RoutineScheduler::stopAllOf(Component* owner) {
-  for (std::size_t i = 0; i < states_.size(); ++i) {
-    auto s = states_[i];
-    if (s->owner == owner) stop(s);
-  }
-}
-
-void RoutineScheduler::resumeFrame() {
-  std::size_t n = states_.size();
-  for (std::size_t i = 0; i < n && i < states_.size(); ++i) {
-    auto s = states_[i];
-    if (s->done || s->running) continue;
-    bool later = Time::frameCount > s->waitFrame;
+void Scheduler::resumeFrame() {
+  each<RoutineState>(TaskKind::Routine, [this](RoutineState& s) {
+    if (s.running) return;
+    bool later = Time::frameCount > s.waitFrame;
     bool ready = false;
-    switch (s->wait) {
+    switch (s.wait) {
       case WaitKind::NextFrame: ready = later; break;
-      case WaitKind::Seconds: ready = later && Time::time + 1e-9 >= s->waitUntil; break;
-      case WaitKind::Realtime: ready = later && Time::unscaledTime + 1e-9 >= s->waitUntil; break;
-      case WaitKind::Until: ready = later && (!s->predicate || s->predicate()); break;
-      case WaitKind::Operation: ready = later && (!s->operation || s->operation->isDone()); break;
-      case WaitKind::Other: ready = later && (!s->other || s->other->done); break;
+      case WaitKind::Seconds: ready = later && Time::time + 1e-9 >= s.waitUntil; break;
+      case WaitKind::Realtime: ready = later && Time::unscaledTime + 1e-9 >= s.waitUntil; break;
+      case WaitKind::Until: ready = later && (!s.predicate || s.predicate()); break;
+      case WaitKind::Operation: ready = later && (!s.operation || s.operation->isDone()); break;
+      case WaitKind::Other: ready = later && (!s.other || s.other->ended()); break;
       default: break;
     }
     if (ready) resume(s);
-  }
-  compact();
+  });
 }
 
-void RoutineScheduler::resumeFixed() {
-  std::size_t n = states_.size();
-  for (std::size_t i = 0; i < n && i < states_.size(); ++i) {
-    auto s = states_[i];
-    if (!s->done && !s->running && s->wait == WaitKind::Fixed && fixedStepCount > s->waitFixedStep) resume(s);
-  }
+void Scheduler::resumeFixed() {
+  each<RoutineState>(TaskKind::Routine, [this](RoutineState& s) {
+    if (!s.running && s.wait == WaitKind::Fixed && fixedStepCount > s.waitFixedStep) resume(s);
+  });
 }
 
-void RoutineScheduler::resumeEndOfFrame() {
+void Scheduler::resumeEndOfFrame() {
   gInEndOfFrame = true;
-  std::size_t n = states_.size();
-  for (std::size_t i = 0; i < n && i < states_.size(); ++i) {
-    auto s = states_[i];
-    if (!s->done && !s->running && s->wait == WaitKind::EndOfFrame && Time::frameCount > s->waitFrame) resume(s);
-  }
+  each<RoutineState>(TaskKind::Routine, [this](RoutineState& s) {
+    if (!s.running && s.wait == WaitKind::EndOfFrame && Time::frameCount > s.waitFrame) resume(s);
+  });
   gInEndOfFrame = false;
-  compact();
-}
-
-void RoutineScheduler::compact() {
-  states_.erase(std::remove_if(states_.begin(), states_.end(), [](const auto& s) { return s->done; }),
-                states_.end());
-}
-
-void RoutineScheduler::clear() {
-  for (auto& s : states_) stop(s);
-  states_.clear();
 }
 
 }  // namespace ov

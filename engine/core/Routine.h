@@ -9,13 +9,18 @@
 //   }
 //   startRoutine(blink());
 //
+// co_await on a handle or an inline routine gives its Outcome: Completed, Stopped or Failed
+// (an exception ended it). The scheduler's rules are in Scheduler.h.
+//
 // GCC 12 has known coroutine faults: do not write coroutine lambdas that capture, and do not
 // take routine parameters by reference (take them by value).
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <string>
+
+#include "engine/core/Task.h"
 
 namespace ov {
 
@@ -35,6 +40,7 @@ class Routine {
   struct promise_type {
     RoutineState* state = nullptr;
     std::coroutine_handle<promise_type> continuation;
+    bool failed = false;  // an exception ended this frame
     Routine get_return_object() {
       return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
     }
@@ -72,10 +78,13 @@ class Routine {
   }
   bool valid() const { return bool(h_); }
 
-  // Awaiting a routine from another runs it inline.
+  // Awaiting a routine from another runs it inline; gives Completed, or Failed when an
+  // exception ended it (the awaiting routine goes on either way).
   bool await_ready() const noexcept { return !h_ || h_.done(); }
   std::coroutine_handle<> await_suspend(Handle parent) noexcept;
-  void await_resume() const noexcept {}
+  Outcome await_resume() const noexcept {
+    return h_ && h_.promise().failed ? Outcome::Failed : Outcome::Completed;
+  }
 
  private:
   void reset() {
@@ -88,10 +97,11 @@ class Routine {
 enum class WaitKind { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Until, Operation, Other };
 
 // Book-keeping of one started routine; shared with its handle.
-struct RoutineState {
+struct RoutineState : Task {
+  explicit RoutineState(Component* owner);
+  ~RoutineState() override;
   Routine::Handle root;
   Routine::Handle leaf;
-  Component* owner = nullptr;
   WaitKind wait = WaitKind::None;
   double waitUntil = 0;             // scaled or unscaled time, by kind
   std::int64_t waitFrame = 0;       // frame in which the wait began
@@ -99,26 +109,31 @@ struct RoutineState {
   std::function<bool()> predicate;
   std::shared_ptr<AsyncOperation> operation;
   std::shared_ptr<RoutineState> other;
-  bool done = false;
-  bool stopped = false;
+  std::string error;                // what ended a failed routine
   bool running = false;
-  ~RoutineState();
+  void postpone(double scaled, double unscaled, double real) override;
+
+ protected:
+  void onEnd() override;
 };
 
-// What startRoutine gives back: stop it, ask whether it has ended, or co_await it.
+// What startRoutine gives back: stop it, ask how it ended, or co_await it for its outcome.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
   explicit RoutineHandle(std::shared_ptr<RoutineState> s) : s_(std::move(s)) {}
-  bool running() const { return s_ && !s_->done; }
+  bool running() const { return s_ && !s_->ended(); }
   bool done() const { return !running(); }
+  // Running while it runs; a default handle counts as Stopped.
+  Outcome outcome() const { return s_ ? s_->outcome : Outcome::Stopped; }
+  const std::string& error() const;
   explicit operator bool() const { return bool(s_); }
   const std::shared_ptr<RoutineState>& state() const { return s_; }
   bool operator==(const RoutineHandle& o) const { return s_ == o.s_; }
 
   bool await_ready() const noexcept { return done(); }
   void await_suspend(Routine::Handle h) noexcept;
-  void await_resume() const noexcept {}
+  Outcome await_resume() const noexcept { return outcome(); }
 
  private:
   std::shared_ptr<RoutineState> s_;
@@ -160,25 +175,5 @@ inline detail::WaitAwaiter fixedUpdate() { return {WaitKind::Fixed, 0}; }
 inline detail::UntilAwaiter until(std::function<bool()> pred) { return {std::move(pred)}; }
 // Resume in the first frame where the operation is done.
 inline detail::OperationAwaiter wait(std::shared_ptr<AsyncOperation> op) { return {std::move(op)}; }
-
-// The scheduler the engine drives. Not for game code.
-class RoutineScheduler {
- public:
-  RoutineHandle start(Component* owner, Routine r);
-  void stop(const std::shared_ptr<RoutineState>& s);
-  void stopAllOf(Component* owner);
-  // Resume everything whose wait is over, for the given phase.
-  void resumeFrame();
-  void resumeFixed();
-  void resumeEndOfFrame();
-  std::size_t count() const { return states_.size(); }
-  void clear();
-  static std::int64_t fixedStepCount;
-
- private:
-  void resume(const std::shared_ptr<RoutineState>& s);
-  void compact();
-  std::vector<std::shared_ptr<RoutineState>> states_;
-};
 
 }  // namespace ov

@@ -10,6 +10,8 @@ struct Time {
   static float timeScale;
   static double time;              // scaled time since start
   static double unscaledTime;      // unscaled time since start
+  static float realDeltaTime;      // wall time of the last frame, never cut
+  static double realTime;          // wall time since start, the sum of realDeltaTime
   static double fixedTime;         // time of the last fixed step
   static float fixedDeltaTime;     // 0.02 s
   static float maximumDeltaTime;   // a longer real frame is cut to this

@@ -8,59 +8,58 @@
 
 namespace ov {
 
-void Invoke::after(Component* owner, const std::string& name, float seconds, std::function<void()> fn) {
+namespace {
+// Every pending call of owner (with this name, when one is given).
+template <class F>
+void eachCallOf(const Component* owner, const std::string* name, F&& f) {
+  if (!Engine::current()) return;
+  engine().scheduler().visit([&](Task& t) {
+    if (t.kind != TaskKind::DelayedCall || t.owner.get() != owner) return;
+    auto& c = static_cast<PendingCall&>(t);
+    if (!name || c.name == *name) f(c);
+  });
+}
+}  // namespace
+
+void Invoke::after(Component* owner, const std::string& name, float seconds, std::function<void()> fn,
+                   TimeChannel channel) {
   auto* sys = MotionSystem::get();
   if (!sys || !alive(owner) || !fn) return;
-  auto c = std::make_shared<PendingCall>();
-  c->owner = Ref<Component>(owner);
+  auto c = std::make_shared<PendingCall>(owner, channel);
   c->name = name;
-  c->due = Time::time + std::max(0.f, seconds);
-  c->madeFrame = Time::frameCount;
+  c->due = Scheduler::now(channel) + std::max(0.f, seconds);
   c->fn = std::move(fn);
-  sys->calls.push_back(std::move(c));
+  engine().scheduler().add(std::move(c));
 }
 
 void Invoke::cancel(Component* owner, const std::string& name) {
-  if (auto* sys = MotionSystem::get())
-    for (auto& c : sys->calls)
-      if (c->owner.get() == owner && c->name == name) c->cancelled = true;
+  eachCallOf(owner, &name, [](PendingCall& c) { c.end(Outcome::Stopped); });
 }
 
 void Invoke::cancelAll(Component* owner) {
-  if (auto* sys = MotionSystem::get())
-    for (auto& c : sys->calls)
-      if (c->owner.get() == owner) c->cancelled = true;
+  eachCallOf(owner, nullptr, [](PendingCall& c) { c.end(Outcome::Stopped); });
 }
 
 bool Invoke::isInvoking(Component* owner, const std::string& name) {
-  auto* sys = MotionSystem::get();
-  if (!sys || !alive(owner)) return false;
-  return std::any_of(sys->calls.begin(), sys->calls.end(), [&](const auto& c) {
-    return !c->cancelled && c->owner.get() == owner && c->name == name;
-  });
+  bool found = false;
+  if (alive(owner)) eachCallOf(owner, &name, [&](PendingCall&) { found = true; });
+  return found;
 }
 
 bool Invoke::isInvoking(Component* owner) {
-  auto* sys = MotionSystem::get();
-  if (!sys || !alive(owner)) return false;
-  return std::any_of(sys->calls.begin(), sys->calls.end(),
-                     [&](const auto& c) { return !c->cancelled && c->owner.get() == owner; });
+  bool found = false;
+  if (alive(owner)) eachCallOf(owner, nullptr, [&](PendingCall&) { found = true; });
+  return found;
 }
 
 void MotionSystem::runCalls() {
   // A call may make or cancel others; new ones wait for a later frame.
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    std::shared_ptr<PendingCall> c = calls[i];
-    if (c->cancelled || !c->owner) {
-      c->cancelled = true;
-      continue;
-    }
-    if (c->madeFrame >= Time::frameCount || Time::time + 1e-9 < c->due) continue;
-    c->cancelled = true;  // fired: no longer pending, also inside its own body
-    auto fn = std::move(c->fn);
+  engine().scheduler().each<PendingCall>(TaskKind::DelayedCall, [](PendingCall& c) {
+    if (c.madeFrame >= Time::frameCount || Scheduler::now(c.channel) + 1e-9 < c.due) return;
+    c.end(Outcome::Completed);  // fired: no longer pending, also inside its own body
+    auto fn = std::move(c.fn);
     fn();
-  }
-  std::erase_if(calls, [](const std::shared_ptr<PendingCall>& c) { return c->cancelled || !c->owner; });
+  });
 }
 
 }  // namespace ov

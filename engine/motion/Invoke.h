@@ -5,10 +5,13 @@
 //   Invoke::cancel(this, "checkMouseDoubleClick");
 //
 // A call fires once, in the first frame in which its time has come (never in the frame it was
-// made), after the routines and before the tweens. It stands still at time scale 0, keeps
-// going while its owner is inactive or disabled, and is dropped when its owner is destroyed.
+// made), after the routines and before the tweens. On the scaled channel (the default) it
+// stands still at time scale 0; it keeps going while its owner is inactive or disabled, waits
+// while its owner is paused, and is dropped when its owner is destroyed (see Scheduler.h).
 #include <functional>
 #include <string>
+
+#include "engine/core/Task.h"
 
 namespace ov {
 
@@ -16,7 +19,8 @@ class Component;
 
 class Invoke {
  public:
-  static void after(Component* owner, const std::string& name, float seconds, std::function<void()> fn);
+  static void after(Component* owner, const std::string& name, float seconds, std::function<void()> fn,
+                    TimeChannel channel = TimeChannel::Scaled);
   // Cancels every pending call of owner with this name.
   static void cancel(Component* owner, const std::string& name);
   static void cancelAll(Component* owner);

@@ -1,6 +1,6 @@
 #pragma once
-// The motion layer of one Engine: pending delayed calls and running tweens, stepped once a
-// frame after the routines (delayed calls first). Private to engine/motion.
+// The motion layer of one Engine: steps the scheduler's delayed calls and tweens once a frame
+// after the routines (delayed calls first). Private to engine/motion.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/motion/Tween.h"
 
 namespace ov {
@@ -22,8 +23,8 @@ struct TweenDriver {
   virtual void apply(float fraction, Ease ease) = 0;
 };
 
-struct TweenState {
-  Ref<Object> owner;      // the tween ends when this goes
+struct TweenState : Task {
+  explicit TweenState(Object* owner) : Task(TaskKind::Tween, owner, TimeChannel::Scaled, WhenInactive::KeepGoing) {}
   Ref<GameObject> go;     // the object it belongs to (for killAll)
   TweenKind kind = TweenKind::Value;
   std::unique_ptr<TweenDriver> driver;
@@ -33,25 +34,23 @@ struct TweenState {
   bool delayEveryLoop = false;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
-  bool unscaled = false;
   bool replacing = false;
   std::function<void()> onStart, onUpdate, onComplete;
-  std::int64_t madeFrame = 0;
   // progress
   bool started = false;
-  bool done = false;
   double delayLeft = 0;
   double elapsed = 0;  // within the current cycle
   int cycle = 0;
 };
 
-struct PendingCall {
-  Ref<Component> owner;
+struct PendingCall : Task {
+  PendingCall(Component* owner, TimeChannel c) : Task(TaskKind::DelayedCall, owner, c, WhenInactive::KeepGoing) {}
   std::string name;
   double due = 0;
-  std::int64_t madeFrame = 0;
   std::function<void()> fn;
-  bool cancelled = false;
+  void postpone(double scaled, double unscaled, double real) override {
+    due += channel == TimeChannel::Scaled ? scaled : channel == TimeChannel::Unscaled ? unscaled : real;
+  }
 };
 
 class MotionSystem {
@@ -59,9 +58,6 @@ class MotionSystem {
   // The current Engine's layer (made and hooked on first use); null without an Engine.
   static MotionSystem* get();
   void update();
-
-  std::vector<std::shared_ptr<TweenState>> tweens;
-  std::vector<std::shared_ptr<PendingCall>> calls;
 
   Tween add(std::shared_ptr<TweenState> s);
   static void finish(TweenState& s, bool complete);

@@ -175,13 +175,11 @@ struct PathDriver : TweenDriver {
 
 std::shared_ptr<TweenState> newState(Object* owner, GameObject* go, TweenKind kind, float duration,
                                      std::unique_ptr<TweenDriver> d) {
-  auto s = std::make_shared<TweenState>();
-  s->owner = Ref<Object>(owner);
+  auto s = std::make_shared<TweenState>(owner);
   s->go = Ref<GameObject>(go);
   s->kind = kind;
   s->duration = std::max(0.f, duration);
   s->driver = std::move(d);
-  s->madeFrame = Time::frameCount;
   return s;
 }
 
@@ -231,7 +229,7 @@ std::function<void(Vec3)> setLocalRot(GameObject* g) { return [g](Vec3 v) { g->l
 MotionSystem* MotionSystem::get() { return engineLocal<MotionSystem>(FramePhase::AfterRoutines); }
 
 Tween MotionSystem::add(std::shared_ptr<TweenState> s) {
-  tweens.push_back(s);
+  engine().scheduler().add(s);
   return Tween(std::move(s));
 }
 
@@ -242,19 +240,10 @@ void MotionSystem::update() {
 }
 
 void MotionSystem::runTweens() {
-  double scaled = Time::deltaTime, real = Time::unscaledDeltaTime;
   // Callbacks may add tweens (made this frame, so not stepped) or kill any of them.
-  for (std::size_t i = 0; i < tweens.size(); ++i) {
-    std::shared_ptr<TweenState> s = tweens[i];
-    if (s->done) continue;
-    if (!s->owner) {
-      s->done = true;
-      continue;
-    }
-    if (s->madeFrame >= Time::frameCount) continue;
-    advance(*s, s->unscaled ? real : scaled);
-  }
-  std::erase_if(tweens, [](const std::shared_ptr<TweenState>& s) { return s->done || !s->owner; });
+  engine().scheduler().each<TweenState>(TaskKind::Tween, [this](TweenState& s) {
+    if (s.madeFrame < Time::frameCount) advance(s, Scheduler::delta(s.channel));
+  });
 }
 
 namespace {
@@ -268,13 +257,16 @@ void applyAt(TweenState& s, float f) {
 void MotionSystem::replaceSameKind(const TweenState& s) {
   if (s.kind == TweenKind::Value) return;
   GameObject* g = s.go.get();
-  for (auto& o : tweens)
-    if (o.get() != &s && !o->done && o->kind == s.kind && o->go.get() == g) o->done = true;
+  engine().scheduler().visit([&](Task& t) {
+    if (t.kind != TaskKind::Tween || &t == &s) return;
+    auto& o = static_cast<TweenState&>(t);
+    if (o.kind == s.kind && o.go.get() == g) o.end(Outcome::Stopped);
+  });
 }
 
 void MotionSystem::advance(TweenState& s, double dt) {
   double left = dt;
-  while (!s.done && s.owner) {
+  while (!s.ended() && s.owner) {
     if (s.delayLeft > 0) {
       if (s.delayLeft > left + kTimeEpsilon) {
         s.delayLeft -= left;
@@ -288,7 +280,7 @@ void MotionSystem::advance(TweenState& s, double dt) {
       if (s.replacing) replaceSameKind(s);
       s.driver->begin();
       if (s.onStart) s.onStart();
-      if (s.done || !s.owner) return;
+      if (s.ended() || !s.owner) return;
     }
     double need = s.duration - s.elapsed;
     if (left + kTimeEpsilon < need) {
@@ -301,10 +293,10 @@ void MotionSystem::advance(TweenState& s, double dt) {
     s.elapsed = 0;
     applyAt(s, 1);
     if (s.onUpdate) s.onUpdate();
-    if (s.done || !s.owner) return;
+    if (s.ended() || !s.owner) return;
     ++s.cycle;
     if (s.loops >= 0 && s.cycle >= s.loops) {
-      s.done = true;
+      s.end(Outcome::Completed);
       if (s.onComplete) s.onComplete();
       return;
     }
@@ -316,8 +308,8 @@ void MotionSystem::advance(TweenState& s, double dt) {
 }
 
 void MotionSystem::finish(TweenState& s, bool complete) {
-  if (s.done) return;
-  s.done = true;
+  if (s.ended()) return;
+  s.end(complete ? Outcome::Completed : Outcome::Stopped);
   if (!complete || !s.owner) return;
   if (!s.started) {
     s.started = true;
@@ -355,8 +347,10 @@ Tween& Tween::loops(int count, LoopType type) {
   return *this;
 }
 
-Tween& Tween::unscaled(bool on) {
-  if (s_) s_->unscaled = on;
+Tween& Tween::unscaled(bool on) { return timeChannel(on ? TimeChannel::Unscaled : TimeChannel::Scaled); }
+
+Tween& Tween::timeChannel(TimeChannel c) {
+  if (s_) s_->channel = c;
   return *this;
 }
 
@@ -384,7 +378,7 @@ void Tween::kill(bool complete) {
   if (s_) MotionSystem::finish(*s_, complete);
 }
 
-bool Tween::isActive() const { return s_ && !s_->done && s_->owner; }
+bool Tween::isActive() const { return s_ && !s_->ended() && s_->owner; }
 bool Tween::hasStarted() const { return s_ && s_->started; }
 int Tween::completedLoops() const { return s_ ? s_->cycle : 0; }
 
@@ -538,28 +532,26 @@ Tween Tween::fade(Component* owner, Color& field, float alpha, float duration) {
 // ------------------------------------------------------------------ queries
 
 int Tween::killAll(GameObject* go, bool complete) {
-  auto* sys = MotionSystem::get();
-  if (!sys || !go) return 0;
+  if (!Engine::current() || !go) return 0;
   // Completion callbacks may start new tweens on go; those stay.
   std::vector<std::shared_ptr<TweenState>> mine;
-  for (auto& s : sys->tweens)
-    if (!s->done && s->owner && s->go.get() == go) mine.push_back(s);
+  engine().scheduler().visit([&](Task& t) {
+    if (t.kind == TaskKind::Tween && static_cast<TweenState&>(t).go.get() == go)
+      mine.push_back(std::static_pointer_cast<TweenState>(t.shared_from_this()));
+  });
   for (auto& s : mine) MotionSystem::finish(*s, complete);
   return int(mine.size());
 }
 
 bool Tween::isTweening(GameObject* go) {
-  auto* sys = MotionSystem::get();
-  if (!sys || !go) return false;
-  return std::any_of(sys->tweens.begin(), sys->tweens.end(),
-                     [go](const auto& s) { return !s->done && s->owner && s->go.get() == go; });
+  bool found = false;
+  if (Engine::current() && go)
+    engine().scheduler().visit([&](Task& t) {
+      if (t.kind == TaskKind::Tween && static_cast<TweenState&>(t).go.get() == go) found = true;
+    });
+  return found;
 }
 
-int Tween::activeCount() {
-  auto* sys = MotionSystem::get();
-  if (!sys) return 0;
-  return int(std::count_if(sys->tweens.begin(), sys->tweens.end(),
-                           [](const auto& s) { return !s->done && s->owner; }));
-}
+int Tween::activeCount() { return Engine::current() ? int(engine().scheduler().count(TaskKind::Tween)) : 0; }
 
 }  // namespace ov

@@ -8,9 +8,9 @@
 //
 // A tween starts from the value its target has when it starts (after its delay), ends
 // exactly on its end value and then calls onComplete once. It runs on scaled game time
-// unless unscaled() is set, so scaled tweens stand still at time scale 0. It ends without
-// completing when its object (or owning component) is destroyed. Tweens keep running on
-// inactive objects. The default ease is OutQuad. A tween made during a frame takes its
+// unless unscaled() or timeChannel() says otherwise, so scaled tweens stand still at time scale
+// 0. It ends without completing when its object (or owning component) is destroyed. Tweens
+// keep running on inactive objects and stand still while their owner is paused (Scheduler.h). The default ease is OutQuad. A tween made during a frame takes its
 // first step in the next frame.
 #include <functional>
 #include <memory>
@@ -18,6 +18,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/motion/Ease.h"
 
 namespace ov {
@@ -45,6 +46,7 @@ class Tween {
   Tween& loops(int count, LoopType type = LoopType::Restart);
   // Run on real time, so the tween also moves while the game is paused.
   Tween& unscaled(bool on = true);
+  Tween& timeChannel(TimeChannel c);
   // When it starts, end the other tweens of the same kind on the same object (a new move
   // replaces a running move; values never replace each other).
   Tween& replacing(bool on = true);

@@ -150,7 +150,7 @@ TEST(Routines, StopByHandleDeactivateDestroyAndSelfStop) {
   destroy(r->gameObject());
   EXPECT_TRUE(h.done());
   app.frames(5);
-  EXPECT_EQ(app.engine().routines().count(), 0u);
+  EXPECT_EQ(app.engine().scheduler().count(TaskKind::Routine), 0u);
 }
 
 TEST(Routines, InactiveObjectsCannotStartRoutines) {
