@@ -77,5 +77,25 @@ void playFarmSound(ov::GameObject* plot, int kind);
 // The in-game toast.
 void playToast(const std::string& msg);
 
+// A harvest into the basket hub, with the extra-crop booster's second request. The harvest is
+// taken when the basket takes the base yield; the extra is asked for only then, and a basket
+// that takes only the base yield still ends the harvest, so a plot cannot be harvested twice for
+// one crop. The yields' floating texts show whatever the basket answers.
+struct HarvestTake {
+  bool taken = false;
+  bool extraTaken = false;
+};
+template <class Collect, class ShowText>
+HarvestTake boosterHarvest(bool doubleCrop, int yield, Collect collect, ShowText showText) {
+  HarvestTake t;
+  t.taken = collect();
+  showText("+" + std::to_string(yield), 50.0f, 0.1f, ov::Color(1, 1, 1, 1));
+  if (doubleCrop) {
+    if (t.taken) t.extraTaken = collect();
+    showText("+" + std::to_string(yield) + " Extra", 75.0f, 0.3f, ov::Color(0, 1, 1, 1));
+  }
+  return t;
+}
+
 }  // namespace farm
 }  // namespace orchava

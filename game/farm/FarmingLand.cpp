@@ -361,17 +361,14 @@ void FarmingLand::cuttingTheCrop() {
 
   Gamemanager* m = farm::vegManager();
   ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
-  auto collect = [&] { return hub && hub->collectCrop(fieldHolding, kYield); };
-  // The harvest is taken when the basket takes its base yield. Under the extra-crop booster the
-  // extra is a second request, added when it fits; a basket that takes only the base yield still
-  // ends the harvest, so the field cannot be harvested again for the same crop.
-  bool accepted = collect();
-  startRoutine(ShowCropText("+" + std::to_string(kYield), 50, 0.1f, 1, 1, 1, 1));
-  if (m && m->isDoubleCrop) {
-    if (accepted) collect();
-    startRoutine(ShowCropText("+" + std::to_string(kYield) + " Extra", 75, 0.3f, 0, 1, 1, 1));
-    farm::setShown(ExtraCropBoosterFx, false);
-  }
+  bool doubleCrop = m && m->isDoubleCrop;
+  bool accepted = farm::boosterHarvest(
+                      doubleCrop, kYield, [&] { return hub && hub->collectCrop(fieldHolding, kYield); },
+                      [&](const std::string& info, float rise, float delay, ov::Color c) {
+                        startRoutine(ShowCropText(info, rise, delay, c.r, c.g, c.b, c.a));
+                      })
+                      .taken;
+  if (doubleCrop) farm::setShown(ExtraCropBoosterFx, false);
 
   if (accepted) {
     if (m) m->totalNoOfTimesCropedCount += 1;

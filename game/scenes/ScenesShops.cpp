@@ -22,6 +22,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
+#include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 
@@ -314,7 +315,11 @@ void buildLaterShop(int shop) {
   reader->target = o.strip;
   static_cast<Manager*>(o.manager)->db = reader;
   buildCustomers(o, nullptr, reader);
-  buildShopViews(o.manager);
+  ShopViews views = buildShopViews(o.manager);
+  PlotFarmParts farm{o.manager, views.view, reader, connection};
+  if (shop == kGrainShop) buildGrainFarm(farm);
+  if (shop == kFlowerShop) buildFlowerFarm(farm);
+  if (shop == kFruitShop) buildFruitFarm(farm);
   buildLevelEnd(managers, shop);
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+// The later level managers' farm side (Grain, Flower, Fruit), as VegFarmManager is for the Veg
+// farm: the farm's grow popup with its start half and harvest half, the status popup with the
+// countdown bar, the plot the open popup belongs to, the storage-full popup, the farm's
+// next-task hint after a tool is lifted, and the scene's neighbours of the farm (basket hub,
+// shop file, tutorial). One per shop scene, beside the level manager, whose pause, game-over
+// and booster flags and currentPopUp it shares.
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/farm/PlotSeams.h"
+
+namespace orchava {
+
+class FarmPlot;
+class LevelManagerCore;
+class ViewSwitch;
+class PlotController;
+struct PlotKind;
+
+class PlotFarmSide : public ov::Component {
+ public:
+  // The farm hint's delay after a tool is lifted (the Animal farm's is 2 s).
+  static constexpr float kIdleDelay = 0.5f;
+
+  explicit PlotFarmSide(const PlotKind& kind);
+  ~PlotFarmSide() override;
+  void awake() override;
+  void onDestroy() override;
+
+  const PlotKind& kind() const { return *kind_; }
+
+  ov::Ref<LevelManagerCore> manager;
+  ov::Ref<ViewSwitch> view;  // holds FarmToShopHelpIndicaror
+  ov::Ref<PlotController> plots;
+  // grainTreeGrowPopUp / flowerTreeGrowPopUp / appleTreeGrowPopUp and its two halves.
+  ov::Ref<ov::GameObject> growPopUp, activeFeedPopup, activeCollectPopup;
+  // grainStatusPopUp / flowerStatusPopUp / fruitStatusPopUp: carries a CropStatus.
+  ov::Ref<ov::GameObject> statusPopUp;
+  ov::Ref<ov::GameObject> storageErrorPopUp;
+  // currentPopUpGrain / currentPopUpFlower / currentPopUpFruit: the plot of the open popup.
+  ov::Ref<FarmPlot> currentPopUpPlot;
+  ov::RoutineHandle farmIdleTimeCheckerCoroutine;
+
+  std::shared_ptr<PlotHub> hub = std::make_shared<NoPlotHub>();
+  std::shared_ptr<PlotStore> store = std::make_shared<NoPlotStore>();
+  std::shared_ptr<PlotTutorial> tutorial = std::make_shared<NoPlotTutorial>();
+
+  // The go-to-shop indicator of the farm view.
+  ov::GameObject* FarmToShopHelpIndicaror() const;
+  ov::GameObject* jumpToShopButton() const;
+  ov::GameObject* farmCanvas() const;
+  // The level manager's cropCurrentState set to a CropCurrentState value.
+  void setCropState(int state);
+  bool isDoubleCrop() const;
+  bool isGameOver() const;
+  bool isGamePaused() const;
+
+  // Restarts the hint: kIdleDelay later, with no popup open, the plot manager points at the
+  // farm's next task.
+  void StartFarmIdleTimeChecker();
+  ov::Routine FarmIdleTimeCheckThenShowFieldNextTask();
+  // Hides the open farm popup (the tap on the open land).
+  void deactivateCurrentPopUp();
+
+  // The side of a loaded shop scene (3, 4 or 5), or null.
+  static PlotFarmSide* forShop(int shop);
+
+ private:
+  const PlotKind* kind_;
+};
+
+}  // namespace orchava

@@ -1,0 +1,74 @@
+#pragma once
+// How the Grain fields, the flower plots and the fruit trees differ. The three plot classes, their
+// managers, their locks and their tools are each one core over a row of this table; what is not
+// in the row is the same in the three shops.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/shell/tuning/DataHolder.h"
+
+namespace orchava {
+
+class LevelManagerCore;
+
+// A buyable plot kind whose popup opens only from a main level on.
+struct PlotGate {
+  const char* lockName;
+  int fromLevel;
+};
+
+struct PlotKind {
+  int shop;
+  const char* plotClass;  // "Grain", "Flower", "Fruit"
+  // The plant codes in the manager's list order, each with its grow time in the tuning.
+  std::vector<std::pair<std::string, int DataHolder::*>> codes;
+  bool codeFromName;           // Grain: the object's name; else its tag
+  bool stage0WhenActive;       // Fruit shows stage 0 when it first becomes active
+  float topRowOffsetY;         // the grow popup's offset over a top-row plot
+  bool anchorIsFirstChild;     // else the plot itself
+  bool statusAtAnchorAfterStart;  // Flower; else at the plot
+  int rainChild;
+  // The level-1 farm help on ripening (empty: none).
+  const char* ripeHelpText;
+  const char* ripeHelpId;
+  bool helpHiddenBeforeRipeShow;  // Flower hides the help before showing a ripe plot's popup
+  bool feedClearsHold;            // Flower
+  bool fadeAfterHarvest;          // Grain, Flower; Fruit shows stage 0 at once
+  bool harvestParticles;          // Grain, Flower
+  bool shopIndicatorAfterHarvest;  // Grain, Fruit
+  float iconScale;
+  bool firstWateringFiveSeconds;  // Fruit ("FirstTimeWaterPour")
+  const char* package;            // the shop's content package
+  const char* parseFailMessage;
+  // Locks: the analytics shop name, the gates, and Fruit's lock names of the rows' fruits.
+  const char* shopName;
+  std::vector<PlotGate> gates;
+  std::vector<std::pair<std::string, std::string>> lockRowNames;  // empty: the lock name is the row name
+  std::vector<std::string> lockIdOne;  // kinds whose bought plot is always row id 1
+  // The level manager's cropCurrentState.
+  int* (*cropState)(LevelManagerCore*);
+
+  bool isCode(const std::string& code) const;
+  // The grow time of a code now (0 for an unknown code).
+  int growTime(const std::string& code) const;
+  // The stage picture's name (stage 0 to 3) and the harvested item's picture name.
+  std::string stagePicture(const std::string& code, int stage) const;
+  std::string itemPicture(const std::string& code) const;
+  // The plot row a lock of `lockName` opens ("" for a name that opens none) and its id.
+  std::string rowNameOfLock(const std::string& lockName) const;
+  int rowIdOfLock(const std::string& lockName, int lockId) const;
+  // The main level from which a lock opens its popup (0: no gate).
+  int gateOf(const std::string& lockName) const;
+};
+
+const PlotKind& grainPlots();
+const PlotKind& flowerPlots();
+const PlotKind& fruitPlots();
+// The row of a shop (3, 4 or 5), null for the others.
+const PlotKind* plotKindOf(int shop);
+
+// The tuning asset of the running game, or its built-in values.
+const DataHolder& plotTuning();
+
+}  // namespace orchava

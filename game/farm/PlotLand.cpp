@@ -1,0 +1,171 @@
+#include "game/farm/PlotLand.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/farm/FarmPlot.h"
+#include "game/farm/FarmShared.h"
+#include "game/farm/PlotController.h"
+#include "game/farm/PlotFarmSide.h"
+#include "game/farm/PlotKind.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
+#include "game/level/ShopProfile.h"
+#include "game/persistence/Wallet.h"
+#include "game/shell/FingerTouch.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/Offers.h"
+
+namespace orchava {
+
+void PlotLock::onMouseUpAsButton() {
+  if (ov::Input::isPointerOverWidget()) return;
+  assaignValues();
+}
+
+void PlotLock::assaignValues() {
+  if (PlotLand* c = controller.get()) c->assaignValues(*this);
+}
+
+PlotLand::PlotLand(const PlotKind& kind) : kind_(&kind), lockOverlays(kind.codes.size()) {}
+GrainLand::GrainLand() : PlotLand(grainPlots()) {}
+FlowerLand::FlowerLand() : PlotLand(flowerPlots()) {}
+FruitLand::FruitLand() : PlotLand(fruitPlots()) {}
+GrainLand::~GrainLand() {
+  if (instance == this) instance = nullptr;
+}
+FlowerLand::~FlowerLand() {
+  if (instance == this) instance = nullptr;
+}
+FruitLand::~FruitLand() {
+  if (instance == this) instance = nullptr;
+}
+
+PlotLand* addPlotLand(ov::GameObject* go, int shop) {
+  switch (shop) {
+    case kGrainShop: return go->addComponent<GrainLand>();
+    case kFlowerShop: return go->addComponent<FlowerLand>();
+    case kFruitShop: return go->addComponent<FruitLand>();
+    default: return nullptr;
+  }
+}
+
+void PlotLand::enableLock(const std::string& code) {
+  for (std::size_t i = 0; i < kind_->codes.size(); ++i)
+    if (kind_->codes[i].first == code)
+      for (auto& lock : lockOverlays[i]) farm::setShown(lock, true);
+}
+
+int PlotLand::mainLevel() const {
+  const PlotFarmSide* s = side.get();
+  return s ? s->store->mainLevel() : 0;
+}
+
+void PlotLand::assaignValues(const PlotLock& lock) {
+  int gate = kind_->gateOf(lock.plantName);
+  if (gate > 0 && mainLevel() < gate) {
+    if (ov::alive(GameEvents::instance)) GameEvents::instance->ShowToast(kGateToast + std::to_string(gate));
+    return;
+  }
+  farm::showPanel(unlockPopup.get());
+  if (ov::alive(Offers::instance)) Offers::instance->ShowCoinsAndDaimondsPanel();
+  plantId = lock.plantId;
+  plant = lock.plant;
+  plantName = lock.plantName;
+  returnReqCoinsandGems();
+  if (PlotFarmSide* s = side.get())
+    if (LevelManagerCore* m = s->manager.get()) m->pauseGameTime();
+}
+
+void PlotLand::returnReqCoinsandGems() {
+  PlotFarmSide* s = side.get();
+  if (!s) return;
+  int state = s->store->kindState(plantName);
+  auto [coins, gems] = s->store->priceOf(plantName, state);
+  reqCoins = coins;
+  reqGems = gems;
+  if (ov::Text* t = reqCoinsDisplay.get()) t->text = std::to_string(reqCoins);
+  if (ov::Text* t = reqGemsDisplay.get()) t->text = std::to_string(reqGems);
+}
+
+// The rows are written first and the wallet pays only for a purchase that was kept, so a plot is
+// never paid for and lost, nor opened unpaid.
+void PlotLand::unlockPlant() {
+  PlotFarmSide* s = side.get();
+  if (!s) return;
+  int coins = Wallet::total(Currency::Coins);
+  int gems = Wallet::total(Currency::Gems);
+  if (coins < reqCoins) {
+    if (ov::alive(Offers::instance)) Offers::instance->ShowInsufficientCoinsErrorPanel();
+    return;
+  }
+  if (gems < reqGems) {
+    if (ov::alive(Offers::instance)) Offers::instance->ShowInsufficientGemsErrorPanel();
+    return;
+  }
+  int state = s->store->kindState(plantName);
+  std::string row = kind_->rowNameOfLock(plantName);
+  int rowId = kind_->rowIdOfLock(plantName, plantId);
+  if (!s->store->buyPlot(plantName, state + 1, row, rowId)) {
+    ov::Debug::logError(ov::cat(kind_->plotClass, " plot ", plantName, " ", plantId,
+                                " could not be written; nothing was spent"));
+    return;
+  }
+  Wallet wallet(nullptr);
+  if (reqCoins > 0) wallet.apply(Currency::Coins, Move::Spend, reqCoins);
+  if (reqGems > 0) wallet.apply(Currency::Gems, Move::Spend, reqGems);
+  ov::Prefs::save();
+
+  // The plot comes into play as its row: it saves under the name and id it carries.
+  if (PlotController* p = plots.get()) {
+    if (ov::GameObject* g = plant.get()) {
+      if (FarmPlot* plot = g->getComponent<FarmPlot>(); plot && !row.empty()) {
+        plot->rowName = row;
+        plot->rowId = rowId;
+      }
+      p->totalTrees.push_back(g);
+    }
+  }
+  farm::setShown(plant, true);
+  if (reqCoins >= 1) logSpend("Coins", reqCoins);
+  if (reqGems >= 1) logSpend("Gems", reqGems);
+  if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+  use(ShopContext::seamsOf(this).levelEnd).displayTotaCoinsAndGems();
+  closePopupAndResume();
+}
+
+void PlotLand::logSpend(const char* currency, int amount) const {
+  if (!ov::alive(GameEvents::instance)) return;
+  const PlotFarmSide* s = side.get();
+  int level = s ? s->store->currentPlayingLevel() : 0;
+  GameEvents::instance->LogAnalyticsFunnelEvents(
+      "spend_virtual_currency", {currency, std::to_string(amount), "UnlockFields", "plant", std::to_string(plantId),
+                                 kind_->shopName, std::to_string(level)});
+}
+
+void PlotLand::closeUnlockPopup() { closePopupAndResume(); }
+
+void PlotLand::closePopupAndResume() {
+  farm::closePanel(unlockPopup.get());
+  if (ov::alive(Offers::instance)) Offers::instance->HideCoinsAndDaimondsPanel();
+  if (PlotFarmSide* s = side.get())
+    if (LevelManagerCore* m = s->manager.get()) m->resumeGameTime();
+}
+
+void Land::awake() {
+  if (ov::Scene* sc = gameObject()->scene()) currentScene = sc->buildIndex();
+}
+
+void Land::deactivatePopUp() {
+  PlotFarmSide* s = PlotFarmSide::forShop(currentScene);
+  LevelManagerCore* m = s ? s->manager.get() : LevelManagerCore::forShop(currentScene);
+  if (currentScene < 2 || currentScene > 5 || !m) return;
+  ov::GameObject* popup = m->currentPopUp.get();
+  if (!farm::shown(popup)) return;
+  if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isAnyPopupOnFarmCanvas = true;
+  popup->setActive(false);
+}
+
+}  // namespace orchava

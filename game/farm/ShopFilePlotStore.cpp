@@ -1,0 +1,132 @@
+#include "game/farm/ShopFilePlotStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Sqlite.h"
+#include "game/farm/PlotKind.h"
+#include "game/farm/PlotTimer.h"
+#include "game/level/ShopLevelReader.h"
+#include "game/level/ShopProfile.h"
+#include "game/persistence/ConnectDB.h"
+
+namespace orchava {
+
+namespace {
+
+struct PlotTable {
+  const char* table;
+  const char* nameColumn;
+};
+
+PlotTable tableOf(int shop) {
+  switch (shop) {
+    case kGrainShop: return {"Grains", "GrainName"};
+    case kFlowerShop: return {"Flowers", "FlowerName"};
+    default: return {"Trees", "TreeName"};
+  }
+}
+
+}  // namespace
+
+ShopFilePlotStore::ShopFilePlotStore(const PlotKind& kind, ConnectDBBase* db, ShopLevelReader* levels)
+    : kind_(&kind), db_(db), levels_(levels) {}
+
+int ShopFilePlotStore::mainLevel() const {
+  const ShopLevelReader* r = levels_.get();
+  return r ? r->mainLevel : 0;
+}
+
+int ShopFilePlotStore::currentPlayingLevel() const {
+  const ShopLevelReader* r = levels_.get();
+  return r ? r->currentPlayingLevel : 0;
+}
+
+std::vector<FarmPlotRow> ShopFilePlotStore::openPlots() {
+  std::vector<FarmPlotRow> rows;
+  ov::sql::Database* c = db_ ? db_->connection() : nullptr;
+  if (!c) return rows;
+  PlotTable t = tableOf(kind_->shop);
+  try {
+    auto st = c->prepare(std::string("SELECT ") + t.nameColumn + ",Id,Status,TargetDate FROM " + t.table +
+                         " WHERE Unlock=1");
+    while (st.step())
+      rows.push_back({st.getText(0), st.getInt(1), st.getInt(2), st.isNull(3) ? std::string() : st.getText(3)});
+  } catch (const std::exception& e) {
+    ov::Debug::logError(ov::cat("The ", t.table, " rows could not be read: ", e.what()));
+  }
+  return rows;
+}
+
+bool ShopFilePlotStore::savePlot(const std::string& name, int id, int status, ov::DateTime readyDate) {
+  ov::sql::Database* c = db_ ? db_->connection() : nullptr;
+  if (!c) return false;
+  PlotTable t = tableOf(kind_->shop);
+  try {
+    c->prepare(std::string("UPDATE ") + t.table + " SET Status=?,TargetDate=? WHERE " + t.nameColumn + "=? AND Id=?")
+        .bind(1, status)
+        .bind(2, plotDateText(readyDate))
+        .bind(3, name)
+        .bind(4, id)
+        .step();
+    return c->changes() > 0;
+  } catch (const std::exception& e) {
+    ov::Debug::logError(ov::cat("The ", t.table, " row ", name, " ", id, " could not be saved: ", e.what()));
+    return false;
+  }
+}
+
+int ShopFilePlotStore::kindState(const std::string& kind) {
+  ov::sql::Database* c = db_ ? db_->connection() : nullptr;
+  if (!c) return 0;
+  int state = 0;
+  try {
+    auto st = c->prepare("SELECT State FROM ShopUpdate WHERE Name=?");
+    st.bind(1, kind);
+    while (st.step()) state = st.getInt(0);
+  } catch (const std::exception& e) {
+    ov::Debug::logError(ov::cat("The state of ", kind, " could not be read: ", e.what()));
+  }
+  return state;
+}
+
+std::pair<int, int> ShopFilePlotStore::priceOf(const std::string& kind, int state) {
+  ov::sql::Database* c = db_ ? db_->connection() : nullptr;
+  std::pair<int, int> price{0, 0};
+  if (!c) return price;
+  try {
+    auto st = c->prepare("SELECT Coins,Gems FROM ItemDetails WHERE ItemName=? AND Status=?");
+    st.bind(1, kind).bind(2, state);
+    while (st.step()) price = {st.getInt(0), st.getInt(1)};
+  } catch (const std::exception& e) {
+    ov::Debug::logError(ov::cat("The price of ", kind, " could not be read: ", e.what()));
+  }
+  return price;
+}
+
+bool ShopFilePlotStore::buyPlot(const std::string& kind, int newState, const std::string& rowName, int rowId) {
+  ov::sql::Database* c = db_ ? db_->connection() : nullptr;
+  if (!c) return false;
+  PlotTable t = tableOf(kind_->shop);
+  try {
+    c->exec("BEGIN");
+    c->prepare("UPDATE ShopUpdate SET State=? WHERE Name=?").bind(1, newState).bind(2, kind).step();
+    bool kept = c->changes() > 0;
+    if (kept && !rowName.empty()) {
+      c->prepare(std::string("UPDATE ") + t.table + " SET Unlock=1 WHERE " + t.nameColumn + "=? AND Id=?")
+          .bind(1, rowName)
+          .bind(2, rowId)
+          .step();
+      kept = c->changes() > 0;
+    }
+    c->exec(kept ? "COMMIT" : "ROLLBACK");
+    return kept;
+  } catch (const std::exception& e) {
+    try {
+      c->exec("ROLLBACK");
+    } catch (const std::exception&) {
+    }
+    ov::Debug::logError(ov::cat("The purchase of ", kind, " could not be written: ", e.what()));
+    return false;
+  }
+}
+
+}  // namespace orchava

@@ -1,0 +1,316 @@
+// The later farms' shared builder. World layout values are world units (100 design pixels a
+// unit) from the farm view's centre; widget values are design pixels from the screen's centre.
+#include "game/scenes/PlotFarm.h"
+
+#include <memory>
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UI.h"
+#include "game/customers/ShopItems.h"
+#include "game/farm/CropStatus.h"
+#include "game/farm/FarmPlot.h"
+#include "game/farm/FarmShared.h"
+#include "game/farm/PlotController.h"
+#include "game/farm/PlotFarmSide.h"
+#include "game/farm/PlotKind.h"
+#include "game/farm/PlotLand.h"
+#include "game/farm/PlotTools.h"
+#include "game/farm/ShopFilePlotStore.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
+#include "game/level/ViewSwitch.h"
+#include "game/scenes/UiKit.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using namespace ov;
+namespace k = kit;
+namespace pal = kit::palette;
+
+constexpr Vec3 kFarmOrigin{100, 0, 0};
+constexpr float kViewW = 19.2f, kViewH = 10.8f;
+constexpr Color kPopup = Color::rgb8(255, 248, 230, 240);
+constexpr Color kPopupEdge = Color::rgb8(150, 90, 40);
+constexpr Color kBarBack = Color::rgb8(62, 39, 35, 220);
+constexpr Color kBarFill = Color::rgb8(124, 179, 66);
+constexpr Color kLockTile = Color::rgb8(96, 125, 60);
+
+SpriteRenderer* worldSprite(const std::string& name, GameObject* parent, SpriteRef sprite, Vec2 size, Vec3 pos,
+                            int order) {
+  GameObject* go = GameObject::create(name, parent);
+  go->localPosition = pos;
+  auto* r = go->addComponent<SpriteRenderer>();
+  r->sprite = std::move(sprite);
+  r->size = size;
+  r->sortingOrder = order;
+  return r;
+}
+
+Image* card(const std::string& name, GameObject* parent, Vec2 size) {
+  Image* edge = k::panel(name, parent, size, {}, kPopupEdge, 30);
+  edge->raycastTarget = true;  // a popup takes the touches that land on it
+  Image* inner = k::panel("Inner", edge->gameObject(), {size.x - 12, size.y - 12}, {}, kPopup, 26);
+  inner->raycastTarget = false;
+  return edge;
+}
+
+GameObject* floatingText(GameObject* canvas) {
+  Text* t = k::label("CropText2", canvas, "", 56, {260, 80}, {}, Color::white(), true);
+  auto* outline = t->gameObject()->addComponent<Outline>();
+  outline->effectColor = Color(0, 0, 0, 0.6f);
+  outline->effectDistance = {2, -2};
+  return t->gameObject();
+}
+
+ParticleEffect* blastEffect(GameObject* parent) {
+  GameObject* go = GameObject::create("Blast", parent);
+  auto* p = go->addComponent<ParticleEffect>();
+  p->burstCount = 18;
+  p->startSpeed = 2.5f;
+  p->startSize = 0.14f;
+  p->gravity = 4;
+  p->lifetime = 0.7f;
+  p->startColor = Color::rgb8(255, 235, 59);
+  p->endColor = Color::rgb8(255, 235, 59, 0);
+  p->sortingOrder = 30;
+  return p;
+}
+
+struct Build {
+  const PlotFarmLayout* layout;
+  const PlotKind* kind;
+  GameObject* root;
+  GameObject* canvas;
+  PlotFarmSide* side;
+  PlotController* plots;
+  PlotLand* land;
+};
+
+FarmPlot* addPlot(GameObject* go, int shop) {
+  switch (shop) {
+    case kGrainShop: return go->addComponent<Grain>();
+    case kFlowerShop: return go->addComponent<Flower>();
+    default: return go->addComponent<Fruit>();
+  }
+}
+
+PlotLock* addLock(GameObject* go, int shop) {
+  switch (shop) {
+    case kGrainShop: return go->addComponent<GrainTreeUnlock>();
+    case kFlowerShop: return go->addComponent<FlowerPlantUnlock>();
+    default: return go->addComponent<FruitTreeUnlock>();
+  }
+}
+
+// The lock over a plot place: shown once its kind has a plot in play, hidden by its plot.
+GameObject* buildLock(Build& b, GameObject* locks, const std::string& code, std::size_t c, int id, Vec2 pos) {
+  float s = b.layout->plotSize;
+  GameObject* go = GameObject::create(code + "Lock" + std::to_string(id), locks);
+  go->localPosition = pos;
+  auto* tile = go->addComponent<SpriteRenderer>();
+  tile->sprite = Sprites::roundedPanel(128, 128, 22, kLockTile);
+  tile->size = {s, s};
+  tile->sortingOrder = 2;
+  go->addComponent<BoxCollider2D>()->size = {s, s};
+  worldSprite("LockIcon", go, Sprites::emoji("\xF0\x9F\x94\x92"), {s * 0.45f, s * 0.45f}, {}, 3);
+  PlotLock* lock = addLock(go, b.kind->shop);
+  lock->plantId = id;
+  lock->plantName = b.layout->lockNames[c];
+  lock->controller = b.land;
+  go->setActive(false);
+  b.land->lockOverlays[c].push_back(go);
+  return go;
+}
+
+// One plot: its picture and touch area, then its children by position: Grain and Flower the
+// anchor and the rain, Fruit the rain; then the booster mark and the harvest blast.
+GameObject* buildPlot(Build& b, GameObject* plots, const std::string& code, int id, Vec2 pos, GameObject* lock) {
+  float s = b.layout->plotSize;
+  int shop = b.kind->shop;
+  GameObject* go = GameObject::create(code + std::to_string(id), plots);
+  go->localPosition = pos;
+  if (!b.kind->codeFromName) go->tag = code;
+  auto* r = go->addComponent<SpriteRenderer>();
+  r->sprite = packageSprite(b.kind->package, b.kind->stagePicture(code, 0));
+  r->size = {s, s};
+  r->sortingOrder = 5;
+  go->addComponent<BoxCollider2D>()->size = {s, s};
+  go->addComponent<AudioSource>();
+  auto* soil = worldSprite("Soil", go, Sprites::roundedPanel(128, 128, 22, b.layout->soil), {s, s}, {}, 4);
+  (void)soil;
+  if (b.kind->anchorIsFirstChild) GameObject::create("Anchor", go)->localPosition = {0, s * 0.3f, 0};
+  SpriteRenderer* rain =
+      worldSprite("Rain", go, Sprites::emoji("\xF0\x9F\x8C\xA7\xEF\xB8\x8F"), {s * 0.6f, s * 0.6f}, {0, s * 0.45f, 0}, 9);
+  rain->gameObject()->setActive(false);
+  // The soil tile sits first for the eye but is not one of the positional children.
+  soil->gameObject()->setAsLastSibling();
+  SpriteRenderer* booster =
+      worldSprite("ExtraCropBooster", go, Sprites::emoji("\xF0\x9F\x8C\x9F"), {s * 0.3f, s * 0.3f}, {-s * 0.38f, s * 0.38f, 0}, 8);
+  booster->gameObject()->setActive(false);
+
+  FarmPlot* plot = addPlot(go, shop);
+  plot->plantId = code;
+  plot->rowName = code;
+  plot->rowId = id;
+  plot->isTopField = pos.y >= b.layout->topRowY;
+  plot->side = b.side;
+  plot->floatingText = floatingText;
+  plot->extraCropBooster = booster->gameObject();
+  plot->unlockLand = lock;
+  if (b.kind->codeFromName) plot->lockObject = lock;
+  if (b.kind->harvestParticles) plot->blast = blastEffect(go);
+  go->setActive(false);
+  return go;
+}
+
+void buildGround(Build& b) {
+  GameObject* ground = GameObject::create("Land", b.root);
+  auto* grass = ground->addComponent<SpriteRenderer>();
+  grass->sprite = Sprites::white();
+  grass->size = {kViewW, kViewH};
+  grass->color = b.layout->grass;
+  grass->sortingOrder = -100;
+  ground->addComponent<BoxCollider2D>()->size = {kViewW, kViewH};
+  ground->addComponent<Land>();
+}
+
+void buildPlots(Build& b) {
+  GameObject* plots = GameObject::create("Plots", b.root);
+  GameObject* locks = GameObject::create("Locks", b.root);
+  for (std::size_t c = 0; c < b.kind->codes.size() && c < b.layout->plots.size(); ++c) {
+    const std::string& code = b.kind->codes[c].first;
+    for (std::size_t id = 0; id < b.layout->plots[c].size(); ++id) {
+      Vec2 pos = b.layout->plots[c][id];
+      GameObject* lock = buildLock(b, locks, code, c, int(id), pos);
+      GameObject* plot = buildPlot(b, plots, code, int(id), pos, lock);
+      lock->getComponent<PlotLock>()->plant = plot;
+      b.plots->plotsByCode[c].push_back(plot);
+    }
+  }
+}
+
+// A tool picture inside a popup half: dragged over the farm or tapped.
+void tool(Build& b, GameObject* half, const char* name, const char* emoji, PlotToolRole role) {
+  Image* img = k::picture(name, half, emoji, 110, {});
+  img->raycastTarget = true;
+  GameObject* go = img->gameObject();
+  go->addComponent<CanvasGroup>();
+  addPlotTool(go, b.kind->shop, role);
+}
+
+void buildGrowPopup(Build& b) {
+  Image* popup = card(std::string(b.kind->plotClass) + "GrowPopUp", b.canvas, {170, 170});
+  GameObject* feed = k::node("ActiveFeedPopup", popup->gameObject(), {170, 170});
+  tool(b, feed, "StartTool", b.layout->startTool, PlotToolRole::Start);
+  GameObject* collect = k::node("ActiveCollectPopup", popup->gameObject(), {170, 170});
+  tool(b, collect, "HarvestTool", b.layout->harvestTool, PlotToolRole::Harvest);
+  collect->setActive(false);
+  popup->gameObject()->setActive(false);
+  b.side->growPopUp = popup->gameObject();
+  b.side->activeFeedPopup = feed;
+  b.side->activeCollectPopup = collect;
+}
+
+void buildStatusPopup(Build& b) {
+  Image* bar = card(std::string(b.kind->plotClass) + "StatusPopUp", b.canvas, {300, 80});
+  auto* status = bar->gameObject()->addComponent<CropStatus>();
+  GameObject* track = k::node("Slider", bar->gameObject(), {270, 50});
+  auto* back = track->addComponent<Image>();
+  back->sprite = Sprites::bar(270, 50);
+  back->type = ImageType::Sliced;
+  back->color = kBarBack;
+  back->raycastTarget = false;
+  GameObject* fillArea = k::filler("FillArea", track);
+  auto* fill = k::node("Fill", fillArea, {0, 0})->addComponent<Image>();
+  fill->getComponent<RectTransform>()->fillParent(4, 4, 4, 4);
+  fill->sprite = Sprites::bar(64, 42);
+  fill->type = ImageType::Sliced;
+  fill->color = kBarFill;
+  fill->raycastTarget = false;
+  auto* slider = track->addComponent<Slider>();
+  slider->interactable = false;
+  slider->fillRect = fill->getComponent<RectTransform>();
+  status->filler = slider;
+  status->timeDisplayText = k::label("TimeText", track, "", 34, {260, 50}, {}, Color::white(), true);
+  bar->gameObject()->setActive(false);
+  b.side->statusPopUp = bar->gameObject();
+}
+
+void buildBuyPopup(Build& b) {
+  Vec2 size{760, 470};
+  k::Popup p = k::popup("UnlockPlotPopUp", b.canvas, size);
+  k::label("Title", p.card, "Unlock", 60, {640, 90}, {0, 150}, pal::title, true)->setTerm("Unlock");
+  k::picture("CoinIcon", p.card, "\xF0\x9F\xAA\x99", 80, {-250, 20});
+  b.land->reqCoinsDisplay = k::label("ReqCoins", p.card, "0", 70, {200, 100}, {-110, 20}, pal::body, true);
+  k::picture("GemIcon", p.card, "\xF0\x9F\x92\x8E", 80, {90, 20});
+  b.land->reqGemsDisplay = k::label("ReqGems", p.card, "0", 70, {200, 100}, {230, 20}, pal::body, true);
+  Ref<PlotLand> land = b.land;
+  k::button("BuyButton", p.card, "Unlock", {260, 100}, {0, -150}, pal::ok, k::clicking([land] {
+              if (land) land->unlockPlant();
+            }));
+  Button* close = k::closeCross(p.card, size, [land] {
+    if (land) land->closeUnlockPopup();
+  });
+  k::setCloseButton(p.root, close);
+  p.root->setActive(false);
+  b.land->unlockPopup = p.root;
+}
+
+void link(Build& b, const PlotFarmParts& parts) {
+  Ref<PlotController> plots = b.plots;
+  Ref<PlotFarmSide> side = b.side;
+  if (ShopContext* ctx = ShopContext::of(parts.manager)) ctx->seams.farm = b.plots;
+  if (!parts.view) return;
+  ViewSwitchLinks& v = parts.view->links;
+  v.showFarmFieldNextTask = [plots] {
+    if (plots) plots->ShowFarmFieldNextTask();
+  };
+  v.hidePlotPopup = [side] {
+    if (FarmPlot* p = side ? side->currentPopUpPlot.get() : nullptr) p->hideFeedingPopUp();
+  };
+  v.isCropReady = [plots] { return plots && plots->IsCropReady(); };
+  v.farmExists = [plots] { return bool(plots); };
+}
+
+}  // namespace
+
+PlotFarmSide* buildPlotFarm(const PlotFarmParts& parts, const PlotFarmLayout& layout) {
+  const PlotKind* kind = plotKindOf(layout.shop);
+  LevelManagerCore* m = parts.manager;
+  if (!kind || !m) return nullptr;
+  GameObject* root = GameObject::create("Farm", m->gameObject()->root());
+  root->localPosition = kFarmOrigin;
+  if (GameObject* cam = m->mainCamera.get()) cam->localPosition = {kFarmOrigin.x, kFarmOrigin.y, -10};
+
+  GameObject* logic = GameObject::create("FarmManagers", root);
+  Build b{&layout, kind, root, m->farmCanvas.get(), nullptr, nullptr, nullptr};
+  b.side = logic->addComponent<PlotFarmSide>(*kind);
+  b.plots = addPlotController(GameObject::create(std::string(kind->plotClass) + "Controller", logic), layout.shop);
+  b.land = addPlotLand(GameObject::create(std::string(kind->plotClass) + "Land", logic), layout.shop);
+  b.side->manager = m;
+  b.side->view = parts.view;
+  b.side->plots = b.plots;
+  b.side->store = std::make_shared<ShopFilePlotStore>(*kind, parts.db, parts.levels);
+  b.plots->side = b.side;
+  b.plots->land = b.land;
+  b.land->side = b.side;
+  b.land->plots = b.plots;
+
+  buildGround(b);
+  buildPlots(b);
+  buildStatusPopup(b);
+  buildGrowPopup(b);
+  buildBuyPopup(b);
+  // The shop button stays on top of the farm's popups.
+  if (GameObject* toShop = m->jumpToShopButton.get()) toShop->setAsLastSibling();
+  b.land->unlockPopup->setAsLastSibling();
+  link(b, parts);
+  return b.side;
+}
+
+}  // namespace orchava::scenes

@@ -1,0 +1,52 @@
+#pragma once
+// The shared builder of the later farms (Grain, Flower, Fruit): the plots and their locks in
+// their own part of the world, the open land, the grow popup with its two tools, the status
+// popup with its countdown bar and the buy popup on the farm view's canvas, wired to the level
+// manager, the view switch and the shop file. Each shop's file gives its layout table.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace orchava {
+class ConnectDBBase;
+class LevelManagerCore;
+class PlotFarmSide;
+class ShopLevelReader;
+class ViewSwitch;
+}  // namespace orchava
+
+namespace orchava::scenes {
+
+struct PlotFarmLayout {
+  int shop;
+  ov::Color grass, soil;
+  float plotSize;
+  // The plots of each plant code in the kind's code order, by id: their world positions from the
+  // farm view's centre.
+  std::vector<std::vector<ov::Vec2>> plots;
+  // Plots at or above this y are the farm's top row.
+  float topRowY;
+  // The lock's name of each plant code (its upgrade row).
+  std::vector<std::string> lockNames;
+  const char* startTool;    // the start tool's picture
+  const char* harvestTool;  // the harvest tool's picture
+};
+
+struct PlotFarmParts {
+  LevelManagerCore* manager = nullptr;
+  ViewSwitch* view = nullptr;
+  ShopLevelReader* levels = nullptr;
+  ConnectDBBase* db = nullptr;
+};
+
+// Builds a later farm under a new root beside the level; answers its farm side.
+PlotFarmSide* buildPlotFarm(const PlotFarmParts& parts, const PlotFarmLayout& layout);
+
+// The three farms (GrainFarm.cpp, FlowerFarm.cpp, FruitFarm.cpp).
+PlotFarmSide* buildGrainFarm(const PlotFarmParts& parts);
+PlotFarmSide* buildFlowerFarm(const PlotFarmParts& parts);
+PlotFarmSide* buildFruitFarm(const PlotFarmParts& parts);
+
+}  // namespace orchava::scenes
