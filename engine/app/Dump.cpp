@@ -61,6 +61,9 @@ nlohmann::json Dump::object(const GameObject* go) {
     j["text"] = t->text;
     j["plainText"] = t->plainText();
     if (!t->term.empty()) j["term"] = t->term;
+    // The drawn height of a line, in window pixels: what a reader sees.
+    if (auto* rt = go->getComponent<RectTransform>(); rt && rt->canvas())
+      j["fontPixels"] = r3(t->fontSize * std::abs(go->lossyScale().y) * rt->canvas()->screenScale());
   }
   if (auto* img = go->getComponent<Image>()) {
     j["sprite"] = img->sprite ? nlohmann::json(img->sprite->name) : nlohmann::json();
@@ -75,6 +78,7 @@ nlohmann::json Dump::object(const GameObject* go) {
     j["alpha"] = r3(g->alpha);
     j["blocksRaycasts"] = g->blocksRaycasts;
   }
+  if (auto* c = go->getComponent<Canvas>()) j["sortingOrder"] = c->sortingOrder;
   if (auto* a = go->getComponent<Animator>()) j["animatorState"] = a->currentStateName();
   if (auto* rt = go->getComponent<RectTransform>())
     if (rt->canvas()) {

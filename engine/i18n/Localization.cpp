@@ -33,18 +33,6 @@ void refreshTexts() {
       if (!t->term.empty()) t->refreshTerm();
 }
 
-// Code points of a UTF-8 text, each kept as its bytes (invalid bytes stand alone).
-std::vector<std::string> codePoints(const std::string& s) {
-  std::vector<std::string> out;
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (i + n > s.size()) n = 1;
-    out.push_back(s.substr(i, n));
-    i += n;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -158,12 +146,8 @@ bool Localization::setLanguage(const std::string& language) {
 std::optional<std::string> Localization::lookup(const std::string& term) {
   if (term.empty()) return std::nullopt;
   std::string lang = currentLanguage();
-  bool own = false;
-  auto t = table().text(term, lang, &own);
-  if (!t) return std::nullopt;
-  // Only a text written in a right-to-left language is turned round; an English fallback is not.
-  if (own && isRightToLeft(lang)) return toDisplayOrder(*t);
-  return t;
+  // Right-to-left texts stay as written: the text renderer shapes and orders them.
+  return table().text(term, lang);
 }
 
 std::string Localization::getTranslation(const std::string& term) { return lookup(term).value_or(""); }
@@ -176,24 +160,5 @@ void Localization::install() {
   if (!Text::localize) Text::localize = [](const std::string& term) { return Localization::localize(term); };
 }
 
-std::string Localization::toDisplayOrder(const std::string& text) {
-  auto cps = codePoints(text);
-  // Reverse the whole text, then turn each run of digits back so numbers read as written.
-  std::vector<std::string> rev(cps.rbegin(), cps.rend());
-  auto isDigit = [](const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; };
-  for (std::size_t i = 0; i < rev.size();) {
-    if (!isDigit(rev[i])) {
-      ++i;
-      continue;
-    }
-    std::size_t j = i;
-    while (j < rev.size() && isDigit(rev[j])) ++j;
-    std::reverse(rev.begin() + long(i), rev.begin() + long(j));
-    i = j;
-  }
-  std::string out;
-  for (auto& c : rev) out += c;
-  return out;
-}
 
 }  // namespace ov

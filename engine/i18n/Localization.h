@@ -49,8 +49,7 @@ class Localization {
   // text. An unknown name changes nothing and answers false.
   static bool setLanguage(const std::string& language);
 
-  // The term's text in the current language, right-to-left scripts prepared for display;
-  // empty when the table lacks the term.
+  // The term's text in the current language as written; empty when the table lacks the term.
   static std::string getTranslation(const std::string& term);
   // What a label bound to `term` shows: the translation, or the term itself when there is none.
   static std::string localize(const std::string& term);
@@ -62,10 +61,6 @@ class Localization {
   // Hooks the look-up into the Text widget's term slot. Done on first use of this class too;
   // the program calls it at start-up so texts made before any language call are translated.
   static void install();
-
-  // Reverses a right-to-left text into display order for a renderer that only draws left to
-  // right; runs of digits keep their own order.
-  static std::string toDisplayOrder(const std::string& text);
 };
 
 }  // namespace ov

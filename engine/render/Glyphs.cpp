@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
@@ -21,6 +22,8 @@ struct Fonts {
   TTF_Font* emoji = nullptr;
   bool emojiTried = false;
   std::map<std::pair<int, bool>, TTF_Font*> text;
+  // The other scripts' fonts by file, pixel size and drawn-bold (for a file without a bold face).
+  std::map<std::tuple<std::string, int, bool>, TTF_Font*> script;
   ~Fonts() { close(); }
   void close() {
     if (emoji) TTF_CloseFont(emoji);
@@ -29,6 +32,9 @@ struct Fonts {
     for (auto& [k, f] : text)
       if (f) TTF_CloseFont(f);
     text.clear();
+    for (auto& [k, f] : script)
+      if (f) TTF_CloseFont(f);
+    script.clear();
     if (ttfReady) TTF_Quit();
     ttfReady = false;
   }
@@ -54,7 +60,161 @@ std::string firstExisting(std::initializer_list<const char*> paths) {
   return "";
 }
 
+// The scripts a text can be drawn in; each has its own font files, and a character falls back
+// along them in this order when its own font lacks it.
+enum Face { kLatin, kCjk, kHangul, kArabic, kDevanagari, kFaces };
+constexpr const char* kScriptCode[kFaces] = {"Latn", "Hani", "Hang", "Arab", "Deva"};
+
+std::string faceFile(Face face, bool bold) {
+  switch (face) {
+    case kLatin: return Glyphs::textFontPath(bold);
+    case kCjk: return firstExisting({"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"});
+    case kHangul:
+      return bold ? firstExisting({"/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf",
+                                   "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"})
+                  : firstExisting({"/usr/share/fonts/truetype/nanum/NanumGothic.ttf"});
+    case kArabic:
+      return bold ? firstExisting({"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf",
+                                   "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"})
+                  : firstExisting({"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf"});
+    case kDevanagari:
+      return bold ? firstExisting({"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf",
+                                   "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf"})
+                  : firstExisting({"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf"});
+    case kFaces: break;
+  }
+  return "";
+}
+
+TTF_Font* faceFont(Face face, int px, bool bold) {
+  if (face == kLatin) return Glyphs::textFont(px, bold);
+  auto& f = fonts();
+  if (px <= 0 || !f.init()) return nullptr;
+  std::string path = faceFile(face, bold);
+  // A file without a bold face is drawn bold by the font library.
+  bool drawBold = bold && path == faceFile(face, false);
+  auto key = std::make_tuple(path, px, drawBold);
+  if (auto it = f.script.find(key); it != f.script.end()) return it->second;
+  TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+  if (font) {
+    TTF_SetFontStyle(font, drawBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontScriptName(font, kScriptCode[face]);
+  } else {
+    Debug::logWarning(cat("no font for the ", kScriptCode[face], " script; its texts fall back to others"));
+  }
+  f.script[key] = font;
+  return font;
+}
+
+// One character of a text: its bytes and its code point.
+struct Char {
+  std::string bytes;
+  char32_t cp;
+};
+
+std::vector<Char> decode(const std::string& s) {
+  std::vector<Char> out;
+  for (std::size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    bool ok = n > 0 && i + std::size_t(n) <= s.size();
+    char32_t cp = n == 1 ? c : n == 2 ? c & 0x1f : n == 3 ? c & 0x0f : c & 0x07;
+    for (int k = 1; ok && k < n; ++k) {
+      unsigned char d = static_cast<unsigned char>(s[i + std::size_t(k)]);
+      ok = (d >> 6) == 2;
+      cp = (cp << 6) | (d & 0x3f);
+    }
+    if (!ok) {
+      out.push_back({"\xEF\xBF\xBD", 0xFFFD});  // a broken byte shows as the replacement mark
+      ++i;
+      continue;
+    }
+    out.push_back({s.substr(i, std::size_t(n)), cp});
+    i += std::size_t(n);
+  }
+  return out;
+}
+
+Face scriptOf(char32_t c) {
+  if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
+      (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
+    return kArabic;
+  if ((c >= 0x0900 && c <= 0x097F) || (c >= 0xA8E0 && c <= 0xA8FF)) return kDevanagari;
+  if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF)) return kHangul;
+  if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF)) return kCjk;
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0x24F) || (c >= 0x370 && c <= 0x52F))
+    return kLatin;
+  return kFaces;  // spaces, digits, punctuation: no script of their own
+}
+
+bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+// A stretch drawn with one font in one direction.
+struct Run {
+  TTF_Font* font = nullptr;
+  bool rtl = false;
+  std::string text;
+};
+
+bool provides(TTF_Font* f, char32_t c) { return f && TTF_GlyphIsProvided32(f, c); }
+
+// The text cut into runs in reading order, and whether it reads right to left.
+std::vector<Run> runsOf(const std::string& utf8, int px, bool bold, bool* rtlParagraph) {
+  std::vector<Char> chars = decode(utf8);
+  bool rtl = false;
+  for (const Char& ch : chars)
+    if (Face f = scriptOf(ch.cp); f != kFaces) {
+      rtl = f == kArabic;
+      break;
+    }
+  *rtlParagraph = rtl;
+  std::vector<Run> runs;
+  for (const Char& ch : chars) {
+    Face own = scriptOf(ch.cp);
+    Face want = own;
+    bool dirRtl;
+    if (own != kFaces) {
+      dirRtl = own == kArabic;
+    } else if (isDigit(ch.cp)) {
+      want = rtl ? kArabic : kLatin;
+      dirRtl = false;  // numbers read left to right in any text
+    } else {
+      want = rtl ? kArabic : kLatin;
+      dirRtl = rtl;
+      // Left to right, a space or mark stays with the run it is in.
+      if (!rtl && !runs.empty() && provides(runs.back().font, ch.cp)) {
+        runs.back().text += ch.bytes;
+        continue;
+      }
+    }
+    TTF_Font* font = faceFont(want, px, bold);
+    if (!provides(font, ch.cp)) {
+      font = nullptr;
+      for (Face f : {kLatin, kCjk, kHangul, kArabic, kDevanagari})
+        if (TTF_Font* other = faceFont(f, px, bold); provides(other, ch.cp)) {
+          font = other;
+          break;
+        }
+      // No font has it: the text font's missing-glyph box, the same for every script.
+      if (!font) font = Glyphs::textFont(px, bold);
+    }
+    if (!font) continue;
+    if (!runs.empty() && runs.back().font == font && runs.back().rtl == dirRtl) runs.back().text += ch.bytes;
+    else runs.push_back({font, dirRtl, ch.bytes});
+  }
+  if (rtl) std::reverse(runs.begin(), runs.end());  // drawn from the left
+  return runs;
+}
+
+void direct(const Run& r) { TTF_SetFontDirection(r.font, r.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR); }
+
 }  // namespace
+
+std::string Glyphs::scriptFontPath(const std::string& script, bool bold) {
+  for (int f = 0; f < kFaces; ++f)
+    if (script == kScriptCode[f]) return faceFile(Face(f), bold);
+  return "";
+}
 
 std::string Glyphs::emojiFontPath() {
   if (const char* e = std::getenv("ORCHAVA_EMOJI_FONT"); e && *e) return e;
@@ -112,16 +272,55 @@ TTF_Font* Glyphs::textFont(int pixelSize, bool bold) {
   return font;
 }
 
+Glyphs::Extent Glyphs::measureText(const std::string& utf8, int pixelSize, bool bold) {
+  Extent e;
+  TTF_Font* latin = textFont(pixelSize, bold);
+  if (utf8.empty() || !latin) return e;
+  const int ascent = TTF_FontAscent(latin), descent = TTF_FontHeight(latin) - ascent;
+  bool rtl = false;
+  for (const Run& r : runsOf(utf8, pixelSize, bold, &rtl)) {
+    direct(r);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(r.font, r.text.c_str(), &w, &h) == 0) e.width += w;
+    int a = TTF_FontAscent(r.font);
+    e.above = std::max(e.above, a - ascent);
+    e.below = std::max(e.below, (TTF_FontHeight(r.font) - a) - descent);
+  }
+  return e;
+}
+
 SurfacePtr Glyphs::renderText(const std::string& utf8, int pixelSize, Color color, bool bold) {
   if (utf8.empty()) return nullptr;
-  TTF_Font* font = textFont(pixelSize, bold);
-  if (!font) return nullptr;
+  TTF_Font* latin = textFont(pixelSize, bold);
+  if (!latin) return nullptr;
   SDL_Color c{Uint8(clamp01(color.r) * 255), Uint8(clamp01(color.g) * 255), Uint8(clamp01(color.b) * 255),
               Uint8(clamp01(color.a) * 255)};
-  SDL_Surface* raw = TTF_RenderUTF8_Blended(font, utf8.c_str(), c);
-  if (!raw) return nullptr;
-  SurfacePtr out(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-  SDL_FreeSurface(raw);
+  bool rtl = false;
+  std::vector<Run> runs = runsOf(utf8, pixelSize, bold, &rtl);
+  std::vector<std::pair<SurfacePtr, int>> drawn;  // each run and its ascent
+  const Extent e = measureText(utf8, pixelSize, bold);
+  int width = 0;
+  for (const Run& r : runs) {
+    direct(r);
+    SDL_Surface* raw = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), c);
+    if (!raw) continue;
+    SurfacePtr s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+    SDL_FreeSurface(raw);
+    if (!s) continue;
+    width += s->w;
+    drawn.emplace_back(std::move(s), TTF_FontAscent(r.font));
+  }
+  if (drawn.empty()) return nullptr;
+  if (drawn.size() == 1 && e.above == 0 && e.below == 0) return std::move(drawn.front().first);
+  auto out = makeSurface(width, TTF_FontHeight(latin) + e.above + e.below);
+  const int baseline = e.above + TTF_FontAscent(latin);
+  int x = 0;
+  for (auto& [s, ascent] : drawn) {
+    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);  // runs do not overlap; keep their alpha
+    SDL_Rect dst{x, baseline - ascent, s->w, s->h};
+    SDL_BlitSurface(s.get(), nullptr, out.get(), &dst);
+    x += s->w;
+  }
   return out;
 }
 

@@ -27,9 +27,22 @@ class Glyphs {
   // Returns null when the font is missing or the text has no glyph.
   static SurfacePtr renderEmoji(const std::string& utf8, int size);
   // Text in one colour, `pixelSize` high. Returns null on an empty text or missing font.
+  // Each character is drawn with the font of its script (Latin and Cyrillic, Chinese and
+  // Japanese, Korean, Arabic, Devanagari), falling back along the other fonts to the first that has
+  // it; Arabic and Devanagari are shaped, and a text that starts in Arabic reads right to left
+  // with its numbers and Latin words left to right. The surface is the text font's line high,
+  // plus what taller scripts need above (`Extent::above`) and below.
   static SurfacePtr renderText(const std::string& utf8, int pixelSize, Color color, bool bold = false);
-  // The text font at this pixel size (cached; null when missing). For measuring and laying out.
+  struct Extent {
+    int width = 0;
+    int above = 0, below = 0;  // pixels beyond the text font's line, above and below it
+  };
+  static Extent measureText(const std::string& utf8, int pixelSize, bool bold = false);
+  // The text font at this pixel size (cached; null when missing). For line metrics.
   static TTF_Font* textFont(int pixelSize, bool bold = false);
+  // The font file a script's characters are drawn with, in the fallback order; empty when
+  // none is installed. Scripts: "Latn", "Hani", "Hang", "Arab", "Deva".
+  static std::string scriptFontPath(const std::string& script, bool bold = false);
   // A new RGBA32 surface of this size, transparent.
   static SurfacePtr makeSurface(int w, int h);
   // PNG bytes of a surface (empty on failure).

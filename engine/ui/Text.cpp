@@ -141,12 +141,7 @@ struct Line {
   int width = 0;
 };
 
-int measure(const std::string& s, int px, bool bold) {
-  TTF_Font* f = Glyphs::textFont(px, bold);
-  int w = 0, h = 0;
-  if (f && !s.empty()) TTF_SizeUTF8(f, s.c_str(), &w, &h);
-  return w;
-}
+int measure(const std::string& s, int px, bool bold) { return Glyphs::measureText(s, px, bold).width; }
 
 // Greedy word wrap of styled runs into lines no wider than maxWidth (< 0: no limit).
 std::vector<Line> layout(const std::vector<TextRun>& runs, int px, int maxWidth) {
@@ -215,7 +210,15 @@ Block block(const std::vector<Line>& lines, int px, float spacing, int align) {
 
 SurfacePtr compose(const Block& b, int px) {
   if (!Glyphs::textFont(px, false)) return nullptr;
-  auto out = Glyphs::makeSurface(b.width, b.height);
+  // Scripts taller than the text font's line (Devanagari) get room above and below the block.
+  int above = 0, below = 0;
+  for (const Line& l : b.lines)
+    for (const Piece& p : l.pieces) {
+      Glyphs::Extent e = Glyphs::measureText(p.text, px, p.bold);
+      above = std::max(above, e.above);
+      below = std::max(below, e.below);
+    }
+  auto out = Glyphs::makeSurface(b.width, b.height + above + below);
   if (!out) return nullptr;
   for (std::size_t i = 0; i < b.lines.size(); ++i) {
     const Line& l = b.lines[i];
@@ -224,7 +227,7 @@ SurfacePtr compose(const Block& b, int px) {
       auto s = Glyphs::renderText(p.text, px, Color{p.color.r, p.color.g, p.color.b, 1}, p.bold);
       if (!s) continue;
       SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);  // pieces do not overlap; keep their alpha
-      SDL_Rect dst{x0 + p.x, int(i) * b.skip, s->w, s->h};
+      SDL_Rect dst{x0 + p.x, above + int(i) * b.skip - Glyphs::measureText(p.text, px, p.bold).above, s->w, s->h};
       SDL_BlitSurface(s.get(), nullptr, out.get(), &dst);
     }
   }

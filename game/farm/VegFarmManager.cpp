@@ -58,8 +58,9 @@ void VegFarmManager::ShowFarmStatusTipMsg(const std::string& msg) {
     return;
   }
   if (ov::Text* t = FarmStatusTipMsg.get()) {
-    t->text = msg;
-    t->term = msg;
+    t->setTerm(msg);
+    // An empty strip would read as a broken bar.
+    if (ov::GameObject* panel = t->gameObject()->parent()) panel->setActive(!msg.empty());
   }
 }
 
@@ -86,8 +87,10 @@ void VegFarmManager::ShowLeastCountHavingItem() {
   for (const auto& popup : tutorial->totalSeedsPopups) {
     ov::GameObject* p = popup.get();
     if (!farm::shown(p)) continue;
+    // Seed icons in basket order; the popup's own background has no hint.
+    std::size_t seed = 0;
     for (std::size_t i = 0; i < p->childCount(); ++i)
-      if (ov::GameObject* hint = p->child(i)->findDeep("Hint")) hint->setActive(i == least);
+      if (ov::GameObject* hint = p->child(i)->findDeep("Hint")) hint->setActive(seed++ == least);
     return;
   }
 }

@@ -148,7 +148,7 @@ void UiGamaManager::ShowLevelTargetPanel() {
 }
 
 void UiGamaManager::SetShopDetails(const std::string& shopName, int levelNo, int targetTime, int targetCoins) {
-  setText(currentPlayingLevel_ShopName, shopName);
+  showTerm(currentPlayingLevel_ShopName.get(), shopName);
   setText(currentPlayingLevel_levelNo, std::to_string(levelNo));
   setText(currentPlayingLevel_targetTime, std::to_string(targetTime));
   setText(currentPlayingLevel_targetCoins, std::to_string(targetCoins));

@@ -176,6 +176,7 @@ GameObject* buildShopCard(GameObject* content, const MapShop& s, UiGamaManager* 
   plainPanel("Roof", card, {370, 96}, {0, 196}, s.roof, 40);
   kit::picture("Picture", card, s.emoji, 210, {0, 30});
   Text* name = kit::label("Name", card, AssetBundleManager::shopTitle(shop), 32, {320, 60}, {0, -135}, pal::title, true);
+  name->setTerm(AssetBundleManager::shopTitle(shop));
   (void)name;
   Image* mark = kit::picture(s.shop == kVegShop ? "VegetableShopPlayButton" : std::string(s.object) + "PlayButton", card,
                              "▶️", 96, {0, -205});

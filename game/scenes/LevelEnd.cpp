@@ -533,6 +533,14 @@ void buildLevelEnd(GameObject* root, int shop) {
   screen->allLevelsCompletedPopUp = o->gameObject()->find("AllLevelsCompletedPopUp");
   if (GameObject* c = m->shopCanvas.get()) screen->TimeBar = c->findDeep("TimePanel");
   if (GameObject* c = m->farmCanvas.get()) screen->TimeBarInFarm = c->findDeep("TimePanelInFarm");
+  for (GameObject* c : {m->shopCanvas.get(), m->farmCanvas.get()}) {
+    if (!c) continue;
+    for (GameObject* p : {c->findDeep("ScorePanel"), c->findDeep("ScorePanelInFarm"), c->findDeep("CustomersPanel")}) {
+      if (!p) continue;
+      CanvasGroup* g = p->getComponent<CanvasGroup>();
+      screen->levelBars.push_back(g ? g : p->addComponent<CanvasGroup>());
+    }
+  }
   linkManager(m, decision, screen);
   addTutorialCustomers(m);
   if (shop == kFruitShop) buildThreeCustomersOffer(m);

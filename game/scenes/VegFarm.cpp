@@ -4,6 +4,7 @@
 // the extra-crop booster button and the shop/farm swipe. World layout values are world units
 // (100 design pixels a unit) from the farm view's centre; widget layout values are design
 // pixels (1920 x 1080) from the screen's centre, y up.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentPackage.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Glyphs.h"
 #include "engine/ui/UI.h"
 #include "game/customers/ShopItems.h"
 #include "game/farm/CropStatus.h"
@@ -68,6 +70,7 @@ constexpr int kColaPrices[] = {4, 6, 8, 10};
 
 // --- layout: the farm view's widgets ----------------------------------------------------------------
 constexpr float kSeedIcon = 90;
+constexpr float kSeedStep = 105;  // from one seed icon to the next in a seeding popup
 
 SpriteRef vegPicture(const std::string& name) { return packageSprite("vegshop", name); }
 
@@ -122,6 +125,7 @@ struct Farm {
   ViewSwitch* view = nullptr;
   FingerTouch* touch = nullptr;
   std::vector<GameObject*> seedPopups;
+  SpriteRef fieldPrice;  // the unlock's gem price drawn as text, shown on each locked field
 };
 
 // --- the world ----------------------------------------------------------------------------------------
@@ -216,8 +220,14 @@ GameObject* buildField(Farm& f, GameObject* fields, int i, const SpriteRef& lock
                                      {0.3f, -0.6f, 0}, 14);
   hand->gameObject()->setActive(false);
   land->UnlockLandHandIndicator = hand->gameObject();
-  SpriteRenderer* lock = worldSprite("Lock", go, Sprites::emoji("\xF0\x9F\x94\x92"), {0.9f, 0.9f}, {0, 0.2f, 0}, 6);
-  (void)lock;
+  // The lock carries the gem price the unlock charges, so a tap's cost is known beforehand.
+  SpriteRenderer* lock = worldSprite("Lock", go, Sprites::emoji("\xF0\x9F\x94\x92"), {0.8f, 0.8f}, {0, 0.4f, 0}, 6);
+  if (SpriteRef price = f.fieldPrice) {
+    const float h = 0.5f, w = h * float(price->rect.w) / float(std::max(1, price->rect.h));
+    worldSprite("Price", lock->gameObject(), price, {w, h}, {-0.28f, -0.8f, 0}, 6);
+    worldSprite("PriceGem", lock->gameObject(), Sprites::emoji("\xF0\x9F\x92\x8E"), {0.5f, 0.5f},
+                {w / 2 - 0.28f + 0.32f, -0.8f, 0}, 6);
+  }
   // Shown by the plot manager once its row is loaded.
   go->setActive(false);
   return go;
@@ -228,6 +238,8 @@ void buildFields(Farm& f) {
   fields->localPosition = {0, kFieldsY, 0};
   SpriteRef locked = fieldPicture(kLocked);
   SpriteRef soil = fieldPicture(kSoil);
+  if (SurfacePtr s = Glyphs::renderText(std::to_string(kFieldUnlockGems), 64, Color::white(), true))
+    f.fieldPrice = Sprite::fromSurface("FieldUnlockPrice", std::move(s));
   for (int i = 0; i < kFieldCount; ++i) f.placing->allFieldObjects.push_back(buildField(f, fields, i, locked, soil));
   auto* seeds = GameObject::create("SeedManager", f.root)->addComponent<SeedManager>();
   seeds->emptyLand = fieldPicture(kHarvested);
@@ -271,19 +283,24 @@ void seedIcon(GameObject* popup, int index, const std::string& crop, Vec2 pos) {
 }
 
 void buildSeedingPopup(Farm& f) {
-  Image* popup = card("SeedingPopUp", f.canvas, {330, 230}, {});
+  // The card is drawn by the variant shown, sized to its seeds; the root only places it.
+  GameObject* popup = k::node("SeedingPopUp", f.canvas, {330, 230});
   // One popup per number of open baskets; the unlock schedule shows the one of its count.
   for (int n = 1; n <= 6; ++n) {
-    GameObject* variant = k::node("SeedsPopup" + std::to_string(n), popup->gameObject(), {330, 230});
+    const int cols = std::min(n, 3), rows = n > 3 ? 2 : 1;
+    const Vec2 size{kSeedStep * float(cols) + 30, kSeedStep * float(rows) + 20};
+    GameObject* variant = card("SeedsPopup" + std::to_string(n), popup, size, {})->gameObject();
     for (int i = 0; i < n; ++i) {
-      Vec2 pos{-105.f + 105.f * float(i % 3), n > 3 ? 50.f - 105.f * float(i / 3) : 0.f};
+      const int col = i % 3, row = i / 3;
+      const int inRow = row == 0 ? cols : n - 3;
+      Vec2 pos{kSeedStep * (float(col) - float(inRow - 1) / 2), rows == 2 ? kSeedStep * (0.5f - float(row)) : 0.f};
       seedIcon(variant, i, VegFarmManager::kSeedOrder[i], pos);
     }
     variant->setActive(false);
     f.seedPopups.push_back(variant);
   }
-  popup->gameObject()->setActive(false);
-  f.side->seedingPopUp = popup->gameObject();
+  popup->setActive(false);
+  f.side->seedingPopUp = popup;
 }
 
 void buildSicklePopup(Farm& f) {
@@ -349,6 +366,7 @@ void buildTipAndHelps(Farm& f) {
   Image* tip = k::panel("FarmTipPanel", f.canvas, {900, 80}, {0, -490}, kTip, 30);
   tip->raycastTarget = false;
   f.side->FarmStatusTipMsg = k::label("FarmStatusTipMsg", tip->gameObject(), "", 36, {860, 70}, {}, Color::white(), true);
+  tip->gameObject()->setActive(false);  // shown with its first tip
 
   Image* force = k::veil("ForceGoToShopHelp", f.canvas, Color(0, 0, 0, 0.45f));
   Text* forceText = nullptr;

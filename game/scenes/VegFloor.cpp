@@ -44,6 +44,7 @@ constexpr Color kWallStripe = Color::rgb8(255, 232, 204);
 constexpr Color kSkirting = Color::rgb8(188, 143, 110);
 constexpr Color kWindowFrame = Color::rgb8(141, 96, 66);
 constexpr Color kWindowSky = Color::rgb8(179, 229, 252);
+constexpr float kWindowY = -30;  // in the wall
 constexpr Color kCounter = Color::rgb8(161, 102, 74);
 constexpr Color kCounterTop = Color::rgb8(215, 160, 118);
 constexpr Color kCounterEdge = Color::rgb8(109, 66, 47);
@@ -261,14 +262,15 @@ void buildWall(Floor& f) {
   f.wall = plain("Wall", c, {1920, 480}, {0, 300}, kWall)->gameObject();
   for (int i = 0; i < 12; ++i) plain("WallStripe", f.wall, {80, 480}, {-880.f + 160 * i, 0}, kWallStripe);
   plain("Skirting", f.wall, {1920, 40}, {0, -220}, kSkirting);
-  for (float x : {-760.f, 780.f}) {
-    k::panel("Window", f.wall, {250, 190}, {x, 40}, kWindowFrame, 18)->raycastTarget = false;
-    k::panel("WindowSky", f.wall, {222, 162}, {x, 40}, kWindowSky, 10)->raycastTarget = false;
-    plain("WindowBar", f.wall, {8, 162}, {x, 40}, kWindowFrame);
-    k::picture("WindowSun", f.wall, "🌤️", 90, {x + 40, 60});
+  // Below the level bar and inside the view button, so no control covers the decoration.
+  for (float x : {-500.f, 500.f}) {
+    k::panel("Window", f.wall, {250, 190}, {x, kWindowY}, kWindowFrame, 18)->raycastTarget = false;
+    k::panel("WindowSky", f.wall, {222, 162}, {x, kWindowY}, kWindowSky, 10)->raycastTarget = false;
+    plain("WindowBar", f.wall, {8, 162}, {x, kWindowY}, kWindowFrame);
+    k::picture("WindowSun", f.wall, "🌤️", 90, {x + 40, kWindowY + 20});
   }
-  k::picture("HangingPlant", f.wall, "🪴", 110, {-920, 110});
-  k::picture("HangingPlant", f.wall, "🪴", 110, {920, 110});
+  k::picture("HangingPlant", f.wall, "🪴", 110, {-680, kWindowY - 100});
+  k::picture("HangingPlant", f.wall, "🪴", 110, {680, kWindowY - 100});
 }
 
 // The counter with its six table plates, each under a lock until the schedule opens it.

@@ -286,7 +286,7 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
   const ShopPackage* p = package(shop);
   if (ov::Prefs::getInt(p->flagKey) != 0) co_return;
   if (UiGamaManager* home = liveHome()) {
-    if (ov::Text* t = home->downloadPanelTitle.get()) t->text = shopTitle(GetUserPlayingShop());
+    if (ov::Text* t = home->downloadPanelTitle.get()) t->setTerm(shopTitle(GetUserPlayingShop()));
     showProgress(0);
     showPanel(home->downloadPanel.get());
   }

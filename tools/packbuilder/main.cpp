@@ -11,6 +11,7 @@
 //   shape, color    background: "none", "circle", "rounded" or "rect", in "#rrggbb[aa]"
 //   outline         a border colour
 //   label           text along the bottom (labelColor); text: a large glyph instead (textColor)
+//   badge           a second colour-emoji glyph in the lower right corner (what a drink is made of)
 //   size | width, height, pixelsPerUnit, pivot [x, y]
 //   states: N       sprites name0..name(N-1) (from firstState), marked with 1..N dots;
 //                   stateColors gives each its own background
@@ -149,6 +150,12 @@ std::vector<unsigned char> render(const json& r, int state) {
     if (!glyph) throw Fail("no glyph for " + e + " (is the colour-emoji font installed?)");
     int cy = h / 2 - (label.empty() ? 0 : labelPx / 2);
     blitCentered(glyph.get(), surf.get(), w / 2, cy, 0);
+  }
+  if (auto b = r.value("badge", ""); !b.empty()) {
+    int size = std::max(1, int(std::lround(side * 0.46f)));
+    auto glyph = Glyphs::renderEmoji(b, size);
+    if (!glyph) throw Fail("no glyph for " + b + " (is the colour-emoji font installed?)");
+    blitCentered(glyph.get(), surf.get(), w - size / 2 - side / 40, h - size / 2 - side / 40, 0);
   }
   if (auto t = r.value("text", ""); !t.empty()) {
     auto glyphs = Glyphs::renderText(t, int(side * 0.8f), parseColor(r.value("textColor", "#ffffff")), true);

@@ -204,7 +204,14 @@ ov::Routine LevelEndScreen::CheckLevelCompleteStatus() {
         if (t->text.empty()) t->text = title;
       }
   }
-  if (shared) shared->ShowCoinsAndDaimondsPanel();
+  if (shared) {
+    for (auto& bar : levelBars)
+      if (ov::CanvasGroup* g = bar.get()) {
+        g->alpha = 0;
+        g->blocksRaycasts = false;
+      }
+    shared->ShowCoinsAndDaimondsPanel();
+  }
 
   // The offer of a previous level end is not carried into this one.
   if (o) setShown(o->gameOverDoubleCoinsButton.get(), false);

@@ -96,14 +96,12 @@ TEST_F(LocalizationTest, BoundTextsFollowTheLanguage) {
   EXPECT_EQ(text->text, "Table is Full");
 }
 
-TEST_F(LocalizationTest, RightToLeftTextsAreTurnedForDisplayWithNumbersKept) {
-  EXPECT_EQ(Localization::toDisplayOrder("abc 123"), "123 cba");
+// The renderer shapes right-to-left scripts itself, so a translation is handed over as written.
+TEST_F(LocalizationTest, RightToLeftTextsKeepTheirWrittenOrder) {
   ASSERT_TRUE(Localization::setLanguage("Arabic"));
-  std::string shown = Localization::getTranslation("Time Out!");
-  EXPECT_EQ(shown, Localization::toDisplayOrder("انتهى الوقت 15"));
-  EXPECT_NE(shown.find("15"), std::string::npos);
-  EXPECT_EQ(shown.rfind("\xd8\xa7", 0), std::string::npos) << "the first letter now comes last";
-  EXPECT_EQ(Localization::getTranslation("Go to Farm"), "Go to Farm") << "an English fallback is not turned";
+  EXPECT_TRUE(Localization::isRightToLeft("Arabic"));
+  EXPECT_EQ(Localization::getTranslation("Time Out!"), "انتهى الوقت 15");
+  EXPECT_EQ(Localization::getTranslation("Go to Farm"), "Go to Farm") << "an English fallback";
 }
 
 TEST_F(LocalizationTest, TheShippedTableKnowsTheGamesMessages) {
