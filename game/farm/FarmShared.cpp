@@ -13,11 +13,6 @@
 
 namespace orchava {
 
-VegFarmTutorial& vegFarmTutorial() {
-  static VegFarmTutorial t;
-  return t;
-}
-
 namespace farm {
 
 ov::DateTime now() { return ov::engine().clock().localNow(); }

@@ -1,8 +1,6 @@
 #pragma once
 // What the Veg farm's classes share: the clock, the tuning values, the level manager and its
-// database manager, the farm tutorial keys, the panel stack, and the hooks to the Veg
-// tutorial's farm steps.
-#include <functional>
+// database manager, the farm tutorial keys and the panel stack.
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -16,33 +14,6 @@ class Gamemanager;
 class DatabaseManagement;
 class VegFarmManager;
 class FieldPlacing;
-
-// The farm steps of the Veg tutorial (the help side of UnlockTable). The Veg scene's builder
-// fills them; an empty hook does nothing, or answers null or false.
-struct VegFarmTutorial {
-  // UnlockTable::disabelFarmIcon(levelReq, uniqueID): a farm pointer step closes.
-  std::function<void(int levelReq, const std::string& uniqueID)> disabelFarmIcon;
-  // UnlockTable::enableFarmHelpIcon(levelReq, x, y, z, msg, uniqueID): a farm pointer step opens.
-  std::function<void(int levelReq, ov::Vec3 position, const std::string& msg, const std::string& uniqueID)>
-      enableFarmHelpIcon;
-  // UnlockTable.farmHelpIcon, the farm pointer.
-  std::function<ov::GameObject*()> farmHelpIcon;
-  // UnlockTable.farmHelpText: the pointer's text and its localisation term.
-  std::function<void(const std::string& text)> setFarmHelpText;
-  // UnlockTable::showEnterShopHelp(): the harvest tool became usable after the farm help.
-  std::function<void()> showEnterShopHelp;
-  // UnlockTable::EnterToFirstTimeinFarm(level), UnlockTable::SwipeHelpCompleted(level).
-  std::function<void(int level)> EnterToFirstTimeinFarm;
-  std::function<void(int level)> SwipeHelpCompleted;
-  // The enter-farm and enter-shop helps: the swipe variant's panels and the tap variant's
-  // backgrounds (UnlockTable.enterToFarmHelpPanel, enterToShopPanel,
-  // EnterToFarmHelpBackground, EnterToShopHelpBackground).
-  std::function<ov::GameObject*()> enterToFarmHelpPanel, enterToShopPanel, EnterToFarmHelpBackground,
-      EnterToShopHelpBackground;
-};
-
-// The hooks of the Veg scene being played.
-VegFarmTutorial& vegFarmTutorial();
 
 namespace farm {
 

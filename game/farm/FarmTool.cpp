@@ -169,11 +169,11 @@ bool vegPaused() {
   return m && m->isGamePaused;
 }
 
-bool vegEnterHelpShown() {
-  const VegFarmTutorial& t = vegFarmTutorial();
-  for (const auto* hook : {&t.EnterToFarmHelpBackground, &t.enterToFarmHelpPanel, &t.EnterToShopHelpBackground,
-                           &t.enterToShopPanel})
-    if (*hook && farm::shown((*hook)())) return true;
+bool vegEnterHelpShown(const ov::Component* tool) {
+  FarmTutorial& t = use(ShopContext::seamsOf(tool).farmTutorial);
+  for (ov::GameObject* help : {t.EnterToFarmHelpBackground(), t.enterToFarmHelpPanel(), t.EnterToShopHelpBackground(),
+                               t.enterToShopPanel()})
+    if (farm::shown(help)) return true;
   return false;
 }
 
@@ -247,7 +247,7 @@ void Seeding::ColliderDetected(ov::GameObject* hit) {
 
 void Seeding::tapped() { sowOn(currentLand()); }
 bool Seeding::levelPaused() const { return vegPaused(); }
-bool Seeding::enterHelpShown() const { return vegEnterHelpShown(); }
+bool Seeding::enterHelpShown() const { return vegEnterHelpShown(this); }
 ov::Camera* Seeding::farmCamera() const { return vegFarmCamera(); }
 void Seeding::restartIdleTimer() { restartVegIdleTimer(); }
 
@@ -269,7 +269,7 @@ void CropCollecting::tapped() {
 }
 
 bool CropCollecting::levelPaused() const { return vegPaused(); }
-bool CropCollecting::enterHelpShown() const { return vegEnterHelpShown(); }
+bool CropCollecting::enterHelpShown() const { return vegEnterHelpShown(this); }
 ov::Camera* CropCollecting::farmCamera() const { return vegFarmCamera(); }
 void CropCollecting::restartIdleTimer() { restartVegIdleTimer(); }
 void CropCollecting::dragLook() { farm::setShown(indicator, false); }
@@ -283,7 +283,7 @@ void CropCollecting::afterLift() {
 void CropCollecting::onEnableSwipe() {
   showHand(true);
   if (farm::placing() && farm::done(farm::kCropHelpCompleted))
-    if (auto& f = vegFarmTutorial().showEnterShopHelp) f();
+    use(ShopContext::seamsOf(this).farmTutorial).showEnterShopHelp();
 }
 
 void CropCollecting::ShowForceGotoShopHelpIfUserStillInFarmAfterCertainCroped() {

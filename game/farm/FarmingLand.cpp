@@ -58,14 +58,14 @@ void showTip(const std::string& msg) {
   if (VegFarmManager* f = farm::side()) f->ShowFarmStatusTipMsg(msg);
 }
 
-void hideFarmHelpIcon() {
-  if (auto& get = vegFarmTutorial().farmHelpIcon)
-    if (ov::GameObject* icon = get()) icon->setActive(false);
+// The farm steps of the tutorial of the scene a plot is in.
+FarmTutorial& farmSteps(const ov::Component* plot) { return use(ShopContext::seamsOf(plot).farmTutorial); }
+
+void hideFarmHelpIcon(const ov::Component* plot) {
+  if (ov::GameObject* icon = farmSteps(plot).farmHelpIcon()) icon->setActive(false);
 }
 
-void closeFarmStep(const char* id) {
-  if (auto& f = vegFarmTutorial().disabelFarmIcon) f(1, id);
-}
+void closeFarmStep(const ov::Component* plot, const char* id) { farmSteps(plot).disabelFarmIcon(1, id); }
 
 // The Veg picture of a name: the sprite lookup, or the shipped Veg package without one.
 ov::SpriteRef vegSprite(const std::string& name) {
@@ -162,7 +162,7 @@ void FarmingLand::onMouseUpAsButton() {
     openSeedingPopup(true);
   } else if (isPrepared) {
     placePopup(popup(&VegFarmManager::sickelPopUp));
-    hideFarmHelpIcon();
+    hideFarmHelpIcon(this);
     if (farm::done(farm::kCropHelpCompleted) && farm::shown(popup(&VegFarmManager::sickelPopUp))) {
       deactivateCurrentPopUp();
       cuttingTheCrop();
@@ -197,7 +197,7 @@ void FarmingLand::placePopup(ov::GameObject* p) const {
 void FarmingLand::openSeedingPopup(bool withLeastStockHint) {
   ov::GameObject* seeding = popup(&VegFarmManager::seedingPopUp);
   placePopup(seeding);
-  hideFarmHelpIcon();
+  hideFarmHelpIcon(this);
   deactivateCurrentPopUp();
   setCurrentPopUp(seeding);
   hideSickelPopUp();
@@ -228,7 +228,7 @@ void FarmingLand::ShowFarmFieldNextTaskClicked() {
     openSeedingPopup(false);
   } else if (isPrepared) {
     placePopup(popup(&VegFarmManager::sickelPopUp));
-    hideFarmHelpIcon();
+    hideFarmHelpIcon(this);
     openSickelPopup();
   } else if (startPreparing) {
     ov::Vec3 p = gameObject()->position();
@@ -241,7 +241,7 @@ void FarmingLand::ShowFarmFieldNextTaskClicked() {
 
 void FarmingLand::placeSeeds(const std::string& id, float x, float y, float z) {
   if (!isEmptyField || !isCrop(id)) return;
-  closeFarmStep("Disable Sowing Help");
+  closeFarmStep(this, "Disable Sowing Help");
   hideSeedingPopUp();
   ov::Prefs::setInt(farm::kSeedingHelpCompleted, 1);
   if (ov::alive(FingerTouch::instance)) farm::setShown(FingerTouch::instance->vegShopFarmSeedingHelp, false);
@@ -315,11 +315,10 @@ void FarmingLand::becameReady() {
       placePopup(sickle);
       openSickelPopup();
     } else {
-      VegFarmTutorial& t = vegFarmTutorial();
-      if (t.setFarmHelpText) t.setFarmHelpText(kCropReadyHelp);
-      if (t.enableFarmHelpIcon) t.enableFarmHelpIcon(1, gameObject()->position(), kCropReadyHelp, "CropReady");
-      if (t.farmHelpIcon)
-        if (ov::GameObject* icon = t.farmHelpIcon()) icon->setActive(true);
+      FarmTutorial& t = farmSteps(this);
+      t.setFarmHelpText(kCropReadyHelp);
+      t.enableFarmHelpIcon(1, gameObject()->position(), kCropReadyHelp, "CropReady");
+      if (ov::GameObject* icon = t.farmHelpIcon()) icon->setActive(true);
       hideSeedingPopUp();
       hideSickelPopUp();
     }
@@ -372,7 +371,7 @@ void FarmingLand::cuttingTheCrop() {
 
   if (accepted) {
     if (m) m->totalNoOfTimesCropedCount += 1;
-    closeFarmStep("Collecting Tomatos Help");
+    closeFarmStep(this, "Collecting Tomatos Help");
     playCuttingParticles();
     const SeedManager* seeds = ov::alive(SeedManager::instance) ? SeedManager::instance : nullptr;
     setPicture(seeds ? seeds->emptyLand : unlockLandSprite);

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/level/Seams.h"
 
 namespace orchava {
 
 class DatabaseManagement;
 class FarmingLand;
 
-class FieldPlacing : public ov::Component, public FarmSide {
+class FieldPlacing : public ov::Component {
  public:
   static FieldPlacing* instance;
   ~FieldPlacing() override;
@@ -33,10 +32,6 @@ class FieldPlacing : public ov::Component, public FarmSide {
   void saveDatatoDataBase();
   void pauseLandTime();
   void resumeLandTime();
-  // The level's farm side: its pause, resume and save.
-  void saveFarm() override { saveDatatoDataBase(); }
-  void pauseFarmTime() override { pauseLandTime(); }
-  void resumeFarmTime() override { resumeLandTime(); }
   bool IsCropReady() const;
   void ShowFieldNextTask();
   // The buy button of the unlock popup, for the field the popup was opened for.

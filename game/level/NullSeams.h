@@ -14,12 +14,54 @@ class NoUnlockSchedule final : public UnlockSchedule {
   bool maySelectPopupHideOnPause() override { return false; }
 };
 
-// The later shops' farms (their plot managers) are not built.
+// The later shops' farms (their plot managers) are not built: there is no farm to save, pause,
+// point at or collect from.
 class NoFarmSide final : public FarmSide {
  public:
   void saveFarm() override {}
   void pauseFarmTime() override {}
   void resumeFarmTime() override {}
+  bool farmExists() override { return false; }
+  bool isCropReady() override { return false; }
+  void showFarmFieldNextTask() override {}
+  void hidePlotPopup() override {}
+  void deactivateCurrentPopUp() override {}
+  bool showLockedLandHand() override { return false; }
+  void startUnlockLandPopup() override {}
+  void hideCollectText() override {}
+};
+
+// The later shops' tutorials (GrainUnlock, AnimalUnlock, FlowerUnlock, FruitUnlock) are not
+// built: no help holds the view switch.
+class NoLaterShopTutorial final : public ShopTutorial {
+ public:
+  bool isTutorialHelpShowing() override { return false; }
+  void disableEnterFarmHelp() override {}
+  void disableEnterShopHelp() override {}
+  ov::GameObject* enterToFarmHelpPanel() override { return nullptr; }
+  ov::GameObject* enterToShopHelpPanel() override { return nullptr; }
+  void EnterToFirstTimeinFarm(int) override {}
+  void SwipeHelpCompleted(int) override {}
+  void help1Completed() override {}
+  void setFarmHelpText(const std::string&) override {}
+  void hideSecondHelpIcon() override {}
+};
+
+// The farm steps of the Veg tutorial (its farm pointer, its enter-farm and enter-shop helps)
+// are not built.
+class NoVegFarmTutorial final : public FarmTutorial {
+ public:
+  void disabelFarmIcon(int, const std::string&) override {}
+  void enableFarmHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override {}
+  ov::GameObject* farmHelpIcon() override { return nullptr; }
+  void setFarmHelpText(const std::string&) override {}
+  void showEnterShopHelp() override {}
+  void EnterToFirstTimeinFarm(int) override {}
+  void SwipeHelpCompleted(int) override {}
+  ov::GameObject* enterToFarmHelpPanel() override { return nullptr; }
+  ov::GameObject* enterToShopPanel() override { return nullptr; }
+  ov::GameObject* EnterToFarmHelpBackground() override { return nullptr; }
+  ov::GameObject* EnterToShopHelpBackground() override { return nullptr; }
 };
 
 // The Flower shop's bouquet maker is not built.
@@ -33,6 +75,7 @@ class NoIdleHints final : public IdleHints {
  public:
   void checkForScreenSwitchHelp(int) override {}
   void showCustomersMostDemandingItem(int) override {}
+  void resetScreenSwitchHelps() override {}
 };
 
 // The store panel (its booster tab) is not built.
@@ -92,6 +135,7 @@ class NoLaterShopStations final : public StationHost {
   int returnPrice(const std::string&) override { return 0; }
   int itemStatus(const std::string&) override { return 0; }
   void playToast(const std::string&) override {}
+  void hideStationHelps() override {}
 };
 class NoGameOverDecision final : public GameOverCheck {
  public:

@@ -4,6 +4,8 @@
 // NullSeams.h. A scene part reaches them through its scene's ShopContext.
 #include <string>
 
+#include "engine/core/Math.h"
+
 namespace ov {
 class GameObject;
 }
@@ -86,13 +88,74 @@ class GameOverCheck {
   virtual void checkGameOver() = 0;
 };
 
-// The shop's farm as the level's pause and exits ask it.
+// The shop's farm as the level's pause and exits and the view switch ask it.
 class FarmSide {
  public:
   virtual ~FarmSide() = default;
   virtual void saveFarm() = 0;
   virtual void pauseFarmTime() = 0;
   virtual void resumeFarmTime() = 0;
+  // The plot manager exists.
+  virtual bool farmExists() = 0;
+  // Something in the farm is ready to collect.
+  virtual bool isCropReady() = 0;
+  // The farm's next task (FieldPlacing::ShowFieldNextTask, ShowFarmFieldNextTask).
+  virtual void showFarmFieldNextTask() = 0;
+  // A plot whose popup is open closes its feeding popup (later shops).
+  virtual void hidePlotPopup() = 0;
+  // Closes the farm popup that is open (Veg).
+  virtual void deactivateCurrentPopUp() = 0;
+  // Shows the pointing hand of the first locked field; false when every field is open (Veg).
+  virtual bool showLockedLandHand() = 0;
+  // Starts the routine that opens the first locked field's unlock popup (Veg).
+  virtual void startUnlockLandPopup() = 0;
+  // Hides the manager's collect text (Animal).
+  virtual void hideCollectText() = 0;
+};
+
+// The shop's tutorial as the view switch asks it.
+class ShopTutorial {
+ public:
+  virtual ~ShopTutorial() = default;
+  // One of the tutorial's helps is showing: the switch waits.
+  virtual bool isTutorialHelpShowing() = 0;
+  virtual void disableEnterFarmHelp() = 0;
+  virtual void disableEnterShopHelp() = 0;
+  // The enter-farm and enter-shop help panels (swipe variant), hidden by the switch.
+  virtual ov::GameObject* enterToFarmHelpPanel() = 0;
+  virtual ov::GameObject* enterToShopHelpPanel() = 0;
+  virtual void EnterToFirstTimeinFarm(int level) = 0;
+  // Veg: on returning to the shop.
+  virtual void SwipeHelpCompleted(int level) = 0;
+  // Grain, Animal, Fruit: on returning to the shop.
+  virtual void help1Completed() = 0;
+  // Veg: the farm pointer's text, already localised.
+  virtual void setFarmHelpText(const std::string& text) = 0;
+  // Flower: hides the second help icon.
+  virtual void hideSecondHelpIcon() = 0;
+};
+
+// The farm steps of the Veg tutorial (the help side of UnlockTable).
+class FarmTutorial {
+ public:
+  virtual ~FarmTutorial() = default;
+  // A farm pointer step closes / opens.
+  virtual void disabelFarmIcon(int levelReq, const std::string& uniqueID) = 0;
+  virtual void enableFarmHelpIcon(int levelReq, ov::Vec3 position, const std::string& msg,
+                                  const std::string& uniqueID) = 0;
+  // The farm pointer; null without one.
+  virtual ov::GameObject* farmHelpIcon() = 0;
+  virtual void setFarmHelpText(const std::string& text) = 0;
+  // The harvest tool became usable after the farm help.
+  virtual void showEnterShopHelp() = 0;
+  virtual void EnterToFirstTimeinFarm(int level) = 0;
+  virtual void SwipeHelpCompleted(int level) = 0;
+  // The enter-farm and enter-shop helps: the swipe variant's panels and the tap variant's
+  // backgrounds; null without them.
+  virtual ov::GameObject* enterToFarmHelpPanel() = 0;
+  virtual ov::GameObject* enterToShopPanel() = 0;
+  virtual ov::GameObject* EnterToFarmHelpBackground() = 0;
+  virtual ov::GameObject* EnterToShopHelpBackground() = 0;
 };
 
 // The Flower shop's bouquet maker.
@@ -108,6 +171,8 @@ class IdleHints {
   virtual ~IdleHints() = default;
   virtual void checkForScreenSwitchHelp(int remainingSeconds) = 0;
   virtual void showCustomersMostDemandingItem(int idleSeconds) = 0;
+  // Later shops: the screen-switch helps go when the view switches.
+  virtual void resetScreenSwitchHelps() = 0;
 };
 
 // The store panel's booster tab.
@@ -142,6 +207,8 @@ class StationHost {
   // A made item's upgrade state (tJuiceStatus, fFriesStatus, ...).
   virtual int itemStatus(const std::string& code) = 0;
   virtual void playToast(const std::string& msg) = 0;
+  // Hides the stations' helps (the basket-empty help, the juice-making help) on leaving the farm.
+  virtual void hideStationHelps() = 0;
 };
 
 // The level manager's hints about the stations.

@@ -34,7 +34,8 @@ std::vector<std::string> ShopSeams::unbound() const {
                   Named{"LevelEndHost", levelEnd}, Named{"GameOverCheck", gameOver}, Named{"FarmSide", farm},
                   Named{"BouquetMaker", bouquet}, Named{"IdleHints", hints}, Named{"StorePanel", store},
                   Named{"DownloadCache", downloads}, Named{"ToastHandover", toasts}, Named{"StationHost", stations},
-                  Named{"StationHints", stationHints}, Named{"Achievements", achievements}, Named{"MoveStyle", moves}})
+                  Named{"StationHints", stationHints}, Named{"Achievements", achievements}, Named{"MoveStyle", moves},
+                  Named{"ShopTutorial", tutorial}, Named{"FarmTutorial", farmTutorial}})
     if (!n.bound) out.emplace_back(n.name);
   return out;
 }
@@ -81,5 +82,8 @@ StationHost& use(StationHost* s) { return s ? *s : unboundRole<NoLaterShopStatio
 StationHints& use(StationHints* s) { return s ? *s : unboundRole<NoStationHints>("StationHints"); }
 Achievements& use(Achievements* s) { return s ? *s : unboundRole<NoAchievements>("Achievements"); }
 MoveStyle& use(MoveStyle* s) { return s ? *s : unboundRole<NoStraightMoveSetting>("MoveStyle"); }
+
+ShopTutorial& use(ShopTutorial* s) { return s ? *s : unboundRole<NoLaterShopTutorial>("ShopTutorial"); }
+FarmTutorial& use(FarmTutorial* s) { return s ? *s : unboundRole<NoVegFarmTutorial>("FarmTutorial"); }
 
 }  // namespace orchava

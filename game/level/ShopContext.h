@@ -32,6 +32,8 @@ struct ShopSeams {
   StationHints* stationHints = nullptr;
   Achievements* achievements = nullptr;
   MoveStyle* moves = nullptr;
+  ShopTutorial* tutorial = nullptr;
+  FarmTutorial* farmTutorial = nullptr;
 
   // The names of the roles left unbound.
   std::vector<std::string> unbound() const;
@@ -85,5 +87,7 @@ StationHost& use(StationHost* s);
 StationHints& use(StationHints* s);
 Achievements& use(Achievements* s);
 MoveStyle& use(MoveStyle* s);
+ShopTutorial& use(ShopTutorial* s);
+FarmTutorial& use(FarmTutorial* s);
 
 }  // namespace orchava

@@ -44,17 +44,6 @@ void setShown(ov::GameObject* go, bool on) {
   if (ov::alive(go)) go->setActive(on);
 }
 
-template <class F, class... A>
-void call(const F& hook, A&&... args) {
-  if (hook) hook(std::forward<A>(args)...);
-}
-
-bool ask(const std::function<bool()>& hook) { return hook && hook(); }
-
-void hidePanel(const std::function<ov::GameObject*()>& hook) {
-  if (hook) setShown(hook(), false);
-}
-
 // The main and current level of a shop's database manager (0 while it is absent).
 template <class Manager>
 std::pair<int, int> laterShopLevels(LevelManagerCore* m) {
@@ -199,8 +188,8 @@ void ViewSwitch::firstReturnToShop(const char* key) {
   setShown(m->jumpToShopButton, true);
 }
 
-void ViewSwitch::hideEnterFarmPanel() { hidePanel(links.enterToFarmHelpPanel); }
-void ViewSwitch::hideEnterShopPanel() { hidePanel(links.enterToShopHelpPanel); }
+void ViewSwitch::hideEnterFarmPanel() { setShown(use(seams().tutorial).enterToFarmHelpPanel(), false); }
+void ViewSwitch::hideEnterShopPanel() { setShown(use(seams().tutorial).enterToShopHelpPanel(), false); }
 
 // --- Veg -----------------------------------------------------------------------------------------
 
@@ -210,10 +199,10 @@ void ViewSwitch::vegJumpToFarm() {
     setShown(ForceGoToFarmHelp, false);
     m->isHelp = false;
   }
-  if (done(kCropHelpCompleted)) call(links.resetIdleTapHint);
+  if (done(kCropHelpCompleted)) use(seams().stationHints).resetIdleTapHint();
   else m->idleTimeInSeconds = 2;
 
-  if (ask(links.isTutorialHelpShowing)) {
+  if (use(seams().tutorial).isTutorialHelpShowing()) {
     showFarmCamera(false);
     playToast(kHelpsToast);
     return;
@@ -221,9 +210,9 @@ void ViewSwitch::vegJumpToFarm() {
 
   setShown(FarmToShopHelpIndicaror, false);
   setShown(m->selectPopup, false);
-  call(links.disableEnterFarmHelp);
+  use(seams().tutorial).disableEnterFarmHelp();
   hideEnterFarmPanel();
-  call(links.EnterToFirstTimeinFarm, currentLevel());
+  use(seams().tutorial).EnterToFirstTimeinFarm(currentLevel());
 
   setShown(m->farmCanvas, true);
   showFarmCamera(true);
@@ -241,10 +230,10 @@ void ViewSwitch::vegJumpToFarm() {
                                                   : nullptr;
   if (help) {
     setShown(m->currentPopUp, false);
-    call(links.setFarmHelpText, localized(help));
+    use(seams().tutorial).setFarmHelpText(localized(help));
     m->isHelp = true;
   }
-  if (ask(links.farmExists) && shown(m->jumpToShopButton)) call(links.showFarmFieldNextTask);
+  if (use(seams().farm).farmExists() && shown(m->jumpToShopButton)) use(seams().farm).showFarmFieldNextTask();
   ov::Debug::log(ov::cat("mainLevel:---- ", main));
 
   if (main > boostersHelpLevel()) {
@@ -256,15 +245,15 @@ void ViewSwitch::vegJumpToFarm() {
     }
   }
 
-  if (ask(links.farmExists) && !isUnlockLandIndicatorShownOnLevel && main >= 3) {
+  if (use(seams().farm).farmExists() && !isUnlockLandIndicatorShownOnLevel && main >= 3) {
     isUnlockLandIndicatorShownOnLevel = true;
-    call(links.showLockedLandHand);
+    use(seams().farm).showLockedLandHand();
   }
   std::string popupKey = kUnlockLandPopupShownOnLevel + std::to_string(main);
   if (main > 0 && main % 5 == 0 && !isUnlockLandPopupShownOnLevel && ov::Prefs::getInt(popupKey) == 0) {
     ov::Prefs::setInt(popupKey, 1);
     isUnlockLandPopupShownOnLevel = true;
-    call(links.startUnlockLandPopup);
+    use(seams().farm).startUnlockLandPopup();
   }
 }
 
@@ -274,22 +263,22 @@ void ViewSwitch::vegJumpToShop() {
     setShown(ForceGoToShopHelp, false);
     m->isHelp = false;
   }
-  if (done(kCropHelpCompleted)) call(links.resetIdleTapHint);
+  if (done(kCropHelpCompleted)) use(seams().stationHints).resetIdleTapHint();
   int main = mainLevel();
   if (main <= 1 && done(kSeedingHelpCompleted) && done(kCropHelpCompleted)) m->isHelp = false;
   setShown(CustomerWaitingMoreIndicator, false);
   setShown(JumpToFarmHelpIndicator, false);
   ResetFarmCropStatus();
-  call(links.deactivateCurrentPopUp);
+  use(seams().farm).deactivateCurrentPopUp();
   farmTakesTouches(false);
-  call(links.disableEnterShopHelp);
+  use(seams().tutorial).disableEnterShopHelp();
   hideEnterShopPanel();
-  call(links.SwipeHelpCompleted, currentLevel());
+  use(seams().tutorial).SwipeHelpCompleted(currentLevel());
   showFarmCamera(false);
   setSwipeFlags(false);
   if (FingerTouch* f = swipe()) f->SetFarmLandAnimations(false);
-  call(links.hideStationHelps);
-  if (ask(links.farmExists) && !ask(links.isCropReady) && main > 5) setShown(JumpToFarmHelpIndicator, false);
+  use(seams().stations).hideStationHelps();
+  if (use(seams().farm).farmExists() && !use(seams().farm).isCropReady() && main > 5) setShown(JumpToFarmHelpIndicator, false);
 }
 
 void ViewSwitch::ResetFarmCropStatus() {
@@ -337,23 +326,23 @@ bool ViewSwitch::detectHit() const {
 // first-farm-entry lesson (the Grain shop the level played).
 void ViewSwitch::grainOrFlowerJumpToFarm(bool flower) {
   LevelManagerCore* m = manager();
-  call(links.resetScreenSwitchHelps);
+  use(seams().hints).resetScreenSwitchHelps();
   if (flower) {
-    call(links.resetIdleTapHint);
-    if (ask(links.isTutorialHelpShowing)) return;
+    use(seams().stationHints).resetIdleTapHint();
+    if (use(seams().tutorial).isTutorialHelpShowing()) return;
   }
   setShown(m->selectPopup, false);
   use(m->seams().host).buttonClick();
-  call(links.disableEnterFarmHelp);
+  use(seams().tutorial).disableEnterFarmHelp();
   farmTakesTouches(true);
   showFarmCamera(true);
   setShown(m->farmCanvas, true);
   hideEnterFarmPanel();
-  call(links.EnterToFirstTimeinFarm, flower ? mainLevel() : currentLevel());
+  use(seams().tutorial).EnterToFirstTimeinFarm(flower ? mainLevel() : currentLevel());
   setSwipeFlags(true);
   refreshExtraCropButton();
-  call(links.hidePlotPopup);
-  call(links.showFarmFieldNextTask);
+  use(seams().farm).hidePlotPopup();
+  use(seams().farm).showFarmFieldNextTask();
 }
 
 void ViewSwitch::grainJumpToFarm() { grainOrFlowerJumpToFarm(false); }
@@ -362,56 +351,56 @@ void ViewSwitch::flowerJumpToFarm() { grainOrFlowerJumpToFarm(true); }
 void ViewSwitch::grainJumpToShop() {
   LevelManagerCore* m = manager();
   firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInGrainShop");
-  call(links.resetScreenSwitchHelps);
+  use(seams().hints).resetScreenSwitchHelps();
   use(m->seams().host).buttonClick();
   farmTakesTouches(false);
   setShown(m->currentPopUp, false);
   showFarmCamera(false);
   hideEnterShopPanel();
-  call(links.help1Completed);
+  use(seams().tutorial).help1Completed();
   setSwipeFlags(false);
 }
 
 void ViewSwitch::animalJumpToFarm() {
   LevelManagerCore* m = manager();
-  call(links.resetScreenSwitchHelps);
+  use(seams().hints).resetScreenSwitchHelps();
   showFarmCamera(true);
   setShown(m->farmCanvas, true);
   if (ov::GameObject* b = m->jumpToFarmButton.get(); b && b->childCount() > 0) b->child(0)->setActive(false);
   hideEnterFarmPanel();
-  call(links.EnterToFirstTimeinFarm, currentLevel());
+  use(seams().tutorial).EnterToFirstTimeinFarm(currentLevel());
   setShown(m->selectPopup, false);
   farmTakesTouches(true);
   setSwipeFlags(true);
   refreshExtraCropButton();
-  if (ask(links.farmExists)) {
-    call(links.hidePlotPopup);
-    call(links.showFarmFieldNextTask);
+  if (use(seams().farm).farmExists()) {
+    use(seams().farm).hidePlotPopup();
+    use(seams().farm).showFarmFieldNextTask();
   }
 }
 
 void ViewSwitch::animalJumpToShop() {
   LevelManagerCore* m = manager();
   firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInAnimalShop");
-  call(links.resetScreenSwitchHelps);
+  use(seams().hints).resetScreenSwitchHelps();
   showFarmCamera(false);
-  call(links.help1Completed);
+  use(seams().tutorial).help1Completed();
   hideEnterShopPanel();
   farmTakesTouches(false);
   setShown(m->currentPopUp, false);
   setSwipeFlags(false);
-  if (ask(links.farmExists) && !ask(links.isCropReady)) call(links.hideCollectText);
+  if (use(seams().farm).farmExists() && !use(seams().farm).isCropReady()) use(seams().farm).hideCollectText();
 }
 
 // --- Flower and Fruit ------------------------------------------------------------------------------
 
 void ViewSwitch::flowerJumpToShop() {
   LevelManagerCore* m = manager();
-  call(links.resetScreenSwitchHelps);
-  call(links.resetIdleTapHint);
+  use(seams().hints).resetScreenSwitchHelps();
+  use(seams().stationHints).resetIdleTapHint();
   use(m->seams().host).buttonClick();
   farmTakesTouches(false);
-  call(links.hideSecondHelpIcon);
+  use(seams().tutorial).hideSecondHelpIcon();
   setShown(m->currentPopUp, false);
   showFarmCamera(false);
   hideEnterShopPanel();
@@ -420,27 +409,27 @@ void ViewSwitch::flowerJumpToShop() {
 
 void ViewSwitch::fruitJumpToFarm() {
   LevelManagerCore* m = manager();
-  call(links.resetIdleTapHint);
-  call(links.resetScreenSwitchHelps);
+  use(seams().stationHints).resetIdleTapHint();
+  use(seams().hints).resetScreenSwitchHelps();
   showFarmCamera(true);
   hideEnterFarmPanel();
-  call(links.EnterToFirstTimeinFarm, currentLevel());
+  use(seams().tutorial).EnterToFirstTimeinFarm(currentLevel());
   setShown(m->farmCanvas, true);
   setShown(m->selectPopup, false);
   farmTakesTouches(true);
   setSwipeFlags(true);
   refreshExtraCropButton();
-  call(links.hidePlotPopup);
-  call(links.showFarmFieldNextTask);
+  use(seams().farm).hidePlotPopup();
+  use(seams().farm).showFarmFieldNextTask();
 }
 
 void ViewSwitch::fruitJumpToShop() {
   LevelManagerCore* m = manager();
-  call(links.resetIdleTapHint);
+  use(seams().stationHints).resetIdleTapHint();
   firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInFruitShop");
-  call(links.resetScreenSwitchHelps);
+  use(seams().hints).resetScreenSwitchHelps();
   showFarmCamera(false);
-  call(links.help1Completed);
+  use(seams().tutorial).help1Completed();
   hideEnterShopPanel();
   farmTakesTouches(false);
   setShown(m->currentPopUp, false);

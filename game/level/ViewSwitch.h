@@ -8,64 +8,15 @@
 // One component per shop scene, on the level manager's object. The five shops share the view
 // helpers below; the order of their steps differs, and each shop's order is its own function
 // in ViewSwitch.cpp. What the switch asks of the shop's tutorial, farm and stations goes
-// through the hooks of ViewSwitchLinks, which the shop scene's builder fills; an empty hook does
-// nothing (or answers false / null).
-#include <functional>
+// through the roles of the scene's context.
 #include <string>
 
 #include "engine/core/Object.h"
+#include "game/level/ShopContext.h"
 
 namespace orchava {
 
 class LevelManagerCore;
-
-struct ViewSwitchLinks {
-  // --- the shop's tutorial (UnlockTable, GrainUnlock, AnimalUnlock, FlowerUnlock, FruitUnlock) ---
-  // Veg: one of the level 1, 2, 3, 5, 8 or 10 helps is showing; Flower: isAnyHelpShowing.
-  std::function<bool()> isTutorialHelpShowing;
-  // disabelIcon(1, "Disable Enter Farm Help").
-  std::function<void()> disableEnterFarmHelp;
-  // Veg: disabelFarmIcon(1, "Disable Enter Shop Help").
-  std::function<void()> disableEnterShopHelp;
-  // The enter-farm and enter-shop help panels (swipe variant), hidden by the switch.
-  std::function<ov::GameObject*()> enterToFarmHelpPanel, enterToShopHelpPanel;
-  std::function<void(int level)> EnterToFirstTimeinFarm;
-  // Veg: SwipeHelpCompleted(level) on returning to the shop.
-  std::function<void(int level)> SwipeHelpCompleted;
-  // Grain, Animal, Fruit: help1Completed() on returning to the shop.
-  std::function<void()> help1Completed;
-  // Veg: the farm pointer's text (UnlockTable.farmHelpText), already localised.
-  std::function<void(const std::string& text)> setFarmHelpText;
-  // Flower: hides FlowerUnlock.helpIcon2.
-  std::function<void()> hideSecondHelpIcon;
-
-  // --- the farm and the plot manager ---
-  // The farm's next task (FieldPlacing::ShowFieldNextTask, the later plot managers'
-  // ShowFarmFieldNextTask).
-  std::function<void()> showFarmFieldNextTask;
-  // A plot whose popup is open closes its feeding popup (Grain, Flower, Fruit); Animal: the
-  // manager's current popup and the fish pond's request popup.
-  std::function<void()> hidePlotPopup;
-  // Something in the farm is ready to collect (FieldPlacing::IsCropReady,
-  // AnimalController::IsCropReady).
-  std::function<bool()> isCropReady;
-  // The plot manager exists (Veg: FieldPlacing).
-  std::function<bool()> farmExists;
-  // Veg: closes the farm popup that is open (Gamemanager::deactivateCurrentPopUp).
-  std::function<void()> deactivateCurrentPopUp;
-  // Veg: shows the pointing hand of the first locked field; false when every field is open.
-  std::function<bool()> showLockedLandHand;
-  // Veg: starts the routine that opens the first locked field's unlock popup.
-  std::function<void()> startUnlockLandPopup;
-
-  // --- the level manager's other helps ---
-  std::function<void()> resetIdleTapHint;       // ResetIdleTapHint
-  std::function<void()> resetScreenSwitchHelps;  // later shops: ResetScreenSwitchHelps
-  // Veg: hides the basket-empty help and the juice-making help of the stations.
-  std::function<void()> hideStationHelps;
-  // Animal: hides the manager's displayCollectText.
-  std::function<void()> hideCollectText;
-};
 
 class ViewSwitch : public ov::Component {
  public:
@@ -79,7 +30,8 @@ class ViewSwitch : public ov::Component {
   bool isUnlockLandIndicatorShownOnLevel = false;
   bool isUnlockLandPopupShownOnLevel = false;
 
-  ViewSwitchLinks links;
+  // The roles of the scene's tutorial, farm and stations (see ShopContext.h).
+  const ShopSeams& seams() const { return ShopContext::seamsOf(this); }
 
   // The switch of a loaded shop scene (1 to 5), or null.
   static ViewSwitch* forShop(int shopNumber);

@@ -23,6 +23,10 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.stationHints = ctx.own<NoStationHints>();
   s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<NoStraightMoveSetting>();
+  // The Veg farm binds its tutorial's view-switch side; the later shops' tutorials and the Veg
+  // tutorial's farm steps are not built.
+  s.tutorial = ctx.own<NoLaterShopTutorial>();
+  s.farmTutorial = ctx.own<NoVegFarmTutorial>();
 }
 
 }  // namespace orchava::scenes

@@ -413,73 +413,24 @@ void linkSwipe(Farm& f, GameObject* landAnimations) {
     return u && farm::shown(u->helpIcon.get());
   };
   Ref<VegFarmManager> side = f.side;
-  f.touch->farmPopupShown = [tutorial, side] {
-    auto& shopPanel = vegFarmTutorial().enterToShopPanel;
-    if (!tutorial() || (shopPanel && farm::shown(shopPanel()))) return false;
+  Ref<ShopContext> ctx = ShopContext::of(f.manager);
+  f.touch->farmPopupShown = [tutorial, side, ctx] {
+    GameObject* shopPanel = use(ctx ? ctx->seams.farmTutorial : nullptr).enterToShopPanel();
+    if (!tutorial() || farm::shown(shopPanel)) return false;
     return side && (farm::shown(side->seedingPopUp.get()) || farm::shown(side->sickelPopUp.get()));
   };
 }
 
-void linkViewSwitch(Farm& f) {
-  ViewSwitchLinks& l = f.view->links;
-  Ref<FieldPlacing> placing = f.placing;
-  Ref<VegFarmManager> side = f.side;
-  auto tutorial = [] { return alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; };
-  l.isTutorialHelpShowing = f.touch->isTutorialHelpShowing;
-  l.disableEnterFarmHelp = [tutorial] {
-    if (UnlockTable* u = tutorial()) u->disabelIcon(1, "Disable Enter Farm Help");
-  };
-  l.disableEnterShopHelp = [] {
-    if (auto& close = vegFarmTutorial().disabelFarmIcon) close(1, "Disable Enter Shop Help");
-  };
-  l.enterToFarmHelpPanel = [] {
-    auto& get = vegFarmTutorial().enterToFarmHelpPanel;
-    return get ? get() : nullptr;
-  };
-  l.enterToShopHelpPanel = [] {
-    auto& get = vegFarmTutorial().enterToShopPanel;
-    return get ? get() : nullptr;
-  };
-  l.EnterToFirstTimeinFarm = [](int level) {
-    if (auto& f = vegFarmTutorial().EnterToFirstTimeinFarm) f(level);
-  };
-  l.SwipeHelpCompleted = [](int level) {
-    if (auto& f = vegFarmTutorial().SwipeHelpCompleted) f(level);
-  };
-  l.setFarmHelpText = [](const std::string& text) {
-    if (auto& f = vegFarmTutorial().setFarmHelpText) f(text);
-  };
-  l.showFarmFieldNextTask = [placing] {
-    if (placing) placing->ShowFieldNextTask();
-  };
-  l.isCropReady = [placing] { return placing && placing->IsCropReady(); };
-  l.farmExists = [placing] { return bool(placing); };
-  l.deactivateCurrentPopUp = [side] {
-    if (side) side->deactivateCurrentPopUp();
-  };
-  l.showLockedLandHand = [placing] {
-    if (!placing) return false;
-    for (auto& g : placing->allFieldObjects) {
-      FarmingLand* land = FieldPlacing::landOf(g);
-      if (land && g->tag != FarmingLand::kFieldTag && !land->isUnlocked) {
-        farm::setShown(land->UnlockLandHandIndicator, true);
-        return true;
-      }
-    }
-    return false;
-  };
-  l.startUnlockLandPopup = [side] {
-    if (side) side->startRoutine(side->ShowUnlockLandPopup());
-  };
-  l.resetIdleTapHint = [view = Ref<ViewSwitch>(f.view)] { resetIdleTapHint(view.get()); };
-  l.hideStationHelps = [] {
-    if (alive(MachineController::instance)) farm::setShown(MachineController::instance->JuiceMakeHelp, false);
-  };
+// The view switch's and the level's roles of the Veg farm and tutorial.
+void bindFarmRoles(Farm& f) {
+  ShopContext* ctx = ShopContext::of(f.manager);
+  if (!ctx) return;
+  ctx->seams.farm = ctx->own<VegFarmSide>(f.placing, f.side);
+  ctx->seams.tutorial = ctx->own<VegViewTutorial>(inScene<UnlockTable>(f.root), ctx);
 }
 
 void linkLevelAndDatabase(Farm& f) {
   Ref<FieldPlacing> placing = f.placing;
-  if (ShopContext* ctx = ShopContext::of(f.manager)) ctx->seams.farm = f.placing;
 
   if (!f.database) return;
   VegSceneLinks& d = f.database->links;
@@ -499,7 +450,6 @@ void linkLevelAndDatabase(Farm& f) {
 }  // namespace
 
 void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
-  vegFarmTutorial() = VegFarmTutorial{};
   // The scene's objects are still being made: their instances register once the scene is built.
   Gamemanager* manager = inScene<Gamemanager>(farmRoot);
   if (!manager) return;
@@ -547,7 +497,7 @@ void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
   } else {
     f.seedPopups.back()->setActive(true);
   }
-  linkViewSwitch(f);
+  bindFarmRoles(f);
   linkLevelAndDatabase(f);
 }
 

@@ -3,7 +3,14 @@
 #include <algorithm>
 
 #include "engine/ui/Text.h"
+#include "game/farm/FarmShared.h"
+#include "game/farm/FarmingLand.h"
+#include "game/farm/FieldPlacing.h"
 #include "game/farm/SeedsGrowing.h"
+#include "game/farm/VegFarmManager.h"
+#include "game/home/veg/UnlockTable.h"
+#include "game/level/ShopContext.h"
+#include "game/stations/veg/MachineController.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/GameEvents.h"
@@ -34,5 +41,58 @@ int VegStationHost::itemStatus(const std::string& code) {
 void VegStationHost::playToast(const std::string& msg) {
   if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
 }
+
+void VegStationHost::hideStationHelps() {
+  if (ov::alive(MachineController::instance)) farm::setShown(MachineController::instance->JuiceMakeHelp, false);
+}
+
+VegFarmSide::VegFarmSide(FieldPlacing* placing, VegFarmManager* side) : placing_(placing), side_(side) {}
+
+void VegFarmSide::saveFarm() {
+  if (placing_) placing_->saveDatatoDataBase();
+}
+void VegFarmSide::pauseFarmTime() {
+  if (placing_) placing_->pauseLandTime();
+}
+void VegFarmSide::resumeFarmTime() {
+  if (placing_) placing_->resumeLandTime();
+}
+bool VegFarmSide::farmExists() { return bool(placing_); }
+bool VegFarmSide::isCropReady() { return placing_ && placing_->IsCropReady(); }
+void VegFarmSide::showFarmFieldNextTask() {
+  if (placing_) placing_->ShowFieldNextTask();
+}
+void VegFarmSide::deactivateCurrentPopUp() {
+  if (side_) side_->deactivateCurrentPopUp();
+}
+bool VegFarmSide::showLockedLandHand() {
+  if (!placing_) return false;
+  for (auto& g : placing_->allFieldObjects) {
+    FarmingLand* land = FieldPlacing::landOf(g);
+    if (land && g->tag != FarmingLand::kFieldTag && !land->isUnlocked) {
+      farm::setShown(land->UnlockLandHandIndicator, true);
+      return true;
+    }
+  }
+  return false;
+}
+void VegFarmSide::startUnlockLandPopup() {
+  if (side_) side_->startRoutine(side_->ShowUnlockLandPopup());
+}
+
+VegViewTutorial::VegViewTutorial(UnlockTable* unlock, ShopContext* context) : unlock_(unlock), context_(context) {}
+
+FarmTutorial& VegViewTutorial::farmSteps() const { return use(context_ ? context_->seams.farmTutorial : nullptr); }
+
+bool VegViewTutorial::isTutorialHelpShowing() { return unlock_ && unlock_->isCurrentLevelHelpShowing(); }
+void VegViewTutorial::disableEnterFarmHelp() {
+  if (unlock_) unlock_->disabelIcon(1, "Disable Enter Farm Help");
+}
+void VegViewTutorial::disableEnterShopHelp() { farmSteps().disabelFarmIcon(1, "Disable Enter Shop Help"); }
+ov::GameObject* VegViewTutorial::enterToFarmHelpPanel() { return farmSteps().enterToFarmHelpPanel(); }
+ov::GameObject* VegViewTutorial::enterToShopHelpPanel() { return farmSteps().enterToShopPanel(); }
+void VegViewTutorial::EnterToFirstTimeinFarm(int level) { farmSteps().EnterToFirstTimeinFarm(level); }
+void VegViewTutorial::SwipeHelpCompleted(int level) { farmSteps().SwipeHelpCompleted(level); }
+void VegViewTutorial::setFarmHelpText(const std::string& text) { farmSteps().setFarmHelpText(text); }
 
 }  // namespace orchava::scenes

@@ -6,6 +6,10 @@
 namespace orchava {
 class Gamemanager;
 class SeedsGrowing;
+class FieldPlacing;
+class VegFarmManager;
+class UnlockTable;
+class ShopContext;
 }  // namespace orchava
 
 namespace orchava::scenes {
@@ -22,9 +26,54 @@ class VegStationHost final : public StationHost {
   int returnPrice(const std::string& code) override;
   int itemStatus(const std::string& code) override;
   void playToast(const std::string& msg) override;
+  void hideStationHelps() override;
 
  private:
   ov::Ref<Gamemanager> manager_;
+};
+
+// The Veg farm as the level and the view switch ask it: the plot manager and the farm's popups.
+class VegFarmSide final : public FarmSide {
+ public:
+  VegFarmSide(FieldPlacing* placing, VegFarmManager* side);
+  void saveFarm() override;
+  void pauseFarmTime() override;
+  void resumeFarmTime() override;
+  bool farmExists() override;
+  bool isCropReady() override;
+  void showFarmFieldNextTask() override;
+  void deactivateCurrentPopUp() override;
+  bool showLockedLandHand() override;
+  void startUnlockLandPopup() override;
+  // The later shops' steps; the Veg view switch never takes them.
+  void hidePlotPopup() override {}
+  void hideCollectText() override {}
+
+ private:
+  ov::Ref<FieldPlacing> placing_;
+  ov::Ref<VegFarmManager> side_;
+};
+
+// The Veg tutorial as the view switch asks it: the unlock schedule's helps and its farm steps.
+class VegViewTutorial final : public ShopTutorial {
+ public:
+  VegViewTutorial(UnlockTable* unlock, ShopContext* context);
+  bool isTutorialHelpShowing() override;
+  void disableEnterFarmHelp() override;
+  void disableEnterShopHelp() override;
+  ov::GameObject* enterToFarmHelpPanel() override;
+  ov::GameObject* enterToShopHelpPanel() override;
+  void EnterToFirstTimeinFarm(int level) override;
+  void SwipeHelpCompleted(int level) override;
+  void setFarmHelpText(const std::string& text) override;
+  // The later shops' steps; the Veg view switch never takes them.
+  void help1Completed() override {}
+  void hideSecondHelpIcon() override {}
+
+ private:
+  FarmTutorial& farmSteps() const;
+  ov::Ref<UnlockTable> unlock_;
+  ov::Ref<ShopContext> context_;
 };
 
 }  // namespace orchava::scenes

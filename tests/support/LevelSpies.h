@@ -68,15 +68,6 @@ struct LevelHostSpy final : orchava::LevelHost {
   void setReturningToHomeScene() override { when.setReturningToHomeScene ? when.setReturningToHomeScene() : orchava::use(real).setReturningToHomeScene(); }
 };
 
-// The level's host replaced by a spy over the real one, owned by the scene's context.
-inline LevelHostSpy::Hooks& hostOf(orchava::LevelManagerCore* m) {
-  orchava::ShopContext* ctx = orchava::ShopContext::of(m);
-  if (auto* spy = dynamic_cast<LevelHostSpy*>(ctx->seams.host)) return spy->when;
-  auto* spy = ctx->own<LevelHostSpy>();
-  spy->real = ctx->seams.host;
-  ctx->seams.host = spy;
-  return spy->when;
-}
 
 // One-call roles answered by a test's function.
 struct GameOverSpy final : orchava::GameOverCheck {
@@ -93,19 +84,7 @@ struct StorePanelSpy final : orchava::StorePanel {
   void showStoreBoosterTab() override { f(); }
 };
 
-// Binds a role of the manager's scene to a spy, owned by the scene's context.
-template <class Spy, class Role>
-Spy& bind(orchava::LevelManagerCore* m, Role* orchava::ShopSeams::*role, std::function<void()> f = nullptr) {
-  orchava::ShopContext* ctx = orchava::ShopContext::of(m);
-  auto* spy = ctx->own<Spy>();
-  if constexpr (requires { spy->f; }) spy->f = std::move(f);
-  ctx->seams.*role = spy;
-  return *spy;
-}
 
-inline void onCheckGameOver(orchava::LevelManagerCore* m, std::function<void()> f) {
-  bind<GameOverSpy>(m, &orchava::ShopSeams::gameOver, std::move(f));
-}
 
 // The stations' host replaced by a spy over the real one; a hook the test sets answers instead.
 struct StationHostSpy final : orchava::StationHost {
@@ -119,20 +98,13 @@ struct StationHostSpy final : orchava::StationHost {
     return when.returnPrice ? when.returnPrice(code) : orchava::use(real).returnPrice(code);
   }
   int itemStatus(const std::string& code) override { return orchava::use(real).itemStatus(code); }
+  void hideStationHelps() override { orchava::use(real).hideStationHelps(); }
   void playToast(const std::string& msg) override {
     if (when.playToast) when.playToast(msg);
     else orchava::use(real).playToast(msg);
   }
 };
 
-inline StationHostSpy::Hooks& stationHostOf(const ov::Component* inScene) {
-  orchava::ShopContext* ctx = orchava::ShopContext::of(inScene);
-  if (auto* spy = dynamic_cast<StationHostSpy*>(ctx->seams.stations)) return spy->when;
-  auto* spy = ctx->own<StationHostSpy>();
-  spy->real = ctx->seams.stations;
-  ctx->seams.stations = spy;
-  return spy->when;
-}
 
 struct StationHintsSpy final : orchava::StationHints {
   std::function<void()> f;  // the go-to-farm indicator
@@ -149,6 +121,67 @@ struct MoveStyleSpy final : orchava::MoveStyle {
   bool isUsingStraightMove() override { return straight; }
 };
 
+// The shop's tutorial and farm as the view switch asks them, replaced by spies over the real
+// ones; a hook the test sets answers instead.
+struct ShopTutorialSpy final : orchava::ShopTutorial {
+  orchava::ShopTutorial* real = nullptr;
+  struct Hooks {
+    std::function<void(int)> EnterToFirstTimeinFarm;
+    std::function<void(const std::string&)> setFarmHelpText;
+  } when;
+  orchava::ShopTutorial& r() { return orchava::use(real); }
+  bool isTutorialHelpShowing() override { return r().isTutorialHelpShowing(); }
+  void disableEnterFarmHelp() override { r().disableEnterFarmHelp(); }
+  void disableEnterShopHelp() override { r().disableEnterShopHelp(); }
+  ov::GameObject* enterToFarmHelpPanel() override { return r().enterToFarmHelpPanel(); }
+  ov::GameObject* enterToShopHelpPanel() override { return r().enterToShopHelpPanel(); }
+  void EnterToFirstTimeinFarm(int level) override {
+    if (when.EnterToFirstTimeinFarm) when.EnterToFirstTimeinFarm(level);
+    else r().EnterToFirstTimeinFarm(level);
+  }
+  void SwipeHelpCompleted(int level) override { r().SwipeHelpCompleted(level); }
+  void help1Completed() override { r().help1Completed(); }
+  void setFarmHelpText(const std::string& text) override {
+    if (when.setFarmHelpText) when.setFarmHelpText(text);
+    else r().setFarmHelpText(text);
+  }
+  void hideSecondHelpIcon() override { r().hideSecondHelpIcon(); }
+};
+
+struct FarmSideSpy final : orchava::FarmSide {
+  orchava::FarmSide* real = nullptr;
+  struct Hooks {
+    std::function<bool()> farmExists;
+    std::function<void()> showFarmFieldNextTask;
+  } when;
+  orchava::FarmSide& r() { return orchava::use(real); }
+  void saveFarm() override { r().saveFarm(); }
+  void pauseFarmTime() override { r().pauseFarmTime(); }
+  void resumeFarmTime() override { r().resumeFarmTime(); }
+  bool farmExists() override { return when.farmExists ? when.farmExists() : r().farmExists(); }
+  bool isCropReady() override { return r().isCropReady(); }
+  void showFarmFieldNextTask() override {
+    if (when.showFarmFieldNextTask) when.showFarmFieldNextTask();
+    else r().showFarmFieldNextTask();
+  }
+  void hidePlotPopup() override { r().hidePlotPopup(); }
+  void deactivateCurrentPopUp() override { r().deactivateCurrentPopUp(); }
+  bool showLockedLandHand() override { return r().showLockedLandHand(); }
+  void startUnlockLandPopup() override { r().startUnlockLandPopup(); }
+  void hideCollectText() override { r().hideCollectText(); }
+};
+
+// A spy over a role of a component's scene (kept when already there), owned by the context.
+template <class Spy, class Role>
+typename Spy::Hooks& spyOn(const ov::Component* inScene, Role* orchava::ShopSeams::*role) {
+  orchava::ShopContext* ctx = orchava::ShopContext::of(inScene);
+  if (auto* spy = dynamic_cast<Spy*>(ctx->seams.*role)) return spy->when;
+  auto* spy = ctx->own<Spy>();
+  spy->real = ctx->seams.*role;
+  ctx->seams.*role = spy;
+  return spy->when;
+}
+
 // Binds a role of a component's scene to a spy, owned by the scene's context.
 template <class Spy, class Role>
 Spy& bindIn(const ov::Component* inScene, Role* orchava::ShopSeams::*role) {
@@ -156,6 +189,17 @@ Spy& bindIn(const ov::Component* inScene, Role* orchava::ShopSeams::*role) {
   auto* spy = ctx->own<Spy>();
   ctx->seams.*role = spy;
   return *spy;
+}
+
+// The level's host and the stations' host with spies over the real ones.
+inline LevelHostSpy::Hooks& hostOf(const ov::Component* inScene) {
+  return spyOn<LevelHostSpy>(inScene, &orchava::ShopSeams::host);
+}
+inline StationHostSpy::Hooks& stationHostOf(const ov::Component* inScene) {
+  return spyOn<StationHostSpy>(inScene, &orchava::ShopSeams::stations);
+}
+inline void onCheckGameOver(const ov::Component* inScene, std::function<void()> f) {
+  bindIn<GameOverSpy>(inScene, &orchava::ShopSeams::gameOver).f = std::move(f);
 }
 
 }  // namespace spies

@@ -132,12 +132,12 @@ struct EndLevel {
     setFigures(60, 50);
     // A level of 6 customers, none of whom comes in unless a test sends one.
     orchava::CustomerFlow* startSpawner = orchava::ShopContext::of(m)->seams.customers;
-    spies::bind<spies::CustomerFlowSpy>(m, &orchava::ShopSeams::customers, [this, startSpawner] {
+    spies::bindIn<spies::CustomerFlowSpy>(m, &orchava::ShopSeams::customers).f = [this, startSpawner] {
       orchava::use(startSpawner).startCreatingCustomer();
       spawner->levelCustomers = 0;
       spawner->totalCustomersCount = 6;
       spawner->ServableCustomersCount = 6;
-    });
+    };
     app->runUntil([this] { return m->isGameStarted; }, 1000);
     setFigures(60, 50);
   }

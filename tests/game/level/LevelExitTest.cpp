@@ -147,7 +147,7 @@ TEST(ExtraCropBooster, TheFarmButtonTakesOneBoosterOnce) {
   std::vector<std::string> toasts;
   spies::hostOf(lv.m).playToast = [&](const std::string& t) { toasts.push_back(t); };
   int storeOpened = 0;
-  spies::bind<spies::StorePanelSpy>(lv.m, &ShopSeams::store, [&] { ++storeOpened; });
+  spies::bindIn<spies::StorePanelSpy>(lv.m, &ShopSeams::store).f = [&] { ++storeOpened; };
   ov::GameObject* active = ov::GameObject::create("Active");
   active->setActive(false);
   ov::GameObject* help = ov::GameObject::create("Help");

@@ -30,7 +30,7 @@ class VegViewSwitch : public farmtest::VegFarm {
   void enterWithHelps(int mainLevel, bool tutorialsDone = true) {
     enterAt(mainLevel, tutorialsDone);
     farmHelpTexts.clear();
-    view->links.setFarmHelpText = [this](const std::string& t) { farmHelpTexts.push_back(t); };
+    spies::spyOn<spies::ShopTutorialSpy>(view, &ShopSeams::tutorial).setFarmHelpText = [this](const std::string& t) { farmHelpTexts.push_back(t); };
   }
   bool blocks(const ov::Ref<ov::GameObject>& canvas) { return canvas->getComponent<ov::CanvasGroup>()->blocksRaycasts; }
   // A finger moved from a to b over a few frames.
@@ -314,9 +314,9 @@ TEST(LaterShopViewSwitch, EachShopSwitchesItsOwnWay) {
     scenes::ShopViews v = scenes::buildShopViews(m);
     int clicks = 0, nextTasks = 0, firstEntries = 0;
     spies::hostOf(m).buttonClick = [&] { ++clicks; };
-    v.view->links.showFarmFieldNextTask = [&] { ++nextTasks; };
-    v.view->links.farmExists = [] { return true; };
-    v.view->links.EnterToFirstTimeinFarm = [&](int) { ++firstEntries; };
+    spies::spyOn<spies::FarmSideSpy>(m, &ShopSeams::farm).showFarmFieldNextTask = [&] { ++nextTasks; };
+    spies::spyOn<spies::FarmSideSpy>(m, &ShopSeams::farm).farmExists = [] { return true; };
+    spies::spyOn<spies::ShopTutorialSpy>(m, &ShopSeams::tutorial).EnterToFirstTimeinFarm = [&](int) { ++firstEntries; };
     m->isHelp = true;
     v.touch->isPause = true;
     m->jumpToShopButton->setActive(false);
