@@ -14,13 +14,18 @@ class NoUnlockSchedule final : public UnlockSchedule {
   bool maySelectPopupHideOnPause() override { return false; }
 };
 
-// The later shops' farms (their plot managers) are not built: there is no farm to save, pause,
-// point at or collect from.
+// The Animal shop's farm is not built: there is no farm to save or pause.
 class NoFarmSide final : public FarmSide {
  public:
   void saveFarm() override {}
   void pauseFarmTime() override {}
   void resumeFarmTime() override {}
+};
+
+// The later shops' farms are not joined to the view switch: it finds no farm to point at or
+// collect from.
+class NoLaterShopFarmView final : public FarmView {
+ public:
   bool farmExists() override { return false; }
   bool isCropReady() override { return false; }
   void showFarmFieldNextTask() override {}

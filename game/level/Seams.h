@@ -88,13 +88,19 @@ class GameOverCheck {
   virtual void checkGameOver() = 0;
 };
 
-// The shop's farm as the level's pause and exits and the view switch ask it.
+// The shop's farm as the level's pause and exits ask it.
 class FarmSide {
  public:
   virtual ~FarmSide() = default;
   virtual void saveFarm() = 0;
   virtual void pauseFarmTime() = 0;
   virtual void resumeFarmTime() = 0;
+};
+
+// The shop's farm as the view switch asks it.
+class FarmView {
+ public:
+  virtual ~FarmView() = default;
   // The plot manager exists.
   virtual bool farmExists() = 0;
   // Something in the farm is ready to collect.

@@ -31,7 +31,7 @@ struct Named {
 std::vector<std::string> ShopSeams::unbound() const {
   std::vector<std::string> out;
   for (Named n : {Named{"LevelHost", host}, Named{"UnlockSchedule", unlock}, Named{"CustomerFlow", customers},
-                  Named{"LevelEndHost", levelEnd}, Named{"GameOverCheck", gameOver}, Named{"FarmSide", farm},
+                  Named{"LevelEndHost", levelEnd}, Named{"GameOverCheck", gameOver}, Named{"FarmSide", farm}, Named{"FarmView", farmView},
                   Named{"BouquetMaker", bouquet}, Named{"IdleHints", hints}, Named{"StorePanel", store},
                   Named{"DownloadCache", downloads}, Named{"ToastHandover", toasts}, Named{"StationHost", stations},
                   Named{"StationHints", stationHints}, Named{"Achievements", achievements}, Named{"MoveStyle", moves},
@@ -72,6 +72,7 @@ CustomerFlow& use(CustomerFlow* s) { return s ? *s : unboundRole<NoCustomerFlow>
 LevelEndHost& use(LevelEndHost* s) { return s ? *s : unboundRole<NoLevelEndScreen>("LevelEndHost"); }
 GameOverCheck& use(GameOverCheck* s) { return s ? *s : unboundRole<NoGameOverDecision>("GameOverCheck"); }
 FarmSide& use(FarmSide* s) { return s ? *s : unboundRole<NoFarmSide>("FarmSide"); }
+FarmView& use(FarmView* s) { return s ? *s : unboundRole<NoLaterShopFarmView>("FarmView"); }
 BouquetMaker& use(BouquetMaker* s) { return s ? *s : unboundRole<NoBouquetMaker>("BouquetMaker"); }
 IdleHints& use(IdleHints* s) { return s ? *s : unboundRole<NoIdleHints>("IdleHints"); }
 StorePanel& use(StorePanel* s) { return s ? *s : unboundRole<NoStorePanel>("StorePanel"); }

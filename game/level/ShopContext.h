@@ -23,6 +23,7 @@ struct ShopSeams {
   LevelEndHost* levelEnd = nullptr;
   GameOverCheck* gameOver = nullptr;
   FarmSide* farm = nullptr;
+  FarmView* farmView = nullptr;
   BouquetMaker* bouquet = nullptr;
   IdleHints* hints = nullptr;
   StorePanel* store = nullptr;
@@ -78,6 +79,7 @@ CustomerFlow& use(CustomerFlow* s);
 LevelEndHost& use(LevelEndHost* s);
 GameOverCheck& use(GameOverCheck* s);
 FarmSide& use(FarmSide* s);
+FarmView& use(FarmView* s);
 BouquetMaker& use(BouquetMaker* s);
 IdleHints& use(IdleHints* s);
 StorePanel& use(StorePanel* s);

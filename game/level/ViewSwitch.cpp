@@ -233,7 +233,7 @@ void ViewSwitch::vegJumpToFarm() {
     use(seams().tutorial).setFarmHelpText(localized(help));
     m->isHelp = true;
   }
-  if (use(seams().farm).farmExists() && shown(m->jumpToShopButton)) use(seams().farm).showFarmFieldNextTask();
+  if (use(seams().farmView).farmExists() && shown(m->jumpToShopButton)) use(seams().farmView).showFarmFieldNextTask();
   ov::Debug::log(ov::cat("mainLevel:---- ", main));
 
   if (main > boostersHelpLevel()) {
@@ -245,15 +245,15 @@ void ViewSwitch::vegJumpToFarm() {
     }
   }
 
-  if (use(seams().farm).farmExists() && !isUnlockLandIndicatorShownOnLevel && main >= 3) {
+  if (use(seams().farmView).farmExists() && !isUnlockLandIndicatorShownOnLevel && main >= 3) {
     isUnlockLandIndicatorShownOnLevel = true;
-    use(seams().farm).showLockedLandHand();
+    use(seams().farmView).showLockedLandHand();
   }
   std::string popupKey = kUnlockLandPopupShownOnLevel + std::to_string(main);
   if (main > 0 && main % 5 == 0 && !isUnlockLandPopupShownOnLevel && ov::Prefs::getInt(popupKey) == 0) {
     ov::Prefs::setInt(popupKey, 1);
     isUnlockLandPopupShownOnLevel = true;
-    use(seams().farm).startUnlockLandPopup();
+    use(seams().farmView).startUnlockLandPopup();
   }
 }
 
@@ -269,7 +269,7 @@ void ViewSwitch::vegJumpToShop() {
   setShown(CustomerWaitingMoreIndicator, false);
   setShown(JumpToFarmHelpIndicator, false);
   ResetFarmCropStatus();
-  use(seams().farm).deactivateCurrentPopUp();
+  use(seams().farmView).deactivateCurrentPopUp();
   farmTakesTouches(false);
   use(seams().tutorial).disableEnterShopHelp();
   hideEnterShopPanel();
@@ -278,7 +278,7 @@ void ViewSwitch::vegJumpToShop() {
   setSwipeFlags(false);
   if (FingerTouch* f = swipe()) f->SetFarmLandAnimations(false);
   use(seams().stations).hideStationHelps();
-  if (use(seams().farm).farmExists() && !use(seams().farm).isCropReady() && main > 5) setShown(JumpToFarmHelpIndicator, false);
+  if (use(seams().farmView).farmExists() && !use(seams().farmView).isCropReady() && main > 5) setShown(JumpToFarmHelpIndicator, false);
 }
 
 void ViewSwitch::ResetFarmCropStatus() {
@@ -341,8 +341,8 @@ void ViewSwitch::grainOrFlowerJumpToFarm(bool flower) {
   use(seams().tutorial).EnterToFirstTimeinFarm(flower ? mainLevel() : currentLevel());
   setSwipeFlags(true);
   refreshExtraCropButton();
-  use(seams().farm).hidePlotPopup();
-  use(seams().farm).showFarmFieldNextTask();
+  use(seams().farmView).hidePlotPopup();
+  use(seams().farmView).showFarmFieldNextTask();
 }
 
 void ViewSwitch::grainJumpToFarm() { grainOrFlowerJumpToFarm(false); }
@@ -373,9 +373,9 @@ void ViewSwitch::animalJumpToFarm() {
   farmTakesTouches(true);
   setSwipeFlags(true);
   refreshExtraCropButton();
-  if (use(seams().farm).farmExists()) {
-    use(seams().farm).hidePlotPopup();
-    use(seams().farm).showFarmFieldNextTask();
+  if (use(seams().farmView).farmExists()) {
+    use(seams().farmView).hidePlotPopup();
+    use(seams().farmView).showFarmFieldNextTask();
   }
 }
 
@@ -389,7 +389,7 @@ void ViewSwitch::animalJumpToShop() {
   farmTakesTouches(false);
   setShown(m->currentPopUp, false);
   setSwipeFlags(false);
-  if (use(seams().farm).farmExists() && !use(seams().farm).isCropReady()) use(seams().farm).hideCollectText();
+  if (use(seams().farmView).farmExists() && !use(seams().farmView).isCropReady()) use(seams().farmView).hideCollectText();
 }
 
 // --- Flower and Fruit ------------------------------------------------------------------------------
@@ -419,8 +419,8 @@ void ViewSwitch::fruitJumpToFarm() {
   farmTakesTouches(true);
   setSwipeFlags(true);
   refreshExtraCropButton();
-  use(seams().farm).hidePlotPopup();
-  use(seams().farm).showFarmFieldNextTask();
+  use(seams().farmView).hidePlotPopup();
+  use(seams().farmView).showFarmFieldNextTask();
 }
 
 void ViewSwitch::fruitJumpToShop() {

@@ -18,6 +18,7 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.toasts = ctx.own<NoToastHandover>();
   // The Veg farm binds its own; the later shops' farms are not built.
   s.farm = ctx.own<NoFarmSide>();
+  s.farmView = ctx.own<NoLaterShopFarmView>();
   // The Veg floor binds its stations' host; the later shops' stations are not built.
   s.stations = ctx.own<NoLaterShopStations>();
   s.stationHints = ctx.own<NoStationHints>();

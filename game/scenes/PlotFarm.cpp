@@ -261,20 +261,34 @@ void buildBuyPopup(Build& b) {
   b.land->unlockPopup = p.root;
 }
 
+// The plot farm as the view switch asks it.
+class PlotFarmView final : public FarmView {
+ public:
+  PlotFarmView(PlotController* plots, PlotFarmSide* side) : plots_(plots), side_(side) {}
+  bool farmExists() override { return bool(plots_); }
+  bool isCropReady() override { return plots_ && plots_->IsCropReady(); }
+  void showFarmFieldNextTask() override {
+    if (plots_) plots_->ShowFarmFieldNextTask();
+  }
+  void hidePlotPopup() override {
+    if (FarmPlot* p = side_ ? side_->currentPopUpPlot.get() : nullptr) p->hideFeedingPopUp();
+  }
+  // The Veg and Animal steps; these shops' view switch never takes them.
+  void deactivateCurrentPopUp() override {}
+  bool showLockedLandHand() override { return false; }
+  void startUnlockLandPopup() override {}
+  void hideCollectText() override {}
+
+ private:
+  Ref<PlotController> plots_;
+  Ref<PlotFarmSide> side_;
+};
+
 void link(Build& b, const PlotFarmParts& parts) {
-  Ref<PlotController> plots = b.plots;
-  Ref<PlotFarmSide> side = b.side;
-  if (ShopContext* ctx = ShopContext::of(parts.manager)) ctx->seams.farm = b.plots;
-  if (!parts.view) return;
-  ViewSwitchLinks& v = parts.view->links;
-  v.showFarmFieldNextTask = [plots] {
-    if (plots) plots->ShowFarmFieldNextTask();
-  };
-  v.hidePlotPopup = [side] {
-    if (FarmPlot* p = side ? side->currentPopUpPlot.get() : nullptr) p->hideFeedingPopUp();
-  };
-  v.isCropReady = [plots] { return plots && plots->IsCropReady(); };
-  v.farmExists = [plots] { return bool(plots); };
+  ShopContext* ctx = ShopContext::of(parts.manager);
+  if (!ctx) return;
+  ctx->seams.farm = b.plots;
+  if (parts.view) ctx->seams.farmView = ctx->own<PlotFarmView>(b.plots, b.side);
 }
 
 }  // namespace

@@ -425,7 +425,9 @@ void linkSwipe(Farm& f, GameObject* landAnimations) {
 void bindFarmRoles(Farm& f) {
   ShopContext* ctx = ShopContext::of(f.manager);
   if (!ctx) return;
-  ctx->seams.farm = ctx->own<VegFarmSide>(f.placing, f.side);
+  auto* farm = ctx->own<VegFarmSide>(f.placing, f.side);
+  ctx->seams.farm = farm;
+  ctx->seams.farmView = farm;
   ctx->seams.tutorial = ctx->own<VegViewTutorial>(inScene<UnlockTable>(f.root), ctx);
 }
 

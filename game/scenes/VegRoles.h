@@ -33,7 +33,7 @@ class VegStationHost final : public StationHost {
 };
 
 // The Veg farm as the level and the view switch ask it: the plot manager and the farm's popups.
-class VegFarmSide final : public FarmSide {
+class VegFarmSide final : public FarmSide, public FarmView {
  public:
   VegFarmSide(FieldPlacing* placing, VegFarmManager* side);
   void saveFarm() override;

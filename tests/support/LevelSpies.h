@@ -148,16 +148,13 @@ struct ShopTutorialSpy final : orchava::ShopTutorial {
   void hideSecondHelpIcon() override { r().hideSecondHelpIcon(); }
 };
 
-struct FarmSideSpy final : orchava::FarmSide {
-  orchava::FarmSide* real = nullptr;
+struct FarmViewSpy final : orchava::FarmView {
+  orchava::FarmView* real = nullptr;
   struct Hooks {
     std::function<bool()> farmExists;
     std::function<void()> showFarmFieldNextTask;
   } when;
-  orchava::FarmSide& r() { return orchava::use(real); }
-  void saveFarm() override { r().saveFarm(); }
-  void pauseFarmTime() override { r().pauseFarmTime(); }
-  void resumeFarmTime() override { r().resumeFarmTime(); }
+  orchava::FarmView& r() { return orchava::use(real); }
   bool farmExists() override { return when.farmExists ? when.farmExists() : r().farmExists(); }
   bool isCropReady() override { return r().isCropReady(); }
   void showFarmFieldNextTask() override {

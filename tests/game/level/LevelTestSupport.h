@@ -48,7 +48,6 @@ struct Recorder final : orchava::UnlockSchedule,
 
   orchava::LevelManagerCore* m = nullptr;
   orchava::LevelEndHost* realEnd = nullptr;
-  orchava::FarmSide* realFarm = nullptr;
   orchava::IdleHints* realHints = nullptr;
   void rec(const std::string& name) { calls.push_back(name + "@" + std::to_string(m->timeLeftInSeconds)); }
 
@@ -64,15 +63,6 @@ struct Recorder final : orchava::UnlockSchedule,
   void saveFarm() override { rec("saveFarm"); }
   void pauseFarmTime() override { rec("pauseFarmTime"); }
   void resumeFarmTime() override { rec("resumeFarmTime"); }
-  // The view switch's questions go to the real farm.
-  bool farmExists() override { return orchava::use(realFarm).farmExists(); }
-  bool isCropReady() override { return orchava::use(realFarm).isCropReady(); }
-  void showFarmFieldNextTask() override { orchava::use(realFarm).showFarmFieldNextTask(); }
-  void hidePlotPopup() override { orchava::use(realFarm).hidePlotPopup(); }
-  void deactivateCurrentPopUp() override { orchava::use(realFarm).deactivateCurrentPopUp(); }
-  bool showLockedLandHand() override { return orchava::use(realFarm).showLockedLandHand(); }
-  void startUnlockLandPopup() override { orchava::use(realFarm).startUnlockLandPopup(); }
-  void hideCollectText() override { orchava::use(realFarm).hideCollectText(); }
   void startMachine() override { rec("startBouquetMaker"); }
   void checkGameOver() override { rec("checkGameOver"); }
   void checkForScreenSwitchHelp(int remaining) override { screenSwitchAt.push_back(remaining); }
@@ -105,7 +95,6 @@ inline void wire(orchava::LevelManagerCore* m, Recorder& r) {
   };
   orchava::ShopSeams& s = orchava::ShopContext::of(m)->seams;
   r.realEnd = s.levelEnd;
-  r.realFarm = s.farm;
   r.realHints = s.hints;
   s.unlock = &r;
   s.customers = &r;

@@ -314,8 +314,8 @@ TEST(LaterShopViewSwitch, EachShopSwitchesItsOwnWay) {
     scenes::ShopViews v = scenes::buildShopViews(m);
     int clicks = 0, nextTasks = 0, firstEntries = 0;
     spies::hostOf(m).buttonClick = [&] { ++clicks; };
-    spies::spyOn<spies::FarmSideSpy>(m, &ShopSeams::farm).showFarmFieldNextTask = [&] { ++nextTasks; };
-    spies::spyOn<spies::FarmSideSpy>(m, &ShopSeams::farm).farmExists = [] { return true; };
+    spies::spyOn<spies::FarmViewSpy>(m, &ShopSeams::farmView).showFarmFieldNextTask = [&] { ++nextTasks; };
+    spies::spyOn<spies::FarmViewSpy>(m, &ShopSeams::farmView).farmExists = [] { return true; };
     spies::spyOn<spies::ShopTutorialSpy>(m, &ShopSeams::tutorial).EnterToFirstTimeinFarm = [&](int) { ++firstEntries; };
     m->isHelp = true;
     v.touch->isPause = true;
