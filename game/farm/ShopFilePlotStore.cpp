@@ -4,7 +4,7 @@
 #include "engine/storage/Sqlite.h"
 #include "game/farm/PlotKind.h"
 #include "game/farm/PlotTimer.h"
-#include "game/level/ShopLevelReader.h"
+#include "game/persistence/LaterShopDBMS.h"
 #include "game/level/ShopProfile.h"
 #include "game/persistence/ConnectDB.h"
 
@@ -27,16 +27,16 @@ PlotTable tableOf(int shop) {
 
 }  // namespace
 
-ShopFilePlotStore::ShopFilePlotStore(const PlotKind& kind, ConnectDBBase* db, ShopLevelReader* levels)
+ShopFilePlotStore::ShopFilePlotStore(const PlotKind& kind, ConnectDBBase* db, LaterShopDBMS* levels)
     : kind_(&kind), db_(db), levels_(levels) {}
 
 int ShopFilePlotStore::mainLevel() const {
-  const ShopLevelReader* r = levels_.get();
+  const LaterShopDBMS* r = levels_.get();
   return r ? r->mainLevel : 0;
 }
 
 int ShopFilePlotStore::currentPlayingLevel() const {
-  const ShopLevelReader* r = levels_.get();
+  const LaterShopDBMS* r = levels_.get();
   return r ? r->currentPlayingLevel : 0;
 }
 

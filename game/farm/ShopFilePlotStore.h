@@ -10,12 +10,12 @@
 namespace orchava {
 
 class ConnectDBBase;
-class ShopLevelReader;
+class LaterShopDBMS;
 struct PlotKind;
 
 class ShopFilePlotStore final : public PlotStore {
  public:
-  ShopFilePlotStore(const PlotKind& kind, ConnectDBBase* db, ShopLevelReader* levels);
+  ShopFilePlotStore(const PlotKind& kind, ConnectDBBase* db, LaterShopDBMS* levels);
 
   int mainLevel() const override;
   int currentPlayingLevel() const override;
@@ -28,7 +28,7 @@ class ShopFilePlotStore final : public PlotStore {
  private:
   const PlotKind* kind_;
   ov::Ref<ConnectDBBase> db_;
-  ov::Ref<ShopLevelReader> levels_;
+  ov::Ref<LaterShopDBMS> levels_;
 };
 
 }  // namespace orchava

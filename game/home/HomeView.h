@@ -57,8 +57,17 @@ class Of : public HomeView {
     return view_ ? std::vector<int>(view_->unlockedLevelsStars.begin(), view_->unlockedLevelsStars.end())
                  : std::vector<int>{};
   }
-  int levelTime() const override { return view_ ? view_->levelTime : 0; }
-  int levelTarget() const override { return view_ ? view_->levelTarget : 0; }
+  // A later shop's panel shows what the level plays (its tuning values), not the row's own.
+  int levelTime() const override {
+    if (!view_) return 0;
+    if constexpr (requires { view_->playedLevelTime(); }) return view_->playedLevelTime();
+    else return view_->levelTime;
+  }
+  int levelTarget() const override {
+    if (!view_) return 0;
+    if constexpr (requires { view_->playedLevelTarget(); }) return view_->playedLevelTarget();
+    else return view_->levelTarget;
+  }
   void fetchMainTable() override {
     if (V* v = view_.get()) guarded("fetchMainTable", [v] { v->fetchMainTable(); });
   }

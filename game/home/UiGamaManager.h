@@ -70,6 +70,8 @@ class UiGamaManager : public ov::Component, public HomeViews {
  public:
   static UiGamaManager* instance;
   static constexpr int kHighestLevel = 40;
+  // Shown when a shop's level cannot be started from the home screen.
+  static constexpr const char* kShopCannotStartToast = "This shop cannot be opened now, please try again.. !";
   // Failure reasons of a level, as `Offers.levelFailReason` holds them.
   enum LevelFailReason : int { None = 0, OutOfTime = 1, OutOfCustomers = 2 };
 

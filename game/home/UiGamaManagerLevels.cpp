@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "game/home/UiGamaManager.h"
 #include "game/meta/BoosterStock.h"
 #include "game/shell/AssetBundleManager.h"
+#include "game/shell/GameEvents.h"
 #include "game/shell/Neighbours.h"
 #include "game/shell/Offers.h"
 
@@ -175,7 +177,12 @@ void UiGamaManager::SetShopDetails(const std::string& shopName, int levelNo, int
 
 bool UiGamaManager::playLevel(int shop, int level) {
   std::shared_ptr<HomeView> view = viewOf(shop);
-  if (!view || !view->present()) return false;
+  if (!view || !view->present()) {
+    // Staying on the home screen without a word would look like a tap that was lost.
+    ov::Debug::logError(ov::cat("Shop ", shop, " has no home-screen view, so its level ", level, " cannot start"));
+    if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(kShopCannotStartToast);
+    return false;
+  }
   view->writeCurrentLevel(level);
   if (Offers* o = liveOffers()) o->ShowSceneLoadingPanel();
   ov::engine().loadScene(kLoaderScene);

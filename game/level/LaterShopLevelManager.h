@@ -1,9 +1,9 @@
 #pragma once
 // What the four later shops' level managers (Animal, Fruit, Flower, Grain) share beyond the
 // core: their farm state drives the screen-switch help, and their level comes from the shop's
-// level data (ShopLevelReader).
+// shop's database manager (LaterShopDBMS).
 #include "game/level/LevelManagerCore.h"
-#include "game/level/ShopLevelReader.h"
+#include "game/persistence/LaterShopDBMS.h"
 
 namespace orchava {
 
@@ -12,23 +12,23 @@ class LaterShopLevelManager : public ShopLevelManager<Self> {
  public:
   explicit LaterShopLevelManager(int shopNumber) : ShopLevelManager<Self>(shopNumber) {}
 
-  ov::Ref<ShopLevelReader> db;
+  ov::Ref<LaterShopDBMS> db;
   // CropCurrentState: set by the farm plots, reset by a view switch.
   int cropCurrentState = CropCurrentState::NONE;
 
   // One gem through the shop's database manager (the VIP booster, the level-end screen).
   void buyGems(int no_Of_Gems) override {
-    if (ShopLevelReader* r = db.get()) r->buyGems(no_Of_Gems);
+    if (LaterShopDBMS* r = db.get()) r->buyGems(no_Of_Gems);
   }
 
  protected:
   LevelFigures levelFigures() const override {
-    const ShopLevelReader* r = db.get();
+    const LaterShopDBMS* r = db.get();
     if (!r) return {};
     return {r->mainLevel, r->currentPlayingLevel, r->levelTime, r->levelTarget};
   }
   void updateCurrentLevel(int level) override {
-    if (ShopLevelReader* r = db.get()) r->updateCurrentLevel(level);
+    if (LaterShopDBMS* r = db.get()) r->updateCurrentLevel(level);
   }
   bool cropReadyForHelp() const override { return cropCurrentState == CropCurrentState::READY; }
 };

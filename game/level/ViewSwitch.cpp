@@ -48,7 +48,7 @@ void setShown(ov::GameObject* go, bool on) {
 template <class Manager>
 std::pair<int, int> laterShopLevels(LevelManagerCore* m) {
   auto* later = dynamic_cast<Manager*>(m);
-  const ShopLevelReader* r = later ? later->db.get() : nullptr;
+  const LaterShopDBMS* r = later ? later->db.get() : nullptr;
   return r ? std::pair{r->mainLevel, r->currentPlayingLevel} : std::pair{0, 0};
 }
 

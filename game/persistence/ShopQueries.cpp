@@ -1,6 +1,7 @@
 #include "game/persistence/ShopQueries.h"
 
 #include <cctype>
+#include <initializer_list>
 
 #include "engine/core/Log.h"
 #include "game/persistence/ConnectDB.h"
@@ -39,13 +40,24 @@ void fetchLevelDetails(ConnectDBBase& db, int level, int& time, int& target, int
              });
 }
 
-std::pair<int, int> upgradeCost(ConnectDBBase& db, const std::string& item, int state) {
+std::pair<int, int> upgradeCost(ConnectDBBase& db, const std::string& item, int state, const std::string& costTable) {
   std::pair<int, int> cost{0, 0};
-  forEachRow(db.fetch2FromDatabase(table("UpgradeItemsDetails"), {"Coins", "Gems"}, is("ItemName", item),
+  forEachRow(db.fetch2FromDatabase(table(costTable), {"Coins", "Gems"}, is("ItemName", item),
                                    is("Status", state)),
              [&](ov::sql::Statement& r) { cost = {r.getInt(0), r.getInt(1)}; });
   return cost;
 }
+
+namespace {
+bool plainNames(std::initializer_list<const std::string*> names) {
+  for (const std::string* n : names)
+    if (!isPlainName(*n)) return false;
+  return true;
+}
+std::string namesText(const std::string& tableName, const std::string& column, const std::string& keyColumn) {
+  return ov::cat(tableName, ".", column, " by ", keyColumn);
+}
+}  // namespace
 
 int currentStatusOfItem(ConnectDBBase& db, const std::string& tableName, const std::string& column,
                         const std::string& keyColumn, const std::string& key) {
@@ -65,6 +77,27 @@ int setStatusOfItem(ConnectDBBase& db, const std::string& tableName, const std::
     return 0;
   }
   return db.updateFieldstoDatabse(table(tableName), {is(column, value)}, is(keyColumn, key));
+}
+
+int setStatusOfPlot(ConnectDBBase& db, const std::string& tableName, const std::string& column,
+                    const std::string& keyColumn1, const std::string& key1, const std::string& keyColumn2, int key2,
+                    int value) {
+  if (!plainNames({&tableName, &column, &keyColumn1, &keyColumn2})) {
+    ov::Debug::logError("Refused a write to a table or column that is not a plain name: " +
+                        namesText(tableName, column, keyColumn1 + "," + keyColumn2));
+    return 0;
+  }
+  return db.update2FieldstoDatabse(table(tableName), {is(column, value)}, is(keyColumn1, key1), is(keyColumn2, key2));
+}
+
+int statusOfPlot(ConnectDBBase& db, const std::string& tableName, const std::string& column,
+                 const std::string& keyColumn1, const std::string& key1, const std::string& keyColumn2, int key2) {
+  if (!plainNames({&tableName, &column, &keyColumn1, &keyColumn2}))
+    throw ov::sql::Error("not a plain table or column name: " + namesText(tableName, column, keyColumn1 + "," + keyColumn2));
+  int value = 0;
+  forEachRow(db.fetch2FromDatabase(table(tableName), {column}, is(keyColumn1, key1), sqltext::isQuoted(keyColumn2, key2)),
+             [&](ov::sql::Statement& r) { value = r.getInt(0); });
+  return value;
 }
 
 }  // namespace orchava::shopdb

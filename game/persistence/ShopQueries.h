@@ -33,8 +33,10 @@ void fetchMainTable(ConnectDBBase& db, int& levels, int& coins, int& gems);
 void fetchCurrentLevel(ConnectDBBase& db, int& level);
 // SELECT LevelTime,TargetCoins,NoOfCus FROM'LevelTable'WHERE LevelNo={level}
 void fetchLevelDetails(ConnectDBBase& db, int level, int& time, int& target, int& customers);
-// SELECT Coins,Gems FROM'UpgradeItemsDetails'WHERE ItemName='{item}' AND Status={state}
-std::pair<int, int> upgradeCost(ConnectDBBase& db, const std::string& item, int state);
+// SELECT Coins,Gems FROM'UpgradeItemsDetails'WHERE ItemName='{item}' AND Status={state} (the later
+// shops keep their costs in 'ItemDetails'); 0 and 0 without a row.
+std::pair<int, int> upgradeCost(ConnectDBBase& db, const std::string& item, int state,
+                                const std::string& costTable = "UpgradeItemsDetails");
 // SELECT {column} FROM'{table}'WHERE {keyColumn}='{key}'. Throws for a name that is not plain.
 int currentStatusOfItem(ConnectDBBase& db, const std::string& table, const std::string& column,
                         const std::string& keyColumn, const std::string& key);
@@ -42,6 +44,16 @@ int currentStatusOfItem(ConnectDBBase& db, const std::string& table, const std::
 // not plain.
 int setStatusOfItem(ConnectDBBase& db, const std::string& table, const std::string& column,
                     const std::string& keyColumn, const std::string& key, int value);
+// UPDATE'{table}' SET {column}={value} WHERE {keyColumn1}='{key1}' AND {keyColumn2}={key2}: one plot
+// of a later shop. Refused (0) for a name that is not plain.
+int setStatusOfPlot(ConnectDBBase& db, const std::string& table, const std::string& column,
+                    const std::string& keyColumn1, const std::string& key1, const std::string& keyColumn2, int key2,
+                    int value);
+// SELECT {column} FROM'{table}'WHERE {keyColumn1}='{key1}' AND {keyColumn2}='{key2}' (the number in
+// quotes matches by the column's integer affinity); 0 without a row. Throws for a name that is not
+// plain.
+int statusOfPlot(ConnectDBBase& db, const std::string& table, const std::string& column,
+                 const std::string& keyColumn1, const std::string& key1, const std::string& keyColumn2, int key2);
 
 }  // namespace shopdb
 }  // namespace orchava

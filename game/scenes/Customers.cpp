@@ -21,11 +21,10 @@
 #include "game/customers/CustomerDropPlane.h"
 #include "game/customers/CustomerMenuItem.h"
 #include "game/customers/CustomerSpawner.h"
-#include "game/customers/LaterShopOrders.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ServingFlight.h"
-#include "game/level/ShopLevelReader.h"
+#include "game/persistence/LaterShopDBMS.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
@@ -258,7 +257,7 @@ void linkVegFloor(CustomerSpawner& sp) {
 }  // namespace
 
 CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagement* vegDatabase,
-                                ShopLevelReader* laterReader) {
+                                LaterShopDBMS* laterDatabase) {
   LevelManagerCore* m = level.manager;
   if (!m) return nullptr;
   int shop = m->shopNumber();
@@ -335,17 +334,12 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
       return OrderLists{&db->customerPatienceTime, &db->customerNoOfProducts, &db->customerProductsOrderId};
     };
   }
-  if (laterReader) {
-    laterReader->setSpawnerCustomers = setCustomers;
-    auto* orders = laterReader->gameObject()->addComponent<LaterShopOrders>(shop);
-    orders->reader = laterReader;
-    if (shop == kFlowerShop) {
-      auto* flowerOrders = laterReader->gameObject()->addComponent<ConnectDBTest5>();
-      flowerOrders->NewFlowerDB = true;
-      orders->orderConnection = flowerOrders;
-    }
-    ov::Ref<LaterShopOrders> o = orders;
-    sp->db = [o] { return o ? o->lists() : OrderLists{}; };
+  if (laterDatabase) {
+    ov::Ref<LaterShopDBMS> db = laterDatabase;
+    sp->db = [db] {
+      if (!db) return OrderLists{};
+      return OrderLists{&db->customerPatienceTime, &db->customerNoOfProducts, &db->customerProductsOrderId};
+    };
     // The later shops fly served items through their manager.
     m->gameObject()->addComponent<ServingFlight>();
     GameObject* flights = layer("AnimObjs", root);

@@ -16,6 +16,7 @@
 #include "game/level/ShopProfile.h"
 #include "game/home/UiGamaManager.h"
 #include "game/persistence/ConnectDB.h"
+#include "game/persistence/LaterShopUiDatabase.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
@@ -234,7 +235,7 @@ void buildTitle(GameObject* canvas) {
 
 // --- the level grid ----------------------------------------------------------------------------
 
-void buildLevelPanel(GameObject* canvas, UiGamaManager* m, UiDatabase* vegView) {
+void buildLevelPanel(GameObject* canvas, UiGamaManager* m, const HomeViews& views) {
   const Vec2 size{1560, 840};
   Popup p = popup("LevelPanel", canvas, size);
   kit::label("Title", p.card, "Choose a Level", 64, {900, 90}, {0, 355}, pal::title, true);
@@ -250,12 +251,23 @@ void buildLevelPanel(GameObject* canvas, UiGamaManager* m, UiDatabase* vegView) 
   GameObject* help = bubble("BoostersHelp", p.card, "", {900, 100}, {0, -340});
 
   auto* grid = p.root->addComponent<LevelManager>();
-  grid->db = vegView;
+  static_cast<HomeViews&>(*grid) = views;
   grid->levelButtonParent = buttons;
   grid->boosterPanel = boosterRow;
   grid->boostersHelp = help;
   if (auto* t = help->getComponentInChildren<Text>(true)) grid->BoosterTapHelpCharacterText = t;
   m->levelPanel = p.root;
+}
+
+// A later shop's home view on its own connection class, chosen by the shop's flag.
+template <class View, class Connection, class Flag>
+std::shared_ptr<HomeView> laterShopView(GameObject* parent, const char* connectionName, const char* viewName,
+                                        Flag flag) {
+  auto* connection = GameObject::create(connectionName, parent)->addComponent<Connection>();
+  connection->*flag = true;
+  auto* view = GameObject::create(viewName, parent)->addComponent<View>();
+  view->db = connection;
+  return homeview::of(view);
 }
 
 }  // namespace
@@ -510,12 +522,22 @@ void buildHome(Scene& /*scene*/) {
   connection->farmingShop = true;
   auto* vegView = GameObject::create("UiDatabase", views)->addComponent<UiDatabase>();
   vegView->db = connection;
+  HomeViews homeViews;
+  homeViews.db = vegView;
+  homeViews.db1 = laterShopView<AnimalUiDatabase, ConnectDBTest1>(views, "ConnectDB1", "AnimalUiDatabase",
+                                                                   &ConnectDBTest1::animalShop);
+  homeViews.db2 = laterShopView<FruitUiDatabase, ConnectDBTest2>(views, "ConnectDB2", "FruitUiDatabase",
+                                                                 &ConnectDBTest2::fruitShop);
+  homeViews.db3 = laterShopView<FlowerUiDatabase, ConnectDBTest3>(views, "ConnectDB3", "FlowerUiDatabase",
+                                                                  &ConnectDBTest3::flowerShop);
+  homeViews.db4 = laterShopView<GrainUiDatabase, ConnectDBTest4>(views, "ConnectDB4", "GrainUiDatabase",
+                                                                 &ConnectDBTest4::grainShop);
 
   GameObject* managerObject = GameObject::create("UiGamaManager");
   auto* m = managerObject->addComponent<UiGamaManager>();
   // Its start hides the loading overlay; the return check that may show it again comes after.
   m->executionOrder = -1;
-  m->db = vegView;
+  static_cast<HomeViews&>(*m) = homeViews;
   m->uiSc = persistent.uiSound;
   Ref<UiGamaManager> ref = m;
   vegView->links.checkReturnHome = [ref] {
@@ -532,7 +554,7 @@ void buildHome(Scene& /*scene*/) {
   buildTitle(canvas->gameObject());
 
   Canvas* panels = ui::createCanvas("HomePanels", 10);
-  buildLevelPanel(panels->gameObject(), m, vegView);
+  buildLevelPanel(panels->gameObject(), m, homeViews);
   buildTargetPanel(panels->gameObject(), m);
   buildBoostersHelp(panels->gameObject(), m);
   buildDownloadPanel(panels->gameObject(), m);

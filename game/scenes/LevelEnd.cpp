@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/home/LaterShopUnlock.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ServingFlight.h"
@@ -409,6 +410,10 @@ LevelEndLinks endLinks(int shop) {
   if (shop == kVegShop)
     l.levelCompleted = [](int level) {
       if (alive(UnlockTable::instance)) UnlockTable::instance->levelCompleted(level);
+    };
+  else
+    l.levelCompleted = [shop](int level) {
+      if (LaterShopUnlock* u = LaterShopUnlock::forShop(shop)) u->levelCompleted(level);
     };
   return l;
 }

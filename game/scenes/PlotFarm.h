@@ -13,7 +13,7 @@ namespace orchava {
 class ConnectDBBase;
 class LevelManagerCore;
 class PlotFarmSide;
-class ShopLevelReader;
+class LaterShopDBMS;
 class ViewSwitch;
 }  // namespace orchava
 
@@ -37,7 +37,7 @@ struct PlotFarmLayout {
 struct PlotFarmParts {
   LevelManagerCore* manager = nullptr;
   ViewSwitch* view = nullptr;
-  ShopLevelReader* levels = nullptr;
+  LaterShopDBMS* levels = nullptr;
   ConnectDBBase* db = nullptr;
 };
 

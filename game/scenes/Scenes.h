@@ -16,7 +16,7 @@ class Offers;
 class KeepObjects;
 class UISoundController;
 class GameSoundController;
-class ShopLevelReader;
+class LaterShopDBMS;
 class ViewSwitch;
 class FingerTouch;
 class CustomerSpawner;
@@ -74,10 +74,9 @@ ov::GameObject* viewHint(const std::string& name, ov::GameObject* parent, ov::Ve
 void buildVegFarm(ov::GameObject* farmRoot, DatabaseManagement* database);
 // Puts the customers into a shop scene: the seats, the customer pool, the spawner with its
 // counts, the coin piles' layer and the score's fly-up texts, wired to the level's manager. The
-// Veg shop passes its database manager, a later shop its level reader (the order lists come
-// from them).
+// Veg shop passes its database manager, a later shop its own (the order lists come from them).
 CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagement* vegDatabase = nullptr,
-                                ShopLevelReader* laterReader = nullptr);
+                                LaterShopDBMS* laterDatabase = nullptr);
 
 // The home screen's persistent objects (the shared services, the persistent canvas with the
 // shared panels, the keep-alive objects) and its sound component. The home builder calls it

@@ -13,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/Game.h"
-#include "game/level/ShopLevelReader.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/home/LaterShopUnlock.h"
+#include "game/level/ShopContext.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/flower/FlowerShopGameManager.h"
@@ -22,6 +24,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
+#include "game/persistence/LaterShopDBMS.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
@@ -299,6 +302,32 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
 
 namespace {
 
+// What a later shop's level manager, target strip, spawner and level-end screen take from the
+// shop's database manager.
+class LaterShopLevelLinks : public ov::Component, public LaterShopLevelSide {
+ public:
+  ov::Ref<LevelManagerCore> manager;
+  ov::Ref<TargetPopUpStrip> strip;
+  ov::Ref<CustomerSpawner> spawner;
+
+  void setSpawnerCustomers(int levelCustomers) override {
+    if (spawner) spawner->levelCustomers = levelCustomers;
+  }
+  void setTargetDisplay(int levelNO, int targetCoins, int levelTime) override {
+    if (strip) strip->setTargetDisplay(levelNO, targetCoins, levelTime);
+  }
+  void addOfferedUpgrade(const std::string& name, int state) override {
+    if (!manager) return;
+    manager->updateNames.push_back(name);
+    manager->updateState.push_back(state);
+  }
+  void refreshTotals() override {
+    if (!manager) return;
+    use(manager->seams().levelEnd).displayTotaCoinsAndGems();
+    use(manager->seams().host).updateCoinsDiamonds();
+  }
+};
+
 template <class Manager>
 void buildLaterShop(int shop) {
   GameObject* managers = GameObject::create("GameManagers");
@@ -308,15 +337,28 @@ void buildLaterShop(int shop) {
   connection->fruitShop = shop == kFruitShop;
   connection->flowerShop = shop == kFlowerShop;
   connection->grainShop = shop == kGrainShop;
-  auto* reader = dbObject->addComponent<ShopLevelReader>(shop);
-  reader->db = connection;
+  LaterShopDBMS* database = addLaterShopDBMS(dbObject, shop);
+  database->db = connection;
+  if (laterShopRow(shop).ordersThroughDb1) {
+    auto* orders = dbObject->addComponent<ConnectDBTest5>();
+    orders->NewFlowerDB = true;
+    database->db1 = orders;
+  }
 
   ShopLevelObjects o = buildLevelManager(managers, shop);
-  reader->target = o.strip;
-  static_cast<Manager*>(o.manager)->db = reader;
-  buildCustomers(o, nullptr, reader);
+  static_cast<Manager*>(o.manager)->db = database;
+  auto* levelLinks = dbObject->addComponent<LaterShopLevelLinks>();
+  levelLinks->manager = o.manager;
+  levelLinks->strip = o.strip;
+  levelLinks->spawner = buildCustomers(o, nullptr, database);
+  database->setLevelSide(levelLinks, levelLinks);
+
+  LaterShopUnlock* unlock = addLaterShopUnlock(GameObject::create(laterShopUnlockName(shop), managers), shop);
+  unlock->db = database;
+  database->setUnlockRows(unlock, unlock);
+
   ShopViews views = buildShopViews(o.manager);
-  PlotFarmParts farm{o.manager, views.view, reader, connection};
+  PlotFarmParts farm{o.manager, views.view, database, connection};
   if (shop == kGrainShop) buildGrainFarm(farm);
   if (shop == kFlowerShop) buildFlowerFarm(farm);
   if (shop == kFruitShop) buildFruitFarm(farm);

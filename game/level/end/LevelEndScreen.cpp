@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/Advertising.h"
 #include "game/level/LevelManagerCore.h"
-#include "game/level/ShopLevelReader.h"
+#include "game/persistence/LaterShopDBMS.h"
 #include "game/level/end/LevelEndTuning.h"
 #include "game/level/end/PanelStack.h"
 #include "game/level/gameover/GameOverDecision.h"
@@ -556,30 +556,24 @@ int LaterShopLevelEnd<Self>::levelTarget() const {
 
 template <class Self>
 int LaterShopLevelEnd<Self>::getLevelCurrentStar(int levelNo) {
-  ConnectDBTest* c = db ? db->db.get() : nullptr;
-  if (!c) return 0;
-  int stars = 0;
+  if (!db) return 0;
   try {
-    auto st = c->fetchFromDatabase(sqltext::table("LevelTable"), {"Stars"}, sqltext::is("LevelNo", levelNo));
-    while (st.step()) stars = st.getInt(0);
+    return db->getLevelCurrentStar(levelNo);
   } catch (const std::exception& e) {
     ov::Debug::logError(ov::cat("The stars of level ", levelNo, " could not be read: ", e.what()));
+    return 0;
   }
-  return stars;
 }
 
 template <class Self>
 void LaterShopLevelEnd<Self>::updateStars(int levelNo, int stars) {
-  if (ConnectDBTest* c = db ? db->db.get() : nullptr)
-    c->updateFieldstoDatabse(sqltext::table("LevelTable"), {sqltext::is("Stars", stars)}, sqltext::is("LevelNo", levelNo));
+  if (db) db->updateStars(levelNo, stars);
 }
 
 // One step up from the main level read at the scene's start; the in-memory value stays.
 template <class Self>
 void LaterShopLevelEnd<Self>::raiseMainLevel() {
-  if (ConnectDBTest* c = db ? db->db.get() : nullptr)
-    c->updateFieldstoDatabse(sqltext::table("CurrentTable"), {sqltext::is("MainLevel", db->mainLevel + 1)},
-                             sqltext::is("MainLevel", db->mainLevel));
+  if (db) db->updateMainTable(db->mainLevel + 1);
 }
 
 template class LaterShopLevelEnd<AnimalGameUI>;

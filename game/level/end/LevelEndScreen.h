@@ -31,7 +31,7 @@ namespace orchava {
 
 class LevelManagerCore;
 class DatabaseManagement;
-class ShopLevelReader;
+class LaterShopDBMS;
 class OffersGameOver;
 
 // How the five shops' screens differ; what is not here is the same in every shop.
@@ -191,13 +191,12 @@ class FarmGameUI : public ShopLevelEnd<FarmGameUI> {
   bool spendGems(int gems) override;
 };
 
-// A later shop's screen: its figures come from the shop's level data, its writes go to the
-// shop's file (CurrentTable.MainLevel, LevelTable.Stars).
+// A later shop's screen: its figures and writes go through the shop's database manager.
 template <class Self>
 class LaterShopLevelEnd : public ShopLevelEnd<Self> {
  public:
   explicit LaterShopLevelEnd(int shop) : ShopLevelEnd<Self>(shop) {}
-  ov::Ref<ShopLevelReader> db;
+  ov::Ref<LaterShopDBMS> db;
   int mainLevel() const override;
   int currentPlayingLevel() const override;
   int levelTarget() const override;

@@ -17,7 +17,7 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
-#include "game/level/ShopLevelReader.h"
+#include "game/persistence/LaterShopDBMS.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/ConnectDB.h"
@@ -86,7 +86,7 @@ struct Level {
       db->levelTime = time;
       db->levelTarget = target;
     } else {
-      auto* r = app.component<orchava::ShopLevelReader>("DatabaseManager");
+      auto* r = app.component<orchava::LaterShopDBMS>("DatabaseManager");
       r->levelTime = time;
       r->levelTarget = target;
     }

@@ -18,7 +18,7 @@
 #include "game/ads/Advertising.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
-#include "game/level/ShopLevelReader.h"
+#include "game/persistence/LaterShopDBMS.h"
 #include "game/level/end/LevelEndScreen.h"
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/level/veg/Gamemanager.h"
@@ -152,7 +152,7 @@ struct EndLevel {
       db->levelTime = levelTime;
       db->levelTarget = target;
     } else {
-      auto* r = app->component<ShopLevelReader>("DatabaseManager");
+      auto* r = app->component<LaterShopDBMS>("DatabaseManager");
       r->levelTime = levelTime;
       r->levelTarget = target;
     }
@@ -162,7 +162,7 @@ struct EndLevel {
   // The figures in memory (the scene's copy of the main level, not the file's).
   void setMainLevel(int main) {
     if (shop == kVegShop) Gamemanager::instance->db->mainLevel = main;
-    else app->component<ShopLevelReader>("DatabaseManager")->mainLevel = main;
+    else app->component<LaterShopDBMS>("DatabaseManager")->mainLevel = main;
   }
 
   // The level's state at a check: coins, whole seconds elapsed, servable customers left.

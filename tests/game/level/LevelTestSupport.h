@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManagerCore.h"
-#include "game/level/ShopLevelReader.h"
+#include "game/persistence/LaterShopDBMS.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/flower/FlowerShopGameManager.h"
@@ -157,7 +157,7 @@ struct ShopLevel {
       db->levelTime = levelTime;
       db->levelTarget = target;
     } else {
-      auto* r = app.component<orchava::ShopLevelReader>("DatabaseManager");
+      auto* r = app.component<orchava::LaterShopDBMS>("DatabaseManager");
       r->levelTime = levelTime;
       r->levelTarget = target;
     }

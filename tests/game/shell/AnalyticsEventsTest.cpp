@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
-#include "game/level/ShopLevelReader.h"
+#include "game/persistence/LaterShopDBMS.h"
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/shell/AnalyticsEvents.h"
 #include "game/shell/InApp_NoAds.h"
@@ -129,7 +129,9 @@ TEST_F(AnalyticsEventsTest, TheShopNameAndLevelComeFromTheSceneBeingPlayed) {
     if (scene != 5) return;
     ov::GameObject* go = ov::GameObject::create("GrainShopGameManager");
     auto* manager = go->addComponent<orchava::GrainShopGameManager>();
-    manager->db = ov::GameObject::create("GrainShopDBMS")->addComponent<orchava::ShopLevelReader>(5);
+    // Only its figures are read here; its opening load (with no file in this scene) stays off.
+    manager->db = ov::GameObject::create("GrainShopDBMS")->addComponent<orchava::GrainShopDBMS>();
+    manager->db->setEnabled(false);
   };
   startWithoutFetch();
   auto* store = orchava::InApp_NoAds::instance;

@@ -1,4 +1,5 @@
-// The later shops' level data, and each shop's level run from its strip to the game-over call.
+// The later shops' level figures as their database managers load them, and each shop's level
+// run from its strip to the game-over call.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Sqlite.h"
+#include "game/Game.h"
 #include "game/persistence/ShopFiles.h"
 #include "LevelTestSupport.h"
 
@@ -19,17 +21,17 @@ using leveltest::text;
 using leveltest::fileOf;
 using leveltest::setStoredLevel;
 
-TEST(ShopLevelReader, PlaysTheTuningTimeAndTargetOfTheCurrentLevel) {
+TEST(LaterShopDBMS, PlaysTheTuningTimeAndTargetOfTheCurrentLevel) {
   for (int shop : {kAnimalShop, kFruitShop, kFlowerShop, kGrainShop}) {
     SCOPED_TRACE(shopProfile(shop).className);
     ovtest::TestApp app;
     setStoredLevel(shop, 7);
     app.load(shop);
     app.frames(1);
-    auto* r = app.component<ShopLevelReader>("DatabaseManager");
-    auto [time, target] = ShopLevelReader::tuningTimeAndTarget(shop, 7);
+    auto* r = app.component<LaterShopDBMS>("DatabaseManager");
+    auto [time, target] = *LaterShopDBMS::tuningTimeAndTarget(shop, 7);
     ASSERT_GT(time, 0);
-    EXPECT_TRUE(r->loaded);
+    EXPECT_TRUE(r->loaded());
     EXPECT_EQ(r->currentPlayingLevel, 7);
     EXPECT_EQ(r->mainLevel, 7);
     EXPECT_EQ(r->levelTime, time);
@@ -46,42 +48,42 @@ TEST(ShopLevelReader, PlaysTheTuningTimeAndTargetOfTheCurrentLevel) {
   }
 }
 
-TEST(ShopLevelReader, LevelWithoutARowPlaysNothingAndADamagedFileIsReported) {
-  {
-    // Level 41 (after the last level's next button) has no row: time, target and customers 0.
+TEST(LaterShopDBMS, ALevelOutsideTheTuningOrADamagedFileSendsThePlayerHome) {
+  struct Case {
+    const char* what;
+    int shop;
+    int level;
+    const char* damage;
+  };
+  for (const Case& c : {Case{"level 41, after the last level's next button", kFruitShop, 41, nullptr},
+                        Case{"a file without its level table", kGrainShop, 3, "DROP TABLE LevelTable"},
+                        Case{"a Flower order file without its orders", kFlowerShop, 3, "DROP TABLE OrderManagementTable"}}) {
+    SCOPED_TRACE(c.what);
     ovtest::TestApp app;
-    setStoredLevel(kFruitShop, 41);
-    app.load(kFruitShop);
-    app.frames(1);
-    auto* r = app.component<ShopLevelReader>("DatabaseManager");
-    EXPECT_TRUE(r->loaded);
-    EXPECT_EQ(r->levelTime, 0);
-    EXPECT_EQ(r->levelTarget, 0);
-    EXPECT_EQ(r->levelCustomers, 0);
-    EXPECT_EQ(ShopLevelReader::tuningTimeAndTarget(kFruitShop, 41), std::make_pair(0, 0));
-  }
-  {
-    // A file without its level table: the read is reported and the values stay 0.
-    ovtest::TestApp app;
-    auto db = openShopFile("GrainDB");
-    db->exec("DROP TABLE LevelTable");
-    db->close();
+    setStoredLevel(c.shop, c.level);
+    if (c.damage) {
+      auto db = openShopFile(c.shop == kFlowerShop ? "NewFlowerDB" : fileOf(c.shop));
+      db->exec(c.damage);
+      db->close();
+    }
     int errors = ov::Debug::errorCount;
-    app.load(kGrainShop);
+    app.load(c.shop);
     app.frames(1);
-    auto* r = app.component<ShopLevelReader>("DatabaseManager");
-    EXPECT_FALSE(r->loaded);
     EXPECT_GT(ov::Debug::errorCount, errors);
-    EXPECT_NE(ov::Debug::lastError.find("could not be read"), std::string::npos);
-    EXPECT_EQ(r->levelTime, 0);
+    EXPECT_NE(ov::Debug::lastError.find("cannot be loaded"), std::string::npos) << ov::Debug::lastError;
+    EXPECT_EQ(app.engine().activeSceneIndex(), kHomeScene);
   }
+  EXPECT_FALSE(LaterShopDBMS::tuningTimeAndTarget(kFruitShop, 41));
+  EXPECT_FALSE(LaterShopDBMS::tuningTimeAndTarget(kFruitShop, 0));
 }
 
-TEST(ShopLevelReader, BuyGemsAddsToTheWalletAndRefreshesTheCounters) {
+TEST(LaterShopDBMS, BuyGemsAddsToTheWalletAndRefreshesTheCounters) {
   leveltest::ShopLevel lv(kGrainShop);
   ov::Prefs::setInt("TotalGems", 4);
   lv.m->buyGems(1);
   EXPECT_EQ(ov::Prefs::getInt("TotalGems"), 5);
+  lv.m->buyGems(-3);
+  EXPECT_EQ(ov::Prefs::getInt("TotalGems"), 5) << "the wallet refuses a negative credit";
   EXPECT_EQ(lv.rec.count("updateCoins"), 1);
   lv.m->buyCoins(20);
   EXPECT_EQ(ov::Prefs::getInt("TotalCoins"), 20);
