@@ -261,13 +261,13 @@ void buildLevelPanel(GameObject* canvas, UiGamaManager* m, const HomeViews& view
 
 // A later shop's home view on its own connection class, chosen by the shop's flag.
 template <class View, class Connection, class Flag>
-std::shared_ptr<HomeView> laterShopView(GameObject* parent, const char* connectionName, const char* viewName,
+std::shared_ptr<HomeView> addLaterShopView(GameObject* parent, const char* connectionName, const char* viewName,
                                         Flag flag) {
   auto* connection = GameObject::create(connectionName, parent)->addComponent<Connection>();
   connection->*flag = true;
   auto* view = GameObject::create(viewName, parent)->addComponent<View>();
   view->db = connection;
-  return homeview::of(view);
+  return homeview::laterShopView(view);
 }
 
 }  // namespace
@@ -524,13 +524,13 @@ void buildHome(Scene& /*scene*/) {
   vegView->db = connection;
   HomeViews homeViews;
   homeViews.db = vegView;
-  homeViews.db1 = laterShopView<AnimalUiDatabase, ConnectDBTest1>(views, "ConnectDB1", "AnimalUiDatabase",
+  homeViews.db1 = addLaterShopView<AnimalUiDatabase, ConnectDBTest1>(views, "ConnectDB1", "AnimalUiDatabase",
                                                                    &ConnectDBTest1::animalShop);
-  homeViews.db2 = laterShopView<FruitUiDatabase, ConnectDBTest2>(views, "ConnectDB2", "FruitUiDatabase",
+  homeViews.db2 = addLaterShopView<FruitUiDatabase, ConnectDBTest2>(views, "ConnectDB2", "FruitUiDatabase",
                                                                  &ConnectDBTest2::fruitShop);
-  homeViews.db3 = laterShopView<FlowerUiDatabase, ConnectDBTest3>(views, "ConnectDB3", "FlowerUiDatabase",
+  homeViews.db3 = addLaterShopView<FlowerUiDatabase, ConnectDBTest3>(views, "ConnectDB3", "FlowerUiDatabase",
                                                                   &ConnectDBTest3::flowerShop);
-  homeViews.db4 = laterShopView<GrainUiDatabase, ConnectDBTest4>(views, "ConnectDB4", "GrainUiDatabase",
+  homeViews.db4 = addLaterShopView<GrainUiDatabase, ConnectDBTest4>(views, "ConnectDB4", "GrainUiDatabase",
                                                                  &ConnectDBTest4::grainShop);
 
   GameObject* managerObject = GameObject::create("UiGamaManager");
