@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Backup.h"
 
 namespace ov {
 
@@ -13,43 +15,143 @@ namespace fs = std::filesystem;
 PrefStore::PrefStore(const std::string& path) : path_(path) { open(); }
 PrefStore::~PrefStore() = default;
 
-void PrefStore::open() {
-  if (path_.empty()) return;
-  auto load = [&] {
-    auto db = std::make_unique<sql::Database>(path_);
-    db->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
-    if (!db->quickCheck()) throw sql::Error("quick check failed");
-    db->exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
-    auto st = db->prepare("SELECT key, kind, value FROM prefs");
-    std::map<std::string, Value> vals;
-    while (st.step()) {
-      int kind = st.getInt(1);
-      if (kind == 0) vals[st.getText(0)] = st.getInt(2);
-      else if (kind == 1) vals[st.getText(0)] = float(st.getDouble(2));
-      else vals[st.getText(0)] = st.getText(2);
-    }
-    values_ = std::move(vals);
-    db_ = std::move(db);
-  };
+std::map<std::string, PrefStore::Value> PrefStore::readAll(sql::Database& db) {
+  db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+  {
+    auto check = db.prepare("PRAGMA quick_check");
+    if (!check.step() || check.getText(0) != "ok") throw sql::Error("quick check failed", SQLITE_CORRUPT);
+  }
+  db.exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+  auto st = db.prepare("SELECT key, kind, value FROM prefs");
+  std::map<std::string, Value> vals;
+  while (st.step()) {
+    int kind = st.getInt(1);
+    if (kind == 0) vals[st.getText(0)] = st.getInt(2);
+    else if (kind == 1) vals[st.getText(0)] = float(st.getDouble(2));
+    else vals[st.getText(0)] = st.getText(2);
+  }
+  return vals;
+}
+
+bool PrefStore::tryOpen(std::string* why) {
   try {
     fs::create_directories(fs::path(path_).parent_path());
-    load();
-  } catch (const std::exception& e) {
-    db_.reset();
-    values_.clear();
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    damagedCopy_ = path_ + ".damaged-" + std::to_string(stamp);
-    std::error_code ec;
-    fs::rename(path_, damagedCopy_, ec);
-    for (const char* side : {"-wal", "-shm"}) fs::remove(path_ + side, ec);
-    Debug::logWarning(cat("preference file ", path_, " is damaged (", e.what(), "); moved to ", damagedCopy_,
-                          " and started afresh"));
-    try {
-      load();
-    } catch (const std::exception& e2) {
-      Debug::logError(cat("preferences kept in memory only: ", e2.what()));
-      db_.reset();
+    auto db = std::make_unique<sql::Database>(path_);
+    std::map<std::string, Value> vals = readAll(*db);
+    db_ = std::move(db);
+    // What was set while the file could not be opened is newer than what it holds.
+    for (const std::string& key : unsaved_) {
+      auto it = values_.find(key);
+      if (it == values_.end()) vals.erase(key);
+      else vals[key] = it->second;
     }
+    values_ = std::move(vals);
+    std::set<std::string> keys = std::move(unsaved_);
+    unsaved_.clear();
+    for (const std::string& key : keys) {
+      auto it = values_.find(key);
+      if (it == values_.end()) removeRow(key);
+      else writeRow(key, it->second);
+    }
+    return true;
+  } catch (const sql::Error& e) {
+    db_.reset();
+    if (why) *why = e.what();
+    if (e.isDamage()) throw;
+    return false;
+  } catch (const fs::filesystem_error& e) {
+    db_.reset();
+    if (why) *why = e.what();
+    return false;
+  }
+}
+
+void PrefStore::open() {
+  if (path_.empty()) return;
+  std::error_code ec;
+  bool missing = !fs::exists(path_, ec);
+  std::string why;
+  try {
+    if (missing && backup::good(path_)) {
+      backup::restore(path_);
+      Debug::logWarning(cat("preference file ", path_, " was missing; restored from its backup"));
+    }
+    if (tryOpen(&why)) return;
+    // A full disk, an I/O error, no permission or a read-only folder says nothing about the
+    // file: it stays where it is, and the store is tried again at the next save.
+    if (!inMemory_) Debug::logError(cat("preferences cannot be opened for now (", why,
+                                        "); the game goes on with them in memory and tries again later"));
+    inMemory_ = true;
+    return;
+  } catch (const sql::Error& e) {
+    why = e.what();
+  }
+  db_.reset();
+  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  damagedCopy_ = path_ + ".damaged-" + std::to_string(stamp);
+  fs::rename(path_, damagedCopy_, ec);
+  for (const char* side : {"-wal", "-shm"}) fs::remove(path_ + side, ec);
+  bool restored = false;
+  if (backup::good(path_)) {
+    try {
+      backup::restore(path_);
+      restored = true;
+    } catch (const sql::Error& e) {
+      Debug::logError(cat("the backup of ", path_, " cannot be used: ", e.what()));
+    }
+  }
+  if (restored)
+    Debug::logWarning(cat("preference file ", path_, " is damaged (", why, "); moved to ", damagedCopy_,
+                          " and restored from its backup"));
+  else
+    Debug::logWarning(cat("preference file ", path_, " is damaged (", why, "); moved to ", damagedCopy_,
+                          " and started afresh: there is no good backup"));
+  try {
+    if (tryOpen(&why)) return;
+  } catch (const sql::Error& e) {
+    why = e.what();
+  }
+  Debug::logError(cat("preferences kept in memory only: ", why));
+  inMemory_ = true;
+}
+
+void PrefStore::beginBatch() {
+  if (batchDepth_++ > 0 || !db_) return;
+  try {
+    db_->exec("BEGIN IMMEDIATE");
+  } catch (const std::exception& e) {
+    Debug::logError(cat("preferences: no transaction could be begun: ", e.what()));
+  }
+}
+
+void PrefStore::commitBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || !db_) return;
+  if (sqlite3_get_autocommit(db_->raw())) return;
+  try {
+    db_->exec("COMMIT");
+  } catch (const std::exception& e) {
+    Debug::logError(cat("preferences not saved: ", e.what()));
+    rollbackBatch();
+  }
+}
+
+void PrefStore::rollbackBatch() {
+  batchDepth_ = 0;
+  if (!db_ || sqlite3_get_autocommit(db_->raw())) return;
+  sqlite3_exec(db_->raw(), "ROLLBACK", nullptr, nullptr, nullptr);
+  try {
+    values_ = readAll(*db_);
+  } catch (const std::exception& e) {
+    Debug::logError(cat("preferences could not be read again: ", e.what()));
+  }
+}
+
+void PrefStore::backup() {
+  if (!db_) return;
+  try {
+    backup::saveIfChanged(*db_);
+  } catch (const sql::Error& e) {
+    Debug::logError(cat("the preferences could not be backed up: ", e.what()));
   }
 }
 
@@ -76,16 +178,25 @@ std::string PrefStore::getString(const std::string& key, const std::string& def)
   return def;
 }
 
+void PrefStore::writeRow(const std::string& key, const Value& v) {
+  auto st = db_->prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)");
+  st.bind(1, key).bind(2, int(v.index()));
+  if (auto* i = std::get_if<int>(&v)) st.bind(3, *i);
+  else if (auto* f = std::get_if<float>(&v)) st.bind(3, double(*f));
+  else st.bind(3, std::get<std::string>(v));
+  st.step();
+}
+
+void PrefStore::removeRow(const std::string& key) { db_->prepare("DELETE FROM prefs WHERE key = ?").bind(1, key).step(); }
+
 void PrefStore::write(const std::string& key, const Value& v) {
   values_[key] = v;
-  if (!db_) return;
+  if (!db_) {
+    if (inMemory_) unsaved_.insert(key);
+    return;
+  }
   try {
-    auto st = db_->prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)");
-    st.bind(1, key).bind(2, int(v.index()));
-    if (auto* i = std::get_if<int>(&v)) st.bind(3, *i);
-    else if (auto* f = std::get_if<float>(&v)) st.bind(3, double(*f));
-    else st.bind(3, std::get<std::string>(v));
-    st.step();
+    writeRow(key, v);
   } catch (const std::exception& e) {
     Debug::logError(cat("preference '", key, "' not saved: ", e.what()));
   }
@@ -97,15 +208,20 @@ void PrefStore::setString(const std::string& key, const std::string& v) { write(
 
 void PrefStore::deleteKey(const std::string& key) {
   values_.erase(key);
-  if (!db_) return;
+  if (!db_) {
+    if (inMemory_) unsaved_.insert(key);
+    return;
+  }
   try {
-    db_->prepare("DELETE FROM prefs WHERE key = ?").bind(1, key).step();
+    removeRow(key);
   } catch (const std::exception& e) {
     Debug::logError(cat("preference '", key, "' not deleted: ", e.what()));
   }
 }
 
 void PrefStore::deleteAll() {
+  if (!db_ && inMemory_)
+    for (auto& [k, v] : values_) unsaved_.insert(k);
   values_.clear();
   if (db_) {
     try {
@@ -117,10 +233,15 @@ void PrefStore::deleteAll() {
 }
 
 void PrefStore::save() {
-  if (!db_) return;
-  try {
-    db_->exec("PRAGMA wal_checkpoint(PASSIVE)");
-  } catch (const std::exception&) {
+  if (!db_ && inMemory_) {
+    std::string why;
+    try {
+      if (tryOpen(&why)) Debug::log(cat("preferences are saved to ", path_, " again"));
+    } catch (const sql::Error&) {
+      // Damage found on a retry is handled as at the start.
+      inMemory_ = false;
+      open();
+    }
   }
 }
 

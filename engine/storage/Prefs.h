@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -27,8 +28,18 @@ class PrefStore {
   void setString(const std::string& key, const std::string& v);
   void deleteKey(const std::string& key);
   void deleteAll();
-  // Values are already on disk; kept so callers can mark the points they expect a save.
+  // Values are already on disk; kept so callers can mark the points they expect a save. A store
+  // running in memory for a passing reason tries its file again here.
   void save();
+  // One transaction for the writes until commitBatch (nested calls join the open one); a batch
+  // rolled back also puts the values back as the file holds them.
+  void beginBatch();
+  void commitBatch();
+  void rollbackBatch();
+  // Copies the file to its backup (engine/storage/Backup.h).
+  void backup();
+  // The file could not be opened for a passing reason: values live in memory for now.
+  bool inMemory() const { return inMemory_; }
   const std::string& path() const { return path_; }
   // Where a damaged file was moved, if one was found at open.
   const std::string& damagedCopy() const { return damagedCopy_; }
@@ -36,7 +47,16 @@ class PrefStore {
  private:
   using Value = std::variant<int, float, std::string>;
   void open();
+  // Opens the file and reads it, then writes what was set in memory meanwhile; false on a
+  // passing failure, throws sql::Error on damage.
+  bool tryOpen(std::string* why);
+  static std::map<std::string, Value> readAll(sql::Database& db);
   void write(const std::string& key, const Value& v);
+  void writeRow(const std::string& key, const Value& v);
+  void removeRow(const std::string& key);
+  bool inMemory_ = false;
+  int batchDepth_ = 0;
+  std::set<std::string> unsaved_;  // keys changed while in memory
   std::string path_;
   std::string damagedCopy_;
   std::unique_ptr<sql::Database> db_;

@@ -1,17 +1,57 @@
 #include "engine/storage/Sqlite.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 namespace ov::sql {
+
+namespace {
+
+std::atomic<std::int64_t> commits{0};
+
+// The commit at which the test-only kill switch ends the process (0: never).
+std::int64_t killAt() {
+  static const std::int64_t at = [] {
+    const char* v = std::getenv("ORCHAVA_TEST_KILL_AT_COMMIT");
+    return v && *v ? std::strtoll(v, nullptr, 10) : 0;
+  }();
+  return at;
+}
+
+int onCommit(void*) {
+  std::int64_t n = ++commits;
+  if (n == killAt()) {
+    std::fprintf(stderr, "killed at database commit %lld\n", static_cast<long long>(n));
+    std::_Exit(137);
+  }
+  return 0;
+}
+
+[[noreturn]] void fail(sqlite3* db, const std::string& what, int rc) {
+  throw Error(what, db ? sqlite3_errcode(db) & 0xff : rc & 0xff);
+}
+
+}  // namespace
+
+std::int64_t commitsSoFar() { return commits.load(); }
 
 Database::Database(const std::string& p, bool create, bool readOnly) : path(p) {
   int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
   int rc = sqlite3_open_v2(p.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string msg = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    int code = db_ ? sqlite3_errcode(db_) : rc;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
-    throw Error("cannot open " + p + ": " + msg);
+    throw Error("cannot open " + p + ": " + msg, code & 0xff);
   }
   sqlite3_busy_timeout(db_, 2000);
+  sqlite3_commit_hook(db_, onCommit, nullptr);
 }
 
 Database::~Database() { close(); }
@@ -38,7 +78,7 @@ void Database::exec(const std::string& sql) {
   if (rc != SQLITE_OK) {
     std::string msg = err ? err : sqlite3_errmsg(db_);
     sqlite3_free(err);
-    throw Error(msg);
+    fail(db_, msg, rc);
   }
 }
 
@@ -58,9 +98,54 @@ bool Database::quickCheck() {
   }
 }
 
+void Database::backupTo(const std::string& dest) {
+  if (!db_) throw Error("database is not open");
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(fs::path(dest).parent_path(), ec);
+  std::string tmp = dest + ".part";
+  fs::remove(tmp, ec);
+  for (const char* side : {"-journal", "-wal"}) fs::remove(tmp + side, ec);
+  {
+    Database out(tmp);
+    sqlite3_backup* b = sqlite3_backup_init(out.raw(), "main", db_, "main");
+    if (!b) fail(out.raw(), "cannot back up " + path + ": " + sqlite3_errmsg(out.raw()), SQLITE_ERROR);
+    int rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) {
+      std::string msg = sqlite3_errstr(rc);
+      out.close();
+      fs::remove(tmp, ec);
+      throw Error("cannot back up " + path + ": " + msg, rc & 0xff);
+    }
+  }
+  // The copy's own commit is synced by SQLite; the rename makes it the backup in one step.
+  fs::rename(tmp, dest, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    throw Error("cannot put the backup " + dest + " in place: " + ec.message(), SQLITE_CANTOPEN);
+  }
+  int dir = ::open(fs::path(dest).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+Transaction::Transaction(Database& db) : db_(&db) { db.exec("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+  if (db_ && db_->isOpen()) sqlite3_exec(db_->raw(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit() {
+  db_->exec("COMMIT");
+  db_ = nullptr;
+}
+
 Statement::Statement(sqlite3* db, const std::string& sql) : db_(db) {
   int rc = sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &st_, nullptr);
-  if (rc != SQLITE_OK) throw Error(sqlite3_errmsg(db));
+  if (rc != SQLITE_OK) fail(db, sqlite3_errmsg(db), rc);
 }
 
 Statement::~Statement() {
@@ -92,7 +177,7 @@ bool Statement::step() {
   int rc = sqlite3_step(st_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw Error(sqlite3_errmsg(db_));
+  fail(db_, sqlite3_errmsg(db_), rc);
 }
 
 void Statement::reset() {

@@ -11,7 +11,12 @@
 namespace ov::sql {
 
 struct Error : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit Error(const std::string& what, int code = SQLITE_ERROR) : std::runtime_error(what), code(code) {}
+  // SQLite's primary result code (SQLITE_CORRUPT, SQLITE_FULL, ...).
+  int code;
+  // Damage in the file itself, as opposed to a passing failure (a full disk, an I/O error, no
+  // permission, a busy or read-only file) that says nothing about the file's content.
+  bool isDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 };
 
 class Statement;
@@ -36,12 +41,33 @@ class Database {
   Statement prepare(const std::string& sql);
   // "ok" when PRAGMA quick_check passes.
   bool quickCheck();
+  // A copy of the whole database at dest through SQLite's online backup, written beside it
+  // and renamed into place, so dest is always a whole copy. Throws on failure.
+  void backupTo(const std::string& dest);
   sqlite3* raw() const { return db_; }
   std::string path;
 
  private:
   sqlite3* db_ = nullptr;
 };
+
+// One transaction: begun at construction, rolled back at destruction unless committed.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void commit();
+
+ private:
+  Database* db_;
+};
+
+// The test-only kill switch: with ORCHAVA_TEST_KILL_AT_COMMIT=k in the environment the process
+// ends (exit status 137, no clean-up) as its k-th write transaction is about to commit, so
+// crash tests can stop a run at every write. Unset, it costs nothing.
+std::int64_t commitsSoFar();
 
 class Statement {
  public:

@@ -21,6 +21,18 @@ std::string DataVersion130::levelAndOrderFlag(const std::string& shopName, const
   return shopName + "ModifyingOrderManagementTableUptoVersion" + version;
 }
 
+void DataVersion130::fileReplaced(const std::string& dbName) {
+  // The shop whose rewrite targets each file (NewFlowerDB has none).
+  static const std::pair<const char*, const char*> kShopOfFile[] = {
+      {"FarmingDB", kVegShop}, {"AnimalDB", "AnimalShop"}, {"FruitDB", "FruitShop"},
+      {"FlowerDB", "FlowerShop"}, {"GrainDB", "GrainShop"}};
+  for (const auto& [file, shop] : kShopOfFile) {
+    if (dbName != file) continue;
+    ov::Prefs::deleteKey(priceAndCostFlag(shop, kVersion));
+    ov::Prefs::deleteKey(levelAndOrderFlag(shop, kVersion));
+  }
+}
+
 void DataVersion130::ModifyDatabase(const std::string& shopName, const std::string& version) {
   if (version != kVersion) {
     ov::Debug::logWarning(ov::cat("No data version rewrite is known for version \"", version, "\""));

@@ -19,7 +19,8 @@
 // It runs synchronously on the main thread and returns once the pending steps are sent; a step
 // already done costs one preference read. The home screen never calls it.
 //
-// Steps and their preference flags (0 or absent = pending, 1 = done; nothing clears them):
+// Steps and their preference flags (0 or absent = pending, 1 = done; cleared only when the
+// shop's file is replaced, see fileReplaced):
 //   price-and-cost   shop + "ModifyingDatabaseUptoVersion" + version      all five shops
 //   level-and-order  "VegShop" + "ModifyingOrderManagementTableUptoVersion" + version   Veg only
 // The two Veg steps are independent. Every statement is its own write (no transaction) and
@@ -53,6 +54,11 @@ class DataVersion130 {
   // Rewrites one Veg order row.
   void UpdateField(int LevelNo, int CustomerNo, const std::string& Product1, const std::string& Product2,
                    const std::string& Product3);
+
+  // A shop file was put back from a backup or made afresh from the shipped copy: the flags of
+  // the shops it holds are cleared, so the rewrite (which sends constants and may run again)
+  // brings it to this version at the next entry. Flags of existing installs keep being read.
+  static void fileReplaced(const std::string& dbName);
 
   static std::string priceAndCostFlag(const std::string& shopName, const std::string& version);
   static std::string levelAndOrderFlag(const std::string& shopName, const std::string& version);

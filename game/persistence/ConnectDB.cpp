@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "game/persistence/LevelEndUnit.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/persistence/SqlText.h"
 
@@ -28,7 +30,10 @@ void ConnectDBBase::awake() {
 void ConnectDBBase::onApplicationQuit() {
   ov::Ref<ConnectDBBase> self(this);
   ov::engine().addHook(ov::FramePhase::AfterQuit, [self] {
-    if (self) self->closeClassConnection();
+    if (!self) return;
+    if (ov::sql::Database* c = self->connection(); c && c->isOpen()) backupShopFile(*c);
+    ov::engine().prefs().backup();
+    self->closeClassConnection();
   });
 }
 
@@ -51,6 +56,7 @@ bool ConnectDBBase::openDatabase() {
   }
   try {
     std::shared_ptr<ov::sql::Database> db = openShopFile(dbName);
+    LevelEndUnit::completePending(*db, dbName);
     takeSlot(db, "URI=file:" + db->path);
     opened_ = db;
     return true;

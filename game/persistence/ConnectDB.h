@@ -40,15 +40,16 @@ class ConnectDBBase : public ov::Component {
 
   // Chooses the file and opens it, before any other component of the scene reads a database.
   void awake() override;
-  // The class's connection is closed when the application quits, and when the component that
-  // opened it goes with its scene while no newer component has replaced it.
+  // The class's connection is backed up and closed when the application quits, and closed when
+  // the component that opened it goes with its scene while no newer component has replaced it.
   void onApplicationQuit() override;
   void onDestroy() override;
 
   // The first set flag in the class's test order gives dbName.
   void setDBName();
-  // Opens dbName into the class's slot, closing the connection it replaces. On failure the
-  // error is logged and the slot keeps what it held; returns whether this file is now open.
+  // Opens dbName into the class's slot, closing the connection it replaces, and completes a
+  // level-end credit the file holds that the wallet has not taken (LevelEndUnit.h). On failure
+  // the error is logged and the slot keeps what it held; returns whether this file is now open.
   bool openDatabase();
 
   ov::sql::Statement fetchFromDatabase(const std::string& table, const std::vector<std::string>& columns,
@@ -63,6 +64,7 @@ class ConnectDBBase : public ov::Component {
 
   // The connection and command of this component's class (null before its first open).
   virtual ov::sql::Database* connection() const = 0;
+  virtual std::shared_ptr<ov::sql::Database> sharedConnection() const = 0;
   virtual DbCommand* command() const = 0;
   virtual const char* className() const = 0;
 
@@ -111,6 +113,7 @@ class ConnectDBClass : public ConnectDBBase {
   }
 
   ov::sql::Database* connection() const override { return dbconn.get(); }
+  std::shared_ptr<ov::sql::Database> sharedConnection() const override { return dbconn; }
   DbCommand* command() const override { return dbcmd.get(); }
 
  protected:

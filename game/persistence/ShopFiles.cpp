@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Backup.h"
 #include "engine/storage/Paths.h"
+#include "game/migration/DataVersion130.h"
 
 namespace orchava {
 
@@ -80,8 +82,31 @@ void copyShipped(const std::string& dbName, const std::string& dest) {
 std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName) {
   std::string dest = writableShopFilePath(dbName);
   if (!usable(dest)) {
-    if (anyLeft(dest)) keepDamaged(dest);
-    copyShipped(dbName, dest);
+    bool damaged = anyLeft(dest);
+    if (damaged) keepDamaged(dest);
+    // Whatever is put in place now has not been brought to the current data version by this
+    // install as far as the preferences know; its rewrite runs again at the next entry.
+    DataVersion130::fileReplaced(dbName);
+    bool hadBackup = ov::Paths::exists(ov::backup::pathFor(dest));
+    bool restored = false;
+    if (ov::backup::good(dest)) {
+      try {
+        ov::backup::restore(dest);
+        restored = usable(dest);
+      } catch (const ov::sql::Error& e) {
+        ov::Debug::logError("The backup of " + dest + " cannot be put in place: " + e.what());
+      }
+    }
+    if (restored) {
+      ov::Debug::logWarning("The database " + dest + " was restored from its backup " + ov::backup::pathFor(dest));
+    } else {
+      copyShipped(dbName, dest);
+      if (damaged || hadBackup)
+        ov::Debug::logError("The database " + dest + " could not be saved and has no good backup: the progress in " +
+                            "it starts over from the shipped copy");
+      else
+        ov::Debug::log("The database " + dest + " is made from the shipped copy");
+    }
     if (!usable(dest)) {
       // Our own copy of a bad shipment: nothing of the player's is in it.
       std::error_code ec;
@@ -89,7 +114,56 @@ std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName) {
       throw ov::sql::Error("the shipped database " + shippedShopFilePath(dbName) + " is damaged");
     }
   }
-  return std::make_shared<ov::sql::Database>(dest, /*create=*/false);
+  auto db = std::make_shared<ov::sql::Database>(dest, /*create=*/false);
+  // A commit is one write to the log, synced at checkpoints: atomic, and cheap enough for a
+  // level end; the preference store runs the same way.
+  db->exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+  return db;
+}
+
+namespace {
+
+// The first whole number a query gives (def when none or when it fails).
+int firstInt(ov::sql::Database& db, const std::string& sql, int def) {
+  try {
+    auto st = db.prepare(sql);
+    return st.step() ? st.getInt(0) : def;
+  } catch (const ov::sql::Error&) {
+    return def;
+  }
+}
+
+bool showsPlay(const std::string& dbName) {
+  std::string path = writableShopFilePath(dbName);
+  if (!usable(path)) return false;
+  try {
+    ov::sql::Database db(path, /*create=*/false);
+    if (firstInt(db, "SELECT COUNT(*) FROM LevelTable WHERE Stars > 0", 0) > 0) return true;
+    if (firstInt(db, "SELECT MAX(Levels) FROM MainTable", 1) > 1) return true;
+    if (firstInt(db, "SELECT MAX(MainLevel) FROM CurrentTable", 1) > 1) return true;
+  } catch (const ov::sql::Error&) {
+  }
+  return false;
+}
+
+}  // namespace
+
+bool installHasPlay() {
+  std::error_code ec;
+  if (fs::is_directory(ov::Paths::join(ov::Paths::writable(), "backups"), ec) &&
+      !fs::is_empty(ov::Paths::join(ov::Paths::writable(), "backups"), ec))
+    return true;
+  for (const std::string& name : shopDatabaseNames())
+    if (showsPlay(name)) return true;
+  return false;
+}
+
+void backupShopFile(ov::sql::Database& db) {
+  try {
+    ov::backup::saveIfChanged(db);
+  } catch (const ov::sql::Error& e) {
+    ov::Debug::logError("The database " + db.path + " could not be backed up: " + e.what());
+  }
 }
 
 }  // namespace orchava

@@ -16,9 +16,19 @@ std::string shippedShopFilePath(const std::string& dbName);   // in the applicat
 std::string writableShopFilePath(const std::string& dbName);  // the copy the game changes
 
 // Opens the writable copy of a shop file. A copy that is missing, empty or fails SQLite's quick
-// check is (re)made from the shipped file first; a damaged copy is kept beside it as
-// dbName + ".damaged" (then ".damaged-2", ...) so nothing the player had is thrown away.
+// check is put back from its last good backup, else (re)made from the shipped file, and the log
+// says which; a damaged copy is kept beside it as dbName + ".damaged" (then ".damaged-2", ...)
+// so nothing the player had is thrown away. The file runs in WAL mode with synchronous=NORMAL.
 // Throws ov::sql::Error with a message naming the file when it cannot be opened.
 std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName);
+
+// Whether this install has been played: a backup exists (one is made at every level end), or a
+// writable shop file holds play (a main level above 1 or a star). Only an install without play
+// gets the first-run grant.
+bool installHasPlay();
+
+// Copies an open shop file to its backup when it changed since the last one; a failure is
+// logged and changes nothing.
+void backupShopFile(ov::sql::Database& db);
 
 }  // namespace orchava

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/persistence/ShopFiles.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
 #include "game/shell/Offers.h"
@@ -150,6 +151,13 @@ void UiDatabase::alignWalletAtStart() {
 
   if (ov::Prefs::hasKey(Wallet::kGemsUpdate)) return;
   ov::Prefs::setInt(Wallet::kGemsUpdate, 1);
+  // Lost preferences on a played install are no first run: the totals just taken from the
+  // shop file stay.
+  if (installHasPlay()) {
+    ov::Debug::logWarning(ov::cat("The preferences were lost; the wallet is kept from the saved game: ", totalCoins,
+                                  " coins and ", totalGems, " gems"));
+    return;
+  }
   int coins = Wallet::firstRunAmount(Currency::Coins);
   int gems = Wallet::firstRunAmount(Currency::Gems);
   updateCoins(coins);

@@ -1,6 +1,7 @@
 #include "game/level/end/LevelEndScreen.h"
 
 #include <charconv>
+#include <optional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/persistence/DatabaseManagement.h"
+#include "game/persistence/LevelEndUnit.h"
 #include "game/persistence/SqlText.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
@@ -107,6 +109,11 @@ void LevelEndScreen::start() {
 }
 
 void LevelEndScreen::onDestroy() { clearInstance(); }
+
+std::optional<LevelEndUnit> LevelEndScreen::beginUnit() {
+  ConnectDBBase* c = shopConnection();
+  return std::optional<LevelEndUnit>(std::in_place, c ? c->sharedConnection() : nullptr, c ? c->dbName : std::string());
+}
 
 LevelManagerCore* LevelEndScreen::manager() const { return LevelManagerCore::forShop(shop_); }
 
@@ -247,10 +254,11 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
     pulse(*b, false);
   if (profile_->panelClosesDoubleCoins) ov::Time::timeScale = 1;
 
-  // The level's coins go into the wallet, won or lost.
+  // The level's coins go into the wallet, won or lost; with the first-clear rewards below they
+  // are stored as one unit.
+  std::optional<LevelEndUnit> unit = beginUnit();
   m->buyCoins(m->gainedCoins);
   credited_ = true;
-  ov::Prefs::save();
   setText(o->levelSuccessEarnedGemsCount, "0");
   setShown(o->gameOverUpgradeButton.get(), mainLevel() > 2);
 
@@ -264,6 +272,8 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
     setShown(o->LevelFail.get(), true);
     if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playGameLostSound();
     if (profile_->reportsChallenge) callLink(links.CheckContinueGameChallengeStatus, currentPlayingLevel(), false);
+    unit->commit();
+    unit.reset();
     co_await ov::seconds(0.1);
     if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) InterstitialAds::ShowInterstitialAd();
     co_await ov::seconds(0.1);
@@ -278,6 +288,8 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
   if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playGameWinSound();
   fillLevelSuccessStars(o->levelSuccessStarParent.get(), m->totalStarsGained, currentPlayingLevel());
   isNewLevelUnlocked();
+  unit->commit();
+  unit.reset();
   setShown(m->ParticlesCamera.get(), true);
   closingSteps();
 }
@@ -393,7 +405,6 @@ void LevelEndScreen::isNewLevelUnlocked() {
   if (o) setText(o->levelSuccessEarnedGemsCount, std::to_string(gems));
   m->buyGems(gems);
   gemsCredited_ += gems;
-  ov::Prefs::save();
   AddBonusGems(gems);
   if (level == kLastLevel && !askLink(links.IsAllShopsUnlocked, true)) callLink(links.ShowNextFreelyUnlockingShop);
   if (profile_->reportsChallenge) callLink(links.CheckContinueGameChallengeStatus, level, true);
@@ -459,12 +470,14 @@ void LevelEndScreen::DoubleCoinsSuccess() {
   doubled_ = true;
   ov::Analytics::logEvent(std::string(profile_->eventPrefix) + "_level_complete_earned_coins_double_completed");
   isWatchedDoubleCoinsVideo = true;
+  std::optional<LevelEndUnit> unit = beginUnit();
   m->buyCoins(m->gainedCoins);
   m->gainedCoins *= 2;
   int gems = levelGems();
   m->buyGems(gems);
   gemsCredited_ += gems;
-  ov::Prefs::save();
+  unit->commit();
+  unit.reset();
   if (o) {
     setText(o->levelSuccessEarnedCoinsCount, std::to_string(m->gainedCoins));
     // The gems this level end has brought in all.
@@ -536,6 +549,8 @@ void FarmGameUI::raiseMainLevel() {
   if (db) db->UpdateMainTable("Levels", db->mainLevel + 1);
 }
 
+ConnectDBBase* FarmGameUI::shopConnection() const { return db ? db->db.get() : nullptr; }
+
 // Through the Veg wallet operations, so FarmingDB's copy of the total follows.
 bool FarmGameUI::spendGems(int gems) { return db && db->useGems(gems); }
 
@@ -574,6 +589,11 @@ void LaterShopLevelEnd<Self>::updateStars(int levelNo, int stars) {
 template <class Self>
 void LaterShopLevelEnd<Self>::raiseMainLevel() {
   if (db) db->updateMainTable(db->mainLevel + 1);
+}
+
+template <class Self>
+ConnectDBBase* LaterShopLevelEnd<Self>::shopConnection() const {
+  return db ? db->db.get() : nullptr;
 }
 
 template class LaterShopLevelEnd<AnimalGameUI>;

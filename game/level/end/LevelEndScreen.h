@@ -12,6 +12,7 @@
 // Each level end runs the sequence once: the coins, the stars and the first-clear rewards are
 // credited by the panel routine, which runs once, and the double-coins reward is granted at
 // most once, after that credit.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/level/end/LevelEndLinks.h"
 #include "game/level/Seams.h"
+#include "game/persistence/LevelEndUnit.h"
 #include "game/shell/Persistent.h"
 
 namespace ov {
@@ -30,6 +32,7 @@ class Text;
 namespace orchava {
 
 class LevelManagerCore;
+class ConnectDBBase;
 class DatabaseManagement;
 class LaterShopDBMS;
 class OffersGameOver;
@@ -107,6 +110,8 @@ class LevelEndScreen : public ov::Component, public LevelEndHost {
   virtual void updateStars(int levelNo, int stars) = 0;
   // Stores mainLevel + 1 as the shop's main level.
   virtual void raiseMainLevel() = 0;
+  // The connection of the shop's file, which the level end's unit writes (null: none open).
+  virtual ConnectDBBase* shopConnection() const = 0;
   // Takes gems from the wallet; false (and nothing taken) when it cannot pay.
   virtual bool spendGems(int gems);
   LevelManagerCore* manager() const;
@@ -158,6 +163,8 @@ class LevelEndScreen : public ov::Component, public LevelEndHost {
   virtual void clearInstance() = 0;
 
  private:
+  // The unit the credits of a level end are stored in (game/persistence/LevelEndUnit.h).
+  std::optional<LevelEndUnit> beginUnit();
   bool targetReached() const;
   void closingSteps();
   OffersGameOver* offers() const;
@@ -188,6 +195,7 @@ class FarmGameUI : public ShopLevelEnd<FarmGameUI> {
   int getLevelCurrentStar(int levelNo) override;
   void updateStars(int levelNo, int stars) override;
   void raiseMainLevel() override;
+  ConnectDBBase* shopConnection() const override;
   bool spendGems(int gems) override;
 };
 
@@ -203,6 +211,7 @@ class LaterShopLevelEnd : public ShopLevelEnd<Self> {
   int getLevelCurrentStar(int levelNo) override;
   void updateStars(int levelNo, int stars) override;
   void raiseMainLevel() override;
+  ConnectDBBase* shopConnection() const override;
 };
 
 class AnimalGameUI : public LaterShopLevelEnd<AnimalGameUI> {

@@ -133,6 +133,8 @@ TEST_F(VegFarmTools, TheSickleDraggedAcrossHarvestsEachRipeField) {
       {"level 6, field to field", 6, true, false},
       {"level 6, sweep", 6, true, true},
       {"level 2, sweep", 2, true, true},
+      {"level 1 with the tutorial, field to field", 1, false, false},
+      {"level 1 with the tutorial, sweep", 1, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,6 +146,10 @@ TEST_F(VegFarmTools, TheSickleDraggedAcrossHarvestsEachRipeField) {
     for (int i = 0; i < 3; ++i) sow(field(i), "Tomato");
     wait(10);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(field(i)->isPrepared) << i;
+    // During the tutorial a ripe field opens the sickle popup only when tapped.
+    if (!side->sickelPopUp->activeSelf()) tapField(field(0));
+    app->frames(1);
+    ASSERT_TRUE(side->sickelPopUp->activeSelf());
     int before = basket("Tomato");
     if (c.sweep) {
       ov::Vec2 from;

@@ -24,6 +24,13 @@ void writeText(const std::string& p, const std::string& text) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
 
+// The same database pages: the copy's 100-byte file header differs only in what opening it in
+// WAL mode writes there (journal mode, change counter).
+bool samePages(const std::string& a, const std::string& b) {
+  std::string x = fileText(a), y = fileText(b);
+  return x.size() == y.size() && x.size() > 100 && x.compare(100, std::string::npos, y, 100, std::string::npos) == 0;
+}
+
 TEST_F(ConnectionTest, FirstOpenCopiesEveryShippedFileIntoTheWritableFolder) {
   for (const auto& name : shopDatabaseNames()) ASSERT_FALSE(fs::exists(writable(name))) << name;
   // The home screen's five connections and the Flower scene's second one.
@@ -36,7 +43,7 @@ TEST_F(ConnectionTest, FirstOpenCopiesEveryShippedFileIntoTheWritableFolder) {
 
   for (const auto& name : shopDatabaseNames()) {
     EXPECT_TRUE(fs::exists(writable(name))) << name;
-    EXPECT_EQ(fileText(writable(name)), fileText(shippedShopFilePath(name))) << name;
+    EXPECT_TRUE(samePages(writable(name), shippedShopFilePath(name))) << name;
   }
   // Each class holds its own file, opened from the writable folder.
   EXPECT_EQ(ConnectDBTest::dbconn->path, writable("FarmingDB"));
@@ -91,7 +98,7 @@ TEST_F(ConnectionTest, DamagedOrEmptyCopiesAreReplacedAndKeptBeside) {
   writeText(writable("FarmingDB"), "");
   veg();
   EXPECT_TRUE(fs::exists(writable("FarmingDB.damaged-2")));
-  EXPECT_EQ(fileText(writable("FarmingDB")), fileText(shippedShopFilePath("FarmingDB")));
+  EXPECT_TRUE(samePages(writable("FarmingDB"), shippedShopFilePath("FarmingDB")));
   ConnectDBBase::closeAllConnections();
 
   // A copy whose pages are corrupt fails the quick check.
