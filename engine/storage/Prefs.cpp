@@ -53,6 +53,7 @@ bool PrefStore::tryOpen(std::string* why) {
       if (it == values_.end()) removeRow(key);
       else writeRow(key, it->second);
     }
+    inMemory_ = false;
     return true;
   } catch (const sql::Error& e) {
     db_.reset();
@@ -70,8 +71,11 @@ void PrefStore::open() {
   if (path_.empty()) return;
   std::error_code ec;
   bool missing = !fs::exists(path_, ec);
-  std::string why;
+  // An empty file would open as an empty store: what it held is lost, as with damage.
+  bool empty = !missing && fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0;
+  std::string why = "the file is empty";
   try {
+    if (empty) throw sql::Error(why, SQLITE_NOTADB);
     if (missing && backup::good(path_)) {
       backup::restore(path_);
       Debug::logWarning(cat("preference file ", path_, " was missing; restored from its backup"));

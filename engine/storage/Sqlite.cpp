@@ -23,8 +23,20 @@ std::int64_t killAt() {
   return at;
 }
 
-int onCommit(void*) {
+bool logCommits() {
+  static const bool on = [] {
+    const char* v = std::getenv("ORCHAVA_TEST_LOG_COMMITS");
+    return v && *v && *v != '0';
+  }();
+  return on;
+}
+
+int onCommit(void* db) {
   std::int64_t n = ++commits;
+  if (logCommits()) {
+    const char* file = sqlite3_db_filename(static_cast<sqlite3*>(db), "main");
+    std::fprintf(stderr, "database commit %lld %s\n", static_cast<long long>(n), file ? file : "");
+  }
   if (n == killAt()) {
     std::fprintf(stderr, "killed at database commit %lld\n", static_cast<long long>(n));
     std::_Exit(137);
@@ -51,7 +63,7 @@ Database::Database(const std::string& p, bool create, bool readOnly) : path(p) {
     throw Error("cannot open " + p + ": " + msg, code & 0xff);
   }
   sqlite3_busy_timeout(db_, 2000);
-  sqlite3_commit_hook(db_, onCommit, nullptr);
+  sqlite3_commit_hook(db_, onCommit, db_);
 }
 
 Database::~Database() { close(); }
@@ -109,6 +121,8 @@ void Database::backupTo(const std::string& dest) {
   {
     Database out(tmp);
     sqlite3_backup* b = sqlite3_backup_init(out.raw(), "main", db_, "main");
+    // The copy's write counts as a commit for the test-only switches too.
+    onCommit(out.raw());
     if (!b) fail(out.raw(), "cannot back up " + path + ": " + sqlite3_errmsg(out.raw()), SQLITE_ERROR);
     int rc = sqlite3_backup_step(b, -1);
     sqlite3_backup_finish(b);

@@ -66,7 +66,8 @@ class Transaction {
 
 // The test-only kill switch: with ORCHAVA_TEST_KILL_AT_COMMIT=k in the environment the process
 // ends (exit status 137, no clean-up) as its k-th write transaction is about to commit, so
-// crash tests can stop a run at every write. Unset, it costs nothing.
+// crash tests can stop a run at every write; with ORCHAVA_TEST_LOG_COMMITS=1 each commit's
+// number and file go to standard error. Unset, they cost nothing.
 std::int64_t commitsSoFar();
 
 class Statement {
