@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,3 +173,120 @@ TEST_F(VegLevelOne, LevelOneIsWonByReplayedTapsAndTheGameReturnsHome) {
 }
 
 }  // namespace
+
+// --- the screens read at a glance ----------------------------------------------------------------
+
+// A panel of the heads-up layer: a visible top-level widget of a canvas, where it is drawn.
+struct HudPanel {
+  std::string path;
+  double x, y, w, h;
+  int order;   // draw order over all the checked canvases
+  bool modal;  // a card on a full-screen veil: a modal overlay
+};
+
+double overlap(const HudPanel& a, const HudPanel& b) {
+  double w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  double h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+bool drawsSomething(const json& o) {
+  for (const json& c : o["components"])
+    if (c == "Image" || c == "Text" || c == "Button") return true;
+  for (const json& c : o["children"])
+    if (drawsSomething(c)) return true;
+  return false;
+}
+
+double groupAlpha(const json& o, double inherited) { return inherited * o.value("alpha", 1.0); }
+
+// The panels of these canvases, in draw order (canvases by their sorting order, then the tree).
+// The first canvas is the view's own: a full-screen widget there is its background. On the
+// others a full-screen widget is a modal veil, and the cards on it are the modal overlay.
+std::vector<HudPanel> hudPanels(const json& dump, const std::vector<std::string>& canvases) {
+  std::vector<std::pair<int, const json*>> found;
+  std::function<void(const json&)> find = [&](const json& o) {
+    for (const std::string& name : canvases)
+      if (o.value("name", "") == name && o.contains("sortingOrder")) found.push_back({o["sortingOrder"], &o});
+    for (const json& c : o["children"]) find(c);
+  };
+  for (const json& r : dump["roots"]) find(r);
+  std::stable_sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  std::vector<HudPanel> out;
+  auto add = [&](const json& o, const std::string& path, double alpha, bool modal) {
+    if (!o.contains("rect") || !drawsSomething(o) || groupAlpha(o, alpha) <= 0.01) return false;
+    const json& r = o["rect"];
+    HudPanel p{path + "/" + o["name"].get<std::string>(), r[0], r[1], r[2], r[3], int(out.size()), modal};
+    if (p.w < 20 || p.h < 20) return false;  // anchors and effect roots
+    if (p.w >= 1920 && p.h >= 1080) return true;
+    out.push_back(p);
+    return false;
+  };
+  for (auto& [sorting, canvas] : found) {
+    const std::string name = (*canvas)["name"];
+    double alpha = groupAlpha(*canvas, 1);
+    for (const json& c : (*canvas)["children"])
+      if (add(c, name, alpha, false) && name != canvases.front())
+        for (const json& card : c["children"]) add(card, name + "/" + c["name"].get<std::string>(), groupAlpha(c, alpha), true);
+  }
+  return out;
+}
+
+// Every visible text with letters, with its drawn pixel size.
+void visibleTexts(const json& o, double alpha, std::vector<std::pair<std::string, double>>& out) {
+  alpha = groupAlpha(o, alpha);
+  if (alpha <= 0.01) return;
+  if (o.contains("fontPixels") && !o.value("plainText", std::string()).empty())
+    out.push_back({o["name"].get<std::string>() + " \"" + o["plainText"].get<std::string>() + "\"", o["fontPixels"]});
+  for (const json& c : o["children"]) visibleTexts(c, alpha, out);
+}
+
+// Four screens a player sees most, from fresh data folders with the replay: no two visible panels
+// of the heads-up layer overlap unless one is a modal overlay above the other, and every text is
+// at least 14 pixels high on a 1280x720 window.
+TEST_F(VegLevelOne, TheMainScreensKeepTheirPanelsApartAndTheirTextsReadable) {
+  auto replayBefore = [&](int frame, const std::string& extra, const std::string& file) {
+    std::ifstream in(kReplay);
+    std::ofstream out(file);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("//", 0) == 0 || line.empty()) continue;
+      json e = json::parse(line, nullptr, false);
+      if (!e.is_discarded() && e.value("frame", 0) < frame) out << line << "\n";
+    }
+    out << extra;
+  };
+  struct Screen {
+    const char* name;
+    int frames;
+    std::string extra;  // replay lines after the recorded ones below `frames`
+    const char* view;   // the view's own canvas
+  };
+  const Screen screens[] = {{"home", 60, "", "HomeCanvas"},
+                            {"floor", 600, "", "ShopCanvas"},
+                            {"farm", 700, "{\"frame\": 610, \"tap\": \"JumpToFarmButton\"}\n", "FarmCanvas"},
+                            {"levelend", 9290, "", "ShopCanvas"}};
+  // The toast canvas is left out: a toast is a passing notice over whatever is there.
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.name);
+    std::string dir = freshDir(), replay = dir + "/replay.jsonl", dump = dir + "/dump.json";
+    replayBefore(s.frames > 60 ? s.frames : 0, s.extra, replay);
+    ASSERT_EQ(runProgram("--seed 7 --frames " + std::to_string(s.frames) + " --replay " + replay + " --data-dir " + dir +
+                         " --dump " + dump),
+              0);
+    json d = readJson(dump);
+    ASSERT_FALSE(d.is_discarded());
+    std::vector<HudPanel> panels =
+        hudPanels(d, {s.view, "HomePanels", "TargetCanvas", "GameOverCanvas", "CommonCanvas", "LanguageCanvas"});
+    EXPECT_GE(panels.size(), 2u) << "the screen has its panels";
+    for (std::size_t i = 0; i < panels.size(); ++i)
+      for (std::size_t j = i + 1; j < panels.size(); ++j) {
+        const HudPanel &a = panels[i], &b = panels[j];
+        // A modal overlay (a popup's card on its veil) may cover what is below it; nothing else may.
+        EXPECT_TRUE(b.modal || overlap(a, b) < 1) << b.path << " is drawn over " << a.path;
+      }
+    std::vector<std::pair<std::string, double>> texts;
+    for (const json& r : d["roots"]) visibleTexts(r, 1, texts);
+    EXPECT_FALSE(texts.empty());
+    for (auto& [what, px] : texts) EXPECT_GE(px * 720 / 1080, 14) << what;
+  }
+}

@@ -2,7 +2,9 @@
 // shop by the direct-gameplay threshold, and the return from a shop ("RHome" and the Play flag).
 #include "HomeTestSupport.h"
 
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 
 namespace {
@@ -165,6 +167,39 @@ TEST_F(HomeTest, ALockedShopOpensItsUnlockPanelUnlessTheFreeOfferNamesIt) {
   EXPECT_TRUE(shown(m->downloadPanel));
   EXPECT_EQ(text(m->downloadPanelTitle), "Fruit Shop");
   m->stopDownload();
+}
+
+}  // namespace
+
+namespace {
+
+using hometest::HomeTest;
+
+// Every visible text on the home screen that is a term of the table follows the language chosen,
+// the shop names on the map among them.
+TEST_F(HomeTest, TextsWithATermFollowTheLanguage) {
+  enterHome();
+  ASSERT_TRUE(ov::Localization::setLanguage("French"));
+  app->frames(1);
+  const ov::TermTable& table = ov::Localization::table();
+  int checked = 0;
+  for (ov::GameObject* root : app->engine().allRoots())
+    for (ov::Text* t : root->getComponentsInChildren<ov::Text>(false)) {
+      std::string shown = t->plainText();
+      std::optional<std::string> french = table.text(shown, "French");
+      if (!table.has(shown) || !french || *french == shown) continue;
+      ++checked;
+      ADD_FAILURE() << t->gameObject()->name << " still reads \"" << shown << "\" in French";
+    }
+  EXPECT_EQ(checked, 0);
+  ov::GameObject* name = nullptr;
+  for (ov::GameObject* root : app->engine().allRoots())
+    if (ov::GameObject* card = root->findDeep("VegShopButton")) name = card->findDeep("Name");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->getComponent<ov::Text>()->text, "Boutique de légumes");
+  ASSERT_TRUE(ov::Localization::setLanguage("Japanese"));
+  EXPECT_EQ(name->getComponent<ov::Text>()->text, "八百屋");
+  ov::Localization::setLanguage("English");
 }
 
 }  // namespace
