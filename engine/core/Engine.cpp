@@ -21,6 +21,7 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
 
 Engine::~Engine() {
   scheduler_.clear();
+  freed_.clear();
   // Scenes go without life-cycle calls: the program is ending.
   active_.reset();
   persistent_.reset();
@@ -89,6 +90,7 @@ void Engine::runHooks(FramePhase p) {
 
 void Engine::step(float realDelta) {
   inFrame_ = true;
+  freed_.clear();  // nothing of the last frame's calls is on the stack any more
   float dt = std::min(std::max(realDelta, 0.f), Time::maximumDeltaTime);
   Time::unscaledDeltaTime = dt;
   Time::deltaTime = dt * Time::timeScale;

@@ -149,6 +149,8 @@ class Engine {
   bool quitDone_ = false;
   int callDepth_ = 0;
   bool flushing_ = false;
+  int keepFreed_ = 0;                          // > 0: freed objects wait in freed_
+  std::vector<std::unique_ptr<Object>> freed_;  // destroyed, off the tree, freed at the next frame
 };
 
 inline Engine& engine() { return *Engine::current(); }

@@ -31,7 +31,12 @@ Component* GameObject::attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->go_ = this;
   components_.push_back(std::move(c));
-  engine().componentAttached(raw);
+  Engine& e = engine();
+  // A component that destroys itself (or its object) in awake must not leave the caller of
+  // addComponent holding freed memory: what is freed meanwhile waits for the next frame.
+  ++e.keepFreed_;
+  e.componentAttached(raw);
+  --e.keepFreed_;
   return raw;
 }
 

@@ -156,6 +156,7 @@ void Engine::flushDestroyed() {
         if (it->get() == c) {
           auto keep = std::move(*it);
           list.erase(it);
+          if (keepFreed_ > 0) freed_.push_back(std::move(keep));
           break;  // keep goes out of scope here and frees the component
         }
     }
@@ -170,7 +171,7 @@ void Engine::flushDestroyed() {
       walk(go);
       if (go->parent_ && go->parent_->destroyed_) continue;  // freed with its parent
       auto self = go->detach();
-      self.reset();
+      if (keepFreed_ > 0) freed_.push_back(std::move(self));
     }
   }
   if (!gone.empty()) {

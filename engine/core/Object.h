@@ -17,11 +17,41 @@ class GameObject;
 class Component;
 void dontDestroyOnLoad(GameObject* go);
 
+// The life-cycle contract.
+//
+// An object inactive in the hierarchy gets none of these calls but onDestroy (when it woke
+// before); a disabled component gets only onEnable (when enabled again) and onDestroy.
+//   awake       once, when the component is first on an active object (at creation, or when
+//               its object first becomes active in the hierarchy; inside a batch, such as a
+//               scene build or a template, when the batch ends). Never for an object that is
+//               destroyed before it was ever active.
+//   onEnable    each time it becomes enabled on an object active in the hierarchy.
+//   start       once, before its first update, in the first frame in which it is enabled and
+//               active (lower executionOrder first).
+//   fixedUpdate, update, lateUpdate, onApplicationFocus/Pause/Quit
+//               only while enabled, started and active in the hierarchy.
+//   onDisable   when it stops being enabled and active (its object or a parent deactivated,
+//               setEnabled(false), or destroyed), only after an onEnable.
+//   onDestroy   when it or its object is destroyed, only if awake ran.
+//
+// Order in a tree: enable, disable and destroy all go parent first, then the children in
+// their order, components of one object in the order they were added. (Disabling and
+// destroying parent first is kept on purpose: handlers such as a customer's or the level
+// grid's onDisable hide and reset their children in their own call, before the children's
+// calls see them.)
+//
+// Destroy inside a call: the object (with its children and components) tests as absent at once
+// (alive(), Ref, look-ups); its routines and other tasks end at once (Scheduler.h). Its
+// onDisable/onDestroy calls run, and its memory is freed, once the engine call on the stack
+// has returned: at the end of the current frame phase, or, outside a frame, when the
+// outermost engine call returns (or at once when none is running). A component that destroys
+// itself or its object in awake stays in memory, absent, until the next frame, so the pointer
+// addComponent returned may still be tested with alive().
 class Component : public Object {
  public:
   virtual ~Component();
 
-  // Life-cycle calls, in the order the engine makes them.
+  // Life-cycle calls, in the order the engine makes them (see the contract above).
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}

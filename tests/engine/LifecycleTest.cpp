@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -212,3 +213,64 @@ TEST(Lifecycle, TemplatesInstantiateUnderAParent) {
 }
 
 }  // namespace
+
+namespace {
+int gSelfDestroyerFreed = 0;
+struct SelfDestroyer : Component {
+  bool whole = false;  // the object too
+  explicit SelfDestroyer(bool w) : whole(w) {}
+  ~SelfDestroyer() override { ++gSelfDestroyerFreed; }
+  void awake() override {
+    if (whole) destroy(gameObject());
+    else destroy(this);
+  }
+  void onDestroy() override { gLog.push_back("gone"); }
+};
+}  // namespace
+
+TEST(Lifecycle, AComponentThatDestroysItselfInAwakeStaysAbsentInMemoryUntilTheNextFrame) {
+  for (bool whole : {false, true}) {
+    SCOPED_TRACE(whole ? "destroys its object" : "destroys itself");
+    gLog.clear();
+    gSelfDestroyerFreed = 0;
+    ovtest::TestApp app{[](Engine&) {}};
+    GameObject* go = GameObject::create("Short");
+    Ref<GameObject> ref(go);
+    SelfDestroyer* c = go->addComponent<SelfDestroyer>(whole);
+    EXPECT_FALSE(alive(c));
+    EXPECT_EQ(go->getComponent<SelfDestroyer>(), nullptr);
+    EXPECT_EQ(bool(ref), !whole);
+    EXPECT_EQ(gLog, (std::vector<std::string>{"gone"})) << "its calls ran at once";
+    EXPECT_EQ(gSelfDestroyerFreed, 0);
+    app.frames(1);
+    EXPECT_EQ(gSelfDestroyerFreed, 1);
+  }
+}
+
+TEST(Lifecycle, ADestroyInsideACallTakesEffectAtOnceAndItsCallsFollowWhenThePhaseEnds) {
+  struct Destroyer : Component {
+    Ref<GameObject> victim;
+    bool absentInside = false;
+    bool callsInside = false;
+    void update() override {
+      GameObject* v = victim.get();
+      if (!v) return;
+      destroy(v);
+      absentInside = !victim && !alive(v) && !GameObject::findByName("two");
+      callsInside = std::find(gLog.begin(), gLog.end(), "b.disable") != gLog.end();
+    }
+  };
+  gLog.clear();
+  ovtest::TestApp app(twoObjectScene);
+  app.load(0);
+  auto* d = GameObject::create("Destroyer")->addComponent<Destroyer>();
+  app.frames(1);
+  d->victim = app.find("two");
+  gLog.clear();
+  app.frames(1);
+  EXPECT_TRUE(d->absentInside);
+  EXPECT_FALSE(d->callsInside);
+  auto has = [](const char* e) { return std::find(gLog.begin(), gLog.end(), e) != gLog.end(); };
+  EXPECT_TRUE(has("b.disable") && has("b.destroy") && has("c.destroy"));
+  EXPECT_FALSE(has("b.late")) << "no later phase of the frame reaches it";
+}

@@ -49,7 +49,9 @@ TEST(CustomerSpawner, FirstCustomerAtOnceThenSixToEightSecondsApart) {
       gaps.insert(whole);
     }
     // Four seats: the fifth waits for one to be freed.
-    if (seed <= 3) EXPECT_TRUE(arrivals(lv, 1, 20).empty());
+    if (seed <= 3) {
+      EXPECT_TRUE(arrivals(lv, 1, 20).empty());
+    }
   }
   EXPECT_EQ(gaps, (std::set<long>{6, 7, 8}));
 }
