@@ -296,7 +296,7 @@ void CropCollecting::ShowForceGotoShopHelpIfUserStillInFarmAfterCertainCroped() 
   VegFarmManager* f = farm::side();
   ov::GameObject* help = f ? f->ForceGoToShopHelp.get() : nullptr;
   if (farm::shown(help) || m->isHelp || !farm::done(farm::kCropHelpCompleted)) return;
-  m->isHelp = true;
+  m->hold(LevelHold::help, "go to the shop help");
   if (help) help->setActive(true);
 }
 

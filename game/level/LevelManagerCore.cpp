@@ -80,11 +80,78 @@ void LevelManagerCore::takeBoosters() {
 }
 
 void LevelManagerCore::start() {
+  if (phase_ == LevelPhase::notStarted) phase_ = LevelPhase::targetStrip;
   startRoutine(updateCoroutine());
   use(seams().toasts).setToastObject(toastMessage.get());
 }
 
 void LevelManagerCore::onDestroy() { clearInstance(); }
+
+// --- phase and holds -------------------------------------------------------------------------
+
+const char* nameOf(LevelHold h) {
+  switch (h) {
+    case LevelHold::help: return "help";
+    case LevelHold::pause: return "pause";
+  }
+  return "?";
+}
+
+void LevelManagerCore::setHoldFlag(LevelHold reason, bool on) {
+  switch (reason) {
+    case LevelHold::help: isHelp = on; break;
+    case LevelHold::pause: isGamePaused = on; break;
+  }
+}
+
+bool LevelManagerCore::isHeld(LevelHold reason) const {
+  return std::any_of(holds_.begin(), holds_.end(), [reason](const Held& h) { return h.reason == reason; });
+}
+
+void LevelManagerCore::hold(LevelHold reason, const char* why) {
+  if (!isHeld(reason)) {
+    holds_.push_back({reason, ov::Time::unscaledTime, false});
+    ov::Debug::log(ov::cat("level held: ", nameOf(reason), " (", why, ")"));
+  }
+  setHoldFlag(reason, true);
+}
+
+void LevelManagerCore::release(LevelHold reason, const char* why) {
+  if (isHeld(reason)) {
+    std::erase_if(holds_, [reason](const Held& h) { return h.reason == reason; });
+    ov::Debug::log(ov::cat("level released: ", nameOf(reason), " (", why, ")"));
+  }
+  setHoldFlag(reason, false);
+}
+
+void LevelManagerCore::update() {
+  constexpr double kLongHold = 60;
+  for (Held& h : holds_)
+    if (!h.logged && ov::Time::unscaledTime - h.since > kLongHold) {
+      h.logged = true;
+      ov::Debug::logWarning(ov::cat("the level has been held by ", nameOf(h.reason), " for more than a minute"));
+    }
+}
+
+void LevelManagerCore::endLevel(const char* why) {
+  if (phase_ < LevelPhase::ending) {
+    phase_ = LevelPhase::ending;
+    for (const Held& h : holds_) holdsAtEnd_.push_back(h.reason);
+    ov::Debug::log(ov::cat("level ends: ", why));
+  }
+  isGameOver = true;
+}
+
+void LevelManagerCore::startPlaying() {
+  if (phase_ < LevelPhase::playing) phase_ = LevelPhase::playing;
+  isGameStarted = true;
+}
+
+void LevelManagerCore::continueFor(int extraSeconds) {
+  levelEndDate = now().addSeconds(extraSeconds);
+  tm = 0;
+  lvlReqSeconds = float(extraSeconds);
+}
 
 // --- level start ---------------------------------------------------------------------------
 
@@ -120,7 +187,7 @@ void LevelManagerCore::enableCustomers() {
   levelStartDate = now();
   levelEndDate = levelStartDate.addSeconds(levelFigures().levelTime);
   levelTimeSpan = levelEndDate.secondsSince(now());
-  isGameStarted = true;
+  startPlaying();
   // A tutorial step may start the level again; the spawner is started once all the same, since
   // each start would run one more arrival routine and bring customers at twice the pace.
   if (!spawnerStarted_) {
@@ -250,7 +317,7 @@ void LevelManagerCore::pauseGameTime() {
       use(seams().unlock).maySelectPopupHideOnPause())
     setShown(selectPopup, false);
   ov::Time::timeScale = 0;
-  isGamePaused = true;
+  hold(LevelHold::pause, "game time paused");
   // The plots take this moment as their pause date, so it is set before they pause.
   gamePauseDate = now();
   use(seams().farm).pauseFarmTime();
@@ -260,7 +327,7 @@ void LevelManagerCore::resumeGameTime() {
   use(seams().host).unpassSounds();
   if (profile_->pausesGameSounds) use(seams().host).unPauseGameSounds();
   ov::Time::timeScale = 1;
-  isGamePaused = false;
+  release(LevelHold::pause, "game time resumed");
   use(seams().farm).resumeFarmTime();
 }
 
@@ -347,8 +414,11 @@ void LevelManagerCore::levelFailedNextButton() {
 ov::Routine LevelManagerCore::returnToHomeScene() {
   if (profile_->returnClosesLevelChallenge) use(seams().host).closeLevelChallenge();
   if (profile_->returnLiftsSoundPause) use(seams().host).unpassSounds();
+  // Leaving also ends the clock. A level left before its end (from the pause panel) is not an
+  // ending, so the holds it had are not the ending's.
+  phase_ = LevelPhase::over;
+  isGameOver = true;
   isLoading = true;
-  isGameOver = true;  // also ends the clock
   if (profile_->returnResetsTimeScale) {
     use(seams().downloads).clearDownloadCache();
     ov::Time::timeScale = 1;

@@ -5,7 +5,9 @@
 // a thin class over this core; the shops' differences are the rows of ShopProfile.cpp and the
 // few overrides of those classes.
 //
-// Field names are the ones the other parts of the game read and write directly. Note that
+// The level's state has one owner: this class. Its phase and its holds change only through the
+// calls below that say why (hold, release, endLevel, ...); the flags `isHelp`, `isGameOver`,
+// `isGamePaused`, `isGameStarted` and `isLoading` are read-only views of that state. Note that
 // `timeLeftInSeconds` counts the ELAPSED whole seconds (the integer part of `tm`); the remaining
 // time is `lvlReqSeconds` minus it.
 #include <string>
@@ -37,6 +39,30 @@ struct LevelFigures {
 // shows no fractional part (60, 59.5).
 std::string shortestDecimal(double v);
 
+// Where a level is: created, showing its target strip, played, ended (the level-end decision
+// and screens), left (a scene change out of it has begun).
+enum class LevelPhase { notStarted, targetStrip, playing, ending, over };
+
+// Why the level is held. help: a tutorial or help step (`isHelp`); pause: the game time is
+// stopped (`isGamePaused`: the pause panel, the continue offer, a shop's closing pause).
+enum class LevelHold { help, pause };
+const char* nameOf(LevelHold h);
+
+// A flag others read as a bool and only its owner writes.
+template <class Owner>
+class ReadOnlyFlag {
+ public:
+  operator bool() const { return on_; }
+
+ private:
+  friend Owner;
+  ReadOnlyFlag& operator=(bool on) {
+    on_ = on;
+    return *this;
+  }
+  bool on_ = false;
+};
+
 class LevelManagerCore : public ov::Component {
  public:
   explicit LevelManagerCore(int shopNumber);
@@ -54,12 +80,27 @@ class LevelManagerCore : public ov::Component {
   bool isVIPBooster = false;  // each paying customer adds 1 gem
   ov::Ref<ov::GameObject> freezeBoosterPanel, doubleCropBoosterPanel, VipBoosterPanel;
 
-  // --- level state ---
-  bool isGameOver = false;     // the level has ended (or is being left); never cleared
-  bool isGameStarted = false;  // set by enableCustomers; the clock counts from then on
-  bool isGamePaused = false;   // set and cleared together with the engine's time scale
-  bool isHelp = false;         // a tutorial step holds the level
-  bool isLoading = false;      // a scene change out of the level has begun
+  // --- level state: read-only views of the phase and the holds ---
+  ReadOnlyFlag<LevelManagerCore> isGameOver;     // ending or over; never cleared
+  ReadOnlyFlag<LevelManagerCore> isGameStarted;  // played from enableCustomers on; never cleared
+  ReadOnlyFlag<LevelManagerCore> isGamePaused;   // held by pause (set with the time scale)
+  ReadOnlyFlag<LevelManagerCore> isHelp;         // held by help
+  ReadOnlyFlag<LevelManagerCore> isLoading;      // over: a scene change out of the level has begun
+
+  LevelPhase phase() const { return phase_; }
+  // Holds do not nest: a reason is held or not, and the last call wins. why goes to the log.
+  void hold(LevelHold reason, const char* why);
+  void release(LevelHold reason, const char* why);
+  bool isHeld(LevelHold reason) const;
+  bool held() const { return !holds_.empty(); }
+  // The level is played from now on (isGameStarted); enableCustomers calls it.
+  void startPlaying();
+  // The level has ended (time out, all customers gone, the continue offer declined, ...).
+  void endLevel(const char* why);
+  // The holds that were still set when the level ended (empty for a level that ended cleanly).
+  const std::vector<LevelHold>& holdsAtEnd() const { return holdsAtEnd_; }
+  // The continue offer taken: the level runs again for extraSeconds from now.
+  void continueFor(int extraSeconds);
   bool isTargetReached = false, isAllCustomerServed = false, isTimeReached = false;
   int noOfCustomerMissed = 0;
   int gainedCoins = 0;
@@ -113,6 +154,8 @@ class LevelManagerCore : public ov::Component {
   // Starts the clock routine and hands the toast object to the toast service.
   void start() override;
   void onDestroy() override;
+  // Names in the log a hold that has lasted more than a minute.
+  void update() override;
 
   // --- level start ---
   // Called once by the target strip when it has run.
@@ -195,8 +238,18 @@ class LevelManagerCore : public ov::Component {
   void moveCurrentLevelOn();
   void writeReturnFlags(bool writeFail, int fail);
 
+  void setHoldFlag(LevelHold reason, bool on);
+
   int shop_;
   const ShopProfile* profile_;
+  LevelPhase phase_ = LevelPhase::notStarted;
+  struct Held {
+    LevelHold reason;
+    double since;   // unscaled time
+    bool logged;    // the over-a-minute line is written once per hold
+  };
+  std::vector<Held> holds_;
+  std::vector<LevelHold> holdsAtEnd_;
   bool spawnerStarted_ = false;
 };
 

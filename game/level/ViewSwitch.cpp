@@ -183,7 +183,7 @@ void ViewSwitch::firstReturnToShop(const char* key) {
   if (ov::Prefs::getInt(key) != 0) return;
   LevelManagerCore* m = manager();
   ov::Prefs::setInt(key, 1);
-  m->isHelp = false;
+  m->release(LevelHold::help, "first return to the shop");
   if (FingerTouch* f = swipe()) f->isPause = false;
   setShown(m->jumpToShopButton, true);
 }
@@ -197,7 +197,7 @@ void ViewSwitch::vegJumpToFarm() {
   LevelManagerCore* m = manager();
   if (shown(ForceGoToFarmHelp) && done(kCropHelpCompleted)) {
     setShown(ForceGoToFarmHelp, false);
-    m->isHelp = false;
+    m->release(LevelHold::help, "went to the farm as the help asked");
   }
   if (done(kCropHelpCompleted)) use(seams().stationHints).resetIdleTapHint();
   else m->idleTimeInSeconds = 2;
@@ -231,7 +231,7 @@ void ViewSwitch::vegJumpToFarm() {
   if (help) {
     setShown(m->currentPopUp, false);
     use(seams().tutorial).setFarmHelpText(localized(help));
-    m->isHelp = true;
+    m->hold(LevelHold::help, help);
   }
   if (use(seams().farmView).farmExists() && shown(m->jumpToShopButton)) use(seams().farmView).showFarmFieldNextTask();
   ov::Debug::log(ov::cat("mainLevel:---- ", main));
@@ -261,11 +261,12 @@ void ViewSwitch::vegJumpToShop() {
   LevelManagerCore* m = manager();
   if (shown(ForceGoToShopHelp) && done(kCropHelpCompleted)) {
     setShown(ForceGoToShopHelp, false);
-    m->isHelp = false;
+    m->release(LevelHold::help, "went to the shop as the help asked");
   }
   if (done(kCropHelpCompleted)) use(seams().stationHints).resetIdleTapHint();
   int main = mainLevel();
-  if (main <= 1 && done(kSeedingHelpCompleted) && done(kCropHelpCompleted)) m->isHelp = false;
+  if (main <= 1 && done(kSeedingHelpCompleted) && done(kCropHelpCompleted))
+    m->release(LevelHold::help, "the farm helps are done");
   setShown(CustomerWaitingMoreIndicator, false);
   setShown(JumpToFarmHelpIndicator, false);
   ResetFarmCropStatus();

@@ -111,7 +111,7 @@ void GameOverDecision::endWithoutOffer(const std::string& status) {
   stage_ = Stage::Ended;
   if (CustomerSpawner* sp = spawner()) sp->MoveAllCustomerToOutShop();
   setShown(m->pauseButton.get(), false);
-  m->isGameOver = true;
+  m->endLevel("no continue offer");
   starsChecking();
   OffersGameOver* o = OffersGameOver::live();
   if (!o) {
@@ -170,7 +170,7 @@ void GameOverDecision::closeOffer() {
   if (OffersGameOver* o = OffersGameOver::live()) levelend::closePanel(o->levelContinuePanel.get());
   ov::Time::timeScale = 1;
   if (LevelManagerCore* m = manager()) {
-    m->isGamePaused = false;
+    m->release(LevelHold::pause, "continue offer closed");
     use(m->seams().farm).resumeFarmTime();
   }
 }
@@ -179,8 +179,8 @@ void GameOverDecision::beforeGameOverSteps() {
   LevelManagerCore* m = manager();
   if (!m || stage_ == Stage::Ended) return;
   stage_ = Stage::Ended;
-  m->isGameOver = true;
-  if (profile_->closingPausesLevel) m->isGamePaused = true;
+  m->endLevel("continue offer declined");
+  if (profile_->closingPausesLevel) m->hold(LevelHold::pause, "the level-end screen");
   if (CustomerSpawner* sp = spawner()) {
     sp->MoveAllCustomerToOutShop();
     sp->collectAllCoins();
@@ -197,7 +197,7 @@ void GameOverDecision::endWonDuringOffer() {
   m->resumeGameTime();
   if (CustomerSpawner* sp = spawner()) sp->MoveAllCustomerToOutShop();
   setShown(m->pauseButton.get(), false);
-  m->isGameOver = true;
+  m->endLevel("target reached during the continue offer");
   starsChecking();
   if (OffersGameOver* o = OffersGameOver::live()) o->ResetLevelFailureCount();
 }
@@ -229,10 +229,8 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   LevelManagerCore* m = manager();
   if (!m) co_return;
   ov::Time::timeScale = 1;
-  m->isGamePaused = false;
-  m->levelEndDate = ov::engine().clock().localNow().addSeconds(extraSeconds);
-  m->tm = 0;
-  m->lvlReqSeconds = float(extraSeconds);
+  m->release(LevelHold::pause, "level continued");
+  m->continueFor(extraSeconds);
   if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isHold = false;
 
   if (CustomerSpawner* sp = spawner()) newCustomerBatch(*sp, extraCustomers());

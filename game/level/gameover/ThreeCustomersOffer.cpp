@@ -54,7 +54,7 @@ void ThreeCustomersOffer::check3CustmerNeed() {
     return;
   }
   setShown(m->pauseButton.get(), false);
-  m->isGameOver = true;
+  m->endLevel("the three-customers offer is not shown");
   if (auto* d = getComponent<GameOverDecision>()) d->starsChecking();
   if (LevelEndScreen* s = LevelEndScreen::forShop(m->shopNumber())) s->checkIslevelSuccess();
 }

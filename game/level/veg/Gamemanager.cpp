@@ -22,7 +22,7 @@ void Gamemanager::AddGamePauseTime() {
 
 ov::Routine Gamemanager::StartGamePlay() {
   co_await ov::seconds(2);
-  isGameStarted = true;
+  startPlaying();
 }
 
 int Gamemanager::GetInt(const std::string& key) { return ov::Prefs::getInt(key); }

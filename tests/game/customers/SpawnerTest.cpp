@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "CustomerTestSupport.h"
@@ -73,18 +74,22 @@ TEST(CustomerSpawner, NextCustomerComesWithinASecondWhenTheCounterEmpties) {
 TEST(CustomerSpawner, NobodyArrivesWhilePausedHeldOrOver) {
   struct Case {
     const char* what;
-    bool LevelManagerCore::*flag;
+    std::function<void(LevelManagerCore*, bool)> set;
+    bool lifts;
   };
-  for (Case c : {Case{"paused", &LevelManagerCore::isGamePaused}, Case{"tutorial", &LevelManagerCore::isHelp},
-                 Case{"over", &LevelManagerCore::isGameOver}}) {
+  auto holding = [](LevelHold h) {
+    return [h](LevelManagerCore* m, bool on) { on ? m->hold(h, "test") : m->release(h, "test"); };
+  };
+  for (const Case& c : {Case{"paused", holding(LevelHold::pause), true}, Case{"tutorial", holding(LevelHold::help), true},
+                        Case{"over", [](LevelManagerCore* m, bool) { m->endLevel("test"); }, false}}) {
     Level lv(kGrainShop);
     lv.setRows(tomatoRows(3));
-    lv.m->*c.flag = true;
+    c.set(lv.m, true);
     lv.start(3);
     EXPECT_TRUE(arrivals(lv, 1, 20).empty()) << c.what;
     EXPECT_EQ(lv.sp->levelCustomers, 3) << c.what;
-    if (c.flag == &LevelManagerCore::isGameOver) continue;
-    lv.m->*c.flag = false;
+    if (!c.lifts) continue;
+    c.set(lv.m, false);
     EXPECT_EQ(arrivals(lv, 1, 2).size(), 1u) << c.what;  // the counter is empty: the next frame
   }
 }

@@ -141,7 +141,7 @@ TEST_F(VegFarmTools, TheSickleDraggedAcrossHarvestsEachRipeField) {
     restart();
     enterAt(c.mainLevel, c.tutorialsDone);
     toFarm();
-    m->isHelp = false;
+    m->release(orchava::LevelHold::help, "test");
     m->totalNoOfTimesCropedCount = 0;
     for (int i = 0; i < 3; ++i) sow(field(i), "Tomato");
     wait(10);
@@ -199,11 +199,11 @@ TEST_F(VegFarmTools, TheSickleSendsThePlayerToTheShopOnTheFirstLevels) {
     restart();
     enterAt(c.mainLevel);
     toFarm();
-    m->isHelp = false;
+    m->release(orchava::LevelHold::help, "test");
     sow(field(0), "Tomato");
     wait(10);
     m->totalNoOfTimesCropedCount = c.harvestsBefore;
-    m->isHelp = c.helpHeld;
+    c.helpHeld ? m->hold(orchava::LevelHold::help, "test") : m->release(orchava::LevelHold::help, "test");
     ASSERT_TRUE(side->sickelPopUp->activeSelf());
     ASSERT_TRUE(ov::input::tap(sickle()));
     app->frames(1);

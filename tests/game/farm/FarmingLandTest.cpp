@@ -110,7 +110,7 @@ TEST_F(VegField, APauseShiftsTheReadyMoment) {
   sow(field(1), "Carrot");
   ov::DateTime target = field(1)->targetPrepareDate;
   m->resumeGameTime();
-  m->isGameOver = true;
+  m->endLevel("test");
   m->pauseGameTime();
   wait(30);
   m->resumeGameTime();

@@ -108,7 +108,7 @@ TEST(PlotFarm, APauseMovesTheReadyDateByThePausedSpanUnlessTheLevelIsOver) {
 
     FarmPlot* q = f.plot(shop.code, 1);
     ov::DateTime ready = q->targetPrepareDate;
-    f.m->isGameOver = true;
+    f.m->endLevel("test");
     f.plots->pausePlotTime();
     f.app->clock().advance(30);
     f.plots->resumePlotTime();

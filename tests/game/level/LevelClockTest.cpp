@@ -124,12 +124,12 @@ TEST(LevelPause, PausesDoNotNestAndStopTheClock) {
   EXPECT_EQ(lv.rec.count("resumeFarmTime"), 1);
 
   // The flag alone holds the clock as well, and so does a tutorial step.
-  lv.m->isGamePaused = true;
+  lv.m->hold(orchava::LevelHold::pause, "test");
   tm = lv.m->tm;
   lv.app.frames(60);
   EXPECT_EQ(lv.m->tm, tm);
-  lv.m->isGamePaused = false;
-  lv.m->isHelp = true;
+  lv.m->release(orchava::LevelHold::pause, "test");
+  lv.m->hold(orchava::LevelHold::help, "test");
   lv.app.frames(60);
   EXPECT_EQ(lv.m->tm, tm);
 }

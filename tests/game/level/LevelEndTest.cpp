@@ -190,7 +190,7 @@ TEST(LevelEnd, TheBannerNamesTheResultByTheCoinsAndTheWholeSeconds) {
     EndLevel lv(kFlowerShop);
     lv.m->gainedCoins = c.coins;
     lv.m->tm = c.tm;
-    lv.m->isGameOver = true;
+    lv.m->endLevel("test");
     lv.screen->checkIslevelSuccess();
     lv.app->frames(2);
     EXPECT_EQ(bannerTitle(lv.panels), c.title);

@@ -120,7 +120,7 @@ TEST_F(VegViewSwitch, TheFirstFarmVisitsTeachSowingAndHarvesting) {
     enterWithHelps(c.mainLevel);
     ov::Prefs::setInt(farm::kSeedingHelpCompleted, c.seedingDone);
     ov::Prefs::setInt(farm::kCropHelpCompleted, c.harvestDone);
-    m->isHelp = false;
+    m->release(orchava::LevelHold::help, "test");
     toFarm();
     EXPECT_TRUE(farmShown());
     EXPECT_EQ(m->isHelp, c.help != nullptr) << "a farm lesson holds the level";
@@ -227,7 +227,6 @@ TEST_F(VegViewSwitch, TheSwipeIsRefusedWhileTheLevelOrTheInputIsHeld) {
   };
   const Hold holds[] = {
       {"paused", [this](bool on) { on ? m->pauseGameTime() : m->resumeGameTime(); }},
-      {"over", [this](bool on) { m->isGameOver = on; }},
       {"a tool held", [this](bool on) { touch->isHold = on; }},
       {"tutorial lock", [this](bool on) { touch->isPause = on; }},
       {"unlock popup", [this](bool on) { side->unlockLandPopUp->setActive(on); }},
@@ -251,6 +250,11 @@ TEST_F(VegViewSwitch, TheSwipeIsRefusedWhileTheLevelOrTheInputIsHeld) {
   side->seedingPopUp->setActive(false);
   swipeBy({300, 0});
   EXPECT_FALSE(farmShown());
+
+  // An ended level refuses it as well (checked last: an ended level stays ended).
+  m->endLevel("test");
+  swipeBy({300, 0});
+  EXPECT_FALSE(farmShown());
 }
 
 // On main level 1 the farm keeps the player until the harvest is taught: the swipe back shows
@@ -260,7 +264,7 @@ TEST_F(VegViewSwitch, TheFirstLevelKeepsThePlayerInTheFarmUntilTheHarvest) {
   touch->isFarm = true;
   touch->isShop = false;
   view->jumpToFarm();
-  m->isHelp = false;
+  m->release(orchava::LevelHold::help, "test");
   side->seedingPopUp->setActive(false);
   swipeBy({-300, 0});
   EXPECT_TRUE(farmShown());
@@ -317,7 +321,7 @@ TEST(LaterShopViewSwitch, EachShopSwitchesItsOwnWay) {
     spies::spyOn<spies::FarmViewSpy>(m, &ShopSeams::farmView).showFarmFieldNextTask = [&] { ++nextTasks; };
     spies::spyOn<spies::FarmViewSpy>(m, &ShopSeams::farmView).farmExists = [] { return true; };
     spies::spyOn<spies::ShopTutorialSpy>(m, &ShopSeams::tutorial).EnterToFirstTimeinFarm = [&](int) { ++firstEntries; };
-    m->isHelp = true;
+    m->hold(orchava::LevelHold::help, "test");
     v.touch->isPause = true;
     m->jumpToShopButton->setActive(false);
 

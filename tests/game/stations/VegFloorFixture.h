@@ -106,7 +106,7 @@ class VegFloor : public vegdbtest::VegDb {
   // The level runs (long enough for any test), as after the target strip.
   void startLevel() {
     m->lvlReqSeconds = 100000;
-    m->isGameStarted = true;
+    m->startPlaying();
   }
 
   StandInCustomer* customer(const std::string& name, std::vector<std::string> wants, bool seated = true) {
