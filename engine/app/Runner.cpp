@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/app/Dump.h"
 #include "engine/app/Replay.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -52,7 +55,19 @@ KeyCode keyOf(SDL_Keycode k) {
 // SDL gives renderer-logical pixels with y down; the screen has y up.
 Vec2 toScreen(int x, int y) { return {float(x), float(Screen::height - y)}; }
 
+// Headless, the wall clock starts at the real time and moves by each fixed step, so a replay's
+// wall-clock timers (the farms') come due on the same frame in every run.
+std::shared_ptr<ManualClock> steppedClock(Engine& engine) {
+  SystemClock real;
+  DateTime local = real.localNow();
+  auto offset = int(std::lround(local.secondsSince(real.utcNow())));
+  auto clock = std::make_shared<ManualClock>(local, offset);
+  engine.setClock(clock);
+  return clock;
+}
+
 bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
+  std::shared_ptr<ManualClock> clock = steppedClock(engine);
   long frames = opt.frames;
   if (frames < 0) frames = std::max({1L, opt.screenshot.empty() ? 1L : 60L, replay.lastFrame()});
   bool ok = true, captured = false;
@@ -63,6 +78,7 @@ bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
     std::unique_ptr<Renderer> off;
     if (i == frames && !opt.screenshot.empty()) off = Renderer::offscreen();
     engine.step(kStep);
+    clock->advance(kStep);
     if (off) {
       ok = writeScreenshot(off->readPixels(), opt.screenshot);
       captured = true;

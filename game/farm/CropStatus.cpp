@@ -9,6 +9,12 @@
 
 namespace orchava {
 
+void CropStatus::countDownTo(ov::DateTime target, int growSeconds, double spanSeconds) {
+  Targetdate = target;
+  timeTocompletePrepare = growSeconds;
+  if (ov::Slider* s = filler.get()) s->maxValue = float(spanSeconds);
+}
+
 void CropStatus::update() {
   if (isCompleted) return;
   ov::DateTime now = ov::engine().clock().localNow();

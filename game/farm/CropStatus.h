@@ -23,6 +23,9 @@ class CropStatus : public ov::Component {
   double tsp = 0;  // seconds remaining
   int timeTocompletePrepare = 0;
 
+  // Takes a plot's ready moment, grow time and growth span (the slider's maximum).
+  void countDownTo(ov::DateTime target, int growSeconds, double spanSeconds);
+
   void update() override;
   void onDisable() override { isCompleted = false; }
 

@@ -198,35 +198,31 @@ void FarmPlot::hideFeedingPopUp() {
   if (ov::GameObject* current = m ? m->currentPopUp.get() : nullptr; farm::shown(current)) current->setActive(false);
 }
 
-void FarmPlot::activeFeed() {
+// One half of the grow popup shown, the other hidden, and the shown half's tool back in place.
+void FarmPlot::showHalf(bool feed) {
   PlotFarmSide* s = farmSide();
   if (!s) return;
-  farm::setShown(s->activeFeedPopup, true);
-  farm::setShown(s->activeCollectPopup, false);
-  if (ov::GameObject* feed = s->activeFeedPopup.get())
-    for (FarmTool* t : feed->getComponentsInChildren<FarmTool>(true)) t->returnToInitial();
+  const ov::Ref<ov::GameObject>& shown = feed ? s->activeFeedPopup : s->activeCollectPopup;
+  farm::setShown(shown, true);
+  farm::setShown(feed ? s->activeCollectPopup : s->activeFeedPopup, false);
+  if (ov::GameObject* half = shown.get())
+    for (FarmTool* t : half->getComponentsInChildren<FarmTool>(true)) t->returnToInitial();
+}
+
+void FarmPlot::activeFeed() {
+  showHalf(true);
   if (kind_->feedClearsHold) FarmTool::setHold(false);
 }
 
-void FarmPlot::activeCollect() {
-  PlotFarmSide* s = farmSide();
-  if (!s) return;
-  farm::setShown(s->activeCollectPopup, true);
-  farm::setShown(s->activeFeedPopup, false);
-  if (ov::GameObject* collect = s->activeCollectPopup.get())
-    for (FarmTool* t : collect->getComponentsInChildren<FarmTool>(true)) t->returnToInitial();
-}
+void FarmPlot::activeCollect() { showHalf(false); }
 
 void FarmPlot::showAnimalStatusBar(ov::Vec3 barPosition) {
   PlotFarmSide* s = farmSide();
   ov::GameObject* bar = s ? s->statusPopUp.get() : nullptr;
   if (!bar) return;
   bar->setActive(false);
-  if (auto* status = bar->getComponent<CropStatus>()) {
-    status->Targetdate = targetPrepareDate;
-    status->timeTocompletePrepare = timeTocompletePrepare;
-    if (ov::Slider* sl = status->filler.get()) sl->maxValue = float(totalSecondsRequiredToPrepare);
-  }
+  if (auto* status = bar->getComponent<CropStatus>())
+    status->countDownTo(targetPrepareDate, timeTocompletePrepare, totalSecondsRequiredToPrepare);
   bar->setPosition({barPosition.x, barPosition.y, kPopupDepth});
   showPopUp(bar);
 }

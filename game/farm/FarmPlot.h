@@ -107,6 +107,7 @@ class FarmPlot : public ov::Component, public ov::WorldPointerHandler {
   ov::SpriteRenderer* picture() const;
   void ripen();
   void placeGrowPopup();
+  void showHalf(bool feed);
   void openForPlot();
   void restore();
   void hideStatusPopUp();

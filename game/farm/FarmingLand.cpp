@@ -451,11 +451,8 @@ void FarmingLand::showCropStatusBar(float x, float y, float z) {
   ov::GameObject* bar = popup(&VegFarmManager::cropStatusBar);
   if (!bar) return;
   bar->setActive(false);
-  if (auto* status = bar->getComponent<CropStatus>()) {
-    status->Targetdate = targetPrepareDate;
-    status->timeTocompletePrepare = timeTocompletePrepare;
-    if (ov::Slider* s = status->filler.get()) s->maxValue = float(totalSecondsRequiredToPrepare);
-  }
+  if (auto* status = bar->getComponent<CropStatus>())
+    status->countDownTo(targetPrepareDate, timeTocompletePrepare, totalSecondsRequiredToPrepare);
   bar->setPosition({x, y, z});
   deactivateCurrentPopUp();
   setCurrentPopUp(bar);

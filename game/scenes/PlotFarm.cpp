@@ -22,6 +22,7 @@
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
+#include "game/scenes/FarmKit.h"
 #include "game/scenes/UiKit.h"
 
 namespace orchava::scenes {
@@ -31,54 +32,15 @@ namespace {
 using namespace ov;
 namespace k = kit;
 namespace pal = kit::palette;
+using farmkit::card;
+using farmkit::worldSprite;
 
 constexpr Vec3 kFarmOrigin{100, 0, 0};
 constexpr float kViewW = 19.2f, kViewH = 10.8f;
-constexpr Color kPopup = Color::rgb8(255, 248, 230, 240);
-constexpr Color kPopupEdge = Color::rgb8(150, 90, 40);
-constexpr Color kBarBack = Color::rgb8(62, 39, 35, 220);
-constexpr Color kBarFill = Color::rgb8(124, 179, 66);
 constexpr Color kLockTile = Color::rgb8(96, 125, 60);
 
-SpriteRenderer* worldSprite(const std::string& name, GameObject* parent, SpriteRef sprite, Vec2 size, Vec3 pos,
-                            int order) {
-  GameObject* go = GameObject::create(name, parent);
-  go->localPosition = pos;
-  auto* r = go->addComponent<SpriteRenderer>();
-  r->sprite = std::move(sprite);
-  r->size = size;
-  r->sortingOrder = order;
-  return r;
-}
-
-Image* card(const std::string& name, GameObject* parent, Vec2 size) {
-  Image* edge = k::panel(name, parent, size, {}, kPopupEdge, 30);
-  edge->raycastTarget = true;  // a popup takes the touches that land on it
-  Image* inner = k::panel("Inner", edge->gameObject(), {size.x - 12, size.y - 12}, {}, kPopup, 26);
-  inner->raycastTarget = false;
-  return edge;
-}
-
-GameObject* floatingText(GameObject* canvas) {
-  Text* t = k::label("CropText2", canvas, "", 56, {260, 80}, {}, Color::white(), true);
-  auto* outline = t->gameObject()->addComponent<Outline>();
-  outline->effectColor = Color(0, 0, 0, 0.6f);
-  outline->effectDistance = {2, -2};
-  return t->gameObject();
-}
-
 ParticleEffect* blastEffect(GameObject* parent) {
-  GameObject* go = GameObject::create("Blast", parent);
-  auto* p = go->addComponent<ParticleEffect>();
-  p->burstCount = 18;
-  p->startSpeed = 2.5f;
-  p->startSize = 0.14f;
-  p->gravity = 4;
-  p->lifetime = 0.7f;
-  p->startColor = Color::rgb8(255, 235, 59);
-  p->endColor = Color::rgb8(255, 235, 59, 0);
-  p->sortingOrder = 30;
-  return p;
+  return farmkit::burst("Blast", parent, 18, 4, 0.7f, Color::rgb8(255, 235, 59), 30);
 }
 
 struct Build {
@@ -157,9 +119,9 @@ GameObject* buildPlot(Build& b, GameObject* plots, const std::string& code, int 
   plot->plantId = code;
   plot->rowName = code;
   plot->rowId = id;
-  plot->isTopField = pos.y >= b.layout->topRowY;
+  plot->isTopField = pos.y >= b.layout->rows.front();
   plot->side = b.side;
-  plot->floatingText = floatingText;
+  plot->floatingText = [](GameObject* canvas) { return farmkit::floatingText(canvas, "CropText2"); };
   plot->extraCropBooster = booster->gameObject();
   plot->unlockLand = lock;
   if (b.kind->codeFromName) plot->lockObject = lock;
@@ -182,10 +144,12 @@ void buildGround(Build& b) {
 void buildPlots(Build& b) {
   GameObject* plots = GameObject::create("Plots", b.root);
   GameObject* locks = GameObject::create("Locks", b.root);
-  for (std::size_t c = 0; c < b.kind->codes.size() && c < b.layout->plots.size(); ++c) {
+  const PlotFarmLayout& l = *b.layout;
+  std::size_t ids = l.codeARow ? l.columns.size() : l.rows.size();
+  for (std::size_t c = 0; c < b.kind->codes.size(); ++c) {
     const std::string& code = b.kind->codes[c].first;
-    for (std::size_t id = 0; id < b.layout->plots[c].size(); ++id) {
-      Vec2 pos = b.layout->plots[c][id];
+    for (std::size_t id = 0; id < ids; ++id) {
+      Vec2 pos = l.codeARow ? Vec2{l.columns.at(id), l.rows.at(c)} : Vec2{l.columns.at(c), l.rows.at(id)};
       GameObject* lock = buildLock(b, locks, code, c, int(id), pos);
       GameObject* plot = buildPlot(b, plots, code, int(id), pos, lock);
       lock->getComponent<PlotLock>()->plant = plot;
@@ -217,28 +181,7 @@ void buildGrowPopup(Build& b) {
 }
 
 void buildStatusPopup(Build& b) {
-  Image* bar = card(std::string(b.kind->plotClass) + "StatusPopUp", b.canvas, {300, 80});
-  auto* status = bar->gameObject()->addComponent<CropStatus>();
-  GameObject* track = k::node("Slider", bar->gameObject(), {270, 50});
-  auto* back = track->addComponent<Image>();
-  back->sprite = Sprites::bar(270, 50);
-  back->type = ImageType::Sliced;
-  back->color = kBarBack;
-  back->raycastTarget = false;
-  GameObject* fillArea = k::filler("FillArea", track);
-  auto* fill = k::node("Fill", fillArea, {0, 0})->addComponent<Image>();
-  fill->getComponent<RectTransform>()->fillParent(4, 4, 4, 4);
-  fill->sprite = Sprites::bar(64, 42);
-  fill->type = ImageType::Sliced;
-  fill->color = kBarFill;
-  fill->raycastTarget = false;
-  auto* slider = track->addComponent<Slider>();
-  slider->interactable = false;
-  slider->fillRect = fill->getComponent<RectTransform>();
-  status->filler = slider;
-  status->timeDisplayText = k::label("TimeText", track, "", 34, {260, 50}, {}, Color::white(), true);
-  bar->gameObject()->setActive(false);
-  b.side->statusPopUp = bar->gameObject();
+  b.side->statusPopUp = farmkit::statusBar(std::string(b.kind->plotClass) + "StatusPopUp", b.canvas);
 }
 
 void buildBuyPopup(Build& b) {

@@ -23,11 +23,11 @@ struct PlotFarmLayout {
   int shop;
   ov::Color grass, soil;
   float plotSize;
-  // The plots of each plant code in the kind's code order, by id: their world positions from the
-  // farm view's centre.
-  std::vector<std::vector<ov::Vec2>> plots;
-  // Plots at or above this y are the farm's top row.
-  float topRowY;
+  // The grid of plots, world units from the farm view's centre (y down the list from the top).
+  std::vector<float> columns, rows;
+  // Each plant code (in the kind's code order) has a row of the grid, its plots by id from the
+  // left; else a column, by id from the top. The first row is the farm's top row.
+  bool codeARow;
   // The lock's name of each plant code (its upgrade row).
   std::vector<std::string> lockNames;
   const char* startTool;    // the start tool's picture

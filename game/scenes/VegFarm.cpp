@@ -27,6 +27,7 @@
 #include "game/level/ViewSwitch.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
+#include "game/scenes/FarmKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/FingerTouch.h"
@@ -42,6 +43,8 @@ namespace {
 using namespace ov;
 namespace k = kit;
 namespace pal = kit::palette;
+using farmkit::card;
+using farmkit::worldSprite;
 
 // --- look -----------------------------------------------------------------------------------------
 constexpr Color kGrass = Color::rgb8(139, 195, 74);
@@ -50,10 +53,6 @@ constexpr Color kPath = Color::rgb8(215, 204, 168);
 constexpr Color kSoil = Color::rgb8(121, 85, 72);
 constexpr Color kHarvested = Color::rgb8(141, 110, 99);
 constexpr Color kLocked = Color::rgb8(104, 159, 56);
-constexpr Color kPopup = Color::rgb8(255, 248, 230, 240);
-constexpr Color kPopupEdge = Color::rgb8(150, 90, 40);
-constexpr Color kBarBack = Color::rgb8(62, 39, 35, 220);
-constexpr Color kBarFill = Color::rgb8(124, 179, 66);
 constexpr Color kTip = Color::rgb8(62, 39, 35, 200);
 
 // --- layout: the world ------------------------------------------------------------------------------
@@ -76,31 +75,12 @@ SpriteRef vegPicture(const std::string& name) { return packageSprite("vegshop", 
 
 SpriteRef fieldPicture(Color c) { return Sprites::roundedPanel(128, 128, 22, c); }
 
-SpriteRenderer* worldSprite(const std::string& name, GameObject* parent, SpriteRef sprite, Vec2 size, Vec3 pos,
-                            int order) {
-  GameObject* go = GameObject::create(name, parent);
-  go->localPosition = pos;
-  auto* r = go->addComponent<SpriteRenderer>();
-  r->sprite = std::move(sprite);
-  r->size = size;
-  r->sortingOrder = order;
-  return r;
-}
-
 Image* spriteImage(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite) {
   auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
   img->sprite = std::move(sprite);
   img->preserveAspect = true;
   img->raycastTarget = false;
   return img;
-}
-
-Image* card(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos) {
-  Image* edge = k::panel(name, parent, size, pos, kPopupEdge, 30);
-  edge->raycastTarget = true;  // a popup takes the touches that land on it
-  Image* inner = k::panel("Inner", edge->gameObject(), {size.x - 12, size.y - 12}, {}, kPopup, 26);
-  inner->raycastTarget = false;
-  return edge;
 }
 
 // The first component of a kind in the scene being built.
@@ -160,27 +140,9 @@ GameObject* buildLandAnimations(Farm& f) {
 
 // The effect copied onto a field at sowing and at harvest: a burst of soil.
 GameObject* sowingEffect(GameObject* parent) {
-  GameObject* go = GameObject::create("SowingEffect", parent);
-  auto* p = go->addComponent<ParticleEffect>();
-  p->burstCount = 16;
-  p->startSpeed = 2.5f;
-  p->startSize = 0.14f;
-  p->gravity = 5;
-  p->lifetime = 0.6f;
-  p->startColor = Color::rgb8(161, 136, 127);
-  p->endColor = Color::rgb8(161, 136, 127, 0);
-  p->sortingOrder = 20;
+  ParticleEffect* p = farmkit::burst("SowingEffect", parent, 16, 5, 0.6f, Color::rgb8(161, 136, 127), 20);
   p->play();
-  return go;
-}
-
-// The floating yield text, on the farm view's canvas.
-GameObject* floatingText(GameObject* canvas) {
-  Text* t = k::label("CropText", canvas, "", 56, {260, 80}, {}, Color::white(), true);
-  auto* outline = t->gameObject()->addComponent<Outline>();
-  outline->effectColor = Color(0, 0, 0, 0.6f);
-  outline->effectDistance = {2, -2};
-  return t->gameObject();
+  return p->gameObject();
 }
 
 GameObject* buildField(Farm& f, GameObject* fields, int i, const SpriteRef& locked, const SpriteRef& soil) {
@@ -196,7 +158,7 @@ GameObject* buildField(Farm& f, GameObject* fields, int i, const SpriteRef& lock
   land->unlockLandSprite = soil;
   land->isTopField = i < 3;
   land->sowingEffect = sowingEffect;
-  land->floatingText = floatingText;
+  land->floatingText = [](GameObject* canvas) { return farmkit::floatingText(canvas, "CropText"); };
   land->db = f.database;
 
   // Children by position: 0 a decoration, 1 the two cutting animations, 2 the collected crop.
@@ -315,30 +277,7 @@ void buildSicklePopup(Farm& f) {
   f.side->sickelPopUp = popup->gameObject();
 }
 
-void buildStatusBar(Farm& f) {
-  Image* bar = card("CropStatusBar", f.canvas, {300, 80}, {});
-  auto* status = bar->gameObject()->addComponent<CropStatus>();
-  GameObject* track = k::node("Slider", bar->gameObject(), {270, 50});
-  auto* back = track->addComponent<Image>();
-  back->sprite = Sprites::bar(270, 50);
-  back->type = ImageType::Sliced;
-  back->color = kBarBack;
-  back->raycastTarget = false;
-  GameObject* fillArea = k::filler("FillArea", track);
-  auto* fill = k::node("Fill", fillArea, {0, 0})->addComponent<Image>();
-  fill->getComponent<RectTransform>()->fillParent(4, 4, 4, 4);
-  fill->sprite = Sprites::bar(64, 42);
-  fill->type = ImageType::Sliced;
-  fill->color = kBarFill;
-  fill->raycastTarget = false;
-  auto* slider = track->addComponent<Slider>();
-  slider->interactable = false;
-  slider->fillRect = fill->getComponent<RectTransform>();
-  status->filler = slider;
-  status->timeDisplayText = k::label("TimeText", track, "", 34, {260, 50}, {}, Color::white(), true);
-  bar->gameObject()->setActive(false);
-  f.side->cropStatusBar = bar->gameObject();
-}
+void buildStatusBar(Farm& f) { f.side->cropStatusBar = farmkit::statusBar("CropStatusBar", f.canvas); }
 
 void buildUnlockPopup(Farm& f) {
   Image* veil = k::veil("UnlockLandPopUp", f.canvas, pal::veil);

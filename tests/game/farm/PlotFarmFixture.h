@@ -90,6 +90,8 @@ class PlotFarm {
     plots = side->plots.get();
     m = side->manager.get();
     land = plots->land.get();
+    // The level is held: the target strip's veil, which fades when a level starts, goes.
+    if (ov::GameObject* veil = m->targetPopUpPanel.get()) veil->setActive(false);
     app->frames(2);
   }
 

@@ -1,0 +1,89 @@
+#include "game/scenes/FarmKit.h"
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UI.h"
+#include "game/farm/CropStatus.h"
+#include "game/scenes/UiKit.h"
+
+namespace orchava::scenes::farmkit {
+
+namespace {
+
+using namespace ov;
+namespace k = kit;
+
+constexpr Color kPopup = Color::rgb8(255, 248, 230, 240);
+constexpr Color kPopupEdge = Color::rgb8(150, 90, 40);
+constexpr Color kBarBack = Color::rgb8(62, 39, 35, 220);
+constexpr Color kBarFill = Color::rgb8(124, 179, 66);
+
+}  // namespace
+
+SpriteRenderer* worldSprite(const std::string& name, GameObject* parent, SpriteRef sprite, Vec2 size, Vec3 pos,
+                            int order) {
+  GameObject* go = GameObject::create(name, parent);
+  go->localPosition = pos;
+  auto* r = go->addComponent<SpriteRenderer>();
+  r->sprite = std::move(sprite);
+  r->size = size;
+  r->sortingOrder = order;
+  return r;
+}
+
+Image* card(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos) {
+  Image* edge = k::panel(name, parent, size, pos, kPopupEdge, 30);
+  edge->raycastTarget = true;  // a popup takes the touches that land on it
+  Image* inner = k::panel("Inner", edge->gameObject(), {size.x - 12, size.y - 12}, {}, kPopup, 26);
+  inner->raycastTarget = false;
+  return edge;
+}
+
+GameObject* floatingText(GameObject* canvas, const std::string& name) {
+  Text* t = k::label(name, canvas, "", 56, {260, 80}, {}, Color::white(), true);
+  auto* outline = t->gameObject()->addComponent<Outline>();
+  outline->effectColor = Color(0, 0, 0, 0.6f);
+  outline->effectDistance = {2, -2};
+  return t->gameObject();
+}
+
+ParticleEffect* burst(const std::string& name, GameObject* parent, int count, float gravity, float lifetime, Color color,
+                      int order) {
+  auto* p = GameObject::create(name, parent)->addComponent<ParticleEffect>();
+  p->burstCount = count;
+  p->startSpeed = 2.5f;
+  p->startSize = 0.14f;
+  p->gravity = gravity;
+  p->lifetime = lifetime;
+  p->startColor = color;
+  p->endColor = Color(color.r, color.g, color.b, 0);
+  p->sortingOrder = order;
+  return p;
+}
+
+GameObject* statusBar(const std::string& name, GameObject* canvas) {
+  Image* bar = card(name, canvas, {300, 80});
+  auto* status = bar->gameObject()->addComponent<CropStatus>();
+  GameObject* track = k::node("Slider", bar->gameObject(), {270, 50});
+  auto* back = track->addComponent<Image>();
+  back->sprite = Sprites::bar(270, 50);
+  back->type = ImageType::Sliced;
+  back->color = kBarBack;
+  back->raycastTarget = false;
+  GameObject* fillArea = k::filler("FillArea", track);
+  auto* fill = k::node("Fill", fillArea, {0, 0})->addComponent<Image>();
+  fill->getComponent<RectTransform>()->fillParent(4, 4, 4, 4);
+  fill->sprite = Sprites::bar(64, 42);
+  fill->type = ImageType::Sliced;
+  fill->color = kBarFill;
+  fill->raycastTarget = false;
+  auto* slider = track->addComponent<Slider>();
+  slider->interactable = false;
+  slider->fillRect = fill->getComponent<RectTransform>();
+  status->filler = slider;
+  status->timeDisplayText = k::label("TimeText", track, "", 34, {260, 50}, {}, Color::white(), true);
+  bar->gameObject()->setActive(false);
+  return bar->gameObject();
+}
+
+}  // namespace orchava::scenes::farmkit

@@ -1,0 +1,31 @@
+#pragma once
+// What the farm builders share: world sprites, the farm popups' card, the floating yield text and
+// the countdown bar.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+
+namespace ov {
+class Image;
+class ParticleEffect;
+class SpriteRenderer;
+}  // namespace ov
+
+namespace orchava::scenes::farmkit {
+
+// A sprite in the world, `size` units, drawn at `order`.
+ov::SpriteRenderer* worldSprite(const std::string& name, ov::GameObject* parent, ov::SpriteRef sprite, ov::Vec2 size,
+                                ov::Vec3 pos, int order);
+// A farm popup's card: an edged panel that takes the touches landing on it.
+ov::Image* card(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos = {});
+// The floating yield text ("+2"), on the farm view's canvas.
+ov::GameObject* floatingText(ov::GameObject* canvas, const std::string& name);
+// A burst of particles (soil at sowing, sparks at a harvest), fading from its colour.
+ov::ParticleEffect* burst(const std::string& name, ov::GameObject* parent, int count, float gravity, float lifetime,
+                          ov::Color color, int order);
+// The hidden countdown bar (a CropStatus with its slider and time text) on the canvas.
+ov::GameObject* statusBar(const std::string& name, ov::GameObject* canvas);
+
+}  // namespace orchava::scenes::farmkit
