@@ -41,6 +41,9 @@ class PlotFarmSide : public ov::Component {
   ov::Ref<ov::GameObject> storageErrorPopUp;
   // currentPopUpGrain / currentPopUpFlower / currentPopUpFruit: the plot of the open popup.
   ov::Ref<FarmPlot> currentPopUpPlot;
+  ov::Ref<FarmPlot>& currentPopUpGrain = currentPopUpPlot;
+  ov::Ref<FarmPlot>& currentPopUpFlower = currentPopUpPlot;
+  ov::Ref<FarmPlot>& currentPopUpFruit = currentPopUpPlot;
   ov::RoutineHandle farmIdleTimeCheckerCoroutine;
 
   std::shared_ptr<PlotHub> hub = std::make_shared<NoPlotHub>();

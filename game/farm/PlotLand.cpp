@@ -158,6 +158,10 @@ void Land::awake() {
   if (ov::Scene* sc = gameObject()->scene()) currentScene = sc->buildIndex();
 }
 
+void Land::onMouseUpAsButton() {
+  if (!ov::Input::isPointerOverWidget()) deactivatePopUp();
+}
+
 void Land::deactivatePopUp() {
   PlotFarmSide* s = PlotFarmSide::forShop(currentScene);
   LevelManagerCore* m = s ? s->manager.get() : LevelManagerCore::forShop(currentScene);

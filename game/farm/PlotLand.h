@@ -104,8 +104,8 @@ class Land : public ov::Component, public ov::WorldPointerHandler {
  public:
   int currentScene = 0;
   void awake() override;
-  // A press only runs the widget test.
-  void onMouseDown() override {}
+  // A tap on the open land (not through a widget) is the farm's control that closes its popup.
+  void onMouseUpAsButton() override;
   // Closes the open farm popup, and keeps the lift that closed it from being a swipe.
   void deactivatePopUp();
 };

@@ -2,8 +2,11 @@
 // purchase (rows first, then the wallet), its spend events, and the buy popup's close control.
 #include <gtest/gtest.h>
 
+#include "engine/input/Simulate.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
+#include "game/level/ViewSwitch.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
@@ -40,6 +43,7 @@ struct FruitLocks : PlotFarm {
   PlotLock* lock(std::size_t kind, int id) {
     return land->lockOverlays[kind].at(std::size_t(id))->getComponent<PlotLock>();
   }
+  // After the scene's opening load, whose data rewrite sets the shipped prices.
   void setPrice(const char* kind, int coins, int gems) {
     exec(std::string("UPDATE ShopUpdate SET State=0 WHERE Name='") + kind + "'");
     exec("UPDATE ItemDetails SET Coins=" + std::to_string(coins) + ",Gems=" + std::to_string(gems) +
@@ -70,8 +74,8 @@ TEST(PlotLand, ALockBelowItsGateToastsTheLevelAndFromItOpensThePricedPopupAndPau
     f.setMainLevel(level);
     f.openRow("Apple", 0);
     f.openRow("Grape", 0);
-    f.setPrice("GrapesTree", 500, 5);
     f.enterWithServices();
+    f.setPrice("GrapesTree", 500, 5);
     f.lock(2, 1)->assaignValues();
     f.app->frames(1);
     if (level == 7) {
@@ -110,8 +114,8 @@ TEST(PlotLand, AShortWalletOpensTheCoinsPopupFirstThenTheGemsPopupAndSpendsNothi
     FruitLocks f;
     f.setMainLevel(20);
     f.openRow("Banana", 0);
-    f.setPrice("BananaTree", 400, 10);
     f.enterWithServices();
+    f.setPrice("BananaTree", 400, 10);
     f.setWallet(c.coins, c.gems);
     f.lock(3, 2)->assaignValues();
     f.land->unlockPlant();
@@ -131,9 +135,9 @@ TEST(PlotLand, APurchaseWritesTheRowsSpendsOnceAPieceAndPutsThePlotInPlay) {
   f.setMainLevel(20);
   f.openRow("Banana", 0);
   f.openRow("Grape", 0);
+  f.enterWithServices();
   f.setPrice("BananaTree", 250, 0);
   f.setPrice("GrapesTree", 100, 3);
-  f.enterWithServices();
   f.setWallet(1000, 10);
 
   f.lock(3, 2)->assaignValues();
@@ -169,8 +173,8 @@ TEST(PlotLand, APurchaseWhoseRowsCannotBeWrittenSpendsNothingAndChangesNoRow) {
   FruitLocks f;
   f.setMainLevel(20);
   f.openRow("Banana", 0);
-  f.setPrice("BananaTree", 250, 2);
   f.enterWithServices();
+  f.setPrice("BananaTree", 250, 2);
   f.setWallet(1000, 10);
   f.lock(3, 2)->assaignValues();
   // The plot table is gone: the state written first is taken back.
@@ -187,6 +191,8 @@ TEST(Land, ATapOnTheOpenLandClosesTheOpenFarmPopup) {
   PlotFarm f(kShops[2]);
   f.openRow("Apple", 0);
   f.enter();
+  ViewSwitch::forShop(kFruitShop)->jumpToFarm();
+  f.app->frames(1);
   f.plot("Apple", 0)->ShowFarmFieldNextTaskClicked();
   ASSERT_TRUE(f.side->growPopUp->activeSelf());
   ov::GameObject* ground = f.app->find("GameManagers/Farm/Land");
@@ -194,8 +200,13 @@ TEST(Land, ATapOnTheOpenLandClosesTheOpenFarmPopup) {
   auto* land = ground->getComponent<Land>();
   ASSERT_TRUE(land);
   EXPECT_EQ(land->currentScene, kFruitShop);
-  land->deactivatePopUp();
+  // A tap on the open land at the farm's lower right.
+  ov::Camera* cam = f.m->mainCamera->getComponent<ov::Camera>();
+  ov::Vec3 beside = cam->worldToScreenPoint(ground->position() + ov::Vec3{6.5f, -4.5f, 0});
+  ov::input::tapAt({beside.x, beside.y});
+  f.app->frames(1);
   EXPECT_FALSE(f.side->growPopUp->activeSelf());
+  EXPECT_TRUE(f.m->mainCamera->activeSelf()) << "the farm stays on screen";
 }
 
 }  // namespace
