@@ -45,6 +45,22 @@ namespace pal = kit::palette;
 
 namespace {
 
+// The level's score and customer panels sit where the shared coin-and-gem bar shows (the level
+// end, the continue offer, a field's unlock): while it is shown they fade out, texts kept.
+class GivesWayToCoinBar : public Component {
+ public:
+  Ref<CanvasGroup> group;
+  void lateUpdate() override {
+    CanvasGroup* g = group.get();
+    if (!g) return;
+    const Offers* o = alive(Offers::instance) ? Offers::instance : nullptr;
+    const GameObject* bar = o ? o->CoinsAndDaimondsPanel.get() : nullptr;
+    const bool away = bar && bar->activeInHierarchy();
+    g->alpha = away ? 0.f : 1.f;
+    g->blocksRaycasts = !away;
+  }
+};
+
 // --- pictures (UTF-8 emoji) ---
 constexpr const char* kCoin = "\xF0\x9F\xAA\x99";
 constexpr const char* kGem = "\xF0\x9F\x92\x8E";
@@ -540,11 +556,8 @@ void buildLevelEnd(GameObject* root, int shop) {
   if (GameObject* c = m->farmCanvas.get()) screen->TimeBarInFarm = c->findDeep("TimePanelInFarm");
   for (GameObject* c : {m->shopCanvas.get(), m->farmCanvas.get()}) {
     if (!c) continue;
-    for (GameObject* p : {c->findDeep("ScorePanel"), c->findDeep("ScorePanelInFarm"), c->findDeep("CustomersPanel")}) {
-      if (!p) continue;
-      CanvasGroup* g = p->getComponent<CanvasGroup>();
-      screen->levelBars.push_back(g ? g : p->addComponent<CanvasGroup>());
-    }
+    for (GameObject* p : {c->findDeep("ScorePanel"), c->findDeep("ScorePanelInFarm"), c->findDeep("CustomersPanel")})
+      if (p) p->addComponent<GivesWayToCoinBar>()->group = p->addComponent<CanvasGroup>();
   }
   linkManager(m, decision, screen);
   addTutorialCustomers(m);

@@ -201,8 +201,8 @@ bool drawsSomething(const json& o) {
 double groupAlpha(const json& o, double inherited) { return inherited * o.value("alpha", 1.0); }
 
 // The panels of these canvases, in draw order (canvases by their sorting order, then the tree).
-// The first canvas is the view's own: a full-screen widget there is its background. On the
-// others a full-screen widget is a modal veil, and the cards on it are the modal overlay.
+// A full-screen widget drawn before any panel is a background; after one it is a modal veil, and
+// the cards on it are the modal overlay.
 std::vector<HudPanel> hudPanels(const json& dump, const std::vector<std::string>& canvases) {
   std::vector<std::pair<int, const json*>> found;
   std::function<void(const json&)> find = [&](const json& o) {
@@ -226,7 +226,7 @@ std::vector<HudPanel> hudPanels(const json& dump, const std::vector<std::string>
     const std::string name = (*canvas)["name"];
     double alpha = groupAlpha(*canvas, 1);
     for (const json& c : (*canvas)["children"])
-      if (add(c, name, alpha, false) && name != canvases.front())
+      if (bool before = !out.empty(); add(c, name, alpha, false) && before)
         for (const json& card : c["children"]) add(card, name + "/" + c["name"].get<std::string>(), groupAlpha(c, alpha), true);
   }
   return out;
@@ -241,7 +241,7 @@ void visibleTexts(const json& o, double alpha, std::vector<std::pair<std::string
   for (const json& c : o["children"]) visibleTexts(c, alpha, out);
 }
 
-// Four screens a player sees most, from fresh data folders with the replay: no two visible panels
+// The screens a player sees most, from fresh data folders with the replay: no two visible panels
 // of the heads-up layer overlap unless one is a modal overlay above the other, and every text is
 // at least 14 pixels high on a 1280x720 window.
 TEST_F(VegLevelOne, TheMainScreensKeepTheirPanelsApartAndTheirTextsReadable) {
@@ -260,11 +260,16 @@ TEST_F(VegLevelOne, TheMainScreensKeepTheirPanelsApartAndTheirTextsReadable) {
     int frames;
     std::string extra;  // replay lines after the recorded ones below `frames`
     const char* view;   // the view's own canvas
+    const char* shown;  // a panel that shows the screen is the one meant
   };
-  const Screen screens[] = {{"home", 60, "", "HomeCanvas"},
-                            {"floor", 600, "", "ShopCanvas"},
-                            {"farm", 700, "{\"frame\": 610, \"tap\": \"JumpToFarmButton\"}\n", "FarmCanvas"},
-                            {"levelend", 9290, "", "ShopCanvas"}};
+  const Screen screens[] = {{"home", 60, "", "HomeCanvas", "HomeCanvas/TitlePanel"},
+                            {"floor", 600, "", "ShopCanvas", "ShopCanvas/JumpToFarmButton"},
+                            {"farm", 700, "{\"frame\": 610, \"tap\": \"JumpToFarmButton\"}\n", "FarmCanvas", "FarmCanvas/JumpToShopButton"},
+                            // a locked field's unlock popup brings the coin-and-gem bar to the farm
+                            {"farm unlock", 760,
+                             "{\"frame\": 610, \"tap\": \"JumpToFarmButton\"}\n{\"frame\": 680, \"tap\": \"Field4\"}\n",
+                             "FarmCanvas", "FarmCanvas/UnlockLandPopUp/Card"},
+                            {"levelend", 9290, "", "ShopCanvas", "GameOverCanvas/GameOverPanel/Card"}};
   // The toast canvas is left out: a toast is a passing notice over whatever is there.
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.name);
@@ -277,7 +282,9 @@ TEST_F(VegLevelOne, TheMainScreensKeepTheirPanelsApartAndTheirTextsReadable) {
     ASSERT_FALSE(d.is_discarded());
     std::vector<HudPanel> panels =
         hudPanels(d, {s.view, "HomePanels", "TargetCanvas", "GameOverCanvas", "CommonCanvas", "LanguageCanvas"});
-    EXPECT_GE(panels.size(), 2u) << "the screen has its panels";
+    bool meant = false;
+    for (const HudPanel& p : panels) meant |= p.path == s.shown;
+    EXPECT_TRUE(meant) << s.shown << " is on screen";
     for (std::size_t i = 0; i < panels.size(); ++i)
       for (std::size_t j = i + 1; j < panels.size(); ++j) {
         const HudPanel &a = panels[i], &b = panels[j];

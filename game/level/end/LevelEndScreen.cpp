@@ -211,14 +211,7 @@ ov::Routine LevelEndScreen::CheckLevelCompleteStatus() {
         if (t->text.empty()) t->text = title;
       }
   }
-  if (shared) {
-    for (auto& bar : levelBars)
-      if (ov::CanvasGroup* g = bar.get()) {
-        g->alpha = 0;
-        g->blocksRaycasts = false;
-      }
-    shared->ShowCoinsAndDaimondsPanel();
-  }
+  if (shared) shared->ShowCoinsAndDaimondsPanel();
 
   // The offer of a previous level end is not carried into this one.
   if (o) setShown(o->gameOverDoubleCoinsButton.get(), false);

@@ -14,12 +14,10 @@
 // most once, after that credit.
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
 #include "game/level/end/LevelEndLinks.h"
 #include "game/level/Seams.h"
 #include "game/persistence/LevelEndUnit.h"
@@ -91,9 +89,6 @@ class LevelEndScreen : public ov::Component, public LevelEndHost {
   ov::Ref<ov::Text> farmTotalGems;
   ov::Ref<ov::GameObject> coinsParent, coinsDestination, watchVideoPanel, allLevelsCompletedPopUp, targetPopUp;
   ov::Ref<ov::GameObject> TimeBar, TimeBarInFarm;
-  // The level's own score and customer panels of both views: the shared coin-and-gem bar takes
-  // their place at the top while the level-end screen is up, so they fade out (their texts stay).
-  std::vector<ov::Ref<ov::CanvasGroup>> levelBars;
   ov::Ref<ov::GameObject> timeOutInfo;
   ov::SpriteRef timeOutClock, outOfCustomers, levelCompletedTick;
   bool isWatchedDoubleCoinsVideo = false;
