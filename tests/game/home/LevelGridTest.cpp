@@ -275,4 +275,33 @@ TEST_F(LevelGridTest, TheBoosterHelpStepsAndTheLockedBoosters) {
   EXPECT_EQ(m->FreezeBoosterLock->parent()->getComponent<ov::Image>()->grayscale, 0);
 }
 
+// The Grain and Animal grids read their own files through their home views.
+TEST_F(LevelGridTest, TheGrainAndAnimalGridsShowTheStarsStoredInTheirFiles) {
+  struct Case {
+    int shop;
+    const char* file;
+    std::vector<int> stars;  // of levels 1, 2, ...; the main level is one past them
+  };
+  for (const Case& c : {Case{5, "GrainDB", {3, 2, 1, 0, 3}}, Case{2, "AnimalDB", {1, 3, 2}}}) {
+    auto db = orchava::openShopFile(c.file);
+    db->exec("UPDATE CurrentTable SET MainLevel=" + std::to_string(c.stars.size() + 1) + ",CurrentLevel=1");
+    for (std::size_t i = 0; i < c.stars.size(); ++i)
+      db->exec("UPDATE LevelTable SET Stars=" + std::to_string(c.stars[i]) + " WHERE LevelNo=" + std::to_string(i + 1));
+  }
+  UiGamaManager* m = enterHome();
+  for (const Case& c : {Case{5, "GrainDB", {3, 2, 1, 0, 3}}, Case{2, "AnimalDB", {1, 3, 2}}}) {
+    SCOPED_TRACE(c.file);
+    setPref("UserPlayingShop", c.shop);
+    m->ShowPanel(m->levelPanel.get());
+    app->frames(1);
+    const int main = int(c.stars.size()) + 1;
+    for (int level = 1; level <= main + 1; ++level) {
+      ButtonLook look = lookOf(grid(), level);
+      EXPECT_EQ(look.open, level <= main) << level;
+      EXPECT_EQ(look.stars, level < main ? c.stars[std::size_t(level - 1)] : 0) << level;
+    }
+    m->ClosePanel(m->levelPanel.get());
+  }
+}
+
 }  // namespace
