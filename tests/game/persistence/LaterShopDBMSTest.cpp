@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/storage/Paths.h"
+#include "engine/storage/Sqlite.h"
 #include "engine/storage/Prefs.h"
 #include "game/Game.h"
 #include "game/level/LevelManagerCore.h"
@@ -90,10 +90,7 @@ std::string levelText(int level) { return std::to_string(level); }
 TEST(LaterShopDBMS, EachShopEntersFromAFreshFolderAndHandsOnWhatItRead) {
   for (const ShopCase& c : kShops) {
     SCOPED_TRACE(c.file);
-    std::string shippedOrders;
-    Entered e(c, [&] {
-      ASSERT_TRUE(ov::Paths::readFile(shippedShopFilePath("NewFlowerDB"), shippedOrders));
-    });
+    Entered e(c);
     ASSERT_TRUE(e.dbms);
     ASSERT_TRUE(e.dbms->loaded());
     const LaterShopRow& row = laterShopRow(c.shop);
@@ -145,9 +142,14 @@ TEST(LaterShopDBMS, EachShopEntersFromAFreshFolderAndHandsOnWhatItRead) {
     EXPECT_EQ(m->updateNames, offered);
 
     // The Flower order file is read, never rewritten.
-    std::string ordersNow;
-    ASSERT_TRUE(ov::Paths::readFile(writableShopFilePath("NewFlowerDB"), ordersNow) || c.shop != kFlowerScene);
-    if (c.shop == kFlowerScene) EXPECT_EQ(ordersNow, shippedOrders);
+    if (c.shop == kFlowerScene) {
+      const std::string all = "SELECT group_concat(LevelNo||PatienceTime||NoOfProducts||Product1||Product2||Product3, ';') "
+                              "FROM OrderManagementTable";
+      ov::sql::Database shipped(shippedShopFilePath("NewFlowerDB"), /*create=*/false);
+      auto st = shipped.prepare(all);
+      ASSERT_TRUE(st.step());
+      EXPECT_EQ(texts("NewFlowerDB", all), Texts{st.getText(0)});
+    }
   }
 }
 
