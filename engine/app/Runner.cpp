@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/MainThread.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -68,6 +69,7 @@ std::shared_ptr<ManualClock> steppedClock(Engine& engine) {
 
 bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
   std::shared_ptr<ManualClock> clock = steppedClock(engine);
+  MainThread::setWaitForLocalWork(true);
   long frames = opt.frames;
   if (frames < 0) frames = std::max({1L, opt.screenshot.empty() ? 1L : 60L, replay.lastFrame()});
   bool ok = true, captured = false;
@@ -77,6 +79,8 @@ bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
     // Drawing happens only in the frame that is photographed.
     std::unique_ptr<Renderer> off;
     if (i == frames && !opt.screenshot.empty()) off = Renderer::offscreen();
+    // Local file work begun in earlier frames ends before this one, as on every run.
+    MainThread::settleLocalWork();
     engine.step(kStep);
     clock->advance(kStep);
     if (off) {

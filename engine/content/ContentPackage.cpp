@@ -122,9 +122,11 @@ std::shared_ptr<PackageOpenOperation> ContentPackage::openAsync(const std::strin
   };
   auto op = std::make_shared<PackageOpenOperation>();
   op->path_ = path;
-  auto future = std::make_shared<std::future<Result>>(std::async(std::launch::async, [path] {
+  auto localDone = MainThread::beginLocalWork();
+  auto future = std::make_shared<std::future<Result>>(std::async(std::launch::async, [path, localDone] {
     Result r;
     r.package = open(path, &r.error);
+    localDone->store(true);
     return r;
   }));
   std::weak_ptr<PackageOpenOperation> weak = op;

@@ -1,5 +1,6 @@
 #include "engine/net/MainThread.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -47,6 +48,10 @@ struct Pump {
 
 std::weak_ptr<Pump> gPump;
 
+// Main thread only: the local work begun and not yet seen done.
+bool gWaitForLocalWork = false;
+std::vector<std::weak_ptr<std::atomic<bool>>> gLocalWork;
+
 std::shared_ptr<Pump> pump() {
   Engine* e = Engine::current();
   if (!e) return nullptr;
@@ -85,6 +90,30 @@ std::shared_ptr<void>& MainThread::localSlot(std::type_index type) {
     return global[type];
   }
   return p->locals[type];
+}
+
+std::shared_ptr<std::atomic<bool>> MainThread::beginLocalWork() {
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  if (gWaitForLocalWork) gLocalWork.push_back(done);
+  return done;
+}
+
+void MainThread::setWaitForLocalWork(bool on) {
+  gWaitForLocalWork = on;
+  if (!on) gLocalWork.clear();
+}
+
+void MainThread::settleLocalWork() {
+  using Clock = std::chrono::steady_clock;
+  for (auto& w : gLocalWork) {
+    // Work whose owner let it go (a cancelled request) is not waited for.
+    auto limit = Clock::now() + std::chrono::seconds(10);
+    while (auto done = w.lock()) {
+      if (done->load() || Clock::now() > limit) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  gLocalWork.clear();
 }
 
 }  // namespace ov

@@ -2,6 +2,7 @@
 // Handing results to the main thread. Worker threads never touch game objects: they leave their
 // results where the main thread looks for them once a frame (the engine's input phase), so every
 // result, progress value and continuation reaches the game on the main thread, at a frame.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -18,6 +19,15 @@ class MainThread {
   // Runs what is due now: the posted work and the per-frame calls. The frame does this itself.
   static void runPending();
   static bool isMainThread();
+
+  // Local work on a worker thread (a file read, a package opened): the worker sets the flag
+  // when it is done. A headless run waits for such work before each frame, so a replay sees it
+  // end on the same frame in every run, however fast the machine steps its frames.
+  static std::shared_ptr<std::atomic<bool>> beginLocalWork();
+  static void setWaitForLocalWork(bool on);
+  // Main thread: waits (in real time, at most a few seconds for any one piece) until the local
+  // work begun so far is done. Nothing while waiting is off.
+  static void settleLocalWork();
 
   // State that lives as long as the current engine: made on first use, dropped with the engine,
   // so every test's fresh engine starts from fresh service state.

@@ -33,6 +33,8 @@ struct WebRequest::Transfer {
   std::string body;
   std::string error;
   char errbuf[CURL_ERROR_SIZE] = {};
+  // Set when a transfer of a local file ends (see MainThread::beginLocalWork).
+  std::shared_ptr<std::atomic<bool>> localDone;
 };
 
 namespace {
@@ -132,6 +134,7 @@ class Network {
     t.status = status;
     if (code != CURLE_OK) t.error = t.errbuf[0] ? t.errbuf : curl_easy_strerror(code);
     t.finished = true;
+    if (t.localDone) t.localDone->store(true);
   }
 
   void loop() {
@@ -265,6 +268,7 @@ std::shared_ptr<WebRequest> WebRequest::send() {
   transfer_ = std::make_shared<Transfer>();
   transfer_->url = url_;
   transfer_->options = options_;
+  if (url_.rfind("file:", 0) == 0) transfer_->localDone = MainThread::beginLocalWork();
   std::weak_ptr<WebRequest> weak = self;
   MainThread::everyFrame(weak, [weak] {
     if (auto r = weak.lock()) r->poll();
