@@ -19,7 +19,6 @@ void registerGame(ov::Engine& engine) {
   engine.registerScene(kLoaderScene, "Loader", scenes::buildLoader);
   engine.registerTemplate("LevelButton", scenes::buildLevelButton);
   engine.registerTemplate("BonusGem", scenes::buildBonusGem);
-  UiGamaManager::registerNeighbourHooks();
 }
 
 }  // namespace orchava

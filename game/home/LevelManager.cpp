@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/shell/AssetBundleManager.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 
 namespace orchava {
 

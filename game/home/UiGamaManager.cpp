@@ -12,7 +12,7 @@
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameController.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Sounds.h"
@@ -102,11 +102,8 @@ int HomeViews::mainLevelOf(int shop) const {
 
 // ------------------------------------------------------------------ creation
 
-void UiGamaManager::registerNeighbourHooks() {
-  shell::Neighbours& n = shell::neighbours();
-  n.homeScreen = []() -> std::optional<shell::HomeScreenView> {
-    UiGamaManager* m = ov::alive(instance) ? instance : nullptr;
-    if (!m) return std::nullopt;
+shell::HomeScreenView UiGamaManager::homeScreenView() {
+    UiGamaManager* m = this;
     shell::HomeScreenView v;
     v.exitPanel = m->exitPanel;
     v.helpCahracter = m->helpCahracter;
@@ -118,8 +115,6 @@ void UiGamaManager::registerNeighbourHooks() {
     v.currentLevelTargetPanel_upgradeButton = m->currentLevelTargetPanel_upgradeButton;
     v.isChangeLanguage = &m->isChangeLanguage;
     return v;
-  };
-  n.contentPackagesExist = [] { return ov::alive(AssetBundleManager::bundleManagerInstance); };
 }
 
 UiGamaManager* UiGamaManager::instance = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "game/home/HomeView.h"
+#include "game/shell/SceneRoles.h"
 
 namespace ov {
 class Image;
@@ -66,7 +67,7 @@ struct HomeLinks {
   std::function<void(ov::GameObject* toggle)> enableBooster;   // EnableBooster
 };
 
-class UiGamaManager : public ov::Component, public HomeViews {
+class UiGamaManager : public ov::Component, public HomeViews, public shell::HomeScreen {
  public:
   static UiGamaManager* instance;
   static constexpr int kHighestLevel = 40;
@@ -127,7 +128,8 @@ class UiGamaManager : public ov::Component, public HomeViews {
       CurrentLevelTargetPanelImageSprite3;
 
   // Fills the shell's hooks for the home-screen controller and the content-package service.
-  static void registerNeighbourHooks();
+  // The home screen as the shared services see it.
+  shell::HomeScreenView homeScreenView() override;
 
   ~UiGamaManager() override;
   void awake() override;

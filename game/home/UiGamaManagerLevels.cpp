@@ -15,7 +15,7 @@
 #include "game/meta/BoosterStock.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameEvents.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 
 namespace orchava {

@@ -63,7 +63,7 @@ class ReadOnlyFlag {
   bool on_ = false;
 };
 
-class LevelManagerCore : public ov::Component {
+class LevelManagerCore : public ov::Component, public shell::LevelControl {
  public:
   explicit LevelManagerCore(int shopNumber);
   ~LevelManagerCore() override;
@@ -170,8 +170,9 @@ class LevelManagerCore : public ov::Component {
 
   // --- clock and pause ---
   ov::Routine updateCoroutine();
-  void PauseGame();
-  void ResumeGame();
+  void PauseGame() override;
+  void ResumeGame() override;
+  shell::LevelFlags levelFlags() const override { return {isGameStarted, isGameOver, isGamePaused, isHelp}; }
   // Pause and resume do not nest: each sets or clears the pause flag with the time scale, and
   // the last call wins.
   void pauseGameTime();

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "game/level/Seams.h"
+#include "game/shell/SceneRoles.h"
 
 namespace orchava {
 
@@ -40,12 +41,13 @@ struct ShopSeams {
   std::vector<std::string> unbound() const;
 };
 
-class ShopContext : public ov::Component {
+// Also the scene's roles for the shared services (its level, level-end screen, ...).
+class ShopContext : public shell::SceneRoles {
  public:
-  explicit ShopContext(int shopNumber) : shop_(shopNumber) {}
+  explicit ShopContext(int shopNumber) : shell::SceneRoles(shopNumber), shop_(shopNumber) {}
   int shopNumber() const { return shop_; }
 
-  ov::Ref<LevelManagerCore> level;
+  ov::Ref<LevelManagerCore> manager;
   ov::Ref<FingerTouch> touch;
   ShopSeams seams;
 

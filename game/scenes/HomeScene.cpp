@@ -535,6 +535,7 @@ void buildHome(Scene& /*scene*/) {
 
   GameObject* managerObject = GameObject::create("UiGamaManager");
   auto* m = managerObject->addComponent<UiGamaManager>();
+  managerObject->addComponent<shell::SceneRoles>()->home = m;
   // Its start hides the loading overlay; the return check that may show it again comes after.
   m->executionOrder = -1;
   static_cast<HomeViews&>(*m) = homeViews;

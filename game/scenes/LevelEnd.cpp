@@ -32,7 +32,7 @@
 #include "game/ads/Advertising.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameEvents.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/PanelsManager.h"
@@ -563,15 +563,7 @@ void buildLevelEnd(GameObject* root, int shop) {
   addTutorialCustomers(m);
   if (shop == kFruitShop) buildThreeCustomersOffer(m);
 
-  shell::neighbours().levelEndScreen = [](int shopNumber) -> std::optional<shell::LevelEndScreenView> {
-    LevelEndScreen* s = LevelEndScreen::forShop(shopNumber);
-    if (!s) return std::nullopt;
-    Ref<LevelEndScreen> ref = s;
-    return shell::LevelEndScreenView{s->farmTotalGems, [ref] {
-                                       if (ref) ref->displayTotaCoinsAndGems();
-                                     },
-                                     s->mainLevel()};
-  };
+  if (ShopContext* ctx = ShopContext::of(m)) ctx->levelEnd = screen;
 }
 
 }  // namespace orchava::scenes

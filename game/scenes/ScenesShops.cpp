@@ -294,6 +294,7 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
 
   ShopContext* ctx = root->getComponent<ShopContext>();
   if (!ctx) ctx = root->addComponent<ShopContext>(shop);
+  ctx->manager = m;
   ctx->level = m;
   bindLevelRoles(*ctx, m, buildGameSounds(root, shop));
   if (shop == kVegShop && vegDatabase) linkVegDatabase(vegDatabase, static_cast<Gamemanager*>(m), o.strip);

@@ -6,7 +6,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/KeepAlive.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Sounds.h"
@@ -104,7 +104,7 @@ void buildPausePanel(GameObject* canvas, Offers* offers) {
   // Resuming closes the panel through the level manager.
   Button* resume = kit::button("ResumeButton", p.card, "Resume", {360, 120}, {0, -150}, pal::ok, clicking([] {
     if (std::optional<shell::LevelView> level = shell::levelOf(shell::storedShopNumber()))
-      if (level->ResumeGame) level->ResumeGame();
+      level->ResumeGame();
   }));
   setCloseButton(p.root, resume);
   offers->pausePanel = p.root;

@@ -621,7 +621,7 @@ void bindStationRoles(GameObject* shopFloor) {
   ShopContext* ctx = ShopContext::of(shopFloor);
   if (!ctx) return;
   ShopSeams& s = ctx->seams;
-  s.stations = ctx->own<VegStationHost>(dynamic_cast<Gamemanager*>(ctx->level.get()));
+  s.stations = ctx->own<VegStationHost>(dynamic_cast<Gamemanager*>(ctx->manager.get()));
 }
 
 }  // namespace

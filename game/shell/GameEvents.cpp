@@ -7,7 +7,7 @@
 #include "engine/net/MainThread.h"
 #include "engine/services/Analytics.h"
 #include "game/shell/GameController.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/RemoteHandlers.h"
 #include "game/shell/SocialSdk.h"

@@ -6,7 +6,7 @@
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 
 namespace orchava {
 

@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 
 namespace orchava {
 
@@ -71,8 +71,8 @@ void SelectPopup::start() {
   button->interactable = false;
   int scene = shell::activeSceneNumber();
   if (scene < 1 || scene > 5) return;
-  if (std::optional<shell::LevelEndScreenView> screen = shell::levelEndScreenOf(scene))
-    if (screen->mainLevel >= unlockNumber) button->interactable = true;
+  if (shell::LevelEndTotals* screen = shell::levelEndScreenOf(scene))
+    if (screen->mainLevel() >= unlockNumber) button->interactable = true;
 }
 
 }  // namespace orchava

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/shell/GameEvents.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Sounds.h"
 
@@ -103,14 +103,12 @@ void Offers::UpdateCoinsDiamonds() {
   setText(totalGemsText.get(), gems);
   int scene = returnActiveScene();
   if (!isShopScene(scene)) return;
-  if (std::optional<shell::LevelEndScreenView> screen = shell::levelEndScreenOf(scene))
-    setText(screen->farmTotalGems.get(), gems);
+  if (shell::LevelEndTotals* screen = shell::levelEndScreenOf(scene)) setText(screen->farmTotalGemsText(), gems);
 }
 
 void Offers::displaycoinsAndGems(int currentScen) {
   if (!isShopScene(currentScen)) return;
-  if (std::optional<shell::LevelEndScreenView> screen = shell::levelEndScreenOf(currentScen))
-    if (screen->displayTotaCoinsAndGems) screen->displayTotaCoinsAndGems();
+  if (shell::LevelEndTotals* screen = shell::levelEndScreenOf(currentScen)) screen->displayTotaCoinsAndGems();
 }
 
 int Offers::returnActiveScene() const { return shell::activeSceneNumber(); }
@@ -169,22 +167,22 @@ void Offers::ShowKitchenUpgradePanel() {
   ov::GameObject* panel = KitchenUpgradePanel.get();
   if (!ov::alive(panel) || shell::shown(panel)) return;
   showPanel(panel);
-  if (std::optional<shell::KitchenUpgradesView> k = shell::kitchenUpgrades()) {
-    if (k->isAnyItemUpdaradedOnPanelOpen) *k->isAnyItemUpdaradedOnPanelOpen = false;
-    if (k->InitializeKitchenItems) k->InitializeKitchenItems();
+  if (shell::KitchenUpgrades* k = shell::kitchenUpgrades()) {
+    if (bool* upgraded = k->isAnyItemUpdaradedOnPanelOpen()) *upgraded = false;
+    k->InitializeKitchenItems();
   }
-  if (auto& check = shell::neighbours().checkUpgradePageVideoStatus) check();
+  shell::checkUpgradePageVideoStatus();
 }
 
 void Offers::CloseKitchenUpgradePanel() {
   ov::GameObject* panel = KitchenUpgradePanel.get();
   if (!shell::shown(panel)) return;
-  std::optional<shell::KitchenUpgradesView> k = shell::kitchenUpgrades();
+  shell::KitchenUpgrades* k = shell::kitchenUpgrades();
   // The Veg level-3 lesson holds the panel open until its upgrade is made.
-  bool lessonHolds = k && shell::shown(k->VegShopMixerForceUpgradeHelp.get()) && k->mainLevel == 3 &&
+  bool lessonHolds = k && shell::shown(k->VegShopMixerForceUpgradeHelp()) && k->mainLevel() == 3 &&
                      shell::storedShopNumber() == 1 && ov::Prefs::getInt("ForceUpgradeButtonHelpCompleted") == 0;
   if (lessonHolds) return;
-  if (k) setShown(k->NextButton.get(), false);
+  if (k) setShown(k->NextButton(), false);
   closePanel(panel);
 }
 
@@ -197,7 +195,7 @@ void Offers::KitchenUpgradePanelNextButton() {
     ShowLevelPanel();
   } else if (isShopScene(scene)) {
     std::optional<shell::LevelView> level = shell::levelOf(scene);
-    if (level && level->isGameOver && level->chekctUpdateItem) level->chekctUpdateItem();
+    if (level && level->isGameOver) level->chekctUpdateItem();
   }
   CloseKitchenUpgradePanel();
 }

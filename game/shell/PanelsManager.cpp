@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 
 namespace orchava {
@@ -106,8 +106,8 @@ void PanelsManager::CheckGamePauseStatusOnBackButtonPress() {
   bool running = level->isGameStarted && !level->isGameOver;
   if (!pausePanelShown) {
     bool tutorialBlocks = kBackKeyPauseNeedsNoTutorial[shop] && level->isHelp;
-    if (running && !level->isGamePaused && !tutorialBlocks && level->PauseGame) level->PauseGame();
-  } else if (running && level->isGamePaused && level->ResumeGame) {
+    if (running && !level->isGamePaused && !tutorialBlocks) level->PauseGame();
+  } else if (running && level->isGamePaused) {
     level->ResumeGame();
   }
 }

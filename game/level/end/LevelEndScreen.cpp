@@ -142,6 +142,8 @@ int LevelEndScreen::levelGems() {
   return parse(DataHolder{}.FreeGemsEveryLevelComplete, gems) ? gems : 0;
 }
 
+ov::Text* LevelEndScreen::farmTotalGemsText() const { return farmTotalGems.get(); }
+
 LevelEndScreen* LevelEndScreen::forShop(int shopNumber) {
   auto live = [](LevelEndScreen* s) { return ov::alive(s) ? s : nullptr; };
   switch (shopNumber) {

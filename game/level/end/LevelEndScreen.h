@@ -21,6 +21,7 @@
 #include "game/level/end/LevelEndLinks.h"
 #include "game/level/Seams.h"
 #include "game/persistence/LevelEndUnit.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Persistent.h"
 
 namespace ov {
@@ -75,7 +76,7 @@ struct LevelEndProfile {
 };
 const LevelEndProfile& levelEndProfile(int shopNumber);
 
-class LevelEndScreen : public ov::Component, public LevelEndHost {
+class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::LevelEndTotals {
  public:
   static constexpr const char* kBonusGem = "BonusGem";
 
@@ -87,6 +88,7 @@ class LevelEndScreen : public ov::Component, public LevelEndHost {
 
   LevelEndLinks links;
   ov::Ref<ov::Text> farmTotalGems;
+  ov::Text* farmTotalGemsText() const override;
   ov::Ref<ov::GameObject> coinsParent, coinsDestination, watchVideoPanel, allLevelsCompletedPopUp, targetPopUp;
   ov::Ref<ov::GameObject> TimeBar, TimeBarInFarm;
   ov::Ref<ov::GameObject> timeOutInfo;

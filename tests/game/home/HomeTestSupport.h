@@ -24,7 +24,7 @@
 #include "game/persistence/ShopFiles.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameController.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
 #include "support/TestApp.h"
@@ -65,7 +65,6 @@ class HomeTest : public ::testing::Test {
     app.reset();
     orchava::GameController::instance = nullptr;
     orchava::AssetBundleManager::downloadingInterruptStatus = false;
-    orchava::shell::resetNeighbours();
   }
 
   // --- the Veg file (the writable copy the home view reads) ---

@@ -18,7 +18,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameController.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/SceneChanger.h"
@@ -51,7 +51,6 @@ class LoaderTest : public ::testing::Test {
   }
   ~LoaderTest() override {
     orchava::GameController::instance = nullptr;
-    orchava::shell::resetNeighbours();
   }
 
   // Runs frames until the loader scene has gone, recording the bar's text whenever it changes.
@@ -207,7 +206,6 @@ TEST(PackageLoaders, TakeTheirAssetsFromTheScenesPackage) {
     EXPECT_EQ(spriteOf("UiOnlyPicture"), "levels_panel_lock_button") << "an image's from the interface package";
   }
   orchava::GameController::instance = nullptr;
-  orchava::shell::resetNeighbours();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
   }
   app.load(kHomeScene);
   app.frames(1);
+  EXPECT_TRUE(shell::homeScreen()) << "the home screen's role for the shared services";
   for (int shop : {kVegShop, kAnimalShop, kFruitShop, kFlowerShop, kGrainShop}) {
     SCOPED_TRACE(shop);
     app.load(shop);
@@ -37,9 +38,13 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
     ShopContext* ctx = ShopContext::of(m);
     ASSERT_NE(ctx, nullptr);
     EXPECT_EQ(ctx->shopNumber(), shop);
-    EXPECT_EQ(ctx->level.get(), m);
+    EXPECT_EQ(ctx->manager.get(), m);
     EXPECT_TRUE(ctx->touch) << "the swipe";
     EXPECT_EQ(ctx->seams.unbound(), std::vector<std::string>{});
+    // The shared services find the scene's level and level-end screen, and no home screen.
+    EXPECT_TRUE(shell::levelOf(shop));
+    EXPECT_NE(shell::levelEndScreenOf(shop), nullptr);
+    EXPECT_FALSE(shell::homeScreen());
   }
 }
 

@@ -153,7 +153,7 @@ TEST_F(GameEventsTest, FocusRegainRefetchesUnlessBusyOrBackFromTheVideoOrTheMail
   EXPECT_EQ(regain(), 2) << "a loading overlay";
   offers()->SceneLoadingPanel->setActive(false);
 
-  orchava::shell::neighbours().contentPackagesExist = [] { return true; };
+  fakes().packagesExist = [] { return true; };
   setShop(2);
   levels[2] = FakeLevel{};
   EXPECT_EQ(regain(), 2) << "a level being played";

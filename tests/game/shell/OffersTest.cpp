@@ -24,9 +24,9 @@ TEST_F(OffersTest, BarShowsTheWalletAndTheShopsGemText) {
   enter(2);
   ov::Text* farmGems = ov::ui::create("FarmTotalGems", nullptr)->addComponent<ov::Text>();
   int displays = 0;
-  orchava::shell::neighbours().levelEndScreen = [&](int shop) -> std::optional<orchava::shell::LevelEndScreenView> {
+  fakes().levelEndScreen = [&](int shop) -> std::optional<shelltest::FakeLevelEnd> {
     if (shop != 2) return std::nullopt;
-    return orchava::shell::LevelEndScreenView{farmGems, [&displays] { ++displays; }, 0};
+    return shelltest::FakeLevelEnd{farmGems, [&displays] { ++displays; }, 0};
   };
   app().prefs().setInt("TotalCoins", 40);
   app().prefs().setInt("TotalGems", 7);
@@ -75,16 +75,27 @@ class KitchenPanelTest : public OffersTest {
  protected:
   bool upgradedOnOpen = true;
   int initialised = 0, videoChecks = 0;
-  orchava::shell::KitchenUpgradesView kitchen;
+  // The kitchen upgrade panel component as the test sets it up.
+  struct Kitchen final : orchava::shell::KitchenUpgrades {
+    bool* upgradedOnOpen = nullptr;
+    ov::Ref<ov::GameObject> forceUpgradeHelp, next;
+    int level = 0;
+    int* initialised = nullptr;
+    bool present() const override { return true; }
+    bool* isAnyItemUpdaradedOnPanelOpen() override { return upgradedOnOpen; }
+    ov::GameObject* VegShopMixerForceUpgradeHelp() override { return forceUpgradeHelp.get(); }
+    int mainLevel() const override { return level; }
+    ov::GameObject* NextButton() override { return next.get(); }
+    void InitializeKitchenItems() override { ++*initialised; }
+  } kitchen;
 
   void makeKitchen() {
-    kitchen.isAnyItemUpdaradedOnPanelOpen = &upgradedOnOpen;
-    kitchen.VegShopMixerForceUpgradeHelp = ov::GameObject::create("VegShopMixerForceUpgradeHelp");
-    kitchen.NextButton = offers()->KitchenUpgradePanel->find("Card/Inner/NextButton");
-    kitchen.InitializeKitchenItems = [this] { ++initialised; };
-    auto& n = orchava::shell::neighbours();
-    n.kitchenUpgrades = [this] { return std::optional<orchava::shell::KitchenUpgradesView>(kitchen); };
-    n.checkUpgradePageVideoStatus = [this] { return ++videoChecks > 0; };
+    kitchen.upgradedOnOpen = &upgradedOnOpen;
+    kitchen.forceUpgradeHelp = ov::GameObject::create("VegShopMixerForceUpgradeHelp");
+    kitchen.next = offers()->KitchenUpgradePanel->find("Card/Inner/NextButton");
+    kitchen.initialised = &initialised;
+    fakes().kitchenUpgrades = &kitchen;
+    fakes().checkUpgradePageVideo = [this] { return ++videoChecks > 0; };
   }
 };
 
@@ -109,7 +120,7 @@ TEST_F(KitchenPanelTest, VegForcedUpgradeLessonHoldsThePanelOpen) {
   enter(1);
   setShop(1);
   makeKitchen();
-  kitchen.mainLevel = 3;
+  kitchen.level = 3;
   struct Case {
     const char* name;
     int lessonDone;
@@ -129,13 +140,13 @@ TEST_F(KitchenPanelTest, VegForcedUpgradeLessonHoldsThePanelOpen) {
     SCOPED_TRACE(c.name);
     app().prefs().setInt("ForceUpgradeButtonHelpCompleted", c.lessonDone);
     setShop(c.shop);
-    kitchen.mainLevel = c.mainLevel;
-    kitchen.VegShopMixerForceUpgradeHelp->setActive(c.hintShown);
+    kitchen.level = c.mainLevel;
+    kitchen.forceUpgradeHelp->setActive(c.hintShown);
     offers()->ShowKitchenUpgradePanel();
-    kitchen.NextButton->setActive(true);
+    kitchen.next->setActive(true);
     offers()->CloseKitchenUpgradePanel();
     EXPECT_EQ(!offers()->KitchenUpgradePanel->activeSelf(), c.closes);
-    EXPECT_EQ(!kitchen.NextButton->activeSelf(), c.closes);
+    EXPECT_EQ(!kitchen.next->activeSelf(), c.closes);
     panels()->allActivePanels.clear();
     offers()->KitchenUpgradePanel->setActive(false);
   }
@@ -151,7 +162,7 @@ TEST_F(KitchenPanelTest, NextButtonByScene) {
   EXPECT_TRUE(home.levelPanel->activeSelf());
   EXPECT_FALSE(offers()->KitchenUpgradePanel->activeSelf());
   EXPECT_EQ(panels()->topPanel(), home.levelPanel.get());
-  orchava::shell::neighbours().homeScreen = nullptr;
+  fakes().homeScreen = nullptr;
 
   struct Case {
     const char* name;
@@ -315,7 +326,7 @@ TEST_F(OffersTest, LevelBeingPlayedNeedsTheContentServiceAndARunningLevel) {
   enter(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    orchava::shell::neighbours().contentPackagesExist = [&c] { return c.contentService; };
+    fakes().packagesExist = [&c] { return c.contentService; };
     setShop(c.shop);
     levels.clear();
     if (c.managerExists) {

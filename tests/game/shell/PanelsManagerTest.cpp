@@ -159,7 +159,7 @@ TEST_F(PanelsManagerTest, BusyStatesStopTheBackKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     enter(0);
-    orchava::shell::neighbours().homeScreen = nullptr;
+    fakes().homeScreen = nullptr;
     adCanvases.clear();
     TestPanel& p = makePanel("Open");
     panels()->ShowPanel(p.go);

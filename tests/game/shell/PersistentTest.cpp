@@ -178,10 +178,10 @@ TEST_F(SelectPopupTest, UsableFromItsMainLevelInShopScenes) {
   };
   const Case cases[] = {{1, 4, false}, {1, 5, true}, {4, 12, true}, {0, 40, false}, {6, 40, false}};
   int mainLevel = 0;
-  orchava::shell::neighbours().levelEndScreen = [&mainLevel](int) {
-    orchava::shell::LevelEndScreenView v;
+  fakes().levelEndScreen = [&mainLevel](int) {
+    shelltest::FakeLevelEnd v;
     v.mainLevel = mainLevel;
-    return std::optional<orchava::shell::LevelEndScreenView>(v);
+    return std::optional<shelltest::FakeLevelEnd>(v);
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("scene " + std::to_string(c.scene) + " main level " + std::to_string(c.mainLevel));

@@ -13,7 +13,7 @@
 #include "engine/input/Simulate.h"
 #include "engine/ui/UI.h"
 #include "game/scenes/Scenes.h"
-#include "game/shell/Neighbours.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
 #include "support/TestApp.h"
@@ -51,37 +51,14 @@ class ShellTest : public ::testing::Test {
             });
         }) {
     ov::installLayers(app_.engine());
-    orchava::shell::resetNeighbours();
-    auto& n = orchava::shell::neighbours();
-    n.level = [this](int shop) -> std::optional<orchava::shell::LevelView> {
-      auto it = levels.find(shop);
-      if (it == levels.end()) return std::nullopt;
-      FakeLevel* f = &it->second;
-      orchava::shell::LevelView v;
-      v.isGameStarted = f->isGameStarted;
-      v.isGameOver = f->isGameOver;
-      v.isGamePaused = f->isGamePaused;
-      v.isHelp = f->isHelp;
-      // As the managers do: the pause opens the pause panel, the resume closes it.
-      v.PauseGame = [f] {
-        ++f->pauses;
-        f->isGamePaused = true;
-        panels()->ShowPanel(offers()->pausePanel.get());
-      };
-      v.ResumeGame = [f] {
-        ++f->resumes;
-        f->isGamePaused = false;
-        panels()->ClosePanel(offers()->pausePanel.get());
-      };
-      v.chekctUpdateItem = [f] { ++f->upgradeChecks; };
-      return v;
-    };
-    n.adLoadingCanvas = [this](orchava::shell::AdService s) -> ov::GameObject* {
-      auto it = adCanvases.find(s);
-      return it == adCanvases.end() ? nullptr : it->second.get();
-    };
+    installFakes();
   }
-  ~ShellTest() override { orchava::shell::resetNeighbours(); }
+  ~ShellTest() override = default;
+
+  // The roles the shell asks, answered by the test: its hooks, the levels map and the advertising
+  // canvases map.
+  struct FakeRoles;
+  FakeRoles& fakes() { return *fakes_; }
 
   ovtest::TestApp& app() { return app_; }
   static orchava::PanelsManager* panels() { return orchava::PanelsManager::instance; }
@@ -123,7 +100,7 @@ class ShellTest : public ::testing::Test {
     home.VegetableShopPlayButton->setActive(false);
     home.levelPanel = makePanel("LevelPanel").go;
     home.isChangeLanguage = &isChangeLanguage;
-    orchava::shell::neighbours().homeScreen = [this] { return std::optional<orchava::shell::HomeScreenView>(home); };
+    fakeHomeScreen();
   }
 
   std::map<int, FakeLevel> levels;
@@ -134,6 +111,99 @@ class ShellTest : public ::testing::Test {
  private:
   ovtest::TestApp app_;
   std::map<std::string, TestPanel> testPanels_;
+  FakeRoles* fakes_ = nullptr;
+  void installFakes();
+  void fakeHomeScreen();
 };
+
+// A level-end screen as the test describes it.
+struct FakeLevelEnd {
+  ov::Text* farmTotalGems = nullptr;
+  std::function<void()> displayTotaCoinsAndGems;
+  int mainLevel = 0;
+};
+
+struct ShellTest::FakeRoles final : orchava::shell::SceneRoles,
+                                    orchava::shell::HomeScreen,
+                                    orchava::shell::AdCanvases,
+                                    orchava::shell::UpgradePageVideo,
+                                    orchava::shell::ContentPackages {
+  explicit FakeRoles(ShellTest* t) : test(t) {
+    adCanvases = this;
+    upgradePageVideo = this;
+  }
+  ShellTest* test;
+  std::function<std::optional<FakeLevelEnd>(int shop)> levelEndScreen;
+  std::function<std::optional<orchava::shell::HomeScreenView>()> homeScreen;
+  std::function<bool()> checkUpgradePageVideo;
+  std::function<bool()> packagesExist;
+  orchava::shell::KitchenUpgrades* kitchenUpgrades = nullptr;
+
+  // --- levels from the test's map: the pause opens the pause panel, the resume closes it ---
+  struct Control final : orchava::shell::LevelControl, orchava::shell::UpgradeSuggestion {
+    FakeLevel* f = nullptr;
+    orchava::shell::LevelFlags levelFlags() const override {
+      return {f->isGameStarted, f->isGameOver, f->isGamePaused, f->isHelp};
+    }
+    void PauseGame() override {
+      ++f->pauses;
+      f->isGamePaused = true;
+      panels()->ShowPanel(offers()->pausePanel.get());
+    }
+    void ResumeGame() override {
+      ++f->resumes;
+      f->isGamePaused = false;
+      panels()->ClosePanel(offers()->pausePanel.get());
+    }
+    void chekctUpdateItem() override { ++f->upgradeChecks; }
+  };
+  std::map<int, Control> controls;
+  orchava::shell::LevelControl* levelFor(int shop) override {
+    auto it = test->levels.find(shop);
+    if (it == test->levels.end()) return nullptr;
+    Control& c = controls[shop];
+    c.f = &it->second;
+    upgrade = &c;
+    return &c;
+  }
+
+  struct End final : orchava::shell::LevelEndTotals {
+    FakeLevelEnd v;
+    ov::Text* farmTotalGemsText() const override { return v.farmTotalGems; }
+    void displayTotaCoinsAndGems() override {
+      if (v.displayTotaCoinsAndGems) v.displayTotaCoinsAndGems();
+    }
+    int mainLevel() const override { return v.mainLevel; }
+  } end;
+  orchava::shell::LevelEndTotals* levelEndFor(int shop) override {
+    std::optional<FakeLevelEnd> v = levelEndScreen ? levelEndScreen(shop) : std::nullopt;
+    if (!v) return nullptr;
+    end.v = *v;
+    return &end;
+  }
+
+  orchava::shell::HomeScreenView homeScreenView() override { return *homeScreen(); }
+  ov::GameObject* adLoadingCanvas(orchava::shell::AdService s) override {
+    auto it = test->adCanvases.find(s);
+    return it == test->adCanvases.end() ? nullptr : it->second.get();
+  }
+  bool checkUpgradePageVideoStatus() override { return checkUpgradePageVideo && checkUpgradePageVideo(); }
+  bool contentPackagesExist() override { return packagesExist && packagesExist(); }
+  // An empty hook says "absent".
+  orchava::shell::HomeScreen* homeRole() override { return homeScreen ? this : nullptr; }
+  orchava::shell::KitchenUpgrades* kitchenRole() override { return kitchenUpgrades; }
+  orchava::shell::ContentPackages* packagesRole() override { return packagesExist ? this : nullptr; }
+};
+
+// The fakes answer from the persistent scene, whichever scene is loaded.
+inline void ShellTest::installFakes() {
+  ov::GameObject* go = ov::GameObject::create("FakeRoles");
+  ov::dontDestroyOnLoad(go);
+  fakes_ = go->addComponent<FakeRoles>(this);
+}
+
+inline void ShellTest::fakeHomeScreen() {
+  fakes().homeScreen = [this] { return std::optional<orchava::shell::HomeScreenView>(home); };
+}
 
 }  // namespace shelltest

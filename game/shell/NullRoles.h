@@ -1,0 +1,36 @@
+#pragma once
+// The shared services' roles that are not built yet, one class each, named for what is missing.
+#include "game/shell/SceneRoles.h"
+
+namespace orchava::shell {
+
+// The kitchen upgrade panel component is not built.
+class NoKitchenUpgradePanel final : public KitchenUpgrades {
+ public:
+  bool present() const override { return false; }
+  bool* isAnyItemUpdaradedOnPanelOpen() override { return nullptr; }
+  ov::GameObject* VegShopMixerForceUpgradeHelp() override { return nullptr; }
+  int mainLevel() const override { return 0; }
+  ov::GameObject* NextButton() override { return nullptr; }
+  void InitializeKitchenItems() override {}
+};
+
+// The advertising objects' loading canvases are not built.
+class NoAdLoadingCanvases final : public AdCanvases {
+ public:
+  ov::GameObject* adLoadingCanvas(AdService) override { return nullptr; }
+};
+
+// The upgrade page's rewarded video is not built.
+class NoUpgradePageVideo final : public UpgradePageVideo {
+ public:
+  bool checkUpgradePageVideoStatus() override { return false; }
+};
+
+// The upgrade suggestion after a level is not built.
+class NoUpgradeSuggestion final : public UpgradeSuggestion {
+ public:
+  void chekctUpdateItem() override {}
+};
+
+}  // namespace orchava::shell

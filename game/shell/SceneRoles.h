@@ -1,0 +1,174 @@
+#pragma once
+// What the shell's shared services (PanelsManager, Offers, the sound and keep-alive components)
+// ask of the parts of the game built elsewhere: the shop's level manager and level-end screen,
+// the home-screen controller, the kitchen upgrade panel, the advertising objects and the
+// content-package service. Each is a small role; the scenes' parts implement them and register
+// them in a SceneRoles component on a root of their scene (the shop scenes' ShopContext is one).
+// A role not built yet is a named null implementation (NullRoles.h).
+//
+// A question is asked of the persistent scene's roles first (tests put their fakes there), then
+// of the active scene's; the answer is about live objects only: nothing (nullopt / null / false)
+// when that object does not exist, for example the level of a shop whose scene is not loaded.
+#include <optional>
+
+#include "engine/core/Object.h"
+
+namespace ov {
+class Text;
+}
+
+namespace orchava::shell {
+
+// A shop's level manager (`Gamemanager`, `AnimalShopGamemanager`, `FruitShopGameManager`,
+// `FlowerShopGameManager`, `GrainShopGameManager` for shops 1 to 5): its flags and calls.
+struct LevelFlags {
+  bool isGameStarted = false;
+  bool isGameOver = false;
+  bool isGamePaused = false;
+  bool isHelp = false;  // a tutorial step holds the level
+};
+class LevelControl {
+ public:
+  virtual ~LevelControl() = default;
+  virtual LevelFlags levelFlags() const = 0;
+  virtual void PauseGame() = 0;
+  virtual void ResumeGame() = 0;
+};
+// The upgrade suggestion after a level.
+class UpgradeSuggestion {
+ public:
+  virtual ~UpgradeSuggestion() = default;
+  virtual void chekctUpdateItem() = 0;
+};
+struct LevelView : LevelFlags {
+  LevelControl* control = nullptr;
+  UpgradeSuggestion* upgrade = nullptr;
+  void PauseGame() const {
+    if (control) control->PauseGame();
+  }
+  void ResumeGame() const {
+    if (control) control->ResumeGame();
+  }
+  void chekctUpdateItem() const {
+    if (upgrade) upgrade->chekctUpdateItem();
+  }
+};
+
+// A shop's level-end screen (`FarmGameUI`, `AnimalGameUI`, `FruitGameUI`, `FlowerGameUI`,
+// `GrainGameUI` for shops 1 to 5).
+class LevelEndTotals {
+ public:
+  virtual ~LevelEndTotals() = default;
+  virtual ov::Text* farmTotalGemsText() const = 0;  // its gem total text
+  virtual void displayTotaCoinsAndGems() = 0;
+  virtual int mainLevel() const = 0;  // the main level of the shop's database manager
+};
+
+// The home-screen controller `UiGamaManager` (only on the home screen).
+struct HomeScreenView {
+  ov::Ref<ov::GameObject> exitPanel;
+  ov::Ref<ov::GameObject> helpCahracter;
+  ov::Ref<ov::GameObject> VegetableShop;
+  ov::Ref<ov::GameObject> VegetableShopPlayButton;
+  ov::Ref<ov::GameObject> CanvasConsent;
+  ov::Ref<ov::GameObject> levelPanel;
+  ov::Ref<ov::GameObject> currentLevelTargetPanel_playButton;
+  ov::Ref<ov::GameObject> currentLevelTargetPanel_upgradeButton;
+  // The controller's `isChangeLanguage` flag (null: never raised).
+  bool* isChangeLanguage = nullptr;
+};
+class HomeScreen {
+ public:
+  virtual ~HomeScreen() = default;
+  virtual HomeScreenView homeScreenView() = 0;
+};
+
+// The kitchen upgrade panel component `KitchenUpgrades`.
+class KitchenUpgrades {
+ public:
+  virtual ~KitchenUpgrades() = default;
+  // False while the panel component does not exist.
+  virtual bool present() const = 0;
+  virtual bool* isAnyItemUpdaradedOnPanelOpen() = 0;
+  virtual ov::GameObject* VegShopMixerForceUpgradeHelp() = 0;
+  virtual int mainLevel() const = 0;
+  virtual ov::GameObject* NextButton() = 0;
+  virtual void InitializeKitchenItems() = 0;
+};
+
+// The advertising objects with a loading canvas.
+enum class AdService {
+  LaunchAds,                   // `LoadingCanvas`
+  AppOpenAds,                  // `loadingCanvas`
+  RewardVideoAds,              // `AdsLoadingCanvas` of the four rewarded-video services
+  DailyRewardVideoAds,
+  Rewarded_video_upgrade_page,
+  SpinWheelVideoAds,
+};
+class AdCanvases {
+ public:
+  virtual ~AdCanvases() = default;
+  // The loading canvas of an advertising object; null when that object does not exist.
+  virtual ov::GameObject* adLoadingCanvas(AdService s) = 0;
+};
+
+// `Rewarded_video_upgrade_page::Check_rewarded_video_upgrade_page_status_in_remote_config`.
+class UpgradePageVideo {
+ public:
+  virtual ~UpgradePageVideo() = default;
+  virtual bool checkUpgradePageVideoStatus() = 0;
+};
+
+// The content-package service as the shared services ask it.
+class ContentPackages {
+ public:
+  virtual ~ContentPackages() = default;
+  virtual bool contentPackagesExist() = 0;
+};
+
+// The roles of one scene, on one of its roots. A role left null is not in this scene.
+class SceneRoles : public ov::Component {
+ public:
+  explicit SceneRoles(int shopNumber = 0) : rolesShop_(shopNumber) {}
+  int rolesShop() const { return rolesShop_; }
+
+  LevelControl* level = nullptr;
+  UpgradeSuggestion* upgrade = nullptr;
+  LevelEndTotals* levelEnd = nullptr;
+  HomeScreen* home = nullptr;
+  KitchenUpgrades* kitchen = nullptr;
+  AdCanvases* adCanvases = nullptr;
+  UpgradePageVideo* upgradePageVideo = nullptr;
+  // Null: the live package service answers.
+  ContentPackages* packages = nullptr;
+
+  // The answers of this scene; tests' fakes answer for any shop.
+  virtual LevelControl* levelFor(int shop) { return shop == rolesShop_ ? level : nullptr; }
+  virtual LevelEndTotals* levelEndFor(int shop) { return shop == rolesShop_ ? levelEnd : nullptr; }
+  virtual HomeScreen* homeRole() { return home; }
+  virtual KitchenUpgrades* kitchenRole() { return kitchen; }
+  virtual ContentPackages* packagesRole() { return packages; }
+
+ private:
+  int rolesShop_;
+};
+
+// --- what the shell code calls; each gives the "absent" answer where no scene has the role ---
+std::optional<LevelView> levelOf(int shopNumber);
+LevelEndTotals* levelEndScreenOf(int shopNumber);
+std::optional<HomeScreenView> homeScreen();
+KitchenUpgrades* kitchenUpgrades();
+ov::GameObject* adLoadingCanvas(AdService s);
+bool checkUpgradePageVideoStatus();
+// The content-package service `AssetBundleManager` exists.
+bool contentPackagesExist();
+
+// The stored shop number, preference "UserPlayingShop" (1 Veg .. 5 Grain; 0 when absent), as
+// `AssetBundleManager::GetUserPlayingShop` reads it.
+int storedShopNumber();
+// The number of the active scene.
+int activeSceneNumber();
+// The object exists and is shown.
+bool shown(const ov::GameObject* go);
+
+}  // namespace orchava::shell
