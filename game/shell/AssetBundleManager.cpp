@@ -110,6 +110,21 @@ bool isRecordedPackage(const ShopPackage& p, const std::string& body, std::strin
   return manifest.verify(p.name, body, why);
 }
 
+// A stored package is what the build recorded (size and SHA-256), checked whenever it is about to
+// be opened: a damaged file or another package put in its place is deleted and its flag cleared,
+// so the entry downloads it again.
+bool storedPackageIsRecorded(const ShopPackage& p) {
+  std::string path = AssetBundleManager::storedPath(p.shop), bytes, why;
+  if (ov::Paths::readFile(path, bytes) && isRecordedPackage(p, bytes, &why)) return true;
+  if (why.empty()) why = "it cannot be read";
+  ov::Debug::logWarning(ov::cat("the stored package of shop ", p.shop, " is not the recorded one (", why,
+                                "); it is deleted and downloaded again"));
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  ov::Prefs::setInt(p.flagKey, 0);
+  return false;
+}
+
 }  // namespace
 
 AssetBundleManager* AssetBundleManager::bundleManagerInstance = nullptr;
@@ -207,7 +222,7 @@ void AssetBundleManager::DownloadAsset(int shopNo, bool isUserClickedOnPlayBtn) 
   }
   bool stored = fileExists(storedPath(shopNo));
   if (ov::Prefs::getInt(p->flagKey) == 1) {
-    if (stored) {
+    if (stored && storedPackageIsRecorded(*p)) {
       LoadShop(shopNo);
       return;
     }
@@ -221,7 +236,7 @@ void AssetBundleManager::DownloadAsset(int shopNo, bool isUserClickedOnPlayBtn) 
 void AssetBundleManager::LoadShop(int shopnum) {
   const ShopPackage* p = package(shopnum);
   if (!p) return;
-  if (p->builtIn() || fileExists(storedPath(shopnum)))
+  if (p->builtIn() || (fileExists(storedPath(shopnum)) && storedPackageIsRecorded(*p)))
     startRoutine(loadingRoutine(shopnum));
   else
     startDownload(shopnum);

@@ -336,6 +336,40 @@ TEST_F(AssetBundleTest, AFlagWithoutItsFileOrAFileWithoutItsFlagDownloadsAgain) 
   server.release();
 }
 
+// A stored package is checked against the build's record whenever it is opened: another shop's
+// valid package in its place, or a damaged one, is deleted and downloaded again with the
+// download panel, and the shop then opens from the right package.
+TEST_F(AssetBundleTest, AStoredPackageThatIsNotTheRecordedOneIsDownloadedAgain) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::string animal = shippedPackage("animalshop");
+  const Case cases[] = {{"another shop's package", shippedPackage("flowershop")},
+                        {"a damaged package", animal.substr(0, animal.size() / 2)},
+                        {"the right size, other bytes", std::string(animal.size(), 'x')}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(resources());
+    fs::create_directories(resources());
+    std::ofstream(AssetBundleManager::storedPath(2), std::ios::binary) << c.bytes;
+    setPref("AnimalShopAssets", 1);
+    setPref("AnimalShopV1.19", 1);
+    UiGamaManager* m = enterHome();
+    int before = requests;
+    tap("AnimalShopButton");
+    EXPECT_TRUE(shown(m->downloadPanel));
+    ASSERT_TRUE(pump([&] { return packages()->shopBundle && packages()->shopBundle->name() == "animalshop"; }));
+    EXPECT_EQ(requests, before + 1);
+    std::string stored;
+    ASSERT_TRUE(ov::Paths::readFile(AssetBundleManager::storedPath(2), stored));
+    EXPECT_EQ(stored, animal);
+    EXPECT_EQ(pref("AnimalShopAssets"), 1);
+    if (packages()->shopBundle) packages()->shopBundle->close();
+    packages()->shopBundle.reset();
+  }
+}
+
 TEST_F(AssetBundleTest, FocusLossCutsTheDownloadAndFocusRegainStartsItAgain) {
   serve = Serve::Gated;
   UiGamaManager* m = enterHome();
