@@ -7,12 +7,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 namespace ov::sql {
 
 namespace {
 
 std::atomic<std::int64_t> commits{0};
+
+std::map<std::string, std::int64_t>& commitsByFile() {
+  static std::map<std::string, std::int64_t> m;
+  return m;
+}
 
 // The commit at which the test-only kill switch ends the process (0: never).
 std::int64_t killAt() {
@@ -33,6 +39,7 @@ bool logCommits() {
 
 int onCommit(void* db) {
   std::int64_t n = ++commits;
+  if (const char* f = sqlite3_db_filename(static_cast<sqlite3*>(db), "main")) ++commitsByFile()[f];
   if (logCommits()) {
     const char* file = sqlite3_db_filename(static_cast<sqlite3*>(db), "main");
     std::fprintf(stderr, "database commit %lld %s\n", static_cast<long long>(n), file ? file : "");
@@ -51,6 +58,13 @@ int onCommit(void* db) {
 }  // namespace
 
 std::int64_t commitsSoFar() { return commits.load(); }
+
+std::int64_t commitsTo(const std::string& path) {
+  std::error_code ec;
+  std::string full = std::filesystem::weakly_canonical(path, ec).string();
+  auto it = commitsByFile().find(ec ? path : full);
+  return it == commitsByFile().end() ? 0 : it->second;
+}
 
 Database::Database(const std::string& p, bool create, bool readOnly) : path(p) {
   int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
@@ -120,6 +134,9 @@ void Database::backupTo(const std::string& dest) {
   for (const char* side : {"-journal", "-wal"}) fs::remove(tmp + side, ec);
   {
     Database out(tmp);
+    // Nothing else opens the copy before its rename: one sync of the whole file below does for
+    // SQLite's journal and syncs.
+    out.exec("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF");
     sqlite3_backup* b = sqlite3_backup_init(out.raw(), "main", db_, "main");
     // The copy's write counts as a commit for the test-only switches too.
     onCommit(out.raw());
@@ -133,7 +150,14 @@ void Database::backupTo(const std::string& dest) {
       throw Error("cannot back up " + path + ": " + msg, rc & 0xff);
     }
   }
-  // The copy's own commit is synced by SQLite; the rename makes it the backup in one step.
+  int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);
+  bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!synced) {
+    fs::remove(tmp, ec);
+    throw Error("cannot write the backup " + tmp + " to the disk", SQLITE_IOERR);
+  }
+  // The rename makes the whole copy the backup in one step.
   fs::rename(tmp, dest, ec);
   if (ec) {
     fs::remove(tmp, ec);

@@ -69,6 +69,8 @@ class Transaction {
 // crash tests can stop a run at every write; with ORCHAVA_TEST_LOG_COMMITS=1 each commit's
 // number and file go to standard error. Unset, they cost nothing.
 std::int64_t commitsSoFar();
+// Write transactions committed to the file at this path so far in this process (for benchmarks).
+std::int64_t commitsTo(const std::string& path);
 
 class Statement {
  public:

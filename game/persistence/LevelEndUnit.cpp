@@ -67,6 +67,17 @@ LevelEndUnit::~LevelEndUnit() {
 }
 
 bool LevelEndUnit::commit() {
+  if (!store()) return false;
+  backUp();
+  return true;
+}
+
+void LevelEndUnit::backUp() {
+  if (shop_ && shop_->isOpen()) backupShopFile(*shop_);
+  ov::engine().prefs().backup();
+}
+
+bool LevelEndUnit::store() {
   if (shopOpen_) {
     try {
       ensureCreditTable(*shop_);
@@ -87,8 +98,6 @@ bool LevelEndUnit::commit() {
   }
   ov::engine().prefs().commitBatch();
   prefsOpen_ = false;
-  if (shop_ && shop_->isOpen()) backupShopFile(*shop_);
-  ov::engine().prefs().backup();
   return true;
 }
 

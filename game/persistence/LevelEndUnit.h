@@ -31,8 +31,12 @@ class LevelEndUnit {
   LevelEndUnit(const LevelEndUnit&) = delete;
   LevelEndUnit& operator=(const LevelEndUnit&) = delete;
 
-  // Stores the unit (see above); false when the shop file's commit failed and nothing is kept.
+  // Stores the unit (see above), then backs the files up; false when the shop file's commit
+  // failed and nothing is kept.
   bool commit();
+  // The two parts of commit: the unit's two transactions, then the backups.
+  bool store();
+  void backUp();
 
   // The preference key holding the serial of the last credit of dbName applied to the totals.
   static std::string appliedKey(const std::string& dbName);

@@ -1,0 +1,94 @@
+// The writes of one Veg level end (a first clear: the level's coins, the stars, the main level,
+// an unlock row and the level gems, with the wallet's copy in the shop file) stored as one unit,
+// and separately the backups that follow it. Counters: commits per file in one level end.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+
+#include "engine/core/Engine.h"
+#include "engine/storage/Prefs.h"
+#include "engine/storage/Sqlite.h"
+#include "game/Game.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/DatabaseManagement.h"
+#include "game/persistence/LevelEndUnit.h"
+
+namespace {
+
+using namespace orchava;
+namespace fs = std::filesystem;
+
+struct Install {
+  fs::path dir;
+  std::unique_ptr<ov::Engine> engine;
+  DatabaseManagement* db = nullptr;
+
+  Install() {
+    dir = fs::temp_directory_path() / ("orchava-bench-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    ov::EngineConfig cfg;
+    cfg.appDataDir = ORCHAVA_DEFAULT_DATA_DIR;
+    cfg.writableDir = dir.string();
+    cfg.headless = true;
+    engine = std::make_unique<ov::Engine>(cfg);
+    registerGame(*engine);
+    // The Veg scene's connection and database manager, without the scene around them.
+    auto* conn = ov::GameObject::create("ConnectDB")->addComponent<ConnectDBTest>();
+    conn->farmingShop = true;
+    conn->setDBName();
+    conn->openDatabase();
+    db = ov::GameObject::create("DatabaseManagement")->addComponent<DatabaseManagement>();
+    db->db = conn;
+    db->mainLevel = db->currentPlayingLevel = 1;
+    ov::Prefs::setInt("TotalCoins", 500);
+    ov::Prefs::setInt("TotalGems", 20);
+  }
+  ~Install() {
+    engine.reset();
+    ConnectDBBase::closeAllConnections();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  std::string file(const char* name) const { return (dir / name).string(); }
+
+  // What the level-end screen writes at a first clear, inside its unit.
+  void levelEnd(bool backUp) {
+    LevelEndUnit unit(ConnectDBTest::dbconn, "FarmingDB");
+    db->buyCoins(37);
+    db->updateStars(1, 3);
+    db->UpdateMainTable("Levels", 2);
+    db->updateUnlockMachine("JMachine");
+    db->buyGems(5);
+    unit.store();
+    if (backUp) unit.backUp();
+  }
+};
+
+void countCommits(benchmark::State& state, const Install& in, std::int64_t shop0, std::int64_t prefs0) {
+  double n = double(state.iterations());
+  state.counters["FarmingDB_commits"] = double(ov::sql::commitsTo(in.file("FarmingDB")) - shop0) / n;
+  state.counters["prefs_commits"] = double(ov::sql::commitsTo(in.file("prefs.sqlite")) - prefs0) / n;
+}
+
+void BM_LevelEndWrites(benchmark::State& state) {
+  Install in;
+  in.levelEnd(false);  // the credit table exists from here on, as after the first level end
+  std::int64_t shop0 = ov::sql::commitsTo(in.file("FarmingDB")), prefs0 = ov::sql::commitsTo(in.file("prefs.sqlite"));
+  for (auto _ : state) in.levelEnd(false);
+  countCommits(state, in, shop0, prefs0);
+}
+BENCHMARK(BM_LevelEndWrites)->Unit(benchmark::kMillisecond);
+
+void BM_LevelEndWithBackups(benchmark::State& state) {
+  Install in;
+  in.levelEnd(true);
+  std::int64_t shop0 = ov::sql::commitsTo(in.file("FarmingDB")), prefs0 = ov::sql::commitsTo(in.file("prefs.sqlite"));
+  for (auto _ : state) in.levelEnd(true);
+  countCommits(state, in, shop0, prefs0);
+}
+BENCHMARK(BM_LevelEndWithBackups)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
