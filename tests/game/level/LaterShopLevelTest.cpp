@@ -11,6 +11,7 @@
 #include "engine/storage/Sqlite.h"
 #include "game/Game.h"
 #include "game/persistence/ShopFiles.h"
+#include "LevelEndSupport.h"
 #include "LevelTestSupport.h"
 
 namespace {
@@ -102,6 +103,23 @@ TEST(ShopLevels, EveryShopStartsAfterItsStripAndCountsDownToTheGameOverCheck) {
     EXPECT_EQ(text(lv.m->shopLevelTimeText), "0");
     EXPECT_EQ(lv.rec.count("alert@2"), 1);
   }
+}
+
+// With the run's shared panels: the overlay that covered the entry closes and a toast says why.
+TEST(LaterShopDBMS, AFailedLoadClosesTheOverlayAndSaysWhy) {
+  endtest::EndLevel lv(kAnimalShop, 3);
+  Offers* offers = Offers::instance;
+  ASSERT_TRUE(ov::alive(offers));
+  endtest::storeLevels(kAnimalShop, 41, 41);
+  offers->ShowSceneLoadingPanel();
+  ASSERT_TRUE(offers->SceneLoadingPanel->activeSelf());
+  lv.app->load(kAnimalShop);
+  lv.app->frames(2);
+  EXPECT_FALSE(offers->SceneLoadingPanel->activeSelf());
+  EXPECT_EQ(lv.app->engine().activeSceneIndex(), kHomeScene);
+  ov::Text* toast = offers->toastMessage ? offers->toastMessage->getComponentInChildren<ov::Text>(true) : nullptr;
+  ASSERT_TRUE(toast);
+  EXPECT_EQ(toast->text, LaterShopDBMS::kLoadFailedToast);
 }
 
 }  // namespace
