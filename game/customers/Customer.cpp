@@ -439,6 +439,10 @@ void CustomerCore::processOrder(GameObject* product) {
   if (GameObject* entry = firstWanted(codeOf(product))) acceptProdut(entry, product);
 }
 
+bool CustomerCore::takesItem(const GameObject* product) const {
+  return isOnSeat && firstWanted(codeOf(product)) != nullptr;
+}
+
 void CustomerCore::checkOrder(GameObject* product) { processOrder(product); }
 
 void CustomerCore::acceptProdut(GameObject* customerProduct, GameObject* givenProduct) {

@@ -119,6 +119,7 @@ class CustomerCore : public ov::Component, public ServableCustomer, public ov::I
   bool checkPreOrder(ov::GameObject* product);
   bool checkPreOrderInCustomerWishBox(ov::GameObject* product);
   void processOrder(ov::GameObject* product) override;
+  bool takesItem(const ov::GameObject* product) const override;
   void checkOrder(ov::GameObject* product);
   void acceptProdut(ov::GameObject* customerProduct, ov::GameObject* givenProduct);
   ov::Routine DeActivateCheckmark(ov::Ref<ov::GameObject> customerProduct, ov::Ref<ov::GameObject> givenProduct,

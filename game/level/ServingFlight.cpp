@@ -79,7 +79,22 @@ InProcessGuard* guardOf(const GameObject* go, const char* kind) {
 
 ov::Image* imageOf(GameObject* go) { return go ? go->getComponent<ov::Image>() : nullptr; }
 
+// The customer of this shop on a target, or null.
+ServableCustomer* customerOf(const GameObject* go, int shop) {
+  ServableCustomer* c = ServableCustomer::on(go);
+  auto* core = dynamic_cast<CustomerCore*>(c);
+  return c && (!core || core->shopNumber() == shop) ? c : nullptr;
+}
+
 }  // namespace
+
+ReturningItem* returningOn(const GameObject* go) {
+  if (!ov::alive(go)) return nullptr;
+  for (const auto& c : go->components())
+    if (!c->isDestroyed())
+      if (auto* r = dynamic_cast<ReturningItem*>(c.get())) return r;
+  return nullptr;
+}
 
 LevelManagerCore* ServingFlight::manager() const { return getComponent<LevelManagerCore>(); }
 
@@ -131,7 +146,7 @@ bool ServingFlight::makeMoveAnimation(GameObject* item, ov::SpriteRef sprite, Ga
     i->preserveAspect = true;
   }
 
-  auto* customer = target->getComponent<CustomerCore>();
+  ServableCustomer* customer = ServableCustomer::on(target);
   GameObject* entry = customer ? customer->customerWishBoxTargetItem.get() : nullptr;
   if (customer && customer->isServingToCustomer && entry) {
     ov::Ref<GameObject> image = item, mark = marker, cus = target, product = givenProduct;
@@ -194,9 +209,13 @@ void ServingFlight::returnToPool(GameObject* item) {
 void ServingFlight::acceptOrder(GameObject* cus, GameObject* givenProduct) {
   LevelManagerCore* m = manager();
   if (!m) return;
-  if (auto* customer = cus ? cus->getComponent<CustomerCore>() : nullptr;
-      customer && customer->shopNumber() == m->shopNumber()) {
-    customer->processOrder(givenProduct);
+  if (ServableCustomer* customer = customerOf(cus, m->shopNumber())) {
+    if (customer->takesItem(givenProduct)) {
+      customer->processOrder(givenProduct);
+    } else {
+      customer->isServingToCustomer = false;
+      if (ReturningItem* r = returningOn(givenProduct)) r->returnToPlace();
+    }
     return;
   }
   const DispatchRow& row = dispatchRow(m->shopNumber());

@@ -39,6 +39,17 @@ class InProcessGuard {
   virtual void ResetItemInProcessing() = 0;
 };
 
+// An item whose flight ends at a customer who has left or no longer wants it, or at a station
+// that refuses it, goes back to its place: guard cleared, picture back, taps on. Without this
+// the place would stay reserved with an empty picture for the rest of the level.
+class ReturningItem {
+ public:
+  virtual ~ReturningItem() = default;
+  virtual void returnToPlace() = 0;
+};
+// The returning item on an object, or null.
+ReturningItem* returningOn(const ov::GameObject* go);
+
 class ServingFlight : public ov::Component {
  public:
   // Flower: a tutorial help is on screen (`FlowerUnlock.isAnyHelpShowing`); empty: none.

@@ -17,6 +17,7 @@ class KeepObjects;
 class UISoundController;
 class GameSoundController;
 class LaterShopDBMS;
+class LaterShopUnlock;
 class ViewSwitch;
 class FingerTouch;
 class CustomerSpawner;
@@ -54,6 +55,10 @@ void buildLevelEnd(ov::GameObject* root, int shop);
 // The Veg shop floor under its root: baskets, table plates, machines with their slots, the cola
 // dispenser and the dustbin; the database's opening load feeds it.
 void buildVegFloor(ov::GameObject* shopFloor, DatabaseManagement* database);
+// The Grain shop floor beside the level: baskets, table plates, the machines with their slots,
+// the bread line and the dustbin; the customers get its prices, pictures and releases.
+void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
+                     LaterShopUnlock* unlock);
 // What a shop scene has for its two views beside the level's bar: the view buttons (the
 // manager's jumpToFarmButton and jumpToShopButton) with their hint bubbles, the farm view's
 // extra-crop booster button, the view switch on the manager's object and the shop/farm swipe

@@ -329,8 +329,16 @@ class LaterShopLevelLinks : public ov::Component, public LaterShopLevelSide {
   }
 };
 
+// What a later shop scene's stations are joined to.
+struct LaterShop {
+  ShopLevelObjects level;
+  CustomerSpawner* spawner = nullptr;
+  LaterShopDBMS* database = nullptr;
+  LaterShopUnlock* unlock = nullptr;
+};
+
 template <class Manager>
-void buildLaterShop(int shop) {
+LaterShop buildLaterShop(int shop) {
   GameObject* managers = GameObject::create("GameManagers");
   GameObject* dbObject = GameObject::create("DatabaseManager", managers);
   auto* connection = dbObject->addComponent<ConnectDBTest>();
@@ -364,6 +372,7 @@ void buildLaterShop(int shop) {
   if (shop == kFlowerShop) buildFlowerFarm(farm);
   if (shop == kFruitShop) buildFruitFarm(farm);
   buildLevelEnd(managers, shop);
+  return {o, levelLinks->spawner.get(), database, unlock};
 }
 
 }  // namespace
@@ -371,6 +380,9 @@ void buildLaterShop(int shop) {
 void buildAnimal(ov::Scene& /*scene*/) { buildLaterShop<AnimalShopGamemanager>(kAnimalShop); }
 void buildFruit(ov::Scene& /*scene*/) { buildLaterShop<FruitShopGameManager>(kFruitShop); }
 void buildFlower(ov::Scene& /*scene*/) { buildLaterShop<FlowerShopGameManager>(kFlowerShop); }
-void buildGrain(ov::Scene& /*scene*/) { buildLaterShop<GrainShopGameManager>(kGrainShop); }
+void buildGrain(ov::Scene& /*scene*/) {
+  LaterShop s = buildLaterShop<GrainShopGameManager>(kGrainShop);
+  buildGrainFloor(s.level, s.spawner, s.database, s.unlock);
+}
 
 }  // namespace orchava::scenes

@@ -28,7 +28,11 @@ const Basket* BasketHub::basket(const std::string& code) const {
 
 bool BasketHub::collect(const std::string& code, int amount) {
   Basket* b = basket(code);
-  if (!b || !hasRoom(*b, amount)) return false;
+  if (!b) return false;
+  if (!hasRoom(*b, amount)) {
+    harvestRefused(*b);
+    return false;
+  }
   b->count += amount;
   redraw(*b);
   return true;
@@ -42,9 +46,19 @@ bool BasketHub::takeOne(const std::string& code) {
   return true;
 }
 
+bool BasketHub::giveOneBack(const std::string& code) {
+  Basket* b = basket(code);
+  if (!b) return false;
+  b->count += 1;
+  redraw(*b);
+  return true;
+}
+
 void BasketHub::redraw(const Basket& b) const {
   if (ov::Text* t = b.countText.get()) t->text = countLabel(b);
   ov::GameObject* tray = b.tray.get();
+  if (tray && hidesWhenEmpty && b.count < 1) tray->setActive(false);
+  if (!drawsFill(b)) return;
   auto* img = tray ? tray->getComponent<ov::Image>() : nullptr;
   if (!img || b.sprites.empty()) return;
   std::size_t i = fillIndex(b);

@@ -3,7 +3,8 @@
 // basket object, count label, fill pictures and blast, and the row of table plates a basket tap
 // puts a crop on. A harvest is taken whole or not at all. Each shop's hub (Veg: ProductPlacing)
 // gives the core its crop codes at construction and says how its baskets look: which fill
-// picture a count shows and how the label writes it.
+// picture a count shows and how the label writes it, whether an empty basket hides (its picture
+// then stays as it was) and what a refused harvest shows.
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class BasketHub : public ov::Component {
   bool collect(const std::string& code, int amount);
   // One crop out of a non-empty basket (count, label and picture follow).
   bool takeOne(const std::string& code);
+  // A crop that left its basket and was refused where it landed goes back in (it came out of
+  // this basket, so it is not measured against the capacity again).
+  bool giveOneBack(const std::string& code);
   // Redraws a basket's label and fill picture from its count.
   void redraw(const Basket& b) const;
 
@@ -54,6 +58,12 @@ class BasketHub : public ov::Component {
   // Which fill picture a count shows.
   virtual std::size_t fillIndex(const Basket& b) const = 0;
   virtual std::string countLabel(const Basket& b) const { return std::to_string(b.count); }
+  // Whether the count draws a fill picture; when not, the picture stays as it was.
+  virtual bool drawsFill(const Basket&) const { return true; }
+  // A harvest that did not fit (the Veg hub refuses it silently).
+  virtual void harvestRefused(const Basket&) {}
+  // The basket object is hidden when its count falls below 1 (the shop shows it again).
+  bool hidesWhenEmpty = false;
 
  private:
   std::vector<Basket> baskets_;

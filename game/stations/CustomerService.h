@@ -33,6 +33,8 @@ class ServableCustomer {
   // place with ProductPlacing::givenProductToCustomer(item, its productPlaceId, its tag). A
   // customer that is no longer seated ignores the item.
   virtual void processOrder(ov::GameObject* item) = 0;
+  // Whether an item landing now would be accepted: the customer is seated and still wants it.
+  virtual bool takesItem(const ov::GameObject*) const { return isOnSeat; }
 
   // The customer on a scene object, or null.
   static ServableCustomer* on(const ov::GameObject* go);

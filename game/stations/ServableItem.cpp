@@ -28,8 +28,10 @@ void ServableItem::OnClick() {
   ov::Invoke::after(this, kWindowClose, mouseTimerLimit, [this] { checkMouseDoubleClick(); });
 }
 
+std::string ServableItem::itemCode() const { return policy_.codeIsName ? gameObject()->name : gameObject()->tag; }
+
 void ServableItem::checkMouseDoubleClick() {
-  if (policy_.captureOnFirstTap) captureSprite();
+  if (policy_.captureOnFirstTap || mouseClicks >= 2) captureSprite();
   if (mouseClicks < 2) {
     if (policy_.repeatSingleTapOnClose) singleClick();
   } else {
@@ -61,6 +63,17 @@ bool ServableItem::isEmptied() const {
   return p->sprite == empty || p->spriteName() == "EmptyProduct";
 }
 
+void ServableItem::setOpacity(float alpha) {
+  auto* group = getComponent<ov::CanvasGroup>();
+  if (!group) group = gameObject()->addComponent<ov::CanvasGroup>();
+  group->alpha = alpha;
+}
+
+float ServableItem::opacity() const {
+  auto* group = getComponent<ov::CanvasGroup>();
+  return group ? group->alpha : 1.f;
+}
+
 void ServableItem::captureSprite() {
   if (ov::Image* s = spriteImage.get()) spr = s->sprite;
 }
@@ -81,14 +94,21 @@ void ServableItem::noCustomerNeed() {
   shake_.kill();
   gameObject()->localRotation = 0;
   ov::Ref<ServableItem> self = this;
+  // Where the guard is left alone, a flight that starts during the shake keeps it.
   shake_ = ov::Tween::shakeRotation(gameObject(), 5, 0.5f).onComplete([self] {
-    if (self) self->ResetItemInProcessing();
+    if (self && self->policy_.shakeClearsGuard) self->ResetItemInProcessing();
   });
 }
 
 void ServableItem::onDestroy() { ov::Invoke::cancelAll(this); }
 
 ServableItem* servableOn(const ov::GameObject* go) { return ov::alive(go) ? go->getComponent<ServableItem>() : nullptr; }
+
+ServableItem* firstPlaceHolding(const std::vector<ov::Ref<ov::GameObject>>& places, const std::string& code) {
+  for (const ov::Ref<ov::GameObject>& p : places)
+    if (ServableItem* s = servableOn(p.get()); s && s->itemCode() == code && !s->isItemInProcessing()) return s;
+  return nullptr;
+}
 
 void repairLostPlaces(const std::vector<ov::Ref<ov::GameObject>>& places, std::vector<bool>& taken) {
   for (std::size_t i = 0; i < places.size() && i < taken.size(); ++i) {

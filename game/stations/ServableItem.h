@@ -23,11 +23,26 @@ class ParticleEffect;
 
 namespace orchava {
 
+// Where a tap ends the tutorial step of its place.
+enum class TutorialStepEnd {
+  AfterEveryWalk,  // after every walk over the customers, served or not
+  OnServe,         // only when the item is served
+  None,
+};
+
 struct ServablePolicy {
   // The picture for the flight is captured when the window opens (else when the item leaves).
   bool captureOnFirstTap;
   // A window that closes with one tap runs Single tap again (a customer may want it by now).
   bool repeatSingleTapOnClose;
+  // The item code is the object's name (else its tag).
+  bool codeIsName = false;
+  TutorialStepEnd stepEnd = TutorialStepEnd::AfterEveryWalk;
+  // A dump plays the tap sound / opens the bin before the item flies.
+  bool dumpSound = true;
+  bool dumpOpensBin = true;
+  // The no-taker shake clears the guard when it ends.
+  bool shakeClearsGuard = true;
 };
 
 class ServableItem : public ov::Component {
@@ -50,6 +65,8 @@ class ServableItem : public ov::Component {
   bool isItemInProcess = false;
 
   const ServablePolicy& policy() const { return policy_; }
+  // The code of the item the place holds: its name or its tag, as the shop matches items.
+  std::string itemCode() const;
 
   // --- the in-process guard ---
   bool isItemInProcessing() const { return isItemInProcess; }
@@ -73,11 +90,15 @@ class ServableItem : public ov::Component {
   bool takesTaps() const;
   // The item picture shows the empty picture (a released or lost item).
   bool isEmptied() const;
+  // The place's opacity (its canvas group's alpha).
+  void setOpacity(float alpha);
+  float opacity() const;
   void captureSprite();
   void clearSpriteImage();
   // A punch of the place's scale from its rest size (a new punch never starts mid-swing).
   void punchScale(float amount, float duration);
-  // The no-taker reaction: the place shakes (5 degrees, 0.5 s), then its guard is cleared.
+  // The no-taker reaction: the place shakes (5 degrees, 0.5 s), then its guard is cleared
+  // where the policy says so.
   void noCustomerNeed();
 
  protected:
@@ -90,6 +111,9 @@ class ServableItem : public ov::Component {
 
 // The servable place on an object, or null.
 ServableItem* servableOn(const ov::GameObject* go);
+
+// The first place of a row whose item has that code and is not in flight, or null.
+ServableItem* firstPlaceHolding(const std::vector<ov::Ref<ov::GameObject>>& places, const std::string& code);
 
 // Repair sweep over a row of places (flags: false = free): every place that is marked taken,
 // still carries an item code and whose picture is the empty one lost its item (for example to

@@ -9,6 +9,8 @@ class GrainShopGameManager : public LaterShopLevelManager<GrainShopGameManager> 
   GrainShopGameManager() : LaterShopLevelManager(kGrainShop) {}
   // The farm view's canvas under this shop's name.
   ov::Ref<ov::GameObject>& grainCanvas = farmCanvas;
+  // Where a double-tapped item is thrown.
+  ov::Ref<ov::GameObject> grainDustbin;
   // The farm's grow popup.
   ov::Ref<ov::GameObject> grainTreeGrowPopUp;
   // The three bread makers' door and flour pictures.

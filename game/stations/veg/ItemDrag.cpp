@@ -120,9 +120,10 @@ void ItemDrag::DubleClick() {
     return;
   }
   CancelMouseDoubleClickInvokeAndSetItemInProcessing();
-  if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playTapSound();
+  if (policy().dumpSound && ov::alive(GameSoundController::instance)) GameSoundController::instance->playTapSound();
   clearSpriteImage();
-  if (auto* d = bin->getComponent<Dustbin>()) d->openDustbin();
+  if (policy().dumpOpensBin)
+    if (auto* d = bin->getComponent<Dustbin>()) d->openDustbin();
   // The place keeps taking taps on the way; its guard makes them do nothing.
   makeMoveAnimation(spr, gameObject(), bin);
 }

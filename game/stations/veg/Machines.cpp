@@ -179,13 +179,7 @@ bool Machines::fetchInput(const std::string& crop, bool cornMachine) {
 
 ItemDrag* Machines::checkPlateNames(const std::string& id) const {
   ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
-  if (!hub) return nullptr;
-  for (const ov::Ref<ov::GameObject>& p : hub->allBaskets) {
-    ov::GameObject* go = p.get();
-    auto* item = go ? go->getComponent<ItemDrag>() : nullptr;
-    if (item && go->tag == id && !item->isItemInProcessing()) return item;
-  }
-  return nullptr;
+  return hub ? dynamic_cast<ItemDrag*>(firstPlaceHolding(hub->allBaskets, id)) : nullptr;
 }
 
 // --- production ----------------------------------------------------------------------------------

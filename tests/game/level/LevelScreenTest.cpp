@@ -46,8 +46,8 @@ TEST(LevelScreen, StripThenLevelBarDrawHeadless) {
   keep("level-bar.png");
   ov::SurfacePtr after = ov::renderScreen();
   ASSERT_TRUE(after);
-  // The strip and its dim are gone: the shop floor's colour shows in the middle again.
-  EXPECT_TRUE(near(pixelAt(after.get(), 960, 540), ov::Color::rgb8(255, 236, 179), 0.08f));
+  // The strip and its dim are gone: the shop floor's wall shows again above the counter.
+  EXPECT_TRUE(near(pixelAt(after.get(), 160, 540 + 300), ov::Color::rgb8(255, 236, 179), 0.08f));
   // The level bar's time panel sits at the top left.
   EXPECT_FALSE(near(pixelAt(after.get(), 60, 1080 - 40), ov::Color::rgb8(255, 236, 179), 0.08f));
 }

@@ -1,0 +1,570 @@
+// The Grain shop floor (scene 5): the wall the customers sit at, the counter with the table
+// plates, the sauce bottle and the bread plates, and the kitchen below it with the four crop
+// baskets, the oil press, the coffee maker, the popcorn maker, the bread maker with its ovens
+// and the dustbin. Everything is a widget of one canvas drawn through the shop view's camera,
+// below the customers and the level's bar. Layout values are design pixels (1920 x 1080) from
+// the screen's centre, y up.
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/customers/ShopItems.h"
+#include "game/farm/PlotFarmSide.h"
+#include "game/home/LaterShopUnlock.h"
+#include "game/level/LevelScore.h"
+#include "game/level/ShopContext.h"
+#include "game/level/grain/GrainShopGameManager.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/GameEvents.h"
+#include "game/stations/grain/BreadLine.h"
+#include "game/stations/grain/GrainMachines.h"
+#include "game/stations/grain/GrainPrices.h"
+#include "game/stations/grain/GrainProductController.h"
+#include "game/stations/grain/GrainFloorStates.h"
+#include "game/stations/grain/GrainServable.h"
+#include "game/stations/grain/GrainSides.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using namespace ov;
+namespace k = kit;
+
+// --- look -----------------------------------------------------------------------------------------
+constexpr Color kWall = Color::rgb8(255, 236, 179);
+constexpr Color kWallStripe = Color::rgb8(255, 224, 150);
+constexpr Color kSkirting = Color::rgb8(161, 121, 80);
+constexpr Color kCounter = Color::rgb8(141, 100, 60);
+constexpr Color kCounterTop = Color::rgb8(200, 150, 95);
+constexpr Color kCounterEdge = Color::rgb8(100, 66, 40);
+constexpr Color kFloor = Color::rgb8(239, 226, 200);
+constexpr Color kFloorTile = Color::rgb8(228, 210, 178);
+constexpr Color kStand = Color::rgb8(255, 255, 255, 150);
+constexpr Color kShelf = Color::rgb8(141, 110, 99);
+constexpr Color kBadge = Color::rgb8(62, 39, 35, 230);
+constexpr Color kDish = Color::rgb8(250, 250, 250);
+constexpr Color kSlotBack = Color::rgb8(255, 255, 255, 190);
+constexpr Color kLockedPreview = Color::rgb8(120, 120, 120, 70);
+constexpr Color kOven = Color::rgb8(121, 85, 72);
+constexpr Color kOvenDoor = Color::rgb8(62, 39, 35);
+constexpr Color kBarBack = Color::rgb8(62, 39, 35, 200);
+constexpr Color kBarFill = Color::rgb8(251, 192, 45);
+
+// --- layout ---------------------------------------------------------------------------------------
+constexpr float kCounterY = 10, kCounterH = 160;
+constexpr float kPlateSize = 140, kItemSize = 100;
+constexpr float kTablePlateX[3] = {-760, -580, -400};
+constexpr Vec2 kSaucePos{-170, 20};
+constexpr float kBreadPlateX[3] = {420, 600, 780};
+constexpr float kMachineY = -200, kMachineSize = 160, kSlotsY = -408, kSlotSize = 70, kSlotStep = 76;
+constexpr float kOilX = -420, kCoffeeX = -160, kPopcornX = 100, kBreadX = 470;
+constexpr Vec2 kDustbinPos{860, -400};
+constexpr float kBasketSize = 124;
+constexpr int kSlots = 3;
+
+// Crop baskets in opening order, in two rows of two; fill pictures per basket.
+struct CropLook {
+  const char* code;
+  Vec2 pos;
+  int fills;
+  Color blast;
+};
+constexpr CropLook kCropLooks[4] = {
+    {"WSeeds", {-840, -200}, 5, Color::rgb8(251, 192, 45)},
+    {"SSeeds", {-690, -200}, 4, Color::rgb8(255, 160, 0)},
+    {"CSeeds", {-840, -395}, 5, Color::rgb8(121, 85, 72)},
+    {"CoSeeds", {-690, -395}, 5, Color::rgb8(253, 216, 53)},
+};
+
+// The dough mixer turns while "Start" is on.
+constexpr const char* kMixerController = R"({
+  "name": "WheatMixer", "defaultState": "Idle",
+  "parameters": [ {"name": "Start", "type": "bool"} ],
+  "states": [
+    { "name": "Idle", "loop": true, "length": 1, "tracks": [ {"path": "", "property": "rotation", "keys": [[0, 0]]} ] },
+    { "name": "Mixing", "loop": true, "length": 0.8,
+      "tracks": [ {"path": "", "property": "rotation", "keys": [[0, 0], [0.8, -360]]} ] } ],
+  "transitions": [
+    { "from": "Idle", "to": "Mixing", "conditions": [ {"param": "Start", "op": "true"} ] },
+    { "from": "Mixing", "to": "Idle", "conditions": [ {"param": "Start", "op": "false"} ] } ]
+})";
+
+// The bin's lid bounce with the deduction label rising and fading.
+constexpr const char* kDustbinController = R"({
+  "name": "GrainDustbin", "defaultState": "Idle",
+  "parameters": [ {"name": "Dustbin", "type": "trigger"} ],
+  "states": [
+    { "name": "Idle", "loop": true, "length": 1,
+      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
+    { "name": "Drop", "loop": false, "length": 1.0,
+      "tracks": [ {"path": "", "property": "scale", "keys": [[0, 1], [0.12, 1.15], [0.3, 0.95], [0.45, 1]]},
+                  {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
+                  {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
+                  {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
+  "transitions": [ { "from": "Idle", "to": "Drop", "conditions": [ {"param": "Dustbin"} ] },
+                   { "from": "Drop", "to": "Idle", "exitTime": 1.0 } ]
+})";
+
+// --- the roles the floor plays for its scene ------------------------------------------------------
+
+// The score, prices, made items' states and toasts the Grain stations reach.
+class GrainStationHost final : public StationHost {
+ public:
+  void decreaseScore(int amount) override {
+    if (LevelScore* s = LevelScore::forShop(kGrainShop)) s->decreaseScore(amount);
+  }
+  int returnPrice(const std::string& code) override {
+    return alive(GrainPriceController::instance) ? GrainPriceController::instance->getPrice(code, nullptr) : 0;
+  }
+  int itemStatus(const std::string& code) override {
+    GrainSpriteController* s = alive(GrainSpriteController::instance) ? GrainSpriteController::instance : nullptr;
+    if (!s) return 0;
+    if (code == "SOil") return s->sOilStatus;
+    if (code == "Coffee") return s->coffeeStatus;
+    if (code == "Popcorn") return s->popcornStatus;
+    if (code == "Sauce" || code == "SBread") return s->sauceStatus;
+    return 0;
+  }
+  void playToast(const std::string& msg) override {
+    if (alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+  }
+  // The Grain stations have no helps that stay up on leaving the farm.
+  void hideStationHelps() override {}
+};
+
+// The farm's harvests go into the floor's baskets.
+class GrainPlotHub final : public PlotHub {
+ public:
+  explicit GrainPlotHub(GrainProductController* hub) : hub_(hub) {}
+  bool collectProduct(const std::string& code, int amount) override {
+    GrainProductController* h = hub_.get();
+    return h && h->collectProduct(code, amount);
+  }
+
+ private:
+  Ref<GrainProductController> hub_;
+};
+
+// --- small builders -------------------------------------------------------------------------------
+
+Image* plain(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color color) {
+  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
+  img->sprite = Sprites::white();
+  img->color = color;
+  img->raycastTarget = false;
+  return img;
+}
+
+Image* picture(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite,
+               bool catchesTaps = false) {
+  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->preserveAspect = true;
+  img->raycastTarget = catchesTaps;
+  return img;
+}
+
+ParticleEffect* burst(const std::string& name, GameObject* parent, Vec2 pos, Color color, int count = 16) {
+  auto* p = k::node(name, parent, {10, 10}, pos)->addComponent<ParticleEffect>();
+  p->burstCount = count;
+  p->startSpeed = 300;
+  p->startSize = 14;
+  p->gravity = 500;
+  p->lifetime = 0.7f;
+  p->startColor = color;
+  p->endColor = Color(color.r, color.g, color.b, 0);
+  return p;
+}
+
+// A steady stream of particles while something works.
+ParticleEffect* steam(const std::string& name, GameObject* parent, Vec2 pos, Color color) {
+  ParticleEffect* p = burst(name, parent, pos, color, 2);
+  p->loop = true;
+  p->rate = 10;
+  p->gravity = -200;
+  p->startSpeed = 40;
+  return p;
+}
+
+Animator* animate(GameObject* go, const char* json) {
+  auto* a = go->addComponent<Animator>();
+  std::string error;
+  auto c = AnimatorController::parse(json, &error);
+  if (!c) Debug::logError("Grain floor animation: " + error);
+  a->setController(c);
+  return a;
+}
+
+// A servable object: a hit area of its own (its own picture, empty) and the picture of its item.
+template <class T>
+T* servable(GameObject* go, Image* item) {
+  auto* own = go->addComponent<Image>();
+  own->sprite = nullptr;
+  own->color = Color::clear();
+  own->raycastTarget = true;
+  auto* t = go->addComponent<T>();
+  t->spriteImage = item;
+  static_cast<ServableItem*>(t)->plate = item;
+  if constexpr (std::is_base_of_v<GrainProduct, T>) t->plate = item->gameObject();
+  go->addComponent<CanvasGroup>();
+  t->setTakesTaps(false);
+  return t;
+}
+
+// --- the floor ------------------------------------------------------------------------------------
+
+struct Floor {
+  GameObject* root = nullptr;
+  Canvas* canvas = nullptr;
+  GameObject* kitchen = nullptr;
+  GrainSpriteController* sprites = nullptr;
+  GrainPriceController* prices = nullptr;
+  GrainProductController* hub = nullptr;
+  GrainFloorStates* states = nullptr;
+  LaterShopUnlock* unlock = nullptr;
+
+  // A group of the unlock controller's objects (empty without one).
+  std::vector<Ref<GameObject>>& group(const std::string& name) {
+    static std::vector<Ref<GameObject>> none;
+    none.clear();
+    return unlock ? unlock->objects[name] : none;
+  }
+
+  SpriteRef sprite(const std::string& name) const { return packageSprite("grainshop", name); }
+};
+
+void buildWall(Floor& f) {
+  GameObject* c = f.canvas->gameObject();
+  GameObject* wall = plain("Wall", c, {1920, 480}, {0, 300}, kWall)->gameObject();
+  for (int i = 0; i < 12; ++i) plain("WallStripe", wall, {80, 480}, {-880.f + 160 * i, 0}, kWallStripe);
+  plain("Skirting", wall, {1920, 40}, {0, -220}, kSkirting);
+  k::picture("WallWheat", wall, "🌾", 110, {-910, 120});
+  k::picture("WallSunflower", wall, "🌻", 110, {910, 120});
+}
+
+// The counter: three table plates (locked until opened), the sauce bottle, three bread plates.
+void buildCounter(Floor& f) {
+  GameObject* c = f.canvas->gameObject();
+  GameObject* counter = plain("Counter", c, {1920, kCounterH}, {0, kCounterY}, kCounter)->gameObject();
+  plain("CounterTop", counter, {1920, 26}, {0, kCounterH / 2 - 13}, kCounterTop);
+  plain("CounterEdge", counter, {1920, 8}, {0, -kCounterH / 2 + 4}, kCounterEdge);
+
+  GameObject* places = k::node("TablePlaces", c, {1920, kCounterH}, {0, 8});
+  for (int i = 0; i < 3; ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject* place = k::node("TablePlace" + n, places, {kPlateSize, kPlateSize}, {kTablePlateX[i], 0});
+    picture("Dish", place, {kPlateSize, kPlateSize}, {0, 0}, Sprites::circle(140, kDish));
+    // The plate object is the crop's picture; free it is see-through and takes no taps.
+    auto* img = k::node("UnNamed", place, {kItemSize, kItemSize}, {0, 6})->addComponent<Image>();
+    img->preserveAspect = true;
+    img->sprite = f.sprites->emptySprite;
+    GameObject* plateObject = img->gameObject();
+    plateObject->tag = "Untagged";
+    auto* d = plateObject->addComponent<GrainItemDrag>();
+    d->spriteImage = img;
+    d->plate = img;
+    d->productPlaceId = i;
+    d->magicParticles = burst("MagicParticles", place, {0, 0}, Color::rgb8(255, 214, 0), 14);
+    plateObject->addComponent<CanvasGroup>();
+    d->setTakesTaps(false);
+    d->setOpacity(0);
+    d->lockObject = picture("Lock" + n, place, {72, 72}, {0, 0}, Sprites::emoji("🔒"))->gameObject();
+    plateObject->setActive(false);
+    f.hub->totalPlates.push_back(plateObject);
+    f.hub->noOfFreePlacePosition.push_back(true);
+    f.group("tablePlates").push_back(plateObject);
+  }
+
+  // The sauce bottle, with a faint picture of it while it is locked.
+  picture("SaucePreview", c, {110, 110}, kSaucePos, f.sprite("Sauce0"))->color = kLockedPreview;
+  GameObject* sauceObject = k::node("Sauce", c, {110, 110}, kSaucePos);
+  Image* bottleImage = picture("Bottle", sauceObject, {110, 110}, {0, 0}, f.sprite("Sauce0"));
+  auto* sauce = servable<Sauce>(sauceObject, bottleImage);
+  sauce->bottle = bottleImage;
+  sauceObject->addComponent<AudioSource>();
+  sauce->setTakesTaps(true);
+  sauceObject->setActive(false);
+  f.states->sauce = sauce;
+  f.group("sauceBottle").push_back(sauceObject);
+
+  GameObject* bread = k::node("BreadPlaces", c, {1920, kCounterH}, {0, 8});
+  for (int i = 0; i < 3; ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject* place = k::node("BreadPlace" + n, bread, {kPlateSize, kPlateSize}, {kBreadPlateX[i], 0});
+    GameObject* go = k::node("UnNamed", place, {kPlateSize, kPlateSize}, {0, 0});
+    Image* pic = picture("Plate", go, {kPlateSize, kPlateSize}, {0, 0}, f.sprite("BreadPlate"));
+    auto* p = servable<BreadPlate>(go, pic);
+    p->platePicture = pic;
+    p->magicParticles = burst("MagicParticles", go, {0, 0}, Color::rgb8(255, 214, 0), 14);
+    p->lockObject = picture("BreadLock" + n, place, {72, 72}, {0, 0}, Sprites::emoji("🔒"))->gameObject();
+    f.hub->breadPlates.push_back(go);
+    f.group("breadPlates").push_back(go);
+    f.group("breadPlateLocks").push_back(p->lockObject);
+  }
+}
+
+void buildBaskets(Floor& f) {
+  GameObject* baskets = k::node("Baskets", f.kitchen, {420, 420}, {0, 0});
+  k::panel("BasketShelf", f.kitchen, {330, 420}, {-765, -297}, kStand, 30)->raycastTarget = false;
+  baskets->setAsLastSibling();
+  for (const CropLook& look : kCropLooks) {
+    Basket* b = f.hub->basket(look.code);
+    std::string code = look.code;
+    picture(code + "BasketPreview", baskets, {kBasketSize, kBasketSize}, look.pos, f.sprite(code + "Basket0"))
+        ->color = kLockedPreview;
+    auto* img = k::node(code + "Basket", baskets, {kBasketSize, kBasketSize}, look.pos)->addComponent<Image>();
+    img->preserveAspect = true;
+    GameObject* tray = img->gameObject();
+    auto* button = tray->addComponent<Button>();
+    Ref<GrainProductController> h = f.hub;
+    button->onClick.addListener([h, code] {
+      if (h) h->createProduct(code);
+    });
+    GameObject* badge = k::panel("CountBadge", tray, {60, 40}, {44, -50}, kBadge, 18)->gameObject();
+    badge->getComponent<Image>()->raycastTarget = false;
+    b->countText = k::label("Count", badge, "", 28, {60, 40}, {0, 0}, Color::white(), true);
+    b->tray = tray;
+    b->blast = burst("Blast", tray, {0, 0}, look.blast);
+    for (int i = 1; i <= look.fills; ++i) b->sprites.push_back(f.sprite(code + "Basket" + std::to_string(i)));
+    f.hub->redraw(*b);
+    tray->setActive(false);
+    f.group("totalNoOfBaskets").push_back(tray);
+  }
+}
+
+// A machine's stand with a faint picture of the machine, which shows while it is still locked.
+GameObject* station(Floor& f, const std::string& name, float x, float width, const std::string& preview) {
+  GameObject* s = k::node(name, f.kitchen, {width, 420}, {x, kMachineY});
+  k::panel("Stand", s, {width, 420}, {0, -92}, kStand, 30)->raycastTarget = false;
+  picture("LockedPreview", s, {kMachineSize, kMachineSize}, {0, 0}, Sprites::emoji(preview))->color = kLockedPreview;
+  k::panel("SlotShelf", s, {width - 14, 92}, {0, kSlotsY - kMachineY}, kShelf, 20)->raycastTarget = false;
+  return s;
+}
+
+template <class M>
+M* machineBody(GameObject* s, const std::string& name, const std::string& glyph) {
+  Image* body = picture(name, s, {kMachineSize, kMachineSize}, {0, 0}, Sprites::emoji(glyph), true);
+  auto* m = body->gameObject()->addComponent<M>();
+  return m;
+}
+
+// The slots of a machine: a back, the product object (hidden until a crop lands) and a lock.
+template <class P>
+void buildSlots(Floor& f, GameObject* s, GrainMachine* m, const std::string& name, Color sparkle, float step = kSlotStep) {
+  for (int i = 0; i < kSlots; ++i) {
+    std::string n = std::to_string(i + 1);
+    Vec2 pos{step * float(i - 1), kSlotsY - kMachineY};
+    GameObject* slot = picture(name + "Slot" + n, s, {kSlotSize, kSlotSize}, pos, Sprites::circle(70, kSlotBack))
+                           ->gameObject();
+    GameObject* go = k::node("Product", slot, {kSlotSize, kSlotSize}, {0, 0});
+    Image* pic = picture("Plate", go, {kSlotSize - 6, kSlotSize - 6}, {0, 0}, nullptr);
+    auto* p = servable<P>(go, pic);
+    p->magicParticles = burst("MagicParticles", go, {0, 0}, sparkle, 12);
+    p->audioSource = go->addComponent<AudioSource>();
+    pic->gameObject()->setActive(false);
+    p->setOpacity(0);
+    go->name = p->row().resetName;
+    go->setActive(false);
+    m->products.push_back(go);
+    m->slotTaken.push_back(true);
+    m->slotLocks.push_back(picture(name + "Lock" + n, s, {52, 52}, pos, Sprites::emoji("🔒"))->gameObject());
+  }
+  (void)f;
+}
+
+void buildOilPress(Floor& f) {
+  GameObject* s = station(f, "OilPressStation", kOilX, 250, "🫙");
+  auto* m = machineBody<OilMachine>(s, "OilMachine", "🫙");
+  GameObject* go = m->gameObject();
+  m->oilFlow = picture("OilFlow", go, {40, 40}, {0, -60}, Sprites::emoji("💧"))->gameObject();
+  m->sOilSeeds = picture("SunflowerSeeds", go, {48, 48}, {0, 70}, Sprites::emoji("🌻"))->gameObject();
+  m->oilFlow->setActive(false);
+  m->sOilSeeds->setActive(false);
+  GameObject* bar = k::node("OilFillBar", go, {140, 18}, {0, kMachineSize / 2 + 12});
+  plain("Back", bar, {140, 18}, {0, 0}, kBarBack);
+  auto* fill = k::node("Fill", bar, {134, 12})->addComponent<Image>();
+  fill->sprite = Sprites::bar(134, 12);
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  fill->color = kBarFill;
+  fill->raycastTarget = false;
+  m->oilFill = fill;
+  m->preparingPS = steam("PreparingPS", go, {0, 40}, Color::rgb8(255, 193, 7));
+  buildSlots<SOil>(f, s, m, "Oil", Color::rgb8(255, 213, 79));
+  go->setActive(false);
+  f.states->oilPress = m;
+  // One press serves every upgrade state.
+  for (int i = 0; i < 4; ++i) f.group("sMachine").push_back(go);
+}
+
+void buildCoffeeMaker(Floor& f) {
+  GameObject* s = station(f, "CoffeeStation", kCoffeeX, 250, "☕");
+  auto* m = machineBody<GrainCoffeeMachine>(s, "GrainCoffeeMachine", "☕");
+  buildSlots<GrainCoffee>(f, s, m, "Coffee", Color::rgb8(141, 110, 99));
+  for (auto& p : m->products)
+    if (auto* cup = p->getComponent<GrainCoffee>())
+      cup->coffeeFlowePs = steam("CoffeeFlowePs", p.get(), {0, 30}, Color::rgb8(93, 64, 55));
+  m->gameObject()->setActive(false);
+  f.states->coffeeMaker = m;
+  f.group("cMachine").push_back(m->gameObject());
+}
+
+void buildPopcornMaker(Floor& f) {
+  GameObject* s = station(f, "PopcornStation", kPopcornX, 250, "🍿");
+  Image* frame = picture("GrainPopcornMachine", s, {kMachineSize, kMachineSize}, {0, 0}, nullptr, true);
+  frame->color = Color::clear();
+  auto* m = frame->gameObject()->addComponent<GrainPopcornMachine>();
+  m->machineBody = picture("Body", frame->gameObject(), {kMachineSize, kMachineSize}, {0, 0}, f.sprite("PMO0"));
+  m->preparePS = steam("PreparePS", frame->gameObject(), {0, 60}, Color::rgb8(255, 255, 255));
+  buildSlots<GrainPopcorn>(f, s, m, "Popcorn", Color::rgb8(239, 83, 80));
+  m->gameObject()->setActive(false);
+  f.states->popcornMaker = m;
+  f.group("pMachine").push_back(m->gameObject());
+}
+
+// The bread maker: the machine the player taps, and under it one oven per slot whose loaf slides
+// out on its tray when done.
+void buildBreadMaker(Floor& f) {
+  GameObject* s = station(f, "BreadStation", kBreadX, 420, "🍞");
+  auto* m = machineBody<BreadMaker>(s, "BreadMaker", "🍞");
+  constexpr float kOvenStep = 130;
+  for (int i = 0; i < kSlots; ++i) {
+    std::string n = std::to_string(i + 1);
+    Vec2 pos{kOvenStep * float(i - 1), kSlotsY - kMachineY + 10};
+    GameObject* slot = k::node("BreadSlot" + n, s, {120, 120}, pos);
+    GameObject* body = k::panel("BakerBody", slot, {110, 96}, {0, 0}, kOven, 16)->gameObject();
+    body->getComponent<Image>()->raycastTarget = false;
+    GameObject* doorClose = k::panel("DoorClose", body, {80, 50}, {0, -14}, kOvenDoor, 10)->gameObject();
+    GameObject* doorOpen = k::panel("DoorOpen", body, {80, 14}, {0, -40}, kOvenDoor, 6)->gameObject();
+    GameObject* topClose = k::panel("TopDoorClose", body, {60, 12}, {0, 40}, kOvenDoor, 5)->gameObject();
+    GameObject* topOpen = k::panel("TopDoorOpen", body, {60, 12}, {0, 52}, kOvenDoor, 5)->gameObject();
+    for (GameObject* g : {doorClose, doorOpen, topClose, topOpen}) g->getComponent<Image>()->raycastTarget = false;
+    doorOpen->setActive(false);
+    topOpen->setActive(false);
+    GameObject* flour = picture("Flour", body, {40, 40}, {36, 40}, Sprites::emoji("🌫️"))->gameObject();
+    flour->setActive(false);
+    Image* mixer = picture("Mixer", slot, {44, 44}, {-30, 66}, f.sprite("WheatMixer1"));
+    animate(mixer->gameObject(), kMixerController);
+
+    // The loaf: its own hit area over the oven; its tray (with the loaf's picture) slides out.
+    GameObject* go = k::node("UnNamed", slot, {120, 120}, {0, 0});
+    GameObject* tray = picture("Tray", go, {96, 60}, {0, -10}, f.sprite("BreadPlate"))->gameObject();
+    tray->addComponent<BreadHolder>();
+    Image* loafPicture = picture("Loaf", tray, {70, 70}, {0, 10}, f.sprite("Bread"));
+    loafPicture->color.a = 0;
+    auto* loaf = servable<Bread>(go, loafPicture);
+    loaf->plate = tray;
+    loaf->plateCenterPoint = {0, -62, 0};
+    loaf->Mixer = mixer;
+    loaf->bakerBody = body;
+    loaf->doorOpen = doorOpen;
+    loaf->doorclose = doorClose;
+    loaf->flour = flour;
+    loaf->topDoorOpen = topOpen;
+    loaf->topDoorClose = topClose;
+    loaf->preparePS = steam("PreparePS", slot, {0, 50}, Color::rgb8(255, 255, 255));
+    loaf->doorOpenPS = burst("DoorOpenPS", slot, {0, -30}, Color::rgb8(255, 224, 130));
+    loaf->magicParticles = burst("MagicParticles", go, {0, 0}, Color::rgb8(255, 214, 0), 12);
+    loaf->audioSource = go->addComponent<AudioSource>();
+    tray->setActive(false);
+    loaf->setOpacity(0);
+    go->setActive(false);
+    m->products.push_back(go);
+    m->slotTaken.push_back(true);
+    m->slotLocks.push_back(picture("BreadLock" + n, slot, {52, 52}, {0, 0}, Sprites::emoji("🔒"))->gameObject());
+  }
+  m->gameObject()->setActive(false);
+  f.states->breadMaker = m;
+  f.group("BreadMaker").push_back(m->gameObject());
+}
+
+GrainDustbin* buildDustbin(Floor& f) {
+  auto* mat = k::node("DustbinMat", f.kitchen, {150, 46}, {kDustbinPos.x, kDustbinPos.y - 58})->addComponent<Image>();
+  mat->sprite = Sprites::circle(150);
+  mat->color = kShelf;
+  mat->raycastTarget = false;
+  Image* img = picture("GrainDustbin", f.kitchen, {130, 130}, kDustbinPos, f.sprite("DustbinClose"), true);
+  GameObject* go = img->gameObject();
+  // Its first child carries the deduction label.
+  Text* label = k::label("DeductionLabel", go, "", 44, {160, 60}, {0, 90}, Color::rgb8(211, 47, 47), true);
+  label->gameObject()->setActive(false);
+  auto* d = go->addComponent<GrainDustbin>();
+  d->dustbinCloseSprite = f.sprite("DustbinClose");
+  d->animalDustbinFx = picture("DustbinFx", go, {60, 60}, {0, 70}, f.sprite("DustbinOpen"))->gameObject();
+  d->animalDustbinFx->setActive(false);
+  animate(go, kDustbinController);
+  return d;
+}
+
+void buildKitchen(Floor& f) {
+  GameObject* c = f.canvas->gameObject();
+  GameObject* kitchen = plain("Kitchen", c, {1920, 470}, {0, -305}, kFloor)->gameObject();
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 16; ++col)
+      if ((row + col) % 2 == 0)
+        plain("Tile", kitchen, {120, 118}, {-900.f + 120 * col, 176.f - 118 * row}, kFloorTile);
+  // The kitchen's children are placed from the screen's centre like the rest of the floor.
+  f.kitchen = k::node("KitchenContent", kitchen, {1920, 1080}, {0, 305});
+  buildBaskets(f);
+  buildOilPress(f);
+  buildCoffeeMaker(f);
+  buildPopcornMaker(f);
+  buildBreadMaker(f);
+}
+
+}  // namespace
+
+void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
+                     LaterShopUnlock* unlock) {
+  // Each load of the scene starts its tutorial side afresh (a step acts once per load).
+  grainSides() = GrainSides{};
+  Floor f;
+  f.root = GameObject::create("GrainShopFloor");
+  f.canvas = ui::createCanvas("ShopFloorCanvas", -10, RenderMode::ScreenCamera,
+                              level.shopCamera ? level.shopCamera->getComponent<Camera>() : nullptr);
+  f.canvas->gameObject()->setParent(f.root, false);
+
+  f.sprites = GameObject::create("GrainSpriteController", f.root)->addComponent<GrainSpriteController>();
+  f.sprites->emptySprite = f.sprite("EmptyProduct");
+  f.prices = GameObject::create("GrainPriceController", f.root)->addComponent<GrainPriceController>();
+  f.hub = GameObject::create("GrainProductController", f.root)->addComponent<GrainProductController>();
+  f.hub->emptySprite = f.sprites->emptySprite;
+  f.unlock = unlock;
+  f.states = GameObject::create("GrainFloorStates", f.root)->addComponent<GrainFloorStates>();
+  f.states->unlock = unlock;
+  f.states->hub = f.hub;
+  f.states->sprites = f.sprites;
+  if (database) database->stations = std::make_shared<GrainFloorStations>(f.prices);
+
+  buildWall(f);
+  buildCounter(f);
+  buildKitchen(f);
+  GrainDustbin* bin = buildDustbin(f);
+
+  if (auto* m = dynamic_cast<GrainShopGameManager*>(level.manager)) {
+    m->grainDustbin = bin->gameObject();
+    if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.stations = ctx->own<GrainStationHost>();
+  }
+  if (PlotFarmSide* farm = PlotFarmSide::forShop(kGrainShop)) farm->hub = std::make_shared<GrainPlotHub>(f.hub);
+  if (spawner) {
+    spawner->items.sprite = [](const std::string& name) { return GrainSpriteController::sprite(name); };
+    spawner->items.price = [](const std::string& code, GameObject* item) {
+      return alive(GrainPriceController::instance) ? GrainPriceController::instance->getPrice(code, item) : 0;
+    };
+    spawner->items.release = [](GameObject* item, const std::string& code) {
+      if (alive(GrainProductController::instance)) GrainProductController::instance->givenProductComplete(item, code);
+    };
+  }
+}
+
+}  // namespace orchava::scenes

@@ -1,0 +1,81 @@
+#pragma once
+// What the Grain stations ask of the Grain neighbours beyond their scene's roles (score, prices,
+// toasts and idle hints are reached through the scene's context, StationRoles.h): the level
+// manager's flight, dustbin and game state, the unlock controller's tutorial side and the
+// storage-full popup. The parts not built yet are named null implementations here, so what is
+// missing stays visible; a test puts recorders in their place.
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+
+namespace ov {
+class AudioSource;
+}
+
+namespace orchava {
+
+class GrainShopGameManager;
+class ServingFlight;
+
+// The Grain unlock controller's tutorial side (pointers, step ends, first-use hints).
+class GrainTutorial {
+ public:
+  virtual ~GrainTutorial() = default;
+  // Closes a step of a level's tutorial.
+  virtual void disabelIcon(int level, const std::string& id) = 0;
+  // Shows a level's pointer at a world point with a text.
+  virtual void enableHelpIcon(int level, ov::Vec3 at, const std::string& msg, const std::string& id) = 0;
+  // One wheat release counted for the level-1 enter-farm help.
+  virtual void showEnterFarmHelp() = 0;
+  // Hides a station's first-use hint (OilMakeHelp, CoffeeMakeHelp, PopcornMakeHelp, BreadMakeHelp).
+  virtual void hideFirstUseHint(const std::string& hint) = 0;
+  // The level-13 corn help has been shown.
+  bool isLevel13HelpCompleted = false;
+};
+
+// The Grain tutorials are not built yet: no pointer shows and no step is held.
+class NoGrainTutorial final : public GrainTutorial {
+ public:
+  void disabelIcon(int, const std::string&) override {}
+  void enableHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override {}
+  void showEnterFarmHelp() override {}
+  void hideFirstUseHint(const std::string&) override {}
+};
+
+// The level manager's storage-full popup `storageErrorPopUp` (a harvest did not fit).
+class GrainLevelHelps {
+ public:
+  virtual ~GrainLevelHelps() = default;
+  virtual void storageErrorPopUp() = 0;
+};
+
+// The storage-full popup is not built: a refused harvest is written to the log (the harvest
+// itself is still refused and nothing is lost).
+class NoGrainStoragePopUp final : public GrainLevelHelps {
+ public:
+  void storageErrorPopUp() override;
+};
+
+// The sides in use by the Grain scene being played.
+struct GrainSides {
+  std::shared_ptr<GrainTutorial> tutorial = std::make_shared<NoGrainTutorial>();
+  std::shared_ptr<GrainLevelHelps> level = std::make_shared<NoGrainStoragePopUp>();
+};
+GrainSides& grainSides();
+
+// Shorthands the stations use.
+GrainTutorial& grainTutorial();
+GrainShopGameManager* grainManager();
+ServingFlight* grainFlight();
+// The level has begun (the manager's isGameStarted).
+bool grainLevelStarted();
+int grainMainLevel();
+// The Grain level manager's dustbin object.
+ov::GameObject* grainDustbinObject();
+// Flies `picture` from an item to a target through the level manager; false when nothing flies.
+bool grainFly(ov::GameObject* item, const ov::SpriteRef& picture, ov::GameObject* target);
+
+}  // namespace orchava

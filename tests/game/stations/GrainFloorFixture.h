@@ -1,0 +1,162 @@
+#pragma once
+// The Grain scene over a fresh writable folder with the shop file's rows open as the unlock
+// schedule leaves them at a main level (every row at level 13), the level held (the strip never
+// starts it; tests start it or not), stand-in customers that want what a test says, and the
+// toasts, storage popups and tutorial calls recorded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/input/Simulate.h"
+#include "engine/motion/Invoke.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+#include "game/Game.h"
+#include "game/level/grain/GrainShopGameManager.h"
+#include "game/persistence/ShopFiles.h"
+#include "game/stations/CustomerService.h"
+#include "support/LevelSpies.h"
+#include "game/stations/grain/BreadLine.h"
+#include "game/stations/grain/GrainMachines.h"
+#include "game/stations/grain/GrainPrices.h"
+#include "game/stations/grain/GrainProductController.h"
+#include "game/stations/grain/GrainServable.h"
+#include "game/stations/grain/GrainSides.h"
+#include "support/TestApp.h"
+
+namespace grainfloortest {
+
+// A seated customer that wants the codes in `wants` (each reservation takes one), accepts what
+// lands while seated, adds the item's price to its bill and releases the item's station 0.5 s
+// later, as the real customer does.
+class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
+ public:
+  std::vector<std::string> wants, received;
+  int bill = 0;
+
+  bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
+    auto it = std::find(wants.begin(), wants.end(), item->name);
+    if (it == wants.end()) return false;
+    wants.erase(it);
+    customerWishBoxTargetItem = gameObject();
+    return true;
+  }
+  void processOrder(ov::GameObject* item) override {
+    if (!isOnSeat) return;
+    received.push_back(item->name);
+    bill += orchava::GrainPriceController::instance->getPrice(item->name, item);
+    ov::Ref<ov::GameObject> place = item;
+    std::string code = item->name;
+    ov::Invoke::after(this, "release", 0.5f, [place, code] {
+      if (place && orchava::GrainProductController::instance)
+        orchava::GrainProductController::instance->givenProductComplete(place.get(), code);
+    });
+  }
+};
+
+struct Recorder : orchava::GrainTutorial, orchava::GrainLevelHelps {
+  std::vector<std::string> calls;
+  void disabelIcon(int level, const std::string& id) override { calls.push_back("close " + std::to_string(level) + " " + id); }
+  void enableHelpIcon(int level, ov::Vec3, const std::string&, const std::string& id) override {
+    calls.push_back("show " + std::to_string(level) + " " + id);
+  }
+  void showEnterFarmHelp() override { calls.push_back("enterFarm"); }
+  void hideFirstUseHint(const std::string& hint) override { calls.push_back("hide " + hint); }
+  void storageErrorPopUp() override { calls.push_back("storageErrorPopUp"); }
+  int count(const std::string& c) const { return int(std::count(calls.begin(), calls.end(), c)); }
+};
+
+// The rows the unlock schedule has written by the time level 13 is reached.
+inline void openEveryRow(ov::sql::Database& db) {
+  db.exec("UPDATE ShopUpdate SET Status = 1");
+  for (const char* name : {"BreadPlate", "BMachine", "SMachine", "CMachine", "PMachine"})
+    db.exec(std::string("UPDATE ShopUpdate SET State = 1 WHERE Name = '") + name + "'");
+  db.exec("UPDATE ShopUpdate SET State = 3 WHERE Name = 'TableBaskets'");
+}
+
+class GrainFloor : public ::testing::Test {
+ protected:
+  std::unique_ptr<ovtest::TestApp> app;
+  std::shared_ptr<Recorder> rec = std::make_shared<Recorder>();
+  std::vector<std::string> toasts;
+  orchava::GrainShopGameManager* m = nullptr;
+  orchava::GrainProductController* hub = nullptr;
+  orchava::GrainPriceController* prices = nullptr;
+  orchava::OilMachine* oil = nullptr;
+  orchava::GrainCoffeeMachine* coffee = nullptr;
+  orchava::GrainPopcornMachine* popcorn = nullptr;
+  orchava::BreadMaker* bread = nullptr;
+
+  void TearDown() override {
+    app.reset();
+    orchava::grainSides() = orchava::GrainSides{};
+  }
+
+  // Loads the Grain scene at main level 13 with every row open; `rows` runs more SQL first.
+  void enter(const std::string& rows = "") {
+    app = std::make_unique<ovtest::TestApp>();
+    {
+      auto db = orchava::openShopFile("GrainDB");
+      db->exec("UPDATE CurrentTable SET MainLevel = 13, CurrentLevel = 13");
+      openEveryRow(*db);
+      if (!rows.empty()) db->exec(rows);
+    }
+    app->load(orchava::kGrainScene);
+    orchava::grainSides().tutorial = rec;
+    orchava::grainSides().level = rec;
+    app->frames(2);
+    m = orchava::GrainShopGameManager::instance;
+    ASSERT_TRUE(m);
+    spies::stationHostOf(m).playToast = [this](const std::string& t) { toasts.push_back(t); };
+    hub = orchava::GrainProductController::instance;
+    prices = orchava::GrainPriceController::instance;
+    oil = orchava::OilMachine::instace;
+    coffee = orchava::GrainCoffeeMachine::instace;
+    popcorn = orchava::GrainPopcornMachine::instance;
+    bread = orchava::BreadMaker::instace;
+    ASSERT_TRUE(m && hub && prices && oil && coffee && popcorn && bread);
+  }
+
+  void start() { m->startPlaying(); }
+
+  StandInCustomer* customer(std::vector<std::string> wants, bool seated = true) {
+    ov::GameObject* go = ov::ui::create("StandIn" + std::to_string(m->activeCustomers.size()), m->shopCanvas.get());
+    auto* c = go->addComponent<StandInCustomer>();
+    c->wants = std::move(wants);
+    c->isOnSeat = seated;
+    m->activeCustomers.push_back(go);
+    return c;
+  }
+
+  // A table plate by index and its item.
+  orchava::GrainItemDrag* plate(int i) {
+    return hub->totalPlates[std::size_t(i)]->getComponent<orchava::GrainItemDrag>();
+  }
+  static std::string pictureOf(const orchava::ServableItem* s) {
+    return s && s->spriteImage ? s->spriteImage->spriteName() : std::string("<none>");
+  }
+  // A tap and the window closing after it.
+  void tap(ov::Component* c) {
+    if (auto* s = dynamic_cast<orchava::ServableItem*>(c)) s->OnClick();
+    else if (auto* mc = dynamic_cast<orchava::GrainMachine*>(c)) mc->OnClick();
+  }
+  void doubleTap(orchava::ServableItem* s) {
+    s->OnClick();
+    s->OnClick();
+  }
+  // Runs until a machine's slot holds a ready product (named with the code).
+  orchava::GrainProduct* readyProduct(orchava::GrainMachine* mc, int slot, float maxSeconds = 10) {
+    auto* p = mc->products[std::size_t(slot)]->getComponent<orchava::GrainProduct>();
+    app->runUntil([&] { return p->gameObject()->activeSelf() && p->takesTaps(); }, int(maxSeconds * 60));
+    return p;
+  }
+  int basketCount(const std::string& code) { return hub->basket(code)->count; }
+};
+
+}  // namespace grainfloortest
