@@ -19,7 +19,8 @@ std::map<int, PlotFarmSide*>& sides() {
 
 }  // namespace
 
-PlotFarmSide::PlotFarmSide(const PlotKind& kind) : kind_(&kind) {}
+// Registered at once, so the scene's builder finds the side while it wires the floor to it.
+PlotFarmSide::PlotFarmSide(const PlotKind& kind) : kind_(&kind) { sides()[kind.shop] = this; }
 
 PlotFarmSide::~PlotFarmSide() {
   auto it = sides().find(kind_->shop);
