@@ -186,6 +186,15 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> roots_;
 };
 
+// Shown: there and active in the hierarchy (itself and every parent active).
+inline bool shown(const GameObject* go) { return alive(go) && go->activeInHierarchy(); }
+inline bool shown(const Ref<GameObject>& go) { return shown(go.get()); }
+// Shows or hides an object by its own active flag; nothing when it is absent.
+inline void setShown(GameObject* go, bool on) {
+  if (alive(go)) go->setActive(on);
+}
+inline void setShown(const Ref<GameObject>& go, bool on) { setShown(go.get(), on); }
+
 // Destroy now (at the end of the current phase) or after a delay in game seconds.
 void destroy(GameObject* go, float delay = 0);
 void destroy(Component* c);

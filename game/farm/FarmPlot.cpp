@@ -57,9 +57,9 @@ ov::GameObject* FarmPlot::anchor() const {
 
 void FarmPlot::start() {
   popUpOffset = {-1.8f, isTopField ? kind_->topRowOffsetY : 1.8f, 0};
-  farm::setShown(unlockLand, false);
+  ov::setShown(unlockLand, false);
   if (kind_->codeFromName) {
-    farm::setShown(lockObject, false);
+    ov::setShown(lockObject, false);
     if (!plantId.empty()) gameObject()->name = plantId;
   }
   if (kind_->stage0WhenActive) updateTree(0);
@@ -122,9 +122,9 @@ void FarmPlot::ripen() {
   status = 3;
   startPreparing = false;
   updateTree(3);
-  farm::setShown(extraCropBooster, false);
+  ov::setShown(extraCropBooster, false);
   hideStatusPopUp();
-  if (!s || farm::shown(s->growPopUp.get()) || holdingTool()) return;
+  if (!s || ov::shown(s->growPopUp.get()) || holdingTool()) return;
   placeGrowPopup();
   activeCollect();
   showPopUp(s->growPopUp.get());
@@ -132,7 +132,7 @@ void FarmPlot::ripen() {
 }
 
 void FarmPlot::hideStatusPopUp() {
-  if (PlotFarmSide* s = farmSide()) farm::setShown(s->statusPopUp, false);
+  if (PlotFarmSide* s = farmSide()) ov::setShown(s->statusPopUp, false);
 }
 
 // --- taps and the popups ------------------------------------------------------------------------------
@@ -177,7 +177,7 @@ void FarmPlot::placeGrowPopup() {
 
 bool FarmPlot::IsAnyPopupActiveOnScreen() const {
   PlotFarmSide* s = farmSide();
-  return s && (farm::shown(s->growPopUp.get()) || farm::shown(s->statusPopUp.get()));
+  return s && (ov::shown(s->growPopUp.get()) || ov::shown(s->statusPopUp.get()));
 }
 
 void FarmPlot::showPopUp(ov::GameObject* reqPopUp) {
@@ -195,7 +195,7 @@ void FarmPlot::showPopUp(ov::GameObject* reqPopUp) {
 void FarmPlot::hideFeedingPopUp() {
   PlotFarmSide* s = farmSide();
   LevelManagerCore* m = s ? s->manager.get() : nullptr;
-  if (ov::GameObject* current = m ? m->currentPopUp.get() : nullptr; farm::shown(current)) current->setActive(false);
+  if (ov::GameObject* current = m ? m->currentPopUp.get() : nullptr; ov::shown(current)) current->setActive(false);
 }
 
 // One half of the grow popup shown, the other hidden, and the shown half's tool back in place.
@@ -203,8 +203,8 @@ void FarmPlot::showHalf(bool feed) {
   PlotFarmSide* s = farmSide();
   if (!s) return;
   const ov::Ref<ov::GameObject>& shown = feed ? s->activeFeedPopup : s->activeCollectPopup;
-  farm::setShown(shown, true);
-  farm::setShown(feed ? s->activeCollectPopup : s->activeFeedPopup, false);
+  ov::setShown(shown, true);
+  ov::setShown(feed ? s->activeCollectPopup : s->activeFeedPopup, false);
   if (ov::GameObject* half = shown.get())
     for (FarmTool* t : half->getComponentsInChildren<FarmTool>(true)) t->returnToInitial();
 }
@@ -234,7 +234,7 @@ void FarmPlot::makeReadyPlant(const std::string& /*id*/) {
   PlotFarmSide* s = farmSide();
   hideFeedingPopUp();
   status = 1;
-  if (s && s->isDoubleCrop()) farm::setShown(extraCropBooster, true);
+  if (s && s->isDoubleCrop()) ov::setShown(extraCropBooster, true);
   isEmpty = false;
   timeTocompletePrepare = kind_->growTime(code());
   updateTree(1);
@@ -258,7 +258,7 @@ void FarmPlot::collectProduct() {
       [&](const std::string& info, float rise, float delay, ov::Color color) {
         startRoutine(ShowCropText(info, rise, delay, color));
       });
-  if (doubleCrop) farm::setShown(extraCropBooster, false);
+  if (doubleCrop) ov::setShown(extraCropBooster, false);
   if (!take.taken) return;
 
   status = 0;
@@ -323,9 +323,9 @@ void FarmPlot::updateTree(int stage) {
 
 ov::Routine FarmPlot::startRain() {
   ov::Ref<ov::GameObject> rain = childAt(gameObject(), std::size_t(kind_->rainChild));
-  farm::setShown(rain, true);
+  ov::setShown(rain, true);
   co_await ov::seconds(4.0);
-  farm::setShown(rain, false);
+  ov::setShown(rain, false);
 }
 
 ov::Routine FarmPlot::ShowCropText(std::string info, float rise, float delay, ov::Color color) {

@@ -53,11 +53,6 @@ void closePanel(ov::GameObject* panel) {
   else panel->setActive(false);
 }
 
-bool shown(const ov::GameObject* go) { return ov::alive(go) && go->activeInHierarchy(); }
-
-void setShown(const ov::Ref<ov::GameObject>& go, bool on) {
-  if (ov::GameObject* g = go.get()) g->setActive(on);
-}
 
 void playFarmSound(ov::GameObject* plot, int kind) {
   if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playFarmSound(plot, kind);

@@ -40,9 +40,6 @@ bool done(const char* key);
 // the panel is shown or hidden directly.
 void showPanel(ov::GameObject* panel);
 void closePanel(ov::GameObject* panel);
-// The object exists and is shown.
-bool shown(const ov::GameObject* go);
-void setShown(const ov::Ref<ov::GameObject>& go, bool on);
 // Plays the farm sound of a kind on a plot (0 select, 1 sowing, 2 harvest).
 void playFarmSound(ov::GameObject* plot, int kind);
 // The in-game toast.

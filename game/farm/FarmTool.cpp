@@ -41,7 +41,7 @@ void FarmTool::awake() {
   if (!recordsParent() && !parent) parent = gameObject()->parent();
 }
 
-void FarmTool::showHand(bool on) { farm::setShown(handPointer, on); }
+void FarmTool::showHand(bool on) { ov::setShown(handPointer, on); }
 
 void FarmTool::catchTouches(bool on) {
   if (auto* g = getComponent<ov::CanvasGroup>()) g->blocksRaycasts = on;
@@ -173,7 +173,7 @@ bool vegEnterHelpShown(const ov::Component* tool) {
   FarmTutorial& t = use(ShopContext::seamsOf(tool).farmTutorial);
   for (ov::GameObject* help : {t.EnterToFarmHelpBackground(), t.enterToFarmHelpPanel(), t.EnterToShopHelpBackground(),
                                t.enterToShopPanel()})
-    if (farm::shown(help)) return true;
+    if (ov::shown(help)) return true;
   return false;
 }
 
@@ -212,17 +212,17 @@ void Seeding::setOwnAlpha(float a) {
 }
 
 void Seeding::dragLook() {
-  farm::setShown(SeedCount, false);
+  ov::setShown(SeedCount, false);
   if (ov::Image* i = parentObjImage.get()) i->setEnabled(false);
   setOwnAlpha(1);
-  farm::setShown(indicator, false);
+  ov::setShown(indicator, false);
 }
 
 void Seeding::restLook() {
-  farm::setShown(SeedCount, true);
+  ov::setShown(SeedCount, true);
   if (ov::Image* i = parentObjImage.get()) i->setEnabled(true);
   setOwnAlpha(0);
-  farm::setShown(indicator, true);
+  ov::setShown(indicator, true);
 }
 
 void Seeding::onReturned() {
@@ -272,11 +272,11 @@ bool CropCollecting::levelPaused() const { return vegPaused(); }
 bool CropCollecting::enterHelpShown() const { return vegEnterHelpShown(this); }
 ov::Camera* CropCollecting::farmCamera() const { return vegFarmCamera(); }
 void CropCollecting::restartIdleTimer() { restartVegIdleTimer(); }
-void CropCollecting::dragLook() { farm::setShown(indicator, false); }
+void CropCollecting::dragLook() { ov::setShown(indicator, false); }
 void CropCollecting::restLook() {}
 
 void CropCollecting::afterLift() {
-  farm::setShown(indicator, true);
+  ov::setShown(indicator, true);
   ShowForceGotoShopHelpIfUserStillInFarmAfterCertainCroped();
 }
 
@@ -295,7 +295,7 @@ void CropCollecting::ShowForceGotoShopHelpIfUserStillInFarmAfterCertainCroped() 
   m->totalNoOfTimesCropedCount = 0;
   VegFarmManager* f = farm::side();
   ov::GameObject* help = f ? f->ForceGoToShopHelp.get() : nullptr;
-  if (farm::shown(help) || m->isHelp || !farm::done(farm::kCropHelpCompleted)) return;
+  if (ov::shown(help) || m->isHelp || !farm::done(farm::kCropHelpCompleted)) return;
   m->hold(LevelHold::help, "go to the shop help");
   if (help) help->setActive(true);
 }

@@ -148,7 +148,7 @@ void FarmingLand::unlockLand() {
     });
     if (!listed) active.push_back(gameObject());
   }
-  farm::setShown(UnlockLandHandIndicator, false);
+  ov::setShown(UnlockLandHandIndicator, false);
   startGrowthCheck();
 }
 
@@ -163,7 +163,7 @@ void FarmingLand::onMouseUpAsButton() {
   } else if (isPrepared) {
     placePopup(popup(&VegFarmManager::sickelPopUp));
     hideFarmHelpIcon(this);
-    if (farm::done(farm::kCropHelpCompleted) && farm::shown(popup(&VegFarmManager::sickelPopUp))) {
+    if (farm::done(farm::kCropHelpCompleted) && ov::shown(popup(&VegFarmManager::sickelPopUp))) {
       deactivateCurrentPopUp();
       cuttingTheCrop();
       if (!holdingTool())
@@ -244,12 +244,12 @@ void FarmingLand::placeSeeds(const std::string& id, float x, float y, float z) {
   closeFarmStep(this, "Disable Sowing Help");
   hideSeedingPopUp();
   ov::Prefs::setInt(farm::kSeedingHelpCompleted, 1);
-  if (ov::alive(FingerTouch::instance)) farm::setShown(FingerTouch::instance->vegShopFarmSeedingHelp, false);
+  if (ov::alive(FingerTouch::instance)) ov::setShown(FingerTouch::instance->vegShopFarmSeedingHelp, false);
 
   farm::playFarmSound(gameObject(), 1);
   copySowingEffect();
   Gamemanager* m = farm::vegManager();
-  if (m && m->isDoubleCrop) farm::setShown(ExtraCropBoosterFx, true);
+  if (m && m->isDoubleCrop) ov::setShown(ExtraCropBoosterFx, true);
 
   isEmptyField = false;
   fieldHolding = id;
@@ -258,7 +258,7 @@ void FarmingLand::placeSeeds(const std::string& id, float x, float y, float z) {
   timeTocompletePrepare = growTimeOf(id);
   CalculateTime();
 
-  if (!farm::shown(popup(&VegFarmManager::cropStatusBar))) showCropStatusBar(x, y, z);
+  if (!ov::shown(popup(&VegFarmManager::cropStatusBar))) showCropStatusBar(x, y, z);
   showTip(kGrowingTip);
 }
 
@@ -280,9 +280,9 @@ ov::Routine FarmingLand::updateCoroutine() {
   for (;;) {
     if (!startPreparing) co_return;
     if (isGamePaused) {
-      if (ov::GameObject* bar = popup(&VegFarmManager::cropStatusBar); farm::shown(bar)) {
+      if (ov::GameObject* bar = popup(&VegFarmManager::cropStatusBar); ov::shown(bar)) {
         bar->setActive(false);
-        farm::setShown(UnlockLandHandIndicator, false);
+        ov::setShown(UnlockLandHandIndicator, false);
       }
     } else {
       ov::DateTime now = farm::now();
@@ -300,7 +300,7 @@ ov::Routine FarmingLand::updateCoroutine() {
 
 void FarmingLand::becameReady() {
   Gamemanager* m = farm::vegManager();
-  if (m && m->isDoubleCrop) farm::setShown(ExtraCropBoosterFx, false);
+  if (m && m->isDoubleCrop) ov::setShown(ExtraCropBoosterFx, false);
   isPrepared = true;
   if (m) m->isCropReady = true;
   showTip(kCollectTip);
@@ -310,7 +310,7 @@ void FarmingLand::becameReady() {
 
   ov::GameObject* sickle = popup(&VegFarmManager::sickelPopUp);
   ov::GameObject* seeding = popup(&VegFarmManager::seedingPopUp);
-  if (!holdingTool() && !farm::shown(sickle) && !farm::shown(seeding)) {
+  if (!holdingTool() && !ov::shown(sickle) && !ov::shown(seeding)) {
     if (farm::done(farm::kCropHelpCompleted)) {
       placePopup(sickle);
       openSickelPopup();
@@ -333,11 +333,11 @@ void FarmingLand::setPicture(const ov::SpriteRef& s) {
 }
 
 void FarmingLand::hideSeedingPopUp() {
-  if (ov::GameObject* p = popup(&VegFarmManager::seedingPopUp); farm::shown(p)) p->setActive(false);
+  if (ov::GameObject* p = popup(&VegFarmManager::seedingPopUp); ov::shown(p)) p->setActive(false);
 }
 
 void FarmingLand::hideSickelPopUp() {
-  if (ov::GameObject* p = popup(&VegFarmManager::sickelPopUp); farm::shown(p)) p->setActive(false);
+  if (ov::GameObject* p = popup(&VegFarmManager::sickelPopUp); ov::shown(p)) p->setActive(false);
 }
 
 void FarmingLand::copySowingEffect() {
@@ -367,7 +367,7 @@ void FarmingLand::cuttingTheCrop() {
                         startRoutine(ShowCropText(info, rise, delay, c.r, c.g, c.b, c.a));
                       })
                       .taken;
-  if (doubleCrop) farm::setShown(ExtraCropBoosterFx, false);
+  if (doubleCrop) ov::setShown(ExtraCropBoosterFx, false);
 
   if (accepted) {
     if (m) m->totalNoOfTimesCropedCount += 1;
@@ -426,14 +426,14 @@ ov::Routine FarmingLand::playCuttngAnimation(std::string crop) {
   co_await ov::seconds(0.2);
   fireAnimation(cut1.get(), crop);
   co_await ov::seconds(1.8);
-  farm::setShown(cut0, false);
-  farm::setShown(cut1, false);
+  ov::setShown(cut0, false);
+  ov::setShown(cut1, false);
   if (ov::GameObject* c = collected.get()) {
     assaignCollectedProduct(c, crop);
     fireAnimation(c, "Collect");
   }
   co_await ov::seconds(1.0);
-  farm::setShown(collected, false);
+  ov::setShown(collected, false);
 }
 
 void FarmingLand::assaignCollectedProduct(ov::GameObject* parent, const std::string& crop) {

@@ -97,7 +97,7 @@ void FieldPlacing::ShowFieldNextTask() {
       return;
     }
     // Only the first growing field shows its bar; the walk goes on to the next task.
-    if (!(side && farm::shown(side->cropStatusBar.get()))) land->ShowFarmFieldNextTaskClicked();
+    if (!(side && ov::shown(side->cropStatusBar.get()))) land->ShowFarmFieldNextTaskClicked();
   }
 }
 

@@ -129,7 +129,7 @@ void PlotController::ShowFarmFieldNextTask() {
       p->ShowFarmFieldNextTaskClicked();
       return;
     }
-    if (!(s && farm::shown(s->statusPopUp.get()))) p->ShowFarmFieldNextTaskClicked();
+    if (!(s && ov::shown(s->statusPopUp.get()))) p->ShowFarmFieldNextTaskClicked();
   }
 }
 

@@ -81,14 +81,14 @@ void PlotFarmSide::StartFarmIdleTimeChecker() {
 
 ov::Routine PlotFarmSide::FarmIdleTimeCheckThenShowFieldNextTask() {
   co_await ov::seconds(kIdleDelay);
-  if (farm::shown(growPopUp.get()) || farm::shown(statusPopUp.get())) co_return;
+  if (ov::shown(growPopUp.get()) || ov::shown(statusPopUp.get())) co_return;
   if (PlotController* p = plots.get()) p->ShowFarmFieldNextTask();
 }
 
 void PlotFarmSide::deactivateCurrentPopUp() {
   LevelManagerCore* m = manager.get();
   ov::GameObject* current = m ? m->currentPopUp.get() : nullptr;
-  if (farm::shown(current)) current->setActive(false);
+  if (ov::shown(current)) current->setActive(false);
 }
 
 }  // namespace orchava

@@ -55,7 +55,7 @@ PlotLand* addPlotLand(ov::GameObject* go, int shop) {
 void PlotLand::enableLock(const std::string& code) {
   for (std::size_t i = 0; i < kind_->codes.size(); ++i)
     if (kind_->codes[i].first == code)
-      for (auto& lock : lockOverlays[i]) farm::setShown(lock, true);
+      for (auto& lock : lockOverlays[i]) ov::setShown(lock, true);
 }
 
 int PlotLand::mainLevel() const {
@@ -128,7 +128,7 @@ void PlotLand::unlockPlant() {
       p->totalTrees.push_back(g);
     }
   }
-  farm::setShown(plant, true);
+  ov::setShown(plant, true);
   if (reqCoins >= 1) logSpend("Coins", reqCoins);
   if (reqGems >= 1) logSpend("Gems", reqGems);
   if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
@@ -167,7 +167,7 @@ void Land::deactivatePopUp() {
   LevelManagerCore* m = s ? s->manager.get() : LevelManagerCore::forShop(currentScene);
   if (currentScene < 2 || currentScene > 5 || !m) return;
   ov::GameObject* popup = m->currentPopUp.get();
-  if (!farm::shown(popup)) return;
+  if (!ov::shown(popup)) return;
   if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isAnyPopupOnFarmCanvas = true;
   popup->setActive(false);
 }

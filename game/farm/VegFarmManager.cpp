@@ -33,7 +33,7 @@ void VegFarmManager::deactivateCurrentPopUp() {
   if (!farm::done(farm::kSeedingHelpCompleted) || !farm::done(farm::kCropHelpCompleted)) return;
   Gamemanager* m = farm::vegManager();
   ov::GameObject* current = m ? m->currentPopUp.get() : nullptr;
-  if (!farm::shown(current)) return;
+  if (!ov::shown(current)) return;
   if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isAnyPopupOnFarmCanvas = true;
   current->setActive(false);
 }
@@ -48,7 +48,7 @@ ov::Routine VegFarmManager::FarmIdleTimeCheckThenShowFieldNextTask() {
   co_await ov::seconds(0.3);
   FieldPlacing* placing = farm::placing();
   if (placing && farm::done(farm::kCropHelpCompleted) && farm::done(farm::kSeedingHelpCompleted) &&
-      !farm::shown(sickelPopUp.get()) && !farm::shown(seedingPopUp.get()))
+      !ov::shown(sickelPopUp.get()) && !ov::shown(seedingPopUp.get()))
     placing->ShowFieldNextTask();
 }
 
@@ -71,12 +71,12 @@ void VegFarmManager::hideFarmTipPanel() {
 
 void VegFarmManager::ShowLeastCountHavingItem() {
   const ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
-  if (!hub || !farm::shown(hub->tomatoStorageTray.get())) return;
+  if (!hub || !ov::shown(hub->tomatoStorageTray.get())) return;
   std::size_t least = 0;
   int lowest = INT_MAX;
   for (std::size_t i = 0; i < std::size(kSeedOrder); ++i) {
     const Basket* b = hub->basket(kSeedOrder[i]);
-    if (!b || !farm::shown(b->tray.get())) continue;
+    if (!b || !ov::shown(b->tray.get())) continue;
     if (b->count < lowest) {
       lowest = b->count;
       least = i;
@@ -86,7 +86,7 @@ void VegFarmManager::ShowLeastCountHavingItem() {
   if (!tutorial) return;
   for (const auto& popup : tutorial->totalSeedsPopups) {
     ov::GameObject* p = popup.get();
-    if (!farm::shown(p)) continue;
+    if (!ov::shown(p)) continue;
     // Seed icons in basket order; the popup's own background has no hint.
     std::size_t seed = 0;
     for (std::size_t i = 0; i < p->childCount(); ++i)

@@ -176,11 +176,8 @@ const LaterShopUnlockTables& tablesOf(int shop) {
 
 enum Kind { kTable, kUnlock, kMachine };
 
-void setShown(ov::GameObject* go, bool on) {
-  if (go) go->setActive(on);
-}
-
-bool shown(ov::GameObject* go) { return go && go->activeSelf(); }
+// Its own active flag is on (a hidden parent may still hide it).
+bool switchedOn(ov::GameObject* go) { return go && go->activeSelf(); }
 
 }  // namespace
 
@@ -293,10 +290,10 @@ void LaterShopUnlock::showHint(const std::string& hint, int atMainLevel) {
   if (tables_->hints == HintStyle::OncePerInstall) {
     if (ov::Prefs::getInt(key) != 0) return;
     ov::Prefs::setInt(key, 1);
-    if (!shown(go)) setShown(go, true);
+    if (!switchedOn(go)) setShown(go, true);
     return;
   }
-  setShown(go, !shown(go) && ov::Prefs::getInt(key) == 0);
+  setShown(go, !switchedOn(go) && ov::Prefs::getInt(key) == 0);
 }
 
 void LaterShopUnlock::SetTapHintShownStatus(ov::GameObject* tappedObj) {

@@ -21,9 +21,6 @@ constexpr const char* kStarFill = "levels_panel_star_fill";
 constexpr const char* kStarEmpty = "levels_panel_empty_star";
 constexpr const char* kLockButton = "levels_panel_lock_button";
 
-void setShown(const ov::Ref<ov::GameObject>& go, bool shown) {
-  if (ov::GameObject* g = go.get()) g->setActive(shown);
-}
 
 ov::GameObject* childAt(ov::GameObject* go, std::size_t i) { return go && i < go->childCount() ? go->child(i) : nullptr; }
 
@@ -152,7 +149,7 @@ void LevelManager::disarmBoosters() {
 // ------------------------------------------------------------------ booster help of the grid
 
 void LevelManager::EnableBoosterTapHelp(int step) {
-  if (!shell::shown(boostersHelp.get())) return;
+  if (!ov::shown(boostersHelp.get())) return;
   if (UiGamaManager* home = liveHome()) setShown(home->CoinsToCollectHint, false);
   const std::array<ov::Ref<ov::GameObject>*, 3> covers = {&FreezeBoosterTapHelpImage, &ExtraCropBoosterTapHelpImage,
                                                           &VIPBoosterTapHelpImage};

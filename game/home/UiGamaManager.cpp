@@ -65,9 +65,6 @@ bool allShopsUnlocked() {
   return true;
 }
 
-void setShown(const ov::Ref<ov::GameObject>& go, bool shown) {
-  if (ov::GameObject* g = go.get()) g->setActive(shown);
-}
 
 template <class F, class... A>
 void call(const F& hook, A&&... args) {
@@ -224,7 +221,7 @@ void UiGamaManager::ShowCurrentPlayingLevelPanel() {
 }
 
 void UiGamaManager::enterShop(int shopNum) {
-  if (shell::shown(downloadPanel.get())) ClosePanel(downloadPanel.get());
+  if (ov::shown(downloadPanel.get())) ClosePanel(downloadPanel.get());
   if (shopNum < 1 || shopNum > 5) return;
   if (const char* key = unlockKeyOf(shopNum); key && getValue(key) == 0) {
     if (getValue("FreeShopIsReadyToUnlockNow") == 1 && links.freeShopUnlockShopNo &&

@@ -22,9 +22,6 @@ namespace orchava {
 
 namespace {
 
-void setShown(const ov::Ref<ov::GameObject>& go, bool shown) {
-  if (ov::GameObject* g = go.get()) g->setActive(shown);
-}
 
 void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
   if (ov::Text* text = t.get()) text->text = s;

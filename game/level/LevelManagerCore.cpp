@@ -23,9 +23,6 @@ void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
   if (ov::Text* x = t.get()) x->text = s;
 }
 
-void setShown(const ov::Ref<ov::GameObject>& go, bool shown) {
-  if (ov::GameObject* g = go.get()) g->setActive(shown);
-}
 
 ov::DateTime now() { return ov::engine().clock().localNow(); }
 

@@ -18,7 +18,7 @@ namespace {
 Offers* offers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 PanelsManager* stack() { return ov::alive(PanelsManager::instance) ? PanelsManager::instance : nullptr; }
 GameEvents* events() { return ov::alive(GameEvents::instance) ? GameEvents::instance : nullptr; }
-bool shownPanel(const ov::GameObject* panel) { return levelend::shown(panel); }
+bool shownPanel(const ov::GameObject* panel) { return ov::shown(panel); }
 
 }  // namespace
 

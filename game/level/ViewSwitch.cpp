@@ -31,19 +31,6 @@ constexpr const char* kDragSickleHelp = "Drag sickle to collect crop...!!";
 
 bool done(const char* key) { return ov::Prefs::getInt(key) == 1; }
 
-bool shown(const ov::Ref<ov::GameObject>& go) {
-  const ov::GameObject* g = go.get();
-  return g && g->activeInHierarchy();
-}
-
-void setShown(const ov::Ref<ov::GameObject>& go, bool on) {
-  if (ov::GameObject* g = go.get()) g->setActive(on);
-}
-
-void setShown(ov::GameObject* go, bool on) {
-  if (ov::alive(go)) go->setActive(on);
-}
-
 // The main and current level of a shop's database manager (0 while it is absent).
 template <class Manager>
 std::pair<int, int> laterShopLevels(LevelManagerCore* m) {

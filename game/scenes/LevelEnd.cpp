@@ -413,7 +413,7 @@ void linkDatabase(LevelEndScreen* screen, LevelManagerCore* m, int shop) {
 
 LevelEndLinks endLinks(int shop) {
   LevelEndLinks l;
-  l.isLevelChallengePanelShown = [] { return alive(Offers::instance) && levelend::shown(Offers::instance->levelChallengePanel.get()); };
+  l.isLevelChallengePanelShown = [] { return alive(Offers::instance) && ov::shown(Offers::instance->levelChallengePanel.get()); };
   l.closeLevelChallengePanel = [] {
     if (alive(Offers::instance)) levelend::closePanel(Offers::instance->levelChallengePanel.get());
   };

@@ -349,14 +349,14 @@ void linkSwipe(Farm& f, GameObject* landAnimations) {
   };
   f.touch->isHelpIconShown = [tutorial] {
     UnlockTable* u = tutorial();
-    return u && farm::shown(u->helpIcon.get());
+    return u && ov::shown(u->helpIcon.get());
   };
   Ref<VegFarmManager> side = f.side;
   Ref<ShopContext> ctx = ShopContext::of(f.manager);
   f.touch->farmPopupShown = [tutorial, side, ctx] {
     GameObject* shopPanel = use(ctx ? ctx->seams.farmTutorial : nullptr).enterToShopPanel();
-    if (!tutorial() || farm::shown(shopPanel)) return false;
-    return side && (farm::shown(side->seedingPopUp.get()) || farm::shown(side->sickelPopUp.get()));
+    if (!tutorial() || ov::shown(shopPanel)) return false;
+    return side && (ov::shown(side->seedingPopUp.get()) || ov::shown(side->sickelPopUp.get()));
   };
 }
 

@@ -43,7 +43,7 @@ void VegStationHost::playToast(const std::string& msg) {
 }
 
 void VegStationHost::hideStationHelps() {
-  if (ov::alive(MachineController::instance)) farm::setShown(MachineController::instance->JuiceMakeHelp, false);
+  if (ov::alive(MachineController::instance)) ov::setShown(MachineController::instance->JuiceMakeHelp, false);
 }
 
 VegFarmSide::VegFarmSide(FieldPlacing* placing, VegFarmManager* side) : placing_(placing), side_(side) {}
@@ -70,7 +70,7 @@ bool VegFarmSide::showLockedLandHand() {
   for (auto& g : placing_->allFieldObjects) {
     FarmingLand* land = FieldPlacing::landOf(g);
     if (land && g->tag != FarmingLand::kFieldTag && !land->isUnlocked) {
-      farm::setShown(land->UnlockLandHandIndicator, true);
+      ov::setShown(land->UnlockLandHandIndicator, true);
       return true;
     }
   }

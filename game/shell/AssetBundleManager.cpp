@@ -63,9 +63,6 @@ void closePanel(ov::GameObject* panel) {
   if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ClosePanel(panel);
 }
 
-void setShown(ov::GameObject* go, bool shown) {
-  if (ov::alive(go)) go->setActive(shown);
-}
 
 // The download panel's percentage and bar.
 void showProgress(float progress) {
@@ -279,7 +276,7 @@ ov::Routine AssetBundleManager::loadingRoutine(int shop) {
     }
   }
   offers = liveOffers();
-  if (offers && shell::shown(offers->ShopLoadingPanel.get())) offers->ShopLoadingPanel->setActive(false);
+  if (offers && ov::shown(offers->ShopLoadingPanel.get())) offers->ShopLoadingPanel->setActive(false);
   routeHomeScreen(shop);
   co_await ov::nextFrame();
 }
@@ -365,8 +362,8 @@ void AssetBundleManager::closeDownloadPopups() {
     o->CloseInsufficientGemsErrorPanel();
   }
   if (UiGamaManager* home = liveHome()) {
-    if (shell::shown(home->downloadPanel.get())) home->ClosePanel(home->downloadPanel.get());
-    if (shell::shown(home->networkErrorPopUp.get())) home->ClosePanel(home->networkErrorPopUp.get());
+    if (ov::shown(home->downloadPanel.get())) home->ClosePanel(home->downloadPanel.get());
+    if (ov::shown(home->networkErrorPopUp.get())) home->ClosePanel(home->networkErrorPopUp.get());
   }
 }
 

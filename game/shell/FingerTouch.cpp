@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char* kHelpsToast = "Please complete help instructions";
 
-bool shown(const ov::Ref<ov::GameObject>& go) {
-  const ov::GameObject* g = go.get();
-  return g && g->activeInHierarchy();
-}
 
 bool ask(const std::function<bool()>& hook) { return hook && hook(); }
 

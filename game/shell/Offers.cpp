@@ -30,9 +30,6 @@ void closePanel(ov::GameObject* panel) {
   if (PanelsManager* p = panels()) p->ClosePanel(panel);
 }
 
-void setShown(ov::GameObject* go, bool on) {
-  if (ov::alive(go)) go->setActive(on);
-}
 
 void setText(ov::Text* t, const std::string& s) {
   if (t) t->text = s;
@@ -149,11 +146,11 @@ ov::Routine Offers::hideTrailAfter(ov::Ref<ov::GameObject> trail) {
 // ------------------------------------------------------------------ popups
 
 void Offers::openUnlessShown(ov::GameObject* panel) {
-  if (ov::alive(panel) && !shell::shown(panel)) showPanel(panel);
+  if (ov::alive(panel) && !ov::shown(panel)) showPanel(panel);
 }
 
 void Offers::closeIfShown(ov::GameObject* panel) {
-  if (shell::shown(panel)) closePanel(panel);
+  if (ov::shown(panel)) closePanel(panel);
 }
 
 void Offers::ShowInsufficientCoinsErrorPanel() { openUnlessShown(coinsErrorPopUp.get()); }
@@ -165,7 +162,7 @@ void Offers::CloseInsufficientGemsErrorPanel() { closeIfShown(gemsErrorPopUp.get
 
 void Offers::ShowKitchenUpgradePanel() {
   ov::GameObject* panel = KitchenUpgradePanel.get();
-  if (!ov::alive(panel) || shell::shown(panel)) return;
+  if (!ov::alive(panel) || ov::shown(panel)) return;
   showPanel(panel);
   if (shell::KitchenUpgrades* k = shell::kitchenUpgrades()) {
     if (bool* upgraded = k->isAnyItemUpdaradedOnPanelOpen()) *upgraded = false;
@@ -176,10 +173,10 @@ void Offers::ShowKitchenUpgradePanel() {
 
 void Offers::CloseKitchenUpgradePanel() {
   ov::GameObject* panel = KitchenUpgradePanel.get();
-  if (!shell::shown(panel)) return;
+  if (!ov::shown(panel)) return;
   shell::KitchenUpgrades* k = shell::kitchenUpgrades();
   // The Veg level-3 lesson holds the panel open until its upgrade is made.
-  bool lessonHolds = k && shell::shown(k->VegShopMixerForceUpgradeHelp()) && k->mainLevel() == 3 &&
+  bool lessonHolds = k && ov::shown(k->VegShopMixerForceUpgradeHelp()) && k->mainLevel() == 3 &&
                      shell::storedShopNumber() == 1 && ov::Prefs::getInt("ForceUpgradeButtonHelpCompleted") == 0;
   if (lessonHolds) return;
   if (k) setShown(k->NextButton(), false);
@@ -243,14 +240,14 @@ void Offers::SetAdPresentOnScreenStatus(bool adOnScreen) {
 bool Offers::progressShown(const Offers* offers) {
   using shell::AdService;
   if (std::optional<shell::HomeScreenView> home = shell::homeScreen())
-    if (shell::shown(home->CanvasConsent.get())) return true;
+    if (ov::shown(home->CanvasConsent.get())) return true;
   for (AdService s : {AdService::LaunchAds, AdService::AppOpenAds, AdService::DailyRewardVideoAds,
                       AdService::Rewarded_video_upgrade_page, AdService::SpinWheelVideoAds})
-    if (shell::shown(shell::adLoadingCanvas(s))) return true;
+    if (ov::shown(shell::adLoadingCanvas(s))) return true;
   if (!ov::alive(offers)) return false;
   for (const ov::Ref<ov::GameObject>* overlay : {&offers->SceneLoadingPanel, &offers->ActivityIndicatorPanel,
                                                  &offers->ShopLoadingPanel, &offers->GameOverProcessingPanel})
-    if (shell::shown(overlay->get())) return true;
+    if (ov::shown(overlay->get())) return true;
   return false;
 }
 

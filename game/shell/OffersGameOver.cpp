@@ -25,7 +25,7 @@ namespace orchava {
 namespace {
 
 using levelend::closePanel;
-using levelend::setShown;
+using ov::setShown;
 using levelend::showPanel;
 
 void setText(const ov::Ref<ov::Text>& t, const std::string& s) {

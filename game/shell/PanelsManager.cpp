@@ -92,7 +92,7 @@ bool PanelsManager::IsAnyRewardVideoAdLoading() const {
   using shell::AdService;
   for (AdService s : {AdService::RewardVideoAds, AdService::DailyRewardVideoAds,
                       AdService::Rewarded_video_upgrade_page, AdService::SpinWheelVideoAds})
-    if (shell::shown(shell::adLoadingCanvas(s))) return true;
+    if (ov::shown(shell::adLoadingCanvas(s))) return true;
   return false;
 }
 
@@ -102,7 +102,7 @@ void PanelsManager::CheckGamePauseStatusOnBackButtonPress() {
   std::optional<shell::LevelView> level = shell::levelOf(shop);
   if (!level) return;
   Offers* o = liveOffers();
-  bool pausePanelShown = o && shell::shown(o->pausePanel.get());
+  bool pausePanelShown = o && ov::shown(o->pausePanel.get());
   bool running = level->isGameStarted && !level->isGameOver;
   if (!pausePanelShown) {
     bool tutorialBlocks = kBackKeyPauseNeedsNoTutorial[shop] && level->isHelp;
@@ -121,7 +121,7 @@ bool PanelsManager::handleBackKey() {
   if (std::optional<shell::HomeScreenView> home = shell::homeScreen()) {
     CheckCoinsAndDaimondsPanel(false);
     ShowPanel(home->exitPanel.get());
-    if (shell::shown(home->helpCahracter.get())) {
+    if (ov::shown(home->helpCahracter.get())) {
       home->helpCahracter->setActive(false);
       if (ov::GameObject* shop = home->VegetableShop.get()) shop->setActive(false);
       if (ov::GameObject* play = home->VegetableShopPlayButton.get()) play->setActive(true);

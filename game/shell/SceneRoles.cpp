@@ -88,6 +88,4 @@ int activeSceneNumber() {
   return e ? e->activeSceneIndex() : -1;
 }
 
-bool shown(const ov::GameObject* go) { return ov::alive(go) && go->activeInHierarchy(); }
-
 }  // namespace orchava::shell

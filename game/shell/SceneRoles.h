@@ -168,7 +168,5 @@ bool contentPackagesExist();
 int storedShopNumber();
 // The number of the active scene.
 int activeSceneNumber();
-// The object exists and is shown.
-bool shown(const ov::GameObject* go);
 
 }  // namespace orchava::shell

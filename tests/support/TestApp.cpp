@@ -1,11 +1,15 @@
 #include "support/TestApp.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <random>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Simulate.h"
+#include "engine/ui/Text.h"
 #include "game/Game.h"
 
 namespace ovtest {
@@ -80,6 +84,48 @@ bool TestApp::runUntilReal(const std::function<bool()>& pred, double maxRealSeco
   return pred();
 }
 
+bool TestApp::waitUntil(const std::function<bool()>& pred, double maxSeconds, float dt) {
+  return runUntil(pred, int(maxSeconds / dt + 0.5), dt);
+}
+
+bool TestApp::tap(const std::string& pathOrName) {
+  bool ok = ov::input::tapPath(pathOrName);
+  if (!ok) ADD_FAILURE() << "nothing to tap at " << pathOrName;
+  return ok;
+}
+
+bool TestApp::tap(const ov::GameObject* go) {
+  bool ok = ov::input::tap(go);
+  if (!ok) ADD_FAILURE() << "cannot tap " << (go ? go->name : std::string("a missing object"));
+  return ok;
+}
+
+void TestApp::tapAt(ov::Vec2 screen) { ov::input::tapAt(screen); }
+
+void TestApp::drag(const std::vector<ov::Vec2>& points) {
+  if (points.empty()) return;
+  ov::input::press(points.front());
+  frames(1);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    ov::input::moveTo(points[i]);
+    frames(1);
+  }
+  ov::input::release(points.back());
+  frames(1);
+}
+
+void TestApp::key(ov::KeyCode k) {
+  ov::input::key(k);
+  frames(1);
+}
+
 ov::GameObject* TestApp::find(const std::string& nameOrPath) const { return ov::GameObject::findByName(nameOrPath); }
+
+std::string text(const ov::Ref<ov::Text>& t) { return t ? t->text : std::string("<none>"); }
+
+std::string TestApp::text(const std::string& pathOrName) const {
+  ov::GameObject* g = ov::input::findPath(pathOrName);
+  return ovtest::text(g ? g->getComponentInChildren<ov::Text>(true) : nullptr);
+}
 
 }  // namespace ovtest

@@ -1,17 +1,28 @@
 #pragma once
 // Headless fixture for game tests: a fresh writable folder, scenes by number, fixed-step
-// frames, a clock the test moves, and look-ups by name.
+// frames, a clock the test moves, look-ups by name, taps, drags, keys and texts. Every area's
+// fixture drives the game through these.
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
+
+namespace ov {
+class Text;
+}
 
 namespace ovtest {
 
 std::string makeTempDir(const std::string& prefix = "orchava-test");
+
+// A text as a test reads it: "<none>" when the text is absent.
+std::string text(const ov::Ref<ov::Text>& t);
 
 class TestApp {
  public:
@@ -34,7 +45,25 @@ class TestApp {
   // short real pause between them, for at most this much real time.
   bool runUntilReal(const std::function<bool()>& pred, double maxRealSeconds = 10, float dt = 1.0f / 60.0f);
 
+  // Steps until pred holds, for at most this much time at the step dt.
+  bool waitUntil(const std::function<bool()>& pred, double maxSeconds = 10, float dt = 1.0f / 60.0f);
+
+  // --- input, routed at once: the handlers run before the call returns ---
+  // Taps an object (by path from a root, by name, or itself) at its point on screen. A missing
+  // object or one with no point on screen is a test failure, and nothing is sent.
+  bool tap(const std::string& pathOrName);
+  bool tap(const ov::GameObject* go);
+  void tapAt(ov::Vec2 screen);
+  // Presses at the first point, moves to each next one with a frame after each step, releases
+  // at the last and runs one more frame.
+  void drag(const std::vector<ov::Vec2>& points);
+  // A key (Escape is the back key) followed by one frame, in which the game sees it.
+  void key(ov::KeyCode k);
+
+  // --- reading ---
   ov::GameObject* find(const std::string& nameOrPath) const;
+  // The text on the object at this path (or the first below it); "<none>" when there is none.
+  std::string text(const std::string& pathOrName) const;
   template <class T> T* component(const std::string& nameOrPath) const {
     auto* g = find(nameOrPath);
     return g ? g->getComponent<T>() : nullptr;

@@ -25,7 +25,7 @@ void show(const std::vector<ov::Ref<ov::GameObject>>& list, std::size_t i, bool 
     if (ov::GameObject* go = list[i].get()) go->setActive(on);
 }
 
-bool shown(const std::vector<ov::Ref<ov::GameObject>>& list, std::size_t i) {
+bool switchedOn(const std::vector<ov::Ref<ov::GameObject>>& list, std::size_t i) {
   ov::GameObject* go = i < list.size() ? list[i].get() : nullptr;
   return go && go->activeSelf();
 }
@@ -69,7 +69,7 @@ void UnlockTable::UnlockItemsBydatabase(const std::string& id, int no) {
 void UnlockTable::instantUnlockTable(int no) {
   std::size_t n = clampedCount(no, allLockImages.size(), "Table");
   for (std::size_t k = 0; k < n; ++k) {
-    if (!shown(allLockImages, k)) continue;
+    if (!switchedOn(allLockImages, k)) continue;
     show(allLockImages, k, false);
     markPlateFree(k);
   }

@@ -34,7 +34,7 @@ namespace orchava {
 namespace {
 
 using levelend::closePanel;
-using levelend::setShown;
+using ov::setShown;
 using levelend::showPanel;
 
 // clang-format off

@@ -19,10 +19,5 @@ inline void closePanel(ov::GameObject* panel) {
   panel->setActive(false);  // also a panel shown without the stack
 }
 
-inline void setShown(ov::GameObject* go, bool shown) {
-  if (ov::alive(go)) go->setActive(shown);
-}
-
-inline bool shown(const ov::GameObject* go) { return ov::alive(go) && go->activeInHierarchy(); }
 
 }  // namespace orchava::levelend

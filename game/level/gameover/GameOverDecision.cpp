@@ -24,7 +24,7 @@ namespace orchava {
 
 namespace {
 
-using levelend::setShown;
+using ov::setShown;
 
 // clang-format off
 //   shop          continue-from  boosters-by-pref  forced-help  challenge  closing-pauses  failure text
@@ -221,7 +221,7 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   if (ov::alive(Offers::instance)) Offers::instance->HideCoinsAndDaimondsPanel();
   int extraSeconds = levelEndTuning().OutOfTimeOrCustomersPanelExtraTimeInSeconds;
   // The automatic variant's video offer promises (and gives) its own few seconds.
-  if (levelContinuedSource == "VideoAd" && o && levelend::shown(o->continueWithAutoModePanel.get()))
+  if (levelContinuedSource == "VideoAd" && o && ov::shown(o->continueWithAutoModePanel.get()))
     extraSeconds = OffersGameOver::kAutoModeVideoSeconds;
   if (profile_->levelChallenge) callLink(links.closeLevelChallengePanel);
   co_await ov::endOfFrame();

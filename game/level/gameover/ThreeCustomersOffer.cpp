@@ -17,7 +17,7 @@
 namespace orchava {
 
 namespace {
-using levelend::setShown;
+using ov::setShown;
 }
 
 ThreeCustomersOffer* ThreeCustomersOffer::forShop(int shopNumber) {

@@ -23,7 +23,8 @@ namespace {
 Gamemanager* manager() { return ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr; }
 UnlockTable* tutorial() { return ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; }
 
-bool shown(const ov::Ref<ov::GameObject>& go) { return go && go->activeSelf(); }
+// Its own active flag is on (a hidden parent may still hide it).
+bool switchedOn(const ov::Ref<ov::GameObject>& go) { return go && go->activeSelf(); }
 
 void hideSelectPopup(Gamemanager* m) {
   if (m && m->selectPopup) m->selectPopup->setActive(false);
@@ -56,7 +57,7 @@ void ItemDrag::singleClick() {
   if (isItemInProcess) return;
   Gamemanager* m = manager();
   if (UnlockTable* ut = tutorial()) {
-    if (ut->isLevel2HelpShowing && m && shown(m->selectPopup)) return;
+    if (ut->isLevel2HelpShowing && m && switchedOn(m->selectPopup)) return;
     // Nothing is served while the table-unlock or the dustbin lesson runs.
     if (ut->isLevel3HelpShowing || ut->isDustbinHelpShowing) return;
   }

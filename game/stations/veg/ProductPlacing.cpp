@@ -68,7 +68,8 @@ GameSoundController* sounds() {
   return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr;
 }
 
-bool shown(const ov::Ref<ov::GameObject>& go) { return go && go->activeSelf(); }
+// Its own active flag is on (a hidden parent may still hide it).
+bool switchedOn(const ov::Ref<ov::GameObject>& go) { return go && go->activeSelf(); }
 
 // The plate pointers a crop put on a plate opens (offset (0, 150, 0) above the target).
 struct LoadPointer {
@@ -115,7 +116,7 @@ void ProductPlacing::createProduct(const std::string& id) {
   if (UnlockTable* ut = tutorial(); ut && ut->isCurrentLevelHelpShowing()) {
     // The first lesson lets the tap through only while its pointer shows and the plate
     // highlight does not; the other lessons take no basket taps.
-    if (!ut->isLevel1HelpShowing || !shown(ut->helpIcon) || shown(ut->TomatoPlateHelp)) return;
+    if (!ut->isLevel1HelpShowing || !switchedOn(ut->helpIcon) || switchedOn(ut->TomatoPlateHelp)) return;
   }
   if (GameSoundController* s = sounds()) s->playBasketClickSound();
   Gamemanager* m = manager();

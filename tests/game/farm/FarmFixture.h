@@ -78,7 +78,7 @@ class VegFarm : public vegfloortest::VegFloor {
   bool farmShown() const { return m->mainCamera->activeSelf() && !m->secondCamera->activeSelf(); }
 
   // A tap on a field (pressed and released over it).
-  void tapField(orchava::FarmingLand* f) { ov::input::tapAt(onScreen(f)); }
+  void tapField(orchava::FarmingLand* f) { app->tapAt(onScreen(f)); }
 
   // The seed tool of a crop in the seeding popup that is shown.
   ov::GameObject* seedTool(const std::string& crop) {
@@ -101,19 +101,15 @@ class VegFarm : public vegfloortest::VegFloor {
   void dragThrough(ov::GameObject* tool, const std::vector<orchava::FarmingLand*>& fields) {
     ov::Vec2 from;
     ASSERT_TRUE(ov::input::screenPointOf(tool, from));
-    ov::input::press(from);
-    app->frames(1);
+    std::vector<ov::Vec2> path{from};
     for (orchava::FarmingLand* f : fields) {
       ov::Vec2 to = onScreen(f);
       // Two steps into each field, as a finger passes through it.
-      ov::input::moveTo(from + (to - from) * 0.5f);
-      app->frames(1);
-      ov::input::moveTo(to);
-      app->frames(1);
+      path.push_back(from + (to - from) * 0.5f);
+      path.push_back(to);
       from = to;
     }
-    ov::input::release(from);
-    app->frames(1);
+    app->drag(path);
   }
 
   // Sows a crop on a field through the plot's own call, as the seed tool does.

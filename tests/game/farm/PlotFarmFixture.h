@@ -111,7 +111,6 @@ class PlotFarm {
     app->frames(1);
   }
   int cropState() { return *kind().cropState(m); }
-  bool shown(const ov::Ref<ov::GameObject>& g) { return g && g->activeInHierarchy(); }
 
   // The row as the file holds it: status and ready date.
   std::pair<int, std::string> row(const std::string& code, int id) {

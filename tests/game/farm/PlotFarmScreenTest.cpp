@@ -38,8 +38,8 @@ TEST(PlotFarmScreen, TheGrainFarmShowsItsFieldsLocksAndAPopup) {
   f.enter();
   ViewSwitch::forShop(kGrainShop)->jumpToFarm();
   f.app->frames(2);
-  ASSERT_TRUE(f.shown(f.side->growPopUp));
-  ASSERT_TRUE(f.shown(f.side->activeCollectPopup));
+  ASSERT_TRUE(ov::shown(f.side->growPopUp));
+  ASSERT_TRUE(ov::shown(f.side->activeCollectPopup));
   auto r = ov::Renderer::offscreen();
   if (!r) GTEST_SKIP() << "no offscreen renderer";
   r->drawFrame();

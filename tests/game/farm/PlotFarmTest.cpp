@@ -31,9 +31,9 @@ TEST(PlotFarm, APastDateRipensOnTheFirstFrameAndOnlyTheFirstRipePlotOpensThePopu
       EXPECT_EQ(f.picture(p), f.kind().stagePicture(shop.code, 3));
     }
     EXPECT_EQ(f.cropState(), CropCurrentState::READY);
-    EXPECT_TRUE(f.shown(f.side->growPopUp));
-    EXPECT_TRUE(f.shown(f.side->activeCollectPopup));
-    EXPECT_FALSE(f.shown(f.side->activeFeedPopup));
+    EXPECT_TRUE(ov::shown(f.side->growPopUp));
+    EXPECT_TRUE(ov::shown(f.side->activeCollectPopup));
+    EXPECT_FALSE(ov::shown(f.side->activeFeedPopup));
     EXPECT_EQ(f.side->currentPopUpPlot.get(), first) << "the second ripened without taking the popup";
     EXPECT_EQ(f.m->currentPopUp.get(), f.side->growPopUp.get());
   }
@@ -65,7 +65,7 @@ TEST(PlotFarm, ARestoredTimerLongerThanTheGrowTimeRestartsAndAShorterOneStands) 
     // The countdown bar of a restored plot counts down its plant's time, not 0.
     clamped->ShowFarmFieldNextTaskClicked();
     f.app->frames(1);
-    EXPECT_TRUE(f.shown(f.side->statusPopUp));
+    EXPECT_TRUE(ov::shown(f.side->statusPopUp));
     EXPECT_EQ(f.side->statusPopUp->getComponent<CropStatus>()->timeTocompletePrepare, grow);
   }
 }
@@ -191,7 +191,7 @@ TEST(PlotFarm, AStartShowsTheCountdownAndASecondStartOrAnEarlyHarvestChangesNoth
     p->makeReadyPlant("tool");
     EXPECT_EQ(p->status, 1);
     EXPECT_EQ(f.cropState(), CropCurrentState::SEEDED);
-    EXPECT_TRUE(f.shown(f.side->statusPopUp));
+    EXPECT_TRUE(ov::shown(f.side->statusPopUp));
     ov::DateTime ready = p->targetPrepareDate;
     f.app->clock().advance(1);
     p->makeReadyPlant("tool");
@@ -253,9 +253,9 @@ TEST(PlotController, TheHintShowsTheFirstCountdownThenTheFirstPlotThatNeedsThePl
   FarmPlot* empty = f.plot("WSeeds", 1);
   f.m->currentPopUp->setActive(false);  // the ripe field's own popup
   f.plots->ShowFarmFieldNextTask();
-  EXPECT_TRUE(f.shown(f.side->growPopUp));
-  EXPECT_FALSE(f.shown(f.side->statusPopUp)) << "the grow popup hid the countdown shown first";
-  EXPECT_TRUE(f.shown(f.side->activeFeedPopup));
+  EXPECT_TRUE(ov::shown(f.side->growPopUp));
+  EXPECT_FALSE(ov::shown(f.side->statusPopUp)) << "the grow popup hid the countdown shown first";
+  EXPECT_TRUE(ov::shown(f.side->activeFeedPopup));
   EXPECT_EQ(f.side->currentPopUpPlot.get(), empty);
   }
   // Every plot growing: only the first shows its countdown.
@@ -264,7 +264,7 @@ TEST(PlotController, TheHintShowsTheFirstCountdownThenTheFirstPlotThatNeedsThePl
   g.openRow("WSeeds", 1, 1, 100);
   g.enter();
   g.plots->ShowFarmFieldNextTask();
-  EXPECT_TRUE(g.shown(g.side->statusPopUp));
+  EXPECT_TRUE(ov::shown(g.side->statusPopUp));
   EXPECT_EQ(g.side->currentPopUpPlot.get(), g.plot("WSeeds", 0));
 }
 

@@ -59,7 +59,7 @@ TEST(PlotTools, TheWateringToolStartsEachEmptyFieldItCrossesOnceAndNotAGrowingOn
   FarmPlot* growing = f.plot("WSeeds", 3);
   ov::DateTime growingReady = growing->targetPrepareDate;
   // The farm's hint opened the first empty field's popup with the watering tool.
-  ASSERT_TRUE(f.shown(f.side->activeFeedPopup));
+  ASSERT_TRUE(ov::shown(f.side->activeFeedPopup));
   ov::GameObject* can = f.tool(f.side->activeFeedPopup);
   ASSERT_TRUE(can && can->getComponent<GrainSeeds>());
   std::vector<FarmPlot*> fields{f.plot("WSeeds", 0), f.plot("WSeeds", 1), f.plot("WSeeds", 2), growing};
@@ -84,7 +84,7 @@ TEST(PlotTools, ThePickerOverARipeWheatFieldAndAGrowingCoffeeFieldHarvestsOnce) 
   f.openRow("CSeeds", 0, 1, 100);
   f.enter();
   f.toFarm();
-  ASSERT_TRUE(f.shown(f.side->activeCollectPopup));
+  ASSERT_TRUE(ov::shown(f.side->activeCollectPopup));
   ov::GameObject* picker = f.tool(f.side->activeCollectPopup);
   ASSERT_TRUE(picker && picker->getComponent<GrainCollect>());
   FarmPlot* wheat = f.plot("WSeeds", 0);

@@ -126,12 +126,11 @@ class HomeTest : public ::testing::Test {
     return m && m->levelPanel ? m->levelPanel->getComponent<orchava::LevelManager>() : nullptr;
   }
   static orchava::AssetBundleManager* packages() { return orchava::AssetBundleManager::bundleManagerInstance; }
-  static bool shown(const ov::Ref<ov::GameObject>& go) { return orchava::shell::shown(go.get()); }
-  static std::string text(const ov::Ref<ov::Text>& t) { return t ? t->text : "<none>"; }
+  static std::string text(const ov::Ref<ov::Text>& t) { return ovtest::text(t); }
 
   // Taps an object by name or path and runs the frame that follows.
   void tap(const std::string& nameOrPath) {
-    ASSERT_TRUE(ov::input::tapPath(nameOrPath)) << nameOrPath;
+    app->tap(nameOrPath);
     app->frames(1);
   }
   int pref(const std::string& key) { return app->prefs().getInt(key); }

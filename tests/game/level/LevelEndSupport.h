@@ -40,8 +40,8 @@ using Stage = GameOverDecision::Stage;
 // The run's tuning values (the bare home scene's game controller).
 inline DataHolder& tuning() { return *GameController::instance->dataHolder; }
 
-inline std::string text(const ov::Ref<ov::Text>& t) { return t ? t->text : std::string("<none>"); }
-inline bool shown(const ov::Ref<ov::GameObject>& go) { return go && go->activeInHierarchy(); }
+using ov::shown;
+using ovtest::text;
 
 // A value of a shop file (FarmingDB, GrainDB, ...), read with its own connection.
 inline int fileInt(const std::string& file, const std::string& sql) {

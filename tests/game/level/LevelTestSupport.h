@@ -127,7 +127,7 @@ inline int storedCurrentLevel(int shop) {
   return st.step() ? st.getInt(0) : -1;
 }
 
-inline std::string text(const ov::Ref<ov::Text>& t) { return t ? t->text : std::string("<none>"); }
+using ovtest::text;
 
 // A shop's scene (1 to 5) whose level lasts levelTime seconds with the given target: the scene is
 // loaded, its level data read, and the strip has not yet started the level.

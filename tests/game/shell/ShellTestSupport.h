@@ -70,10 +70,7 @@ class ShellTest : public ::testing::Test {
     app_.frames(1);
   }
   void setShop(int shop) { app_.prefs().setInt("UserPlayingShop", shop); }
-  void pressBack() {
-    ov::input::key(ov::KeyCode::Escape);
-    app_.frames(1);
-  }
+  void pressBack() { app_.key(ov::KeyCode::Escape); }
 
   // A hidden panel of the current scene with a counted close button.
   TestPanel& makePanel(const std::string& name, bool withCloseButton = true) {

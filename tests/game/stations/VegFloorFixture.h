@@ -125,7 +125,7 @@ class VegFloor : public vegdbtest::VegDb {
   ov::GameObject* basketOf(const std::string& code) { return hub->basket(code)->tray.get(); }
   orchava::Machines* machine(const std::string& name) { return app->component<orchava::Machines>(name); }
 
-  void tap(ov::GameObject* go) { ASSERT_TRUE(ov::input::tap(go)) << go->name; }
+  void tap(ov::GameObject* go) { app->tap(go); }
   // Two taps in one frame: a double tap.
   void doubleTap(ov::GameObject* go) {
     tap(go);
