@@ -525,7 +525,7 @@ void buildKitchen(Floor& f) {
 }  // namespace
 
 void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
-                     LaterShopUnlock* unlock) {
+                     LaterShopUnlock* unlock, PlotFarmSide* farm) {
   // Each load of the scene starts its tutorial side afresh (a step acts once per load).
   grainSides() = GrainSides{};
   Floor f;
@@ -555,7 +555,8 @@ void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, La
     m->grainDustbin = bin->gameObject();
     if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.stations = ctx->own<GrainStationHost>();
   }
-  if (PlotFarmSide* farm = PlotFarmSide::forShop(kGrainShop)) farm->hub = std::make_shared<GrainPlotHub>(f.hub);
+  // The farm is built first and may not have begun yet, so it is joined directly.
+  if (farm) farm->hub = std::make_shared<GrainPlotHub>(f.hub);
   if (spawner) {
     spawner->items.sprite = [](const std::string& name) { return GrainSpriteController::sprite(name); };
     spawner->items.price = [](const std::string& code, GameObject* item) {

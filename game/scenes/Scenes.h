@@ -18,6 +18,7 @@ class UISoundController;
 class GameSoundController;
 class LaterShopDBMS;
 class LaterShopUnlock;
+class PlotFarmSide;
 class ViewSwitch;
 class FingerTouch;
 class CustomerSpawner;
@@ -58,7 +59,7 @@ void buildVegFloor(ov::GameObject* shopFloor, DatabaseManagement* database);
 // The Grain shop floor beside the level: baskets, table plates, the machines with their slots,
 // the bread line and the dustbin; the customers get its prices, pictures and releases.
 void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
-                     LaterShopUnlock* unlock);
+                     LaterShopUnlock* unlock, PlotFarmSide* farm);
 // What a shop scene has for its two views beside the level's bar: the view buttons (the
 // manager's jumpToFarmButton and jumpToShopButton) with their hint bubbles, the farm view's
 // extra-crop booster button, the view switch on the manager's object and the shop/farm swipe

@@ -335,6 +335,7 @@ struct LaterShop {
   CustomerSpawner* spawner = nullptr;
   LaterShopDBMS* database = nullptr;
   LaterShopUnlock* unlock = nullptr;
+  PlotFarmSide* farm = nullptr;
 };
 
 template <class Manager>
@@ -368,11 +369,12 @@ LaterShop buildLaterShop(int shop) {
 
   ShopViews views = buildShopViews(o.manager);
   PlotFarmParts farm{o.manager, views.view, database, connection};
-  if (shop == kGrainShop) buildGrainFarm(farm);
+  PlotFarmSide* side = nullptr;
+  if (shop == kGrainShop) side = buildGrainFarm(farm);
   if (shop == kFlowerShop) buildFlowerFarm(farm);
   if (shop == kFruitShop) buildFruitFarm(farm);
   buildLevelEnd(managers, shop);
-  return {o, levelLinks->spawner.get(), database, unlock};
+  return {o, levelLinks->spawner.get(), database, unlock, side};
 }
 
 }  // namespace
@@ -382,7 +384,7 @@ void buildFruit(ov::Scene& /*scene*/) { buildLaterShop<FruitShopGameManager>(kFr
 void buildFlower(ov::Scene& /*scene*/) { buildLaterShop<FlowerShopGameManager>(kFlowerShop); }
 void buildGrain(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<GrainShopGameManager>(kGrainShop);
-  buildGrainFloor(s.level, s.spawner, s.database, s.unlock);
+  buildGrainFloor(s.level, s.spawner, s.database, s.unlock, s.farm);
 }
 
 }  // namespace orchava::scenes

@@ -2,6 +2,7 @@
 #include "game/stations/GrainFloorFixture.h"
 
 #include "engine/motion/Tween.h"
+#include "game/farm/PlotFarmSide.h"
 #include "game/level/grain/GrainShopGameManager.h"
 
 namespace grainfloortest {
@@ -180,6 +181,20 @@ TEST_F(GrainFloor, PricesAndPicturesFollowTheUnlockedStates) {
   EXPECT_EQ(s->pictureName("SBread"), "SBread2");
   EXPECT_EQ(s->returnSprite("emptyBasket"), s->emptySprite);
   EXPECT_TRUE(s->returnSprite("SOil"));
+}
+
+TEST_F(GrainFloor, TheFarmsHarvestsGoIntoTheFloorsBaskets) {
+  enter();
+  PlotFarmSide* farm = PlotFarmSide::forShop(kGrainShop);
+  ASSERT_TRUE(farm);
+  hub->CoSeedsNoOfHaving = 0;
+  hub->SetNewSprite(0, "CoSeeds");
+  EXPECT_TRUE(farm->hub->collectProduct("CoSeeds", 2));
+  EXPECT_EQ(hub->CoSeedsNoOfHaving, 2);
+  EXPECT_TRUE(hub->coSeedsBasket->activeSelf());
+  hub->CoSeedsNoOfHaving = 999;
+  EXPECT_FALSE(farm->hub->collectProduct("CoSeeds", 2));
+  EXPECT_EQ(rec->count("storageErrorPopUp"), 1);
 }
 
 }  // namespace
