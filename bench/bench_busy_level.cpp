@@ -1,15 +1,22 @@
 // One frame of a busy Veg level: every seat taken by a customer with a three-item order, every
-// table plate holding a crop, every machine running, the cola filling, drawn headless into an
-// offscreen screen as the window would be. Game logic and drawing together, against the
-// 16.7 ms budget of a 60 Hz frame.
+// table plate holding a crop, every machine running, the cola filling. Drawn headless into an
+// offscreen screen as the window would be, or through a window's renderer when there is a
+// display. Against the 16.7 ms budget of a 60 Hz frame.
+//
+// The machines' production is made to last for ever, so every machine runs in every timed frame;
+// each timed frame checks it (and the seats), and a benchmark whose stations stopped reports an
+// error instead of a figure.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/Simulate.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
 #include "game/customers/CustomerSpawner.h"
@@ -19,7 +26,6 @@
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/shell/GameController.h"
-#include "game/stations/ServableItem.h"
 #include "game/stations/veg/MachineController.h"
 #include "game/stations/veg/Machines.h"
 #include "game/stations/veg/ProductPlacing.h"
@@ -28,19 +34,24 @@ namespace {
 
 using namespace orchava;
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 constexpr float kDt = 1.f / 60;
 const char* const kMachines[] = {"JMachine", "FriesMachine", "PopcornMachine", "CornPeeler1"};
 const char* const kCrops[] = {"Tomato", "Potato", "Corn", "Carrot", "Cucumber", "Brinjal"};
 
+enum class Drawing { None, Offscreen, Window };
+
 struct BusyLevel {
   fs::path dir;
   std::unique_ptr<ov::Engine> engine;
+  SDL_Window* window = nullptr;
   std::unique_ptr<ov::Renderer> renderer;
   std::vector<int> patience, counts;
   std::vector<std::string> codes;
+  std::vector<Machines*> machines;
 
-  explicit BusyLevel(bool draw) {
+  explicit BusyLevel(Drawing draw) {
     dir = fs::temp_directory_path() / ("orchava-bench-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     ov::EngineConfig cfg;
@@ -73,14 +84,28 @@ struct BusyLevel {
     sp->levelCustomers = 40;
     Gamemanager::instance->db->levelTime = 1000000;
     while (!Gamemanager::instance->isGameStarted) step(1);
+    if (MachineController* mc = MachineController::instance) {
+      // Production never ends: a started machine stays busy.
+      mc->juiceMixerPreparingTime = mc->friesPreparingTime = mc->popCornPreparingTime = mc->cornBowlPreparingTime =
+          1000000;
+    }
     step(60);  // the target panel fades
     for (const char* crop : kCrops) tap(ProductPlacing::instance->basket(crop)->tray.get());
     step(30);
-    for (int i = 0; i < 60 && Gamemanager::instance->activeCustomers.size() < 4; ++i) keepBusy(60);
-    if (draw) renderer = ov::Renderer::offscreen();
+    for (const char* name : kMachines)
+      if (ov::GameObject* go = ov::GameObject::findByName(name))
+        if (auto* m = go->getComponent<Machines>()) machines.push_back(m);
+    for (int i = 0; i < 60 && !busy(); ++i) startIdle(60);
+    if (draw == Drawing::Offscreen) renderer = ov::Renderer::offscreen();
+    if (draw == Drawing::Window) {
+      window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, ov::Screen::width,
+                                ov::Screen::height, 0);
+      if (window) renderer = ov::Renderer::forWindow(window, false);
+    }
   }
   ~BusyLevel() {
     renderer.reset();
+    if (window) SDL_DestroyWindow(window);
     engine.reset();
     ConnectDBBase::closeAllConnections();
     GameController::instance = nullptr;
@@ -94,52 +119,104 @@ struct BusyLevel {
   static void tap(ov::GameObject* go) {
     if (go) ov::input::tap(go);
   }
-  // Baskets are refilled, a finished item of each machine is thrown away (a double tap: it flies to the dustbin), and
-  // idle machines are started again (they pull their crops from the baskets); then frames run.
-  void keepBusy(int frames) {
-    // The farm keeps the baskets stocked.
+  // Baskets are refilled and idle machines started (they pull their crops from the baskets).
+  void startIdle(int frames) {
     for (const char* crop : kCrops)
       if (auto* b = ProductPlacing::instance->basket(crop)) b->count = b->capacity;
-    if (MachineController* mc = MachineController::instance)
-      for (auto* slots : {&mc->totalJuiceGlasses, &mc->totalFries, &mc->totalPopCorns, &mc->totalCornBowls})
-        for (auto& slot : *slots) {
-          auto* item = slot ? slot->getComponent<ServableItem>() : nullptr;
-          if (item && slot->tag != "Untagged" && item->takesTaps() && !item->isItemInProcess) {
-            tap(slot.get());
-            tap(slot.get());
-            break;
-          }
-        }
-    for (const char* name : kMachines)
-      if (ov::GameObject* go = ov::GameObject::findByName(name))
-        if (auto* m = go->getComponent<Machines>(); m && !m->isMachineActive) tap(go);
+    for (Machines* m : machines)
+      if (!m->isMachineActive) tap(m->gameObject());
     step(frames);
   }
-  int machinesRunning() const {
-    int n = 0;
-    for (const char* name : kMachines)
-      if (ov::GameObject* go = ov::GameObject::findByName(name))
-        if (auto* m = go->getComponent<Machines>(); m && m->isMachineActive) ++n;
-    return n;
+  bool busy() const {
+    if (machines.size() != std::size(kMachines)) return false;
+    for (Machines* m : machines)
+      if (!m->isMachineActive) return false;
+    return Gamemanager::instance->activeCustomers.size() == 4;
   }
 };
 
-// Argument 1: with headless drawing; 0: game logic alone.
-void BM_BusyVegLevelFrame(benchmark::State& state) {
-  BusyLevel level(state.range(0) != 0);
-  int frame = 0;
+double seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// One unmodulated copy of a full-screen picture (the busy floor itself) through the same
+// renderer: what the frame's drawing is measured against.
+struct ScreenCopy {
+  SDL_Texture* tex = nullptr;
+  explicit ScreenCopy(ov::Renderer& r) {
+    ov::SurfacePtr shot = r.readPixels();
+    if (shot) tex = SDL_CreateTextureFromSurface(r.sdl(), shot.get());
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+  ~ScreenCopy() {
+    if (tex) SDL_DestroyTexture(tex);
+  }
+  double time(ov::Renderer& r) const {
+    auto t0 = Clock::now();
+    SDL_RenderCopy(r.sdl(), tex, nullptr, nullptr);
+    SDL_RenderFlush(r.sdl());
+    return seconds(t0, Clock::now());
+  }
+};
+
+// Timed frames, each checked busy. With a renderer, every frame is paired with a full-screen copy
+// timed just after it: `copy_ms` and `ratio` (frame over copy) come from the same moments.
+void runFrames(benchmark::State& state, BusyLevel& level, bool present) {
+  std::unique_ptr<ScreenCopy> copy;
+  if (level.renderer) {
+    level.step(1);
+    copy = std::make_unique<ScreenCopy>(*level.renderer);
+  }
+  int idle = 0;
+  double frames = 0, copies = 0;
   for (auto _ : state) {
+    auto t0 = Clock::now();
     level.engine->step(kDt);
-    if (++frame % 30 == 0) {
-      state.PauseTiming();
-      level.keepBusy(0);
-      state.ResumeTiming();
-    }
+    if (present) level.renderer->present();
+    double f = seconds(t0, Clock::now());
+    if (!level.busy()) ++idle;
+    state.SetIterationTime(f);
+    frames += f;
+    if (copy && copy->tex) copies += copy->time(*level.renderer);
+  }
+  if (idle > 0) {
+    state.SkipWithError((std::to_string(idle) + " timed frames had an idle machine or an empty seat").c_str());
+    return;
   }
   state.counters["seated"] = double(Gamemanager::instance->activeCustomers.size());
-  state.counters["machines"] = double(level.machinesRunning());
+  state.counters["machines"] = double(level.machines.size());
+  if (copies > 0) {
+    state.counters["copy_ms"] = benchmark::Counter(copies * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = frames / copies;
+  }
 }
-BENCHMARK(BM_BusyVegLevelFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Argument 1: with headless drawing; 0: game logic alone.
+void BM_BusyVegLevelFrame(benchmark::State& state) {
+  BusyLevel level(state.range(0) != 0 ? Drawing::Offscreen : Drawing::None);
+  runFrames(state, level, false);
+}
+BENCHMARK(BM_BusyVegLevelFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same frame through a window's renderer (no vsync), presented.
+void BM_BusyVegLevelFrameWindowed(benchmark::State& state) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    state.SkipWithError("no display (run under xvfb-run for a virtual one)");
+    return;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  {
+    BusyLevel level(Drawing::Window);
+    if (!level.renderer) {
+      state.SkipWithError("no window renderer");
+      return;
+    }
+    runFrames(state, level, true);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_BusyVegLevelFrameWindowed)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,7 +6,8 @@
 // the bare program's. Without a display both draw through SDL's offscreen video driver.
 //
 // BM_SceneChange: what a scene change costs without the loader's fixed 1 s bar: building the
-// home screen (0) or the Veg shop (1) and running its first frame.
+// home screen (0) or the Veg shop (1) and running its first frame, drawn headless (the new
+// scene's pictures become textures then).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +19,7 @@
 
 #include "engine/app/Layers.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 #include "game/Game.h"
 #include "game/persistence/ConnectDB.h"
 
@@ -78,6 +80,7 @@ void BM_SceneChange(benchmark::State& state) {
     ov::Engine e(cfg);
     ov::installLayers(e);
     orchava::registerGame(e);
+    auto renderer = ov::Renderer::offscreen();
     // The persistent objects come with the first home screen.
     e.loadScene(orchava::kHomeScene);
     e.step(1.f / 60);

@@ -108,9 +108,16 @@ bool Renderer::copyFromCache(const Bitmap& b, const SDL_Rect& src, const SDL_FRe
 
   auto& e = copies_[{b.id(), src.x, src.y, src.w, src.h, out.w, out.h}];
   e.lastFrame = frame_;
-  if (++e.uses < 2) return false;  // drawn once (a scale animation): not worth keeping
+  ++e.uses;
+  // Pixels are kept once drawn a second time: a size seen once (a scale animation) is not.
+  auto keep = [&](SurfacePtr& into, SurfacePtr made, int uses) {
+    if (uses < 2 || copyBytes_ + bytesOf(made) > kCopyCacheLimit) return made;
+    copyBytes_ += bytesOf(made);
+    into = std::move(made);
+    return SurfacePtr();
+  };
+  SurfacePtr once;
   if (!e.pixels) {
-    if (copyBytes_ + std::size_t(out.w) * std::size_t(out.h) * 4 > kCopyCacheLimit) return false;
     SurfacePtr p = Glyphs::makeSurface(out.w, out.h);
     if (!p) return false;
     SDL_Rect from = src;
@@ -121,33 +128,43 @@ bool Renderer::copyFromCache(const Bitmap& b, const SDL_Rect& src, const SDL_FRe
         std::copy_n(static_cast<const Uint8*>(pixels->pixels) + (src.y + y) * pixels->pitch + src.x * 4,
                     std::size_t(src.w) * 4, static_cast<Uint8*>(p->pixels) + y * p->pitch);
     }
-    copyBytes_ += bytesOf(p);
-    e.pixels = std::move(p);
+    once = keep(e.pixels, std::move(p), e.uses);
   }
+  SDL_Surface* stretched = once ? once.get() : e.pixels.get();
   SDL_RenderFlush(r_);
   SDL_SetClipRect(target_, nullptr);
   if (!tinted) {
-    SDL_SetSurfaceBlendMode(e.pixels.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceBlendMode(stretched, SDL_BLENDMODE_BLEND);
     SDL_Rect at = out;
-    return SDL_BlitSurface(e.pixels.get(), nullptr, target_, &at) == 0;
+    return SDL_BlitSurface(stretched, nullptr, target_, &at) == 0;
   }
   Uint32 key = Uint32(c.r) | Uint32(c.g) << 8 | Uint32(c.b) << 16 | Uint32(c.a) << 24;
   Tinted& t = e.tinted[key];
   t.lastFrame = frame_;
+  ++t.uses;
+  SurfacePtr tintedOnce;
   if (!t.pixels) {
-    if (++t.uses < 2) {
-      // A colour seen once (a fade): blended straight from the stretched pixels.
-      SurfacePtr once = tintedCopy(e.pixels.get(), c);
-      if (!once) return false;
-      blendPremultiplied(once.get(), target_, out.x, out.y);
-      return true;
-    }
-    if (copyBytes_ + bytesOf(e.pixels) > kCopyCacheLimit) return false;
-    t.pixels = tintedCopy(e.pixels.get(), c);
-    if (!t.pixels) return false;
-    copyBytes_ += bytesOf(t.pixels);
+    SurfacePtr made = tintedCopy(stretched, c);
+    if (!made) return false;
+    // A colour seen once (a fade), or the tint of pixels not kept, is used once.
+    tintedOnce = once ? std::move(made) : keep(t.pixels, std::move(made), t.uses);
   }
-  blendPremultiplied(t.pixels.get(), target_, out.x, out.y);
+  blendPremultiplied(tintedOnce ? tintedOnce.get() : t.pixels.get(), target_, out.x, out.y);
+  return true;
+}
+
+bool Renderer::fillInSoftware(const SDL_FRect& f, SDL_Color c) {
+  if (!target_) return false;
+  // The rect SDL's software fill covers: edges rounded toward zero, at least one pixel.
+  SDL_Rect r{int(f.x), int(f.y), std::max(int(f.w), 1), std::max(int(f.h), 1)};
+  SDL_Rect bounds{0, 0, target_->w, target_->h};
+  if (clipPx_.w > 0) SDL_IntersectRect(&bounds, &clipPx_, &bounds);
+  if (!SDL_IntersectRect(&r, &bounds, &r)) return true;
+  SDL_RenderFlush(r_);
+  // SDL's own fill streams past the cache, and the copies drawn next read the pixels back.
+  Uint32 px = SDL_MapRGBA(target_->format, c.r, c.g, c.b, c.a);
+  for (int y = r.y; y < r.y + r.h; ++y)
+    std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch) + r.x, r.w, px);
   return true;
 }
 

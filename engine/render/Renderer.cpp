@@ -127,6 +127,7 @@ void Renderer::fill(const SDL_FRect& f, SDL_Color s) {
   SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
   // Blending an opaque colour gives the colour itself, only slower.
   bool opaque = s.a == 255 && fastPaths_;
+  if (opaque && fillInSoftware(f, s)) return;
   if (opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRectF(r_, &f);
   if (opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);

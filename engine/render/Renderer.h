@@ -82,6 +82,7 @@ class Renderer {
   void applyClip();
   void fill(const SDL_FRect& f, SDL_Color c);
   bool copyFromCache(const Bitmap& b, const SDL_Rect& src, const SDL_FRect& d, SDL_Color c);
+  bool fillInSoftware(const SDL_FRect& f, SDL_Color c);
   void trimCopyCache();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* r_ = nullptr;

@@ -116,11 +116,17 @@ void drawCanvas(Renderer& r, Canvas* canvas, std::vector<ui::UiItem>& items) {
 void Renderer::drawFrame() {
   clips_.clear();
   applyClip();
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
+  auto cams = Engine::current() ? Camera::allCameras() : std::vector<Camera*>{};
+  // Offscreen, a first camera clearing to an opaque colour covers the whole black clear (a
+  // window's clear covers its letterbox bars too).
+  bool covered = fastPaths_ && target_ && !cams.empty() && cams.front()->clearFlags == CameraClear::SolidColor &&
+                 std::lround(clamp01(cams.front()->backgroundColor.a) * 255) == 255;
+  if (!covered) {
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
   if (!Engine::current()) return;
   Canvas::updateAllTransforms();
-  auto cams = Camera::allCameras();
   auto canvases = Canvas::sortedForDrawing();
   auto world = worldItems();
   std::vector<ui::UiItem> items;
