@@ -26,6 +26,9 @@ Engine::~Engine() {
   active_.reset();
   persistent_.reset();
   components_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   if (current_ == this) current_ = nullptr;
 }
 
@@ -76,6 +79,26 @@ void Engine::forEachLive(F&& f) {
   }
 }
 
+template <class F>
+void Engine::runPhase(std::vector<Component*>& list, unsigned char noPhase, F&& f) {
+  CallGuard guard;
+  std::size_t n = list.size();
+  bool leaving = false;
+  for (std::size_t i = 0; i < n && i < list.size(); ++i) {
+    Component* c = list[i];
+    // Enabled on an active object is exactly onEnable made and onDisable not yet; asking the
+    // component alone spares a look at its object.
+    if (!c->destroyed_ && c->started_ && c->enableCalled_) {
+      f(c);
+      leaving = leaving || (c->noPhase_ & noPhase);
+    }
+  }
+  // Components are freed only after the frame's calls, so every pointer here is still valid.
+  if (leaving)
+    list.erase(std::remove_if(list.begin(), list.end(), [&](Component* c) { return (c->noPhase_ & noPhase) != 0; }),
+               list.end());
+}
+
 void Engine::addHook(FramePhase phase, std::function<void()> fn) { hooks_[phase].push_back(std::move(fn)); }
 
 void Engine::runHooks(FramePhase p) {
@@ -109,7 +132,7 @@ void Engine::step(float realDelta) {
     Time::inFixedStep = true;
     float keep = Time::deltaTime;
     Time::deltaTime = Time::fixedDeltaTime;
-    forEachLive([](Component* c) { c->fixedUpdate(); });
+    runPhase(fixedUpdaters_, Component::kNoFixedUpdate, [](Component* c) { c->fixedUpdate(); });
     ++Scheduler::fixedStepCount;
     scheduler_.resumeFixed();
     Time::deltaTime = keep;
@@ -119,7 +142,7 @@ void Engine::step(float realDelta) {
 
   runStarts();
   flushDestroyed();
-  forEachLive([](Component* c) { c->update(); });
+  runPhase(updaters_, Component::kNoUpdate, [](Component* c) { c->update(); });
   flushDestroyed();
   scheduler_.resumeFrame();
   flushDestroyed();
@@ -127,7 +150,7 @@ void Engine::step(float realDelta) {
   flushDestroyed();
   runHooks(FramePhase::AfterRoutines);
   flushDestroyed();
-  forEachLive([](Component* c) { c->lateUpdate(); });
+  runPhase(lateUpdaters_, Component::kNoLateUpdate, [](Component* c) { c->lateUpdate(); });
   flushDestroyed();
   runHooks(FramePhase::Render);
   scheduler_.resumeEndOfFrame();

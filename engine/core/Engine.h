@@ -123,6 +123,8 @@ class Engine {
   void doLoad(int index);
   void runPendingLoads();
   template <class F> void forEachLive(F&& f);
+  // One per-frame call on the live components of a phase list; those whose class lacks it leave.
+  template <class F> void runPhase(std::vector<Component*>& list, unsigned char noPhase, F&& f);
   void runHooks(FramePhase p);
 
   static Engine* current_;
@@ -133,6 +135,9 @@ class Engine {
   std::unique_ptr<Scene> persistent_;
   Scene* building_ = nullptr;
   std::vector<Component*> components_;  // live components in creation order
+  // The same, less those known not to have the phase's call: a frame touches only the
+  // components it calls, whatever the count of the others.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> destroyedObjects_;

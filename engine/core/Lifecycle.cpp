@@ -65,6 +65,7 @@ void Engine::endBatch() {
 
 void Engine::componentAttached(Component* c) {
   components_.push_back(c);
+  for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_}) list->push_back(c);
   if (c->go_->activeInHierarchy()) activate(c);
 }
 
@@ -179,6 +180,9 @@ void Engine::flushDestroyed() {
       v.erase(std::remove_if(v.begin(), v.end(), [&](Component* c) { return gone.count(c) > 0; }), v.end());
     };
     drop(components_);
+    drop(fixedUpdaters_);
+    drop(updaters_);
+    drop(lateUpdaters_);
     drop(pendingStart_);
     drop(pendingAwake_);
   }

@@ -55,9 +55,11 @@ class Component : public Object {
   virtual void awake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void fixedUpdate() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
+  // The per-frame calls a class does not override are made once: the base versions mark the
+  // component so that phase passes it by (an override must not call them).
+  virtual void fixedUpdate() { noPhase_ |= kNoFixedUpdate; }
+  virtual void update() { noPhase_ |= kNoUpdate; }
+  virtual void lateUpdate() { noPhase_ |= kNoLateUpdate; }
   virtual void onDisable() {}
   virtual void onDestroy() {}
   virtual void onApplicationFocus(bool /*hasFocus*/) {}
@@ -79,6 +81,11 @@ class Component : public Object {
   void stopRoutine(const RoutineHandle& h);
   void stopAllRoutines();
 
+  // Components of one size come from shared blocks, in creation order: a frame walks them in
+  // that order, so it reads memory straight through instead of jumping about the heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -88,6 +95,8 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // onEnable made and onDisable not yet
   bool startQueued_ = false;
+  static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  unsigned char noPhase_ = 0;
 };
 
 class GameObject : public Object {

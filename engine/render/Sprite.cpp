@@ -102,28 +102,33 @@ SpriteRef renamed(const std::string& name, const SpriteRef& s) {
 
 Uint8 byte(float v) { return Uint8(std::lround(clamp01(v) * 255)); }
 
-// A shape drawn by coverage: inside(x, y) gives how much of the pixel centre is covered (0..1).
-template <class F>
-SurfacePtr shape(int w, int h, Color c, F coverage) {
-  auto s = Glyphs::makeSurface(w, h);
-  if (!s) return nullptr;
-  SDL_LockSurface(s.get());
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      float a = coverage(float(x) + 0.5f, float(y) + 0.5f);
-      if (a > 0) row[x] = SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), byte(c.a * clamp01(a)));
-    }
-  }
-  SDL_UnlockSurface(s.get());
-  return s;
-}
-
 // Coverage of a rounded rectangle by distance to its edge (one pixel of smoothing).
 float roundedCoverage(float x, float y, float w, float h, float r) {
   float cx = std::clamp(x, r, w - r), cy = std::clamp(y, r, h - r);
   float d = std::hypot(x - cx, y - cy);
   return clamp01(r - d + 0.5f);
+}
+
+// A shape symmetric about both centre lines: coverage is worked out for the top-left quarter
+// (only where `needed` says, elsewhere the pixel is fully covered) and mirrored, since the
+// distances to the mirrored centres are the same numbers exactly.
+template <class F, class N>
+SurfacePtr mirroredShape(int w, int h, Color c, F coverage, N needed) {
+  auto s = Glyphs::makeSurface(w, h);
+  if (!s) return nullptr;
+  const Uint8 r = byte(c.r), g = byte(c.g), b = byte(c.b);
+  const Uint32 full = SDL_MapRGBA(s->format, r, g, b, byte(c.a));
+  auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch); };
+  for (int y = 0; y < h; ++y) std::fill_n(row(y), w, full);
+  const int qw = (w + 1) / 2, qh = (h + 1) / 2;
+  for (int y = 0; y < qh; ++y)
+    for (int x = 0; x < qw; ++x) {
+      if (!needed(x, y)) continue;
+      float a = coverage(float(x) + 0.5f, float(y) + 0.5f);
+      Uint32 px = a > 0 ? SDL_MapRGBA(s->format, r, g, b, byte(c.a * clamp01(a))) : 0;
+      row(y)[x] = row(y)[w - 1 - x] = row(h - 1 - y)[x] = row(h - 1 - y)[w - 1 - x] = px;
+    }
+  return s;
 }
 
 std::string colorKey(Color c) {
@@ -224,9 +229,10 @@ SpriteRef Sprites::roundedPanel(int w, int h, int radius, Color c) {
   std::string key = cat("panel:", w, "x", h, ":", radius, ":", colorKey(c));
   return cachedShape(key, [&] {
     float r = float(radius);
-    auto s = Sprite::fromSurface(key, shape(w, h, c, [&](float x, float y) {
-      return radius > 0 ? roundedCoverage(x, y, float(w), float(h), r) : 1.f;
-    }));
+    // Only the corners are not fully covered.
+    auto s = Sprite::fromSurface(key, mirroredShape(
+                                          w, h, c, [&](float x, float y) { return roundedCoverage(x, y, float(w), float(h), r); },
+                                          [&](int x, int y) { return x < radius && y < radius; }));
     if (s) s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = r;
     return s;
   });
@@ -237,9 +243,10 @@ SpriteRef Sprites::circle(int d, Color c) {
   std::string key = cat("circle:", d, ":", colorKey(c));
   return cachedShape(key, [&] {
     float r = float(d) / 2;
-    return Sprite::fromSurface(key, shape(d, d, c, [&](float x, float y) {
-      return clamp01(r - std::hypot(x - r, y - r) + 0.5f);
-    }), float(d));
+    return Sprite::fromSurface(key, mirroredShape(
+                                        d, d, c, [&](float x, float y) { return clamp01(r - std::hypot(x - r, y - r) + 0.5f); },
+                                        [](int, int) { return true; }),
+                               float(d));
   });
 }
 
@@ -247,7 +254,8 @@ SpriteRef Sprites::bar(int w, int h, Color c) { return roundedPanel(w, h, std::m
 
 SpriteRef Sprites::white() {
   return cachedShape("white", [] {
-    auto s = Sprite::fromSurface("White", shape(4, 4, Color::white(), [](float, float) { return 1.f; }), 4);
+    auto s = Sprite::fromSurface(
+        "White", mirroredShape(4, 4, Color::white(), [](float, float) { return 1.f; }, [](int, int) { return false; }), 4);
     if (s) s->bitmap->setSolidWhite(true);
     return s;
   });

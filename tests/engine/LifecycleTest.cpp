@@ -274,3 +274,50 @@ TEST(Lifecycle, ADestroyInsideACallTakesEffectAtOnceAndItsCallsFollowWhenThePhas
   EXPECT_TRUE(has("b.disable") && has("b.destroy") && has("c.destroy"));
   EXPECT_FALSE(has("b.late")) << "no later phase of the frame reaches it";
 }
+
+namespace {
+
+// Classes with only some per-frame calls: the others are passed by after their first frame, and
+// that must change nothing about who is called, in which order, or after a pause.
+struct OnlyUpdate : Component {
+  std::string id;
+  explicit OnlyUpdate(std::string i) : id(std::move(i)) {}
+  void update() override { gLog.push_back(id + ".update"); }
+};
+struct OnlyLate : Component {
+  std::string id;
+  explicit OnlyLate(std::string i) : id(std::move(i)) {}
+  void lateUpdate() override { gLog.push_back(id + ".late"); }
+};
+
+TEST(Lifecycle, PerFrameCallsReachTheClassesThatHaveThemInCreationOrder) {
+  ovtest::TestApp app([](Engine&) {});
+  gLog.clear();
+  GameObject* a = GameObject::create("A");
+  a->addComponent<OnlyUpdate>("a");
+  a->addComponent<Component>();  // none of the calls
+  GameObject::create("B")->addComponent<OnlyLate>("b");
+  GameObject::create("C")->addComponent<Recorder>("c");
+  app.frames(1);
+  gLog.clear();
+  app.frames(2);
+  const std::vector<std::string> frame = {"a.update", "c.update", "b.late", "c.late"};
+  std::vector<std::string> two = frame;
+  two.insert(two.end(), frame.begin(), frame.end());
+  EXPECT_EQ(gLog, two);
+  // Off and on again, an object's components are called again, in their old place.
+  a->setActive(false);
+  app.frames(1);
+  a->setActive(true);
+  gLog.clear();
+  app.frames(1);
+  EXPECT_EQ(gLog, frame);
+  // A component made later joins at the end.
+  GameObject::create("D")->addComponent<OnlyUpdate>("d");
+  app.frames(1);
+  gLog.clear();
+  app.frames(1);
+  EXPECT_EQ(gLog, (std::vector<std::string>{"a.update", "c.update", "d.update", "b.late", "c.late"}));
+}
+
+}  // namespace

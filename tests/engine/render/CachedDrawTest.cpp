@@ -2,7 +2,10 @@
 // copies) must give the very pixels SDL's own drawing gives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -119,6 +122,40 @@ TEST(SlicedPanel, SlicesMeetWithoutAGapAtEveryScale) {
         if (!ovtest::near(ovtest::pixelAt(shot.get(), int(cx), y), Color::rgb8(30, 140, 230), 0.01f)) ++gaps;
       EXPECT_EQ(gaps, 0) << "scale " << k << ", offset " << o;
     }
+}
+
+// Generated panels and circles are worked out a quarter at a time and mirrored; every pixel must
+// be what the coverage of its own centre gives.
+TEST(GeneratedShapes, EveryPixelIsItsOwnCoverage) {
+  auto byte = [](float v) { return int(std::lround(clamp01(v) * 255)); };
+  auto expectPixels = [&](const SpriteRef& s, Color c, const std::function<float(float, float)>& coverage) {
+    ASSERT_TRUE(s && s->bitmap);
+    SDL_Surface* px = s->bitmap->surface();
+    int wrong = 0;
+    for (int y = 0; y < px->h; ++y)
+      for (int x = 0; x < px->w; ++x) {
+        const Uint8* p = static_cast<const Uint8*>(px->pixels) + y * px->pitch + 4 * x;
+        float a = coverage(float(x) + 0.5f, float(y) + 0.5f);
+        int want[4] = {0, 0, 0, 0};
+        if (a > 0) want[0] = byte(c.r), want[1] = byte(c.g), want[2] = byte(c.b), want[3] = byte(c.a * clamp01(a));
+        if (p[0] != want[0] || p[1] != want[1] || p[2] != want[2] || p[3] != want[3]) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << s->name;
+  };
+  const Color c = Color::rgb8(250, 120, 30, 200);
+  const int panels[][3] = {{90, 90, 30}, {91, 37, 12}, {20, 20, 10}, {7, 300, 3}, {64, 33, 0}, {1, 1, 0}};
+  for (const auto& p : panels) {
+    float w = float(p[0]), h = float(p[1]), r = float(p[2]);
+    expectPixels(Sprites::roundedPanel(p[0], p[1], p[2], c), c, [&](float x, float y) {
+      if (r <= 0) return 1.f;
+      float d = std::hypot(x - std::clamp(x, r, w - r), y - std::clamp(y, r, h - r));
+      return clamp01(r - d + 0.5f);
+    });
+  }
+  for (int d : {1, 2, 31, 32, 100, 129}) {
+    float r = float(d) / 2;
+    expectPixels(Sprites::circle(d, c), c, [&](float x, float y) { return clamp01(r - std::hypot(x - r, y - r) + 0.5f); });
+  }
 }
 
 }  // namespace
