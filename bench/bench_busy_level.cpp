@@ -157,11 +157,12 @@ struct ScreenCopy {
   }
 };
 
-// Timed frames, each checked busy. With a renderer, every frame is paired with a full-screen copy
-// timed just after it: `copy_ms` and `ratio` (frame over copy) come from the same moments.
+// Timed frames, each checked busy. Headless, every frame is paired with a full-screen copy timed
+// just after it: `copy_ms` and `ratio` (frame over copy) come from the same moments. A window's
+// renderer finishes its copies on its own time, so a window gets no pairing.
 void runFrames(benchmark::State& state, BusyLevel& level, bool present) {
   std::unique_ptr<ScreenCopy> copy;
-  if (level.renderer) {
+  if (level.renderer && !present) {
     level.step(1);
     copy = std::make_unique<ScreenCopy>(*level.renderer);
   }
