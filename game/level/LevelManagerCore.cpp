@@ -172,9 +172,8 @@ void LevelManagerCore::gameStart() {
 
   bool noHelp = use(seams().unlock).showUnlockPanel(f.currentPlayingLevel);
   EnableBooster();
-  if (profile_->logsStartDiagnostic)
-    ov::Debug::log(ov::cat("FARM currentPlayingLevel:- noHelp status:- ", noHelp ? "True" : "False",
-                           " currentPlayingLevel:- ", f.currentPlayingLevel));
+  ov::Debug::log(ov::cat("FARM currentPlayingLevel:- noHelp status:- ", noHelp ? "True" : "False",
+                 " currentPlayingLevel:- ", f.currentPlayingLevel));
   if (noHelp) enableCustomers();
   use(seams().host).updateCoinsDiamonds();
   use(seams().host).levelStartEvent(f.currentPlayingLevel, std::string(profile_->analyticsShopName));
@@ -251,7 +250,7 @@ void LevelManagerCore::newSecond(int elapsed) {
     use(seams().host).checkLastFewCustomersOrTimeHelp(10, true, true);
   }
   if (lvlReqSeconds <= float(elapsed)) {
-    if (profile_->logsTimeOver) ov::Debug::log("Time is over");
+    ov::Debug::log("Time is over");
     checkGameOver();
   } else if (remaining % 5 == 0 || cropReadyForHelp()) {
     CheckForScreenSwitchHelp(remaining);

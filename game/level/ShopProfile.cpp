@@ -7,13 +7,13 @@ namespace {
 using S = SelectPopupOnPause;
 
 // clang-format off
-//  shop          class                      event name          start  bouquet time-over | refused RHome  cams-first select-popup        game-sounds | clicks fail  challenge sound  time-scale | strip-at-load
+//  shop         class                    event name         bouquet refused RHome  cams-first select-popup        game-sounds clicks fail   challenge sound  time-scale strip-at-load
 constexpr ShopProfile kProfiles[] = {
-  {kVegShop,    "Gamemanager",             "Vegetables_Shop",  true,  false,  true,      true,   true,  true,      S::UnlessVegLesson, false,        false, true,  true,     true,  false,       false},
-  {kAnimalShop, "AnimalShopGamemanager",   "Animal_Shop",      false, false,  true,      false,  false, false,     S::Always,          false,        false, false, false,    true,  true,        true},
-  {kFruitShop,  "FruitShopGameManager",    "Fruit_Shop",       false, false,  false,     false,  false, false,     S::Always,          false,        false, false, false,    true,  true,        true},
-  {kFlowerShop, "FlowerShopGameManager",   "Flowers_Shop",     false, true,   false,     false,  false, false,     S::Always,          false,        true,  false, false,    false, true,        true},
-  {kGrainShop,  "GrainShopGameManager",    "Grains_Shop",      false, false,  true,      false,  false, false,     S::Always,          true,         true,  false, false,    false, true,        true},
+  {kVegShop,    "Gamemanager",           "Vegetables_Shop", false,  true,   true,  true,      S::UnlessVegLesson, false,      false, true,  true,     true,  false,     false},
+  {kAnimalShop, "AnimalShopGamemanager", "Animal_Shop",     false,  false,  false, false,     S::Always,          false,      false, false, false,    true,  true,      true},
+  {kFruitShop,  "FruitShopGameManager",  "Fruit_Shop",      false,  false,  false, false,     S::Always,          false,      false, false, false,    true,  true,      true},
+  {kFlowerShop, "FlowerShopGameManager", "Flowers_Shop",    true,   false,  false, false,     S::Always,          false,      true,  false, false,    false, true,      true},
+  {kGrainShop,  "GrainShopGameManager",  "Grains_Shop",     false,  false,  false, false,     S::Always,          true,       true,  false, false,    false, true,      true},
 };
 // clang-format on
 

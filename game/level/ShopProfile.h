@@ -27,13 +27,8 @@ struct ShopProfile {
   // Shop name of the level-start analytics event.
   const char* analyticsShopName;
 
-  // Level start: writes "FARM currentPlayingLevel:- noHelp status:- ..." to the log.
-  bool logsStartDiagnostic;
   // Level start: starts the bouquet maker's first cycle before the strip fades.
   bool startsBouquetMaker;
-
-  // Clock: writes "Time is over" to the log before the game-over check.
-  bool logsTimeOver;
 
   // Pause: refused while the tutorial help icon is shown.
   bool pauseRefusedWhileHelpIcon;

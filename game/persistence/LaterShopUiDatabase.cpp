@@ -18,12 +18,12 @@ using sqltext::table;
 namespace {
 
 // clang-format off
-//  shop          class               free probe  logs writes
+//  shop          class               free probe
 constexpr LaterShopViewRow kRows[] = {
-  {kAnimalScene, "AnimalUiDatabase", false,      false},
-  {kFruitScene,  "FruitUiDatabase",  true,       false},
-  {kFlowerScene, "FlowerUiDatabase", true,       false},
-  {kGrainScene,  "GrainUiDatabase",  true,       true},
+  {kAnimalScene, "AnimalUiDatabase", false},
+  {kFruitScene,  "FruitUiDatabase",  true},
+  {kFlowerScene, "FlowerUiDatabase", true},
+  {kGrainScene,  "GrainUiDatabase",  true},
 };
 // clang-format on
 
@@ -100,9 +100,9 @@ int LaterShopUiDatabase::playedLevelTarget() const {
 }
 
 int LaterShopUiDatabase::updateCurrentPlayingLevel(int level) {
-  if (row_->logsLevelWrites) ov::Debug::log(ov::cat("updateCurrentPlayingLevel ++++++++++++++++ level: ", level));
+  ov::Debug::log(ov::cat("updateCurrentPlayingLevel ++++++++++++++++ level: ", level));
   if (level > kHighestLevel) {
-    if (row_->logsLevelWrites) ov::Debug::log(ov::cat("updateCurrentPlayingLevel ++++++++++++++++ lvl>40: ", level));
+    ov::Debug::log(ov::cat("updateCurrentPlayingLevel ++++++++++++++++ lvl>40: ", level));
     level = kHighestLevel;
   }
   ConnectDBBase* c = connection();

@@ -23,7 +23,6 @@ struct LaterShopViewRow {
   int shopNumber;
   const char* className;
   bool hasFreeUnlockProbe;     // getFreeAnimalUnlockId (not the Animal view)
-  bool logsLevelWrites;        // Grain: the diagnostic lines of updateCurrentPlayingLevel
 };
 const LaterShopViewRow& laterShopViewRow(int shopNumber);
 
