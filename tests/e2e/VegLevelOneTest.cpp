@@ -16,52 +16,19 @@
 
 #include "engine/storage/Sqlite.h"
 #include "support/TestApp.h"
+#include "E2eSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using e2e::at;
+using e2e::intAt;
+using e2e::plainText;
+using e2e::readJson;
+using e2e::runProgram;
 
 const std::string kReplay = std::string(ORCHAVA_SOURCE_DIR) + "/tests/e2e/veg-level-1.jsonl";
-
-int runProgram(const std::string& args) {
-  std::string cmd = std::string(ORCHAVA_PROGRAM) + " --headless " + args + " >/dev/null 2>&1";
-  int rc = std::system(cmd.c_str());
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
-json readJson(const std::string& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, false);
-}
-
-// The first object of a dump at this path of names below a root ("GameOverCanvas/...").
-const json* at(const json& dump, const std::string& path) {
-  std::function<const json*(const json&, std::string)> walk = [&](const json& o, std::string rest) -> const json* {
-    std::size_t slash = rest.find('/');
-    std::string head = rest.substr(0, slash);
-    if (o.value("name", "") != head) return nullptr;
-    if (slash == std::string::npos) return &o;
-    for (const json& c : o["children"])
-      if (const json* f = walk(c, rest.substr(slash + 1))) return f;
-    return nullptr;
-  };
-  for (const json& r : dump["roots"])
-    if (const json* f = walk(r, path)) return f;
-  return nullptr;
-}
-
-std::string plainText(const json& dump, const std::string& path) {
-  const json* o = at(dump, path);
-  return o ? o->value("plainText", std::string("<no text>")) : "<missing " + path + ">";
-}
-
-int intAt(const std::string& file, const std::string& sql) {
-  ov::sql::Database db(file, false, true);
-  auto st = db.prepare(sql);
-  EXPECT_TRUE(st.step()) << sql;
-  return st.getInt(0);
-}
 
 int toInt(const std::string& s) {
   try {
@@ -72,20 +39,7 @@ int toInt(const std::string& s) {
   }
 }
 
-class VegLevelOne : public ::testing::Test {
- protected:
-  void TearDown() override {
-    std::error_code ec;
-    for (const std::string& d : dirs_) fs::remove_all(d, ec);
-  }
-  std::string freshDir() {
-    dirs_.push_back(ovtest::makeTempDir("orchava-e2e"));
-    return dirs_.back();
-  }
-
- private:
-  std::vector<std::string> dirs_;
-};
+class VegLevelOne : public e2e::FreshFolders {};
 
 // The five shops of the map are on screen in the first frames, each card's roof in its colour.
 TEST_F(VegLevelOne, TheHomeScreenShowsTheFiveShops) {
