@@ -44,9 +44,9 @@ template <class F>
 void guarded(const char* what, F&& f);
 
 // The adapter over a view component with the home views' fields and operations: `mainLevel`,
-// `levelTime`, `levelTarget`, `unlockedLevelsStars`, `fetchMainTable()`,
-// `fetchingTheLevelDetails(int)`, `updateCurrentPlayingLevel(int)`. Where the current level
-// lives differs: see VegOf and LaterShopOf.
+// `unlockedLevelsStars`, `fetchMainTable()`,
+// `fetchingTheLevelDetails(int)`, `updateCurrentPlayingLevel(int)`. Where the current level and
+// the level's time and target are read differs: see VegOf and LaterShopOf.
 template <class V>
 class Of : public HomeView {
  public:
@@ -56,17 +56,6 @@ class Of : public HomeView {
   std::vector<int> levelStars() const override {
     return view_ ? std::vector<int>(view_->unlockedLevelsStars.begin(), view_->unlockedLevelsStars.end())
                  : std::vector<int>{};
-  }
-  // A later shop's panel shows what the level plays (its tuning values), not the row's own.
-  int levelTime() const override {
-    if (!view_) return 0;
-    if constexpr (requires { view_->playedLevelTime(); }) return view_->playedLevelTime();
-    else return view_->levelTime;
-  }
-  int levelTarget() const override {
-    if (!view_) return 0;
-    if constexpr (requires { view_->playedLevelTarget(); }) return view_->playedLevelTarget();
-    else return view_->levelTarget;
   }
   void fetchMainTable() override {
     if (V* v = view_.get()) guarded("fetchMainTable", [v] { v->fetchMainTable(); });
@@ -88,6 +77,8 @@ class VegOf final : public Of<V> {
  public:
   using Of<V>::Of;
   int currentLevel() const override { return this->view_ ? this->view_->currentPlayingLevel : 0; }
+  int levelTime() const override { return this->view_ ? this->view_->levelTime : 0; }
+  int levelTarget() const override { return this->view_ ? this->view_->levelTarget : 0; }
   void fetchCurrentLevel() override {
     if (V* v = this->view_.get()) guarded("fetchCurrentPlayingLevel", [v] { v->fetchCurrentPlayingLevel(); });
   }
@@ -99,6 +90,9 @@ class LaterShopOf final : public Of<V> {
  public:
   using Of<V>::Of;
   int currentLevel() const override { return this->view_ ? this->view_->curreneLevel : 0; }
+  // A later shop's panel shows what the level plays (its tuning values), not the row's own.
+  int levelTime() const override { return this->view_ ? this->view_->playedLevelTime() : 0; }
+  int levelTarget() const override { return this->view_ ? this->view_->playedLevelTarget() : 0; }
   void fetchCurrentLevel() override { this->fetchMainTable(); }
 };
 

@@ -51,6 +51,9 @@ class FakeShopView : public ov::Component {
   void updateCurrentPlayingLevel(int level) {
     if (written) written->push_back(std::min(level, 40));
   }
+  // What the level plays: here the row's own values.
+  int playedLevelTime() const { return levelTime; }
+  int playedLevelTarget() const { return levelTarget; }
 };
 
 class HomeTest : public ::testing::Test {
