@@ -28,6 +28,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/ads/Advertising.h"
 #include "game/shell/AssetBundleManager.h"
@@ -399,18 +400,6 @@ LevelManagerCore* managerUnder(GameObject* root) {
   return go ? go->getComponent<LevelManagerCore>() : nullptr;
 }
 
-// The screen's database manager: the Veg one, or a later shop's level data.
-void linkDatabase(LevelEndScreen* screen, LevelManagerCore* m, int shop) {
-  switch (shop) {
-    case kVegShop: static_cast<FarmGameUI*>(screen)->db = static_cast<Gamemanager*>(m)->db; break;
-    case kAnimalShop: static_cast<AnimalGameUI*>(screen)->db = static_cast<AnimalShopGamemanager*>(m)->db; break;
-    case kFruitShop: static_cast<FruitGameUI*>(screen)->db = static_cast<FruitShopGameManager*>(m)->db; break;
-    case kFlowerShop: static_cast<FlowerGameUI*>(screen)->db = static_cast<FlowerShopGameManager*>(m)->db; break;
-    case kGrainShop: static_cast<GrainGameUI*>(screen)->db = static_cast<GrainShopGameManager*>(m)->db; break;
-    default: break;
-  }
-}
-
 LevelEndLinks endLinks(int shop) {
   LevelEndLinks l;
   l.isLevelChallengePanelShown = [] { return alive(Offers::instance) && ov::shown(Offers::instance->levelChallengePanel.get()); };
@@ -542,8 +531,9 @@ void buildLevelEnd(GameObject* root, int shop) {
   auto* decision = managerObject->addComponent<GameOverDecision>(shop);
   decision->links = endLinks(shop);
 
-  LevelEndScreen* screen = addLevelEndScreen(GameObject::create(levelEndProfile(shop).className, root), shop);
-  linkDatabase(screen, m, shop);
+  const ShopRow& row = shopRow(shop);
+  LevelEndScreen* screen = row.addLevelEndScreen(GameObject::create(levelEndProfile(shop).className, root));
+  row.linkLevelEndDatabase(screen, m);
   screen->links = decision->links;
   screen->timeOutInfo = o->timeOutInfo;
   screen->timeOutClock = Sprites::emoji(kClock);

@@ -27,6 +27,7 @@
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 
 namespace orchava::scenes {
@@ -49,20 +50,6 @@ constexpr Color kStrip = Color::rgb8(255, 143, 0);
 constexpr Color kStripEdge = Color::rgb8(191, 54, 12);
 constexpr Color kDim = Color::rgb8(0, 0, 0, 110);
 
-struct ShopLook {
-  Color floor;  // the shop view's background
-  Color farm;   // the farm view's background
-};
-
-ShopLook lookOf(int shop) {
-  switch (shop) {
-    case kAnimalShop: return {Color::rgb8(215, 204, 200), Color::rgb8(139, 195, 74)};
-    case kFruitShop: return {Color::rgb8(255, 224, 178), Color::rgb8(104, 159, 56)};
-    case kFlowerShop: return {Color::rgb8(248, 187, 208), Color::rgb8(124, 179, 66)};
-    case kGrainShop: return {Color::rgb8(255, 236, 179), Color::rgb8(175, 180, 43)};
-    default: return {Color::rgb8(239, 235, 233), Color::rgb8(85, 139, 47)};
-  }
-}
 
 // Centre-relative positions of widgets at the screen's edges, a margin in from them.
 constexpr float kHalfW = 960, kHalfH = 540;
@@ -160,16 +147,6 @@ constexpr const char* kStripEntrance = R"({
                 {"path": "", "property": "scale", "keys": [[0.9, 1], [1.1, 1.08], [1.3, 1], [3.1, 1]]} ] } ]
 })";
 
-TargetPopUpStrip* addStrip(GameObject* go, int shop) {
-  switch (shop) {
-    case kAnimalShop: return go->addComponent<AnimalTargetPopUp>();
-    case kFruitShop: return go->addComponent<FruitTargetPopUp>();
-    case kFlowerShop: return go->addComponent<FlowerTargetPopUp>();
-    case kGrainShop: return go->addComponent<GrainTargetPopUp>();
-    default: return go->addComponent<TargetPopUP>();
-  }
-}
-
 // The dimmed panel with the target strip; the panel fades out when the level starts.
 TargetPopUpStrip* buildTargetStrip(int shop, ov::GameObject** panelOut) {
   ov::Canvas* canvas = ov::ui::createCanvas("TargetCanvas", 20);
@@ -180,7 +157,7 @@ TargetPopUpStrip* buildTargetStrip(int shop, ov::GameObject** panelOut) {
   auto* anim = popUp->addComponent<ov::Animator>();
   anim->setController(ov::AnimatorController::parse(kStripEntrance));
   anim->setEnabled(false);
-  TargetPopUpStrip* strip = addStrip(popUp, shop);
+  TargetPopUpStrip* strip = shopRow(shop).addStrip(popUp);
   strip->animator = anim;
 
   GameObject* goal = panel("GoalStrip", popUp, {1100, 320}, {0, 0}, kStripEdge, 48);
@@ -196,16 +173,6 @@ TargetPopUpStrip* buildTargetStrip(int shop, ov::GameObject** panelOut) {
   if (!shopProfile(shop).stripActiveAtLoad) popUp->setActive(false);
   *panelOut = dim;
   return strip;
-}
-
-LevelManagerCore* addManager(GameObject* go, int shop) {
-  switch (shop) {
-    case kAnimalShop: return go->addComponent<AnimalShopGamemanager>();
-    case kFruitShop: return go->addComponent<FruitShopGameManager>();
-    case kFlowerShop: return go->addComponent<FlowerShopGameManager>();
-    case kGrainShop: return go->addComponent<GrainShopGameManager>();
-    default: return go->addComponent<Gamemanager>();
-  }
 }
 
 // The Veg database manager fills the strip and shows it when its opening load is done, and
@@ -235,10 +202,10 @@ void linkVegDatabase(DatabaseManagement* database, Gamemanager* manager, TargetP
 
 ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagement* vegDatabase) {
   ShopLevelObjects o;
-  ShopLook look = lookOf(shop);
-  o.shopCamera = camera("Second Camera", root, look.floor, true);
+  const ShopRow& look = shopRow(shop);
+  o.shopCamera = camera("Second Camera", root, look.floorColor, true);
   o.shopCamera->tag = "MainCamera";
-  o.farmCamera = camera("Main Camera", root, look.farm, false);
+  o.farmCamera = camera("Main Camera", root, look.farmColor, false);
 
   ov::Canvas* shopCanvas = ov::ui::createCanvas("ShopCanvas", 0, ov::RenderMode::ScreenCamera,
                                                 o.shopCamera->getComponent<ov::Camera>());
@@ -250,7 +217,7 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
   o.farmCanvas = farmCanvas->gameObject();
 
   GameObject* managerObject = GameObject::create("GameManager", root);
-  LevelManagerCore* m = addManager(managerObject, shop);
+  LevelManagerCore* m = look.addManager(managerObject);
   o.manager = m;
   m->secondCamera = o.shopCamera;
   m->mainCamera = o.farmCamera;

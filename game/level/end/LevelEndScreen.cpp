@@ -601,14 +601,4 @@ FruitGameUI::FruitGameUI() : LaterShopLevelEnd(kFruitShop) {}
 FlowerGameUI::FlowerGameUI() : LaterShopLevelEnd(kFlowerShop) {}
 GrainGameUI::GrainGameUI() : LaterShopLevelEnd(kGrainShop) {}
 
-LevelEndScreen* addLevelEndScreen(ov::GameObject* go, int shop) {
-  switch (shop) {
-    case kAnimalShop: return go->addComponent<AnimalGameUI>();
-    case kFruitShop: return go->addComponent<FruitGameUI>();
-    case kFlowerShop: return go->addComponent<FlowerGameUI>();
-    case kGrainShop: return go->addComponent<GrainGameUI>();
-    default: return go->addComponent<FarmGameUI>();
-  }
-}
-
 }  // namespace orchava

@@ -228,7 +228,4 @@ class GrainGameUI : public LaterShopLevelEnd<GrainGameUI> {
   GrainGameUI();
 };
 
-// The shop's screen class on a new object (the scenes' builder).
-LevelEndScreen* addLevelEndScreen(ov::GameObject* go, int shop);
-
 }  // namespace orchava

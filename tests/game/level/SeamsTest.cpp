@@ -1,5 +1,6 @@
-// Every scene loads with its parts' roles bound: each shop scene has one context whose roles are
-// all bound (to the real part or a named null implementation), and the other scenes have none.
+// Every scene loads, each shop scene from its registry row, with its parts' roles bound: each
+// shop scene has one context whose roles are all bound (to the real part or a named null
+// implementation), and the other scenes have none.
 #include <gtest/gtest.h>
 
 #include "game/Game.h"
@@ -39,6 +40,7 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
     ASSERT_NE(ctx, nullptr);
     EXPECT_EQ(ctx->shopNumber(), shop);
     EXPECT_EQ(ctx->manager.get(), m);
+    EXPECT_EQ(m->shopNumber(), shop) << "the manager class of the shop's registry row";
     EXPECT_TRUE(ctx->touch) << "the swipe";
     EXPECT_EQ(ctx->seams.unbound(), std::vector<std::string>{});
     // The shared services find the scene's level and level-end screen, and no home screen.
