@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
 #include "game/farm/CropStatus.h"
+#include "game/level/ShopContext.h"
 #include "game/level/ShopProfile.h"
 #include "PlotFarmFixture.h"
 
@@ -266,6 +267,30 @@ TEST(PlotController, TheHintShowsTheFirstCountdownThenTheFirstPlotThatNeedsThePl
   g.plots->ShowFarmFieldNextTask();
   EXPECT_TRUE(ov::shown(g.side->statusPopUp));
   EXPECT_EQ(g.side->currentPopUpPlot.get(), g.plot("WSeeds", 0));
+}
+
+TEST(PlotController, AGrowingPlotSurvivesLeavingAndReenteringTheShop) {
+  for (const auto& shop : kShops) {
+    SCOPED_TRACE(shop.file);
+    PlotFarm f(shop);
+    ov::Prefs::setInt(FarmPlot::kFirstTimeWaterPour, 1);
+    f.openRow(shop.code, 0);
+    f.enter();
+    FarmPlot* p = f.plot(shop.code, 0);
+    p->makeReadyPlant("tool");
+    ov::DateTime ready = p->targetPrepareDate;
+    // Leaving the level saves the farm through the level's farm role.
+    use(ShopContext::seamsOf(f.m).farm).saveFarm();
+    f.app->clock().advance(2);
+    f.enter();
+    FarmPlot* back = f.plot(shop.code, 0);
+    ASSERT_NE(back, p);
+    EXPECT_FALSE(back->isEmpty);
+    EXPECT_EQ(back->status, 1);
+    EXPECT_NEAR(back->targetPrepareDate.secondsSince(ready), 0, 1.0);
+    f.wait(f.grow(shop.code));
+    EXPECT_TRUE(back->isPrepared);
+  }
 }
 
 }  // namespace
