@@ -12,7 +12,7 @@
 // The neighbours take the loaded data through three small interfaces: the level side (level
 // manager, target strip, spawner, level-end screen), the stations and farm side (plot manager,
 // price table, basket hub), and the unlock rows (the shop's unlock schedule). Until a shop's
-// floor and farm exist its scene carries NoLaterShopStations.
+// floor and farm exist its scene carries NoLaterShopStationData.
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,7 +62,7 @@ class LaterShopStations {
 };
 
 // The later shops' floors and farms are not built yet: their rows are read and dropped here.
-class NoLaterShopStations final : public LaterShopStations {
+class NoLaterShopStationData final : public LaterShopStations {
  public:
   void initializePlots(const std::vector<PlotRow>&) override {}
   void initializeProductValues(const std::vector<std::string>&, const std::vector<int>&) override {}
@@ -137,7 +137,7 @@ class LaterShopDBMS : public ov::Component {
   // The neighbours (each of the scene); unset ones are not called.
   void setLevelSide(LaterShopLevelSide* side, ov::Component* owner);
   void setUnlockRows(LaterShopUnlockRows* rows, ov::Component* owner);
-  std::shared_ptr<LaterShopStations> stations = std::make_shared<NoLaterShopStations>();
+  std::shared_ptr<LaterShopStations> stations = std::make_shared<NoLaterShopStationData>();
 
   int mainLevel = 0;
   int currentPlayingLevel = 0;
