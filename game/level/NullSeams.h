@@ -134,7 +134,7 @@ class NoLevelEndScreen final : public LevelEndHost {
   void displayTotaCoinsAndGems() override {}
 };
 // The later shops' stations (their price tables and made items) are not built.
-class NoLaterShopStations final : public StationHost {
+class NoLaterShopStationHost final : public StationHost {
  public:
   void decreaseScore(int) override {}
   int returnPrice(const std::string&) override { return 0; }

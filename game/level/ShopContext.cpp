@@ -79,7 +79,7 @@ StorePanel& use(StorePanel* s) { return s ? *s : unboundRole<NoStorePanel>("Stor
 DownloadCache& use(DownloadCache* s) { return s ? *s : unboundRole<NoDownloadCacheClearing>("DownloadCache"); }
 ToastHandover& use(ToastHandover* s) { return s ? *s : unboundRole<NoToastHandover>("ToastHandover"); }
 
-StationHost& use(StationHost* s) { return s ? *s : unboundRole<NoLaterShopStations>("StationHost"); }
+StationHost& use(StationHost* s) { return s ? *s : unboundRole<NoLaterShopStationHost>("StationHost"); }
 StationHints& use(StationHints* s) { return s ? *s : unboundRole<NoStationHints>("StationHints"); }
 Achievements& use(Achievements* s) { return s ? *s : unboundRole<NoAchievements>("Achievements"); }
 MoveStyle& use(MoveStyle* s) { return s ? *s : unboundRole<NoStraightMoveSetting>("MoveStyle"); }

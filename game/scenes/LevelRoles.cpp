@@ -20,7 +20,7 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.farm = ctx.own<NoFarmSide>();
   s.farmView = ctx.own<NoLaterShopFarmView>();
   // The Veg floor binds its stations' host; the later shops' stations are not built.
-  s.stations = ctx.own<NoLaterShopStations>();
+  s.stations = ctx.own<NoLaterShopStationHost>();
   s.stationHints = ctx.own<NoStationHints>();
   s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<NoStraightMoveSetting>();
