@@ -125,6 +125,9 @@ const std::vector<LaterShopUnlockTables>& allTables() {
        {"BokehPlace", {{E::ShowFirst, "bokehPlaces", 1}, {E::SetState, "BokehPlace", 1}, {E::Show, "bokehPapers"}}},
        {"BasketBokeh", {{E::Show, "basketBokehGrop"}, {E::SetState, "BasketBokeh"}}},
        {"GiftCard", {{E::Show, "giftCardObj"}, {E::SetState, "GiftCard"}}},
+       // Vase bouquets are ordered from level 16: the vase group shows and places 0..state open,
+       // as the bouquet places do.
+       {"FlowerVaseBokehPlace", {{E::SetState, "FlowerVaseBokehPlace", 1}, {E::Show, "flowerVaseBokehGrop"}}},
      },
      {}, {}, HintStyle::OncePerInstall, "",
      {

@@ -25,6 +25,7 @@
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/LaterShopDBMS.h"
+#include "game/scenes/FlowerFloor.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ShopRegistry.h"
@@ -338,7 +339,7 @@ LaterShop buildLaterShop(int shop) {
   PlotFarmParts farm{o.manager, views.view, database, connection};
   PlotFarmSide* side = nullptr;
   if (shop == kGrainShop) side = buildGrainFarm(farm);
-  if (shop == kFlowerShop) buildFlowerFarm(farm);
+  if (shop == kFlowerShop) side = buildFlowerFarm(farm);
   if (shop == kFruitShop) buildFruitFarm(farm);
   buildLevelEnd(managers, shop);
   return {o, levelLinks->spawner.get(), database, unlock, side};
@@ -348,7 +349,11 @@ LaterShop buildLaterShop(int shop) {
 
 void buildAnimal(ov::Scene& /*scene*/) { buildLaterShop<AnimalShopGamemanager>(kAnimalShop); }
 void buildFruit(ov::Scene& /*scene*/) { buildLaterShop<FruitShopGameManager>(kFruitShop); }
-void buildFlower(ov::Scene& /*scene*/) { buildLaterShop<FlowerShopGameManager>(kFlowerShop); }
+void buildFlower(ov::Scene& /*scene*/) {
+  LaterShop s = buildLaterShop<FlowerShopGameManager>(kFlowerShop);
+  buildFlowerFloor({static_cast<FlowerShopGameManager*>(s.level.manager), static_cast<FlowerUnlock*>(s.unlock),
+                    s.database, s.farm, s.spawner});
+}
 void buildGrain(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<GrainShopGameManager>(kGrainShop);
   buildGrainFloor(s.level, s.spawner, s.database, s.unlock, s.farm);

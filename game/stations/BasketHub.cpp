@@ -42,7 +42,7 @@ bool BasketHub::takeOne(const std::string& code) {
   Basket* b = basket(code);
   if (!b || b->count < 1) return false;
   b->count -= 1;
-  redraw(*b);
+  redraw(*b, labelOnTake());
   return true;
 }
 
@@ -54,8 +54,8 @@ bool BasketHub::giveOneBack(const std::string& code) {
   return true;
 }
 
-void BasketHub::redraw(const Basket& b) const {
-  if (ov::Text* t = b.countText.get()) t->text = countLabel(b);
+void BasketHub::redraw(const Basket& b, bool label) const {
+  if (ov::Text* t = b.countText.get(); t && label) t->text = countLabel(b);
   ov::GameObject* tray = b.tray.get();
   if (tray && hidesWhenEmpty && b.count < 1) tray->setActive(false);
   if (!drawsFill(b)) return;

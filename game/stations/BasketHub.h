@@ -48,8 +48,8 @@ class BasketHub : public ov::Component {
   // A crop that left its basket and was refused where it landed goes back in (it came out of
   // this basket, so it is not measured against the capacity again).
   bool giveOneBack(const std::string& code);
-  // Redraws a basket's label and fill picture from its count.
-  void redraw(const Basket& b) const;
+  // Redraws a basket's fill picture from its count, and its label unless told not to.
+  void redraw(const Basket& b, bool label = true) const;
 
  protected:
   // The baskets are made once, here, and never added to (the shop's named fields refer to them).
@@ -58,6 +58,8 @@ class BasketHub : public ov::Component {
   // Which fill picture a count shows.
   virtual std::size_t fillIndex(const Basket& b) const = 0;
   virtual std::string countLabel(const Basket& b) const { return std::to_string(b.count); }
+  // Whether taking one out rewrites the label (else only a harvest does).
+  virtual bool labelOnTake() const { return true; }
   // Whether the count draws a fill picture; when not, the picture stays as it was.
   virtual bool drawsFill(const Basket&) const { return true; }
   // A harvest that did not fit (the Veg hub refuses it silently).

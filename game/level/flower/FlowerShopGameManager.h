@@ -11,6 +11,9 @@ class FlowerShopGameManager : public LaterShopLevelManager<FlowerShopGameManager
   ov::Ref<ov::GameObject>& flowerCanvas = farmCanvas;
   // The farm's grow popup, shown while a flower plot's popup is open.
   ov::Ref<ov::GameObject> flowerTreeGrowPopUp;
+  // The floor's dustbin (double-tapped items fly there) and the popup of a harvest that does
+  // not fit its basket.
+  ov::Ref<ov::GameObject> flowerDustbin, storageErrorPopUp;
 };
 
 }  // namespace orchava

@@ -1,0 +1,577 @@
+// The Flower shop floor (scene 4): the wall the customers stand at, the counter with its four
+// table plates, four bouquet places and two vase places, and below it the four flower baskets,
+// the paper bunch, the basket group, the vase group, the card tray, the bouquet maker with its
+// three slots and the dustbin. Everything is a widget of one canvas drawn through the shop view's
+// camera, below the level's own bar. Layout values are design pixels (1920 x 1080) from the
+// screen's centre, y up.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/UI.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/customers/ShopItems.h"
+#include "game/farm/PlotFarmSide.h"
+#include "game/home/LaterShopUnlock.h"
+#include "game/level/LevelScore.h"
+#include "game/level/ShopContext.h"
+#include "game/level/flower/FlowerShopGameManager.h"
+#include "game/persistence/LaterShopDBMS.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+#include "game/shell/GameEvents.h"
+#include "game/stations/flower/BoquetMaking.h"
+#include "game/stations/flower/FlowerBokeh.h"
+#include "game/scenes/FlowerFloor.h"
+#include "game/stations/flower/FlowerItems.h"
+#include "game/stations/flower/FlowerLookups.h"
+#include "game/stations/flower/FlowerProductController.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using namespace ov;
+namespace k = kit;
+
+// --- look -----------------------------------------------------------------------------------------
+constexpr Color kWall = Color::rgb8(252, 228, 236);
+constexpr Color kWallStripe = Color::rgb8(248, 215, 227);
+constexpr Color kSkirting = Color::rgb8(173, 120, 140);
+constexpr Color kCounter = Color::rgb8(141, 110, 99);
+constexpr Color kCounterTop = Color::rgb8(188, 170, 164);
+constexpr Color kCounterEdge = Color::rgb8(93, 64, 55);
+constexpr Color kFloor = Color::rgb8(241, 231, 236);
+constexpr Color kStand = Color::rgb8(255, 255, 255, 160);
+constexpr Color kPlate = Color::rgb8(255, 255, 255);
+constexpr Color kPlaceBack = Color::rgb8(255, 236, 179);
+constexpr Color kVaseBack = Color::rgb8(225, 190, 231);
+constexpr Color kBadge = Color::rgb8(62, 39, 35, 230);
+constexpr Color kPopup = Color::rgb8(255, 248, 225, 245);
+constexpr Color kMaker = Color::rgb8(244, 143, 177);
+constexpr Color kSlotBack = Color::rgb8(255, 255, 255, 190);
+
+// --- layout ---------------------------------------------------------------------------------------
+constexpr float kCounterY = 10, kCounterH = 170;
+constexpr float kPlaceY = 8, kPlaceSize = 140, kItemSize = 104;
+constexpr float kPlateX[4] = {-820, -670, -520, -370};
+constexpr float kBokehX[4] = {-160, 0, 160, 320};
+constexpr float kVaseX[2] = {560, 720};
+constexpr float kKitchenY = -290, kBasketSize = 130;
+constexpr float kBasketX[4] = {-820, -670, -520, -370};
+constexpr float kGroupX[4] = {-160, 0, 160, 320};  // paper bunch, basket group, vase group, card tray
+constexpr Vec2 kMakerPos{620, -260};
+constexpr float kSlotY = -430, kSlotSize = 96, kSlotX[3] = {520, 620, 720};
+constexpr Vec2 kDustbinPos{868, -430};
+constexpr float kPopupY = -120;
+constexpr int kFlyImages = 6;
+constexpr int kBasketCapacity = 10;
+constexpr int kMakerSlots = 3;
+
+// The four flowers in basket order, with their blast colours.
+struct FlowerLook {
+  const char* code;
+  Color blast;
+};
+constexpr FlowerLook kFlowerLooks[4] = {{"RFlower", Color::rgb8(229, 57, 53)},
+                                        {"YFlower", Color::rgb8(253, 216, 53)},
+                                        {"PFlower", Color::rgb8(171, 71, 188)},
+                                        {"WFlower", Color::rgb8(250, 250, 250)}};
+
+// The dustbin's bounce with the deduction label rising and fading.
+constexpr const char* kDustbinController = R"({
+  "name": "FlowerDustbin", "defaultState": "Idle",
+  "parameters": [ {"name": "Dustbin", "type": "trigger"} ],
+  "states": [
+    { "name": "Idle", "loop": true, "length": 1,
+      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
+    { "name": "Dump", "loop": false, "length": 1.0,
+      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
+                  {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
+                  {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
+  "transitions": [ { "from": "Idle", "to": "Dump", "conditions": [ {"param": "Dustbin"} ] },
+                   { "from": "Dump", "to": "Idle", "exitTime": 1.0 } ]
+})";
+
+// The maker's body sways while "Start" is on.
+constexpr const char* kMakerController = R"({
+  "name": "BouquetMaker", "defaultState": "Idle",
+  "parameters": [ {"name": "Start", "type": "bool"} ],
+  "states": [
+    { "name": "Idle", "loop": true, "length": 1, "tracks": [ {"path": "", "property": "rotation", "keys": [[0, 0]]} ] },
+    { "name": "Working", "loop": true, "length": 0.4,
+      "tracks": [ {"path": "", "property": "rotation", "keys": [[0, 0], [0.1, 2], [0.3, -2], [0.4, 0]]} ] } ],
+  "transitions": [
+    { "from": "Idle", "to": "Working", "conditions": [ {"param": "Start", "op": "true"} ] },
+    { "from": "Working", "to": "Idle", "conditions": [ {"param": "Start", "op": "false"} ] } ]
+})";
+
+Image* plain(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color color) {
+  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
+  img->sprite = Sprites::white();
+  img->color = color;
+  img->raycastTarget = false;
+  return img;
+}
+
+Image* pictureOf(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite, bool taps = false) {
+  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->preserveAspect = true;
+  img->raycastTarget = taps;
+  return img;
+}
+
+ParticleEffect* burst(const std::string& name, GameObject* parent, Color color, int count = 16) {
+  auto* p = k::node(name, parent, {10, 10})->addComponent<ParticleEffect>();
+  p->burstCount = count;
+  p->startSpeed = 300;
+  p->startSize = 14;
+  p->gravity = 500;
+  p->lifetime = 0.7f;
+  p->startColor = color;
+  p->endColor = Color(color.r, color.g, color.b, 0);
+  return p;
+}
+
+Animator* animate(GameObject* go, const char* json) {
+  auto* a = go->addComponent<Animator>();
+  std::string error;
+  auto c = AnimatorController::parse(json, &error);
+  if (!c) Debug::logError("Flower floor animation: " + error);
+  a->setController(c);
+  return a;
+}
+
+Button* tapArea(GameObject* go, std::function<void()> fn) {
+  auto* b = go->addComponent<Button>();
+  b->onClick.addListener(std::move(fn));
+  return b;
+}
+
+// A station whose own picture is the item: hidden and taking no taps until it holds one.
+template <class T>
+T* station(GameObject* go) {
+  auto* s = go->addComponent<T>();
+  s->spriteImage = go->getComponent<Image>();
+  s->plate = s->spriteImage;
+  auto* group = go->addComponent<CanvasGroup>();
+  group->alpha = 0;
+  s->setTakesTaps(false);
+  return s;
+}
+
+GameObject* lock(const std::string& name, GameObject* parent) {
+  return pictureOf(name, parent, {70, 70}, {0, 0}, Sprites::emoji("🔒"))->gameObject();
+}
+
+// --- the parts of the floor -----------------------------------------------------------------------
+
+struct Floor {
+  GameObject* root = nullptr;
+  Canvas* canvas = nullptr;
+  GameObject* kitchen = nullptr;
+  FlowerShopGameManager* manager = nullptr;
+  FlowerProductController* hub = nullptr;
+  FlowerSpriteController* sprites = nullptr;
+  FlowerUnlock* unlock = nullptr;
+  BoquetMaking* maker = nullptr;
+  FlowerDustbin* dustbin = nullptr;
+  std::vector<GameObject*> flyImages;
+
+  SpriteRef sprite(const std::string& name) const { return packageSprite("flowershop", name); }
+  void group(const std::string& name, GameObject* go) const {
+    if (unlock) unlock->objects[name].push_back(go);
+  }
+};
+
+// Joins the floor to the level manager before the scene's start calls read either: the shop
+// camera for the canvas, the dustbin and the pool of fly images.
+class FlowerFloorJoin : public Component {
+ public:
+  Ref<Canvas> canvas;
+  Ref<GameObject> dustbin;
+  std::vector<Ref<GameObject>> pool;
+  FlowerFloorJoin() { executionOrder = -200; }
+  void start() override {
+    FlowerShopGameManager* m = alive(FlowerShopGameManager::instance) ? FlowerShopGameManager::instance : nullptr;
+    if (!m) return;
+    if (Canvas* c = canvas.get(); c && m->secondCamera) c->worldCamera = m->secondCamera->getComponent<Camera>();
+    m->flowerDustbin = dustbin.get();
+    for (auto& p : pool)
+      if (p) m->animObjs.push_back(p);
+  }
+};
+
+// What the Flower stations ask of the level and the shop.
+class FlowerStationHost final : public StationHost {
+ public:
+  void decreaseScore(int amount) override {
+    if (LevelScore* s = LevelScore::forShop(kFlowerShop)) s->decreaseScore(amount);
+  }
+  int returnPrice(const std::string& code) override {
+    return alive(FlowerPriceController::instance) ? FlowerPriceController::instance->getPrice(code, nullptr) : 0;
+  }
+  // Flower pictures take their states from the picture lookup, not from here.
+  int itemStatus(const std::string&) override { return 0; }
+  void playToast(const std::string& msg) override {
+    if (alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+  }
+  void hideStationHelps() override {}
+};
+
+// What the shop file's opening load hands the stations: the prices with their states.
+class FlowerFileStations final : public LaterShopStations {
+ public:
+  explicit FlowerFileStations(FlowerPriceController* prices) : prices_(prices) {}
+  // The farm's plot manager reads its own plots.
+  void initializePlots(const std::vector<PlotRow>&) override {}
+  // The Flower baskets' capacities are the floor's.
+  void initializeProductValues(const std::vector<std::string>&, const std::vector<int>&) override {}
+  void setPrice(const std::string& code, int price, int state) override {
+    if (prices_) prices_->setPrice(code, price, state);
+  }
+
+ private:
+  Ref<FlowerPriceController> prices_;
+};
+
+void buildLookups(Floor& f) {
+  GameObject* go = GameObject::create("FlowerPriceController", f.root);
+  auto* prices = go->addComponent<FlowerPriceController>();
+  f.sprites = GameObject::create("FlowerSpriteController", f.root)->addComponent<FlowerSpriteController>();
+  f.sprites->emptySprite = f.sprite("EmptyProduct");
+  f.sprites->emptyBasket = f.sprite("emptyBasket");
+  f.sprites->rywBokeh = f.sprite("BO");
+  (void)prices;
+}
+
+void buildWall(Floor& f) {
+  GameObject* c = f.canvas->gameObject();
+  plain("FloorBack", c, {1920, 1080}, {0, 0}, kFloor);
+  GameObject* wall = plain("Wall", c, {1920, 480}, {0, 300}, kWall)->gameObject();
+  for (int i = 0; i < 12; ++i) plain("WallStripe", wall, {80, 480}, {-880.f + 160 * i, 0}, kWallStripe);
+  plain("Skirting", wall, {1920, 40}, {0, -220}, kSkirting);
+  k::picture("HangingPlant", wall, "🪴", 110, {-680, -130});
+  k::picture("HangingPlant", wall, "🌷", 110, {680, -130});
+}
+
+// One flower popup per bouquet or vase place: a button per flower.
+GameObject* flowerPopup(Floor& f, GameObject* parent, const std::string& name, float x, BouquetPlace* place) {
+  GameObject* pop = k::panel(name, parent, {330, 96}, {x, kPopupY}, kPopup, 30)->gameObject();
+  Ref<BouquetPlace> ref = place;
+  for (int i = 0; i < 4; ++i) {
+    std::string code = kFlowerLooks[i].code;
+    Image* b = pictureOf(code + "Button", pop, {72, 72}, {-120.f + 80 * i, 0}, f.sprite(code), true);
+    tapArea(b->gameObject(), [ref, code] {
+      if (ref) ref->makeBokeh(code);
+    });
+  }
+  pop->setActive(false);
+  return pop;
+}
+
+template <class Place>
+Place* bouquetPlace(Floor& f, GameObject* parent, const std::string& name, const std::string& lockName, float x,
+                    Color back, ov::GameObject* popups) {
+  GameObject* holder = k::node(name + "Holder", parent, {kPlaceSize, kPlaceSize}, {x, 0});
+  k::panel("Back", holder, {kPlaceSize, kPlaceSize}, {0, 0}, back, 30)->raycastTarget = false;
+  Image* img = pictureOf(name, holder, {kItemSize, kItemSize}, {0, 6}, f.sprites->emptySprite, true);
+  auto* p = station<Place>(img->gameObject());
+  p->bokehSprite = img;
+  p->magicParticles = burst("MagicParticles", img->gameObject(), Color::rgb8(255, 214, 0));
+  Ref<ParticleEffect>* blasts[4] = {&p->RBlast, &p->YBlast, &p->PBlast, &p->WBlast};
+  for (int i = 0; i < 4; ++i) {
+    *blasts[i] = burst(std::string(kFlowerLooks[i].code) + "Blast", img->gameObject(), kFlowerLooks[i].blast, 10);
+    // The flowers it holds, small along its foot.
+    GameObject* mark = pictureOf(std::string(kFlowerLooks[i].code) + "Mark", img->gameObject(), {30, 30},
+                                 {-45.f + 30 * i, -52}, f.sprite(kFlowerLooks[i].code))->gameObject();
+    mark->setActive(false);
+    p->flowerMarks[std::size_t(i)] = mark;
+  }
+  p->flowerPopUp = flowerPopup(f, popups, name + "PopUp", x, p);
+  p->lockObject = nullptr;
+  GameObject* l = lock(lockName, holder);
+  (void)l;
+  return p;
+}
+
+// The counter: table plates, bouquet places and vase places, each under a lock until opened.
+void buildCounter(Floor& f) {
+  GameObject* c = f.canvas->gameObject();
+  GameObject* counter = plain("Counter", c, {1920, kCounterH}, {0, kCounterY}, kCounter)->gameObject();
+  plain("CounterTop", counter, {1920, 26}, {0, kCounterH / 2 - 13}, kCounterTop);
+  plain("CounterEdge", counter, {1920, 8}, {0, -kCounterH / 2 + 4}, kCounterEdge);
+
+  GameObject* places = k::node("TablePlaces", c, {1920, kCounterH}, {0, kPlaceY});
+  FlowerProductController* hub = f.hub;
+  for (int i = 0; i < 4; ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject* holder = k::node("TablePlace" + n, places, {kPlaceSize, kPlaceSize}, {kPlateX[i], 0});
+    auto* dish = pictureOf("Dish", holder, {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140));
+    dish->color = kPlate;
+    Image* item = pictureOf("Plate" + n, holder, {kItemSize, kItemSize}, {0, 4}, f.sprites->emptySprite, true);
+    auto* d = station<FlowerItemDrag>(item->gameObject());
+    d->productPlaceId = i;
+    GameObject* fx = burst("MagicParticles", item->gameObject(), Color::rgb8(255, 214, 0))->gameObject();
+    fx->setAsFirstSibling();
+    hub->totalPlates.push_back(item->gameObject());
+    hub->noOfFreePlacePosition.push_back(true);
+    hub->plateLocks.push_back(lock("PlaceLock" + n, holder));
+  }
+
+  GameObject* popups = k::node("FlowerPopUps", c, {1920, 200}, {0, 0});
+  for (int i = 0; i < 4; ++i) {
+    std::string n = std::to_string(i + 1);
+    auto* p = bouquetPlace<FlowerBokeh>(f, places, "BokehPlace" + n, "BokehPlaceLock" + n, kBokehX[i], kPlaceBack, popups);
+    p->productPlaceId = i;
+    hub->totalBokehs.push_back(p->gameObject());
+    hub->noOfFreeBokehPlaces.push_back(true);
+    hub->bokehLocks.push_back(p->gameObject()->parent()->find("BokehPlaceLock" + n));
+  }
+  for (int i = 0; i < 2; ++i) {
+    std::string n = std::to_string(i + 1);
+    auto* p = bouquetPlace<FlowerVaseBokeh>(f, places, "FlowerVaseBokehPlace" + n, "FlowerVaseBokehPlaceLock" + n,
+                                            kVaseX[i], kVaseBack, popups);
+    p->productPlaceId = i;
+    hub->totalFlowerVaseBokehs.push_back(p->gameObject());
+    hub->noOfFreeFlowerVaseBokehPlaces.push_back(true);
+    hub->vaseLocks.push_back(p->gameObject()->parent()->find("FlowerVaseBokehPlaceLock" + n));
+  }
+  popups->setAsLastSibling();
+}
+
+// The flower baskets: a tap puts one flower on the first free plate. Locked baskets stay hidden.
+void buildBaskets(Floor& f) {
+  FlowerProductController* hub = f.hub;
+  k::panel("BasketShelf", f.kitchen, {640, 200}, {-595, kKitchenY}, kStand, 30)->raycastTarget = false;
+  for (int i = 0; i < 4; ++i) {
+    const FlowerLook& look = kFlowerLooks[i];
+    Basket* b = hub->basket(look.code);
+    std::string code = look.code;
+    Image* img = pictureOf(code + "Basket", f.kitchen, {kBasketSize, kBasketSize}, {kBasketX[i], kKitchenY},
+                           f.sprite(code), true);
+    GameObject* tray = img->gameObject();
+    // One, two, three and four-or-more flowers: the basket's picture grows.
+    for (int n = 1; n <= 4; ++n) b->sprites.push_back(f.sprite(code));
+    GameObject* badge = k::panel("CountBadge", tray, {62, 46}, {48, -48}, kBadge, 20)->gameObject();
+    b->countText = k::label(code + "Count", badge, std::to_string(b->count), 34, {60, 44}, {0, 0}, Color::white(), true);
+    b->tray = tray;
+    b->capacity = kBasketCapacity;
+    b->blast = burst(code + "Leaf", tray, look.blast);
+    Ref<FlowerProductController> h = hub;
+    auto* button = tapArea(tray, [h, code] {
+      if (h) h->createProduct(code);
+    });
+    button->interactable = false;
+    // The schedule shows baskets 0..n and makes them tappable.
+    badge->setAsFirstSibling();
+    tray->setActive(false);
+    f.group("totalNoOfBaskets", tray);
+  }
+}
+
+// The paper bunch, the basket group, the vase group and the card tray.
+void buildGroups(Floor& f) {
+  FlowerProductController* hub = f.hub;
+  Ref<FlowerProductController> h = hub;
+  struct Group {
+    const char* name;
+    const char* glyph;
+    const char* unlockGroup;
+    std::function<void()> tap;
+  };
+  const Group groups[3] = {
+      {"BokehPapers", "💐", "bokehPapers", [h] { if (h) h->createBokeh("Bokeh"); }},
+      {"BasketBokehGroup", "🧺", "basketBokehGrop", [h] { if (h) h->createBokeh("Basket"); }},
+      {"FlowerVaseBokehGroup", "🏺", "flowerVaseBokehGrop", [h] { if (h) h->creatFlowerVaseBokeh("FlowerVase"); }},
+  };
+  GameObject* made[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    Image* img = pictureOf(groups[i].name, f.kitchen, {kBasketSize, kBasketSize}, {kGroupX[i], kKitchenY},
+                           Sprites::emoji(groups[i].glyph), true);
+    tapArea(img->gameObject(), groups[i].tap);
+    img->gameObject()->setActive(false);
+    f.group(groups[i].unlockGroup, img->gameObject());
+    made[i] = img->gameObject();
+  }
+  hub->bokehPapers = made[0];
+  hub->basketBokehGrop = made[1];
+  hub->flowerVaseBokehGrop = made[2];
+
+  // The card tray; the card on it is the station, which stays tappable after each serve.
+  Image* tray = pictureOf("GiftCardTray", f.kitchen, {kBasketSize, kBasketSize}, {kGroupX[3], kKitchenY},
+                          f.sprite("GCardTray0"));
+  Image* card = pictureOf(GiftCard::kCode, tray->gameObject(), {90, 90}, {0, 10}, f.sprite("GCard"), true);
+  auto* g = card->gameObject()->addComponent<GiftCard>();
+  g->spriteImage = card;
+  g->plate = card;
+  g->gCarObj = tray;
+  g->emptyProduct = f.sprite("GCardTray0");
+  card->gameObject()->addComponent<CanvasGroup>();
+  tray->gameObject()->setActive(false);
+  f.group("giftCardObj", tray->gameObject());
+}
+
+// The bouquet maker: its body, moving parts and three slots under locks.
+void buildMaker(Floor& f) {
+  GameObject* go = GameObject::create("BoquetMaking", f.root);
+  BoquetMaking* m = go->addComponent<BoquetMaking>();
+  f.maker = m;
+  Image* body = pictureOf("MakerBody", f.kitchen, {190, 190}, kMakerPos, Sprites::roundedPanel(190, 190, 40, kMaker));
+  m->machineBody = body;
+  m->machineAnimator = animate(body->gameObject(), kMakerController);
+  m->machineBodySprites = {body->sprite};
+  pictureOf("MakerIcon", body->gameObject(), {120, 120}, {0, 10}, f.sprite("ABq"));
+  auto part = [&](const char* name, Vec2 pos, float size, const char* a, const char* b) {
+    Image* img = pictureOf(name, body->gameObject(), {size, size}, pos, Sprites::emoji(a, 64));
+    return std::pair<Image*, std::vector<SpriteRef>>{img, {Sprites::emoji(a, 64), Sprites::emoji(b, 64)}};
+  };
+  auto [r1, r1s] = part("Rotator1", {-70, 70}, 44, "⚙️", "🔩");
+  auto [r2, r2s] = part("Rotator2", {70, 70}, 44, "🔩", "⚙️");
+  auto [tail, tails] = part("Tail", {-70, -70}, 44, "🍃", "🌿");
+  auto [thread, threads] = part("Thread", {70, -70}, 44, "🧵", "🪡");
+  m->rotator1 = r1;
+  m->rotator1Sprites = r1s;
+  m->rotator2 = r2;
+  m->rotator2Sprites = r2s;
+  m->tailObj = tail;
+  m->tailSprites = tails;
+  m->threadObj = thread;
+  m->threadSprites = threads;
+  m->longThreadSprites = {Sprites::emoji("🧵", 64)};
+  Image* flower = pictureOf("RotateFlower", body->gameObject(), {60, 60}, {0, 80}, f.sprite("RFlower"));
+  m->flowerObj = flower;
+  m->roatateFlowerSprites = {f.sprite("RFlower")};
+  tail->gameObject()->setActive(false);
+  flower->gameObject()->setActive(false);
+  m->leafParticles = burst("LeafParticles", body->gameObject(), Color::rgb8(124, 179, 66));
+  m->flowerSprites = {f.sprite("ABq")};
+
+  for (int i = 0; i < kMakerSlots; ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject* holder = k::node("ABqSlot" + n, f.kitchen, {kSlotSize, kSlotSize}, {kSlotX[i], kSlotY});
+    k::panel("Back", holder, {kSlotSize, kSlotSize}, {0, 0}, kSlotBack, 24)->raycastTarget = false;
+    // The slot takes the taps; its first child shows the bouquet.
+    auto* hit = k::node("ABqPlace" + n, holder, {kSlotSize, kSlotSize});
+    auto* hitImg = hit->addComponent<Image>();
+    hitImg->sprite = Sprites::white();
+    hitImg->color = Color(255, 255, 255, 0);
+    pictureOf("Bouquet", hit, {84, 84}, {0, 0}, nullptr);
+    Image* item = hit->child(0)->getComponent<Image>();
+    auto* a = hit->addComponent<ABokeh>();
+    a->spriteImage = item;
+    a->plate = item;
+    a->productPlaceId = i;
+    hit->addComponent<CanvasGroup>();
+    a->setTakesTaps(false);
+    hit->setActive(false);
+    m->slots.push_back(hit);
+    // Slot 0 starts open; the level opens the others.
+    m->freeSlots.push_back(i != 0);
+    GameObject* l = lock("ABqLock" + n, holder);
+    l->setActive(i != 0);
+    m->lockObjs.push_back(l);
+  }
+}
+
+void buildDustbin(Floor& f) {
+  Image* img = pictureOf("Dustbin", f.kitchen, {130, 130}, kDustbinPos, f.sprite("DustbinClose"), true);
+  GameObject* go = img->gameObject();
+  auto* d = go->addComponent<FlowerDustbin>();
+  d->dustbinOpenSprite = f.sprite("DustbinOpen");
+  d->dustbinCloseSprite = f.sprite("DustbinClose");
+  Text* label = k::label("DeductionLabel", go, "", 44, {160, 60}, {0, 90}, Color::rgb8(211, 47, 47), true);
+  label->gameObject()->setActive(false);
+  label->gameObject()->setAsFirstSibling();
+  animate(go, kDustbinController);
+  f.dustbin = d;
+}
+
+// The popup of a harvest that does not fit its basket.
+void buildStorageError(Floor& f) {
+  if (!f.manager || !f.manager->farmCanvas) return;
+  k::Popup p = k::popup("StorageErrorPopUp", f.manager->farmCanvas.get(), {760, 360});
+  k::label("Title", p.card, "Basket is full", 60, {680, 90}, {0, 90}, k::palette::title, true);
+  k::label("Body", p.card, "Serve some flowers before you harvest more.", 40, {680, 120}, {0, -10}, k::palette::body);
+  GameObject* root = p.root;
+  Button* ok = k::button("OkButton", p.card, "OK", {220, 90}, {0, -120}, k::palette::ok, k::clicking([root] {
+                           root->setActive(false);
+                         }));
+  k::setCloseButton(root, ok);
+  f.manager->storageErrorPopUp = root;
+}
+
+void buildFlyImages(Floor& f) {
+  GameObject* holder = k::node("FlyImages", f.canvas->gameObject(), {10, 10}, {0, 0});
+  for (int i = 0; i < kFlyImages; ++i) {
+    GameObject* go = k::node("FlyImage" + std::to_string(i + 1), holder, {100, 100}, {0, 0});
+    auto* img = go->addComponent<Image>();
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    auto* c = go->addComponent<Canvas>();
+    c->overrideSorting = true;
+    c->sortingOrder = 5;
+    go->setActive(false);
+    f.flyImages.push_back(go);
+  }
+}
+
+// What the customers ask of the floor: pictures, prices and the release of a served item.
+void linkCustomers(CustomerSpawner* sp) {
+  if (!sp) return;
+  sp->items.sprite = [](const std::string& name) { return FlowerSpriteController::sprite(name); };
+  sp->items.field = [](const std::string& field, int) -> SpriteRef {
+    if (field == "BoquetMaking" && alive(BoquetMaking::instance)) return BoquetMaking::instance->returnSprite();
+    return nullptr;
+  };
+  sp->items.price = [](const std::string& code, GameObject* item) {
+    return alive(FlowerPriceController::instance) ? FlowerPriceController::instance->getPrice(code, item) : 0;
+  };
+  sp->items.release = [](GameObject* item, const std::string& code) {
+    if (alive(FlowerProductController::instance)) FlowerProductController::instance->givenProductComplete(item, code);
+  };
+}
+
+}  // namespace
+
+void buildFlowerFloor(const FlowerFloorParts& parts) {
+  Floor f;
+  f.root = GameObject::create("ShopFloor");
+  f.manager = parts.manager;
+  f.unlock = parts.unlock;
+  f.canvas = ui::createCanvas("ShopFloorCanvas", -10, RenderMode::ScreenCamera);
+  f.canvas->gameObject()->setParent(f.root, false);
+  buildLookups(f);
+  f.hub = GameObject::create("FlowerProductController", f.root)->addComponent<FlowerProductController>();
+  buildWall(f);
+  buildCounter(f);
+  f.kitchen = k::node("Kitchen", f.canvas->gameObject(), {1920, 1080}, {0, 0});
+  buildBaskets(f);
+  buildGroups(f);
+  buildMaker(f);
+  buildDustbin(f);
+  buildFlyImages(f);
+  buildStorageError(f);
+  f.canvas->gameObject()->find("FlowerPopUps")->setAsLastSibling();
+
+  auto* join = GameObject::create("FlowerFloorJoin", f.root)->addComponent<FlowerFloorJoin>();
+  join->canvas = f.canvas;
+  join->dustbin = f.dustbin->gameObject();
+  for (GameObject* g : f.flyImages) join->pool.push_back(g);
+
+  if (ShopContext* ctx = f.manager ? ShopContext::of(f.manager) : nullptr) {
+    ctx->seams.stations = ctx->own<FlowerStationHost>();
+    ctx->seams.bouquet = f.maker;
+  }
+  if (parts.database) parts.database->stations = std::make_shared<FlowerFileStations>(FlowerPriceController::instance);
+  if (parts.farm) parts.farm->hub = f.hub->plotHub();
+  linkCustomers(parts.spawner);
+}
+
+}  // namespace orchava::scenes
