@@ -179,6 +179,7 @@ struct Floor {
   FlowerShopGameManager* manager = nullptr;
   FlowerProductController* hub = nullptr;
   FlowerSpriteController* sprites = nullptr;
+  FlowerPriceController* prices = nullptr;
   FlowerUnlock* unlock = nullptr;
   BoquetMaking* maker = nullptr;
   FlowerDustbin* dustbin = nullptr;
@@ -205,6 +206,28 @@ class FlowerFloorJoin : public Component {
     m->flowerDustbin = dustbin.get();
     for (auto& p : pool)
       if (p) m->animObjs.push_back(p);
+  }
+};
+
+// Frees the plates and places the unlock schedule opened, after the shop file's opening load
+// has told it what is open.
+class FlowerFloorOpenings : public Component {
+ public:
+  Ref<FlowerProductController> hub;
+  Ref<FlowerUnlock> unlock;
+  FlowerFloorOpenings() { executionOrder = 100; }
+  void start() override {
+    FlowerProductController* h = hub.get();
+    if (!h) return;
+    auto stateOf = [this](const char* key) {
+      FlowerUnlock* u = unlock.get();
+      if (!u) return 0;
+      auto it = u->states.find(key);
+      return it == u->states.end() ? 0 : it->second;
+    };
+    h->unlockFirst(h->noOfFreePlacePosition, h->plateLocks, stateOf("freePlates"));
+    h->unlockFirst(h->noOfFreeBokehPlaces, h->bokehLocks, stateOf("BokehPlace"));
+    h->unlockFirst(h->noOfFreeFlowerVaseBokehPlaces, h->vaseLocks, stateOf("FlowerVaseBokehPlace"));
   }
 };
 
@@ -242,13 +265,11 @@ class FlowerFileStations final : public LaterShopStations {
 };
 
 void buildLookups(Floor& f) {
-  GameObject* go = GameObject::create("FlowerPriceController", f.root);
-  auto* prices = go->addComponent<FlowerPriceController>();
+  f.prices = GameObject::create("FlowerPriceController", f.root)->addComponent<FlowerPriceController>();
   f.sprites = GameObject::create("FlowerSpriteController", f.root)->addComponent<FlowerSpriteController>();
   f.sprites->emptySprite = f.sprite("EmptyProduct");
   f.sprites->emptyBasket = f.sprite("emptyBasket");
   f.sprites->rywBokeh = f.sprite("BO");
-  (void)prices;
 }
 
 void buildWall(Floor& f) {
@@ -564,12 +585,15 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
   join->canvas = f.canvas;
   join->dustbin = f.dustbin->gameObject();
   for (GameObject* g : f.flyImages) join->pool.push_back(g);
+  auto* openings = GameObject::create("FlowerFloorOpenings", f.root)->addComponent<FlowerFloorOpenings>();
+  openings->hub = f.hub;
+  openings->unlock = f.unlock;
 
   if (ShopContext* ctx = f.manager ? ShopContext::of(f.manager) : nullptr) {
     ctx->seams.stations = ctx->own<FlowerStationHost>();
     ctx->seams.bouquet = f.maker;
   }
-  if (parts.database) parts.database->stations = std::make_shared<FlowerFileStations>(FlowerPriceController::instance);
+  if (parts.database) parts.database->stations = std::make_shared<FlowerFileStations>(f.prices);
   if (parts.farm) parts.farm->hub = f.hub->plotHub();
   linkCustomers(parts.spawner);
 }

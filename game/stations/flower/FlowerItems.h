@@ -36,7 +36,8 @@ const FlowerServeRow& flowerServeRow(const std::string& kind);
 
 class FlowerServable : public ServableItem, public InProcessGuard, public ov::IPointerDownHandler {
  public:
-  static constexpr ServablePolicy kPolicy{.captureOnFirstTap = false, .repeatSingleTapOnClose = false, .codeIsName = true};
+  static constexpr ServablePolicy kPolicy{.captureOnFirstTap = false, .repeatSingleTapOnClose = false, .codeIsName = true,
+                                             .shakeClearsGuard = false};
   explicit FlowerServable(const char* kind);
 
   ov::Ref<ov::GameObject> lockObject;  // hidden before the first frame

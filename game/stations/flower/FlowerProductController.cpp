@@ -5,7 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/home/LaterShopUnlock.h"
 #include "game/level/ServingFlight.h"
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/shell/Sounds.h"
@@ -61,24 +60,10 @@ FlowerProductController::FlowerProductController()
       wFlowerCapacity(basketAt(3).capacity) {
   hidesWhenEmpty = true;
   for (std::size_t i = 0; i < 4; ++i) basketAt(i).count = kStartCount;
-  // After the shop file's opening load, which tells the schedule what is open.
-  executionOrder = 100;
 }
 
 void FlowerProductController::awake() { claimInstance(this); }
 void FlowerProductController::onDestroy() { releaseInstance(); }
-
-void FlowerProductController::start() {
-  auto* unlock = ov::alive(FlowerUnlock::instance) ? FlowerUnlock::instance : nullptr;
-  auto stateOf = [unlock](const char* key) {
-    if (!unlock) return 0;
-    auto it = unlock->states.find(key);
-    return it == unlock->states.end() ? 0 : it->second;
-  };
-  unlockFirst(plateTaken, plateLocks, stateOf("freePlates"));
-  unlockFirst(noOfFreeBokehPlaces, bokehLocks, stateOf("BokehPlace"));
-  unlockFirst(noOfFreeFlowerVaseBokehPlaces, vaseLocks, stateOf("FlowerVaseBokehPlace"));
-}
 
 void FlowerProductController::unlockFirst(std::vector<bool>& taken, const std::vector<ov::Ref<ov::GameObject>>& locks,
                                           int n) {
@@ -247,7 +232,7 @@ void FlowerProductController::ServeItemToMachine(const std::string& code, ov::Ga
   f->makeMoveAnimation(image, picture, source, target);
 }
 
-void FlowerProductController::givenProductComplete(ov::GameObject* item, const std::string& code) {
+void FlowerProductController::givenProductComplete(ov::GameObject* item, std::string code) {
   if (!ov::alive(item)) return;
   for (auto& c : item->components())
     if (auto* g = dynamic_cast<FlowerServable*>(c.get())) g->ResetItemInProcessing();

@@ -25,8 +25,6 @@ class FlowerProductController : public BasketHub, public SceneInstance<FlowerPro
   FlowerProductController();
   void awake() override;
   void onDestroy() override;
-  // Frees the plates and places the unlock schedule opened at scene start.
-  void start() override;
 
   // The tutorial's help side (not built: NoFlowerHelps).
   std::shared_ptr<FlowerHelps> flowerUnlock = std::make_shared<NoFlowerHelps>();
@@ -66,7 +64,8 @@ class FlowerProductController : public BasketHub, public SceneInstance<FlowerPro
   void ServeItemToMachine(const std::string& code, ov::GameObject* target, ov::GameObject* source,
                           const ov::SpriteRef& picture);
   bool collectProduct(const std::string& code, int count);
-  void givenProductComplete(ov::GameObject* item, const std::string& code);
+  // The code is taken by value: callers pass the item's own name or tag, which this rewrites.
+  void givenProductComplete(ov::GameObject* item, std::string code);
   // The opacity of a station: shown (1) or hidden (0); its taps are set apart.
   static void startEnable(ov::GameObject* go);
   static void startDisable(ov::GameObject* go);

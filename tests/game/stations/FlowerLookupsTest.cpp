@@ -1,0 +1,50 @@
+// The Flower price table and picture lookup.
+#include "game/stations/FlowerFloorFixture.h"
+
+namespace {
+
+using namespace orchava;
+using flowerfloortest::FlowerFloor;
+
+class FlowerLookups : public FlowerFloor {};
+
+TEST_F(FlowerLookups, PricesComeFromTheUnlockedRowsAndTheMakersBouquetIsTen) {
+  open("GiftCard", 2);
+  open("Bokeh", 1);
+  enter();
+  EXPECT_EQ(prices->getPrice("RFlower", nullptr), 3);
+  EXPECT_EQ(prices->getPrice("YFlower", nullptr), 0) << "a locked row prices 0";
+  EXPECT_EQ(prices->getPrice("Bokeh", nullptr), 5);
+  EXPECT_EQ(prices->getPrice("GCard", nullptr), prices->giftCardPrice);
+  EXPECT_GT(prices->giftCardPrice, 0);
+  EXPECT_EQ(prices->getPrice("GiftCard", nullptr), 0) << "the card's code is GCard";
+  EXPECT_EQ(prices->getPrice("ABq", nullptr), 10);
+  prices->setPrice("ABq", 99, 0);
+  EXPECT_EQ(prices->getPrice("ABq", nullptr), 10);
+  EXPECT_EQ(prices->getPrice("RWBO", nullptr), 0) << "a bouquet without its place";
+  EXPECT_EQ(FlowerSpriteController::instance->bokehStatus, 1);
+  EXPECT_EQ(FlowerSpriteController::instance->giftCardStatus, 2);
+}
+
+TEST_F(FlowerLookups, APictureNameTakesItsStylesState) {
+  enter();
+  FlowerSpriteController& s = *FlowerSpriteController::instance;
+  s.bokehStatus = 2;
+  s.basketStatus = 1;
+  s.flowerVaseStatus = 3;
+  struct Case {
+    const char* name;
+    const char* full;
+  };
+  for (Case c : {Case{"BO", "BO2"}, Case{"BBO", "BBO1"}, Case{"FBO", "FBO3"}, Case{"RBBO", "RBBO1"},
+                 Case{"RYPWFBO", "RYPWFBO3"}, Case{"RYBO", "RYBO2"}, Case{"ABq", "ABq"},
+                 Case{"BokehUpdate2", "BokehUpdate2"}})
+    EXPECT_EQ(s.reSetName(c.name), c.full) << c.name;
+  s.rywBokeh = ov::Sprites::circle(17);
+  EXPECT_EQ(s.returnSprite("RYWBO"), s.rywBokeh);
+  EXPECT_EQ(s.returnSprite("emptyBasket"), s.emptyBasket);
+  EXPECT_NE(s.returnSprite("RFlower"), nullptr);
+  EXPECT_NE(s.returnSprite("RPBO"), nullptr) << "a composed bouquet shows its style";
+}
+
+}  // namespace
