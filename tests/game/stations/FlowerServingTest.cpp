@@ -138,7 +138,8 @@ TEST_F(FlowerServing, APausedGameHoldsTheMakersCycle) {
   app.runFor(3);
   float scale = ov::Time::timeScale;
   ov::Time::timeScale = 0;
-  app.runFor(30);
+  // Game time stands still at time scale 0, so the pause lasts a count of frames (30 s of them).
+  app.frames(30 * 60);
   ov::Time::timeScale = scale;
   EXPECT_FALSE(s0->activeSelf());
   app.runFor(7.2);
