@@ -247,7 +247,7 @@ void CustomerCore::customerOnSeatArrived() {
     sp->isFirstCustomerArrivedOnTable = true;
     if (GameObject* layer = sp->customerWaitingParent.get()) gameObject()->setParent(layer, true);
   }
-  if (LevelManagerCore* m = manager()) m->activeCustomers.push_back(gameObject());
+  if (LevelManagerCore* m = manager()) m->customerSeated(gameObject());
   makeWishPanelAniamte();
   if (GameObject* box = customerWishBox.get()) box->setActive(true);
   if (profile_->recordsOrderSize) totalProductsCount = requiredProductsCount;
@@ -341,7 +341,7 @@ ov::Routine CustomerCore::startCustomerTimer() {
         updateBand();
       }
       if (barValue() <= 0 || customerCurrentTime <= 0) {
-        if (m) ++m->noOfCustomerMissed;
+        if (m) m->customerMissed();
         AssaignEndSeat();
       }
     }
@@ -497,7 +497,7 @@ void CustomerCore::AssaignEndSeat() {
   if (profile_->greysWishBoxOnLeave)
     if (ov::Image* i = imageOf(box)) i->color = kLeaving;
   if (box) box->setActive(false);
-  if (LevelManagerCore* m = manager()) eraseRef(m->activeCustomers, gameObject());
+  if (LevelManagerCore* m = manager()) m->customerLeft(gameObject());
   setOutbound();
   createCoins(billToPay);
   if (sp) sp->checkIsGameCompleted();
@@ -552,10 +552,10 @@ void CustomerCore::gameOverMove() {
   CustomerSpawner* sp = spawnerOf();
   if (sp) sp->UpdateCustomerCountOnlyAfterServeOrLeftShop();
   LevelManagerCore* m = manager();
-  if (m) ++m->noOfCustomerMissed;
+  if (m) m->customerMissed();
   stopTime = true;
   if (GameObject* box = customerWishBox.get()) box->setActive(false);
-  if (m) eraseRef(m->activeCustomers, gameObject());
+  if (m) m->customerLeft(gameObject());
   setOutbound();
   createCoins(billToPay);
 }

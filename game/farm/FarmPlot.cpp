@@ -186,7 +186,7 @@ void FarmPlot::showPopUp(ov::GameObject* reqPopUp) {
   LevelManagerCore* m = s->manager.get();
   if (m) {
     if (ov::GameObject* current = m->currentPopUp.get()) current->setActive(false);
-    m->currentPopUp = reqPopUp;
+    m->popUpOpened(reqPopUp);
   }
   s->currentPopUpPlot = this;
   if (reqPopUp) reqPopUp->setActive(true);

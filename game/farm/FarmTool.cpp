@@ -291,8 +291,7 @@ void CropCollecting::ShowForceGotoShopHelpIfUserStillInFarmAfterCertainCroped() 
   FieldPlacing* placing = farm::placing();
   if (!m || !placing) return;
   if (farm::vegMainLevel() > 2) return;
-  if (m->totalNoOfTimesCropedCount < 2 * int(placing->totalActiveFields.size())) return;
-  m->totalNoOfTimesCropedCount = 0;
+  if (!m->cropsTakenReached(2 * int(placing->totalActiveFields.size()))) return;
   VegFarmManager* f = farm::side();
   ov::GameObject* help = f ? f->ForceGoToShopHelp.get() : nullptr;
   if (ov::shown(help) || m->isHelp || !farm::done(farm::kCropHelpCompleted)) return;

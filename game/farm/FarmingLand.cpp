@@ -47,7 +47,7 @@ void deactivateCurrentPopUp() {
 }
 
 void setCurrentPopUp(ov::GameObject* p) {
-  if (Gamemanager* m = farm::vegManager()) m->currentPopUp = p;
+  if (Gamemanager* m = farm::vegManager()) m->popUpOpened(p);
 }
 
 void setCurrentFarmingLand(FarmingLand* land) {
@@ -129,7 +129,7 @@ bool FarmingLand::restoreFromRow() {
   fieldState = std::min(fieldState, 2);
   UpdateSeeds(fieldState == 1 ? 0 : 1);
   startPreparing = true;
-  if (Gamemanager* m = farm::vegManager()) m->isCropSeeded = true;
+  if (Gamemanager* m = farm::vegManager()) m->cropSown();
   startGrowthCheck();
   return true;
 }
@@ -266,7 +266,7 @@ void FarmingLand::CalculateTime() {
   timer.start(farm::now(), timeTocompletePrepare);
   UpdateSeeds(0);
   startPreparing = true;
-  if (Gamemanager* m = farm::vegManager()) m->isCropSeeded = true;
+  if (Gamemanager* m = farm::vegManager()) m->cropSown();
   timer.clamp(farm::now(), timeTocompletePrepare);
   startGrowthCheck();
 }
@@ -302,9 +302,8 @@ void FarmingLand::becameReady() {
   Gamemanager* m = farm::vegManager();
   if (m && m->isDoubleCrop) ov::setShown(ExtraCropBoosterFx, false);
   isPrepared = true;
-  if (m) m->isCropReady = true;
+  if (m) m->cropRipe();
   showTip(kCollectTip);
-  if (m) m->isCropSeeded = false;
   startPreparing = false;
   fieldState = 3;
 
@@ -370,7 +369,6 @@ void FarmingLand::cuttingTheCrop() {
   if (doubleCrop) ov::setShown(ExtraCropBoosterFx, false);
 
   if (accepted) {
-    if (m) m->totalNoOfTimesCropedCount += 1;
     closeFarmStep(this, "Collecting Tomatos Help");
     playCuttingParticles();
     const SeedManager* seeds = ov::alive(SeedManager::instance) ? SeedManager::instance : nullptr;
@@ -380,16 +378,12 @@ void FarmingLand::cuttingTheCrop() {
     isEmptyField = true;
     isPrepared = false;
     startPreparing = false;
-    if (m) {
-      m->isCropSeeded = false;
-      m->isCropCollected = true;
-    }
     totalSecondsRequiredToPrepare = 0;
     if (ov::GameObject* deco = childAt(gameObject(), 0)) {
       deco->setActive(false);
       if (ov::Animator* a = animatorOf(deco)) a->setEnabled(false);
     }
-    if (m) m->isCropReady = false;
+    if (m) m->cropHarvested();
   }
   if (farm::placing())
     if (VegFarmManager* f = farm::side()) f->hideFarmTipPanel();

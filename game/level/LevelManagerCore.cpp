@@ -429,6 +429,26 @@ void LevelManagerCore::saveToDatabase() { use(seams().farm).saveFarm(); }
 
 void LevelManagerCore::ShowAllKitchenUpgrades() { use(seams().host).showKitchenUpgradePanel(); }
 
+// --- what the level's other parts report ------------------------------------------------------
+
+void LevelManagerCore::loseCoins(int amount) {
+  gainedCoins = std::max(gainedCoins - amount, 0);
+  setText(displayScoreText, shortestDecimal(gainedCoins));
+  setText(displayScoreTextInFarm, shortestDecimal(gainedCoins));
+}
+
+void LevelManagerCore::customerSeated(ov::GameObject* customer) { activeCustomers.push_back(customer); }
+
+void LevelManagerCore::customerLeft(ov::GameObject* customer) {
+  // Gone customers' entries go too.
+  std::erase_if(activeCustomers, [customer](const ov::Ref<ov::GameObject>& r) { return r.get() == customer || !r; });
+}
+
+void LevelManagerCore::armContinueBoosters() {
+  isDoubleCrop = true;
+  isVIPBooster = true;
+}
+
 // --- extra-crop booster from the farm ----------------------------------------------------------
 
 void LevelManagerCore::ActivateExtraCropBoosterFromFarm() {

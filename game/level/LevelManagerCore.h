@@ -109,6 +109,19 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   int TotalEarnedGemsUsingVipBooster = 0;
   int currentConsumeTime = 0;  // read by the level-end screens; nothing sets it
 
+  // --- what the level's other parts report ---
+  // The score goes down by amount (an item thrown away), never below 0; both score texts show it.
+  void loseCoins(int amount);
+  // A customer sat down at the counter / left it (served, missed or sent away at the end).
+  void customerSeated(ov::GameObject* customer);
+  void customerLeft(ov::GameObject* customer);
+  // A customer went without being served: its patience ran out, or the level ended first.
+  void customerMissed() { ++noOfCustomerMissed; }
+  // A farm popup opened; the one open before is hidden by whoever opens the new one.
+  void popUpOpened(ov::GameObject* popup) { currentPopUp = popup; }
+  // The continue offer, taken, arms the extra-crop and VIP boosters for the rest of the level.
+  void armContinueBoosters();
+
   // --- the clock ---
   float tm = 0;              // elapsed level seconds of game time
   int timeLeftInSeconds = 0;  // ELAPSED whole seconds (the integer part of tm)

@@ -55,9 +55,7 @@ void LevelScore::updateScore(int sc, ov::Vec3 coinsPositon) {
 void LevelScore::decreaseScore(int sc) {
   LevelManagerCore* m = manager();
   if (!m) return;
-  m->gainedCoins = std::max(m->gainedCoins - sc, 0);
-  setText(m->displayScoreText, m->gainedCoins);
-  setText(m->displayScoreTextInFarm, m->gainedCoins);
+  m->loseCoins(sc);
   fillCoinsprogress(m->gainedCoins);
 }
 

@@ -22,9 +22,7 @@ VegStationHost::VegStationHost(Gamemanager* manager) : manager_(manager) {}
 void VegStationHost::decreaseScore(int amount) {
   Gamemanager* m = manager_.get();
   if (!m) return;
-  m->gainedCoins = amount >= m->gainedCoins ? 0 : m->gainedCoins - amount;
-  for (ov::Text* t : {m->displayScoreText.get(), m->displayScoreTextInFarm.get()})
-    if (t) t->text = shortestDecimal(m->gainedCoins);
+  m->loseCoins(amount);
 }
 
 int VegStationHost::returnPrice(const std::string& code) { return priceTable ? priceTable->returnPrice(code) : 0; }

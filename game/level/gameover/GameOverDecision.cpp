@@ -238,8 +238,7 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   m->resumeGameTime();
   if (o) levelend::closePanel(o->levelContinuePanel.get());
   if (!profile_->boostersByPreference || ov::Prefs::getInt("isBoostersHelpShown") >= 1) {
-    m->isDoubleCrop = true;
-    m->isVIPBooster = true;
+    m->armContinueBoosters();
     if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast("Boosters Activated.!!");
   }
   setShown(m->ExtraCropBoosterInFarmTextHelpPopup.get(), false);

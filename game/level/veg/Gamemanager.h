@@ -24,6 +24,26 @@ class Gamemanager : public ShopLevelManager<Gamemanager> {
   // Veg farm progress, written by the plots; a ready crop starts the screen-switch help.
   bool isCropReady = false, isCropSeeded = false, isCropCollected = false;
   int totalNoOfTimesCropedCount = 0;
+  // A plot was sown (or its growing crop restored).
+  void cropSown() { isCropSeeded = true; }
+  // A plot's crop has grown ripe: it grows no more.
+  void cropRipe() {
+    isCropReady = true;
+    isCropSeeded = false;
+  }
+  // A ripe crop went into the shop and its plot is empty again; counted for the go-to-shop help.
+  void cropHarvested() {
+    totalNoOfTimesCropedCount += 1;
+    isCropSeeded = false;
+    isCropCollected = true;
+    isCropReady = false;
+  }
+  // True once limit crops were taken since the last time it said so; it counts again from 0.
+  bool cropsTakenReached(int limit) {
+    if (totalNoOfTimesCropedCount < limit) return false;
+    totalNoOfTimesCropedCount = 0;
+    return true;
+  }
 
   ov::Ref<ov::GameObject> farmDustbin;
   ov::Ref<ov::GameObject> sickelCutAnimation, sickelCutAnimationChild0, sickelCutAnimationChild1;
