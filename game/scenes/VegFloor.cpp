@@ -18,9 +18,9 @@
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
+#include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
-#include "game/level/veg/Gamemanager.h"
 #include "game/scenes/VegRoles.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/veg/ColaMachine.h"
@@ -37,51 +37,44 @@ namespace {
 
 using namespace ov;
 namespace k = kit;
+namespace fk = floorkit;
 
-// --- look -----------------------------------------------------------------------------------------
-constexpr Color kWall = Color::rgb8(255, 243, 224);
-constexpr Color kWallStripe = Color::rgb8(255, 232, 204);
-constexpr Color kSkirting = Color::rgb8(188, 143, 110);
+// --- look and layout ------------------------------------------------------------------------------
+constexpr fk::FloorLook kLook{
+    .wall = Color::rgb8(255, 243, 224), .wallStripe = Color::rgb8(255, 232, 204), .skirting = Color::rgb8(188, 143, 110),
+    .counter = Color::rgb8(161, 102, 74), .counterTop = Color::rgb8(215, 160, 118), .counterEdge = Color::rgb8(109, 66, 47),
+    .floor = Color::rgb8(236, 224, 206), .floorTile = Color::rgb8(226, 211, 190), .stand = Color::rgb8(255, 255, 255, 150),
+    .shelf = Color::rgb8(141, 110, 99), .badge = Color::rgb8(62, 39, 35, 230), .slotBack = Color::rgb8(255, 255, 255, 190),
+    .lockedPreview = Color::rgb8(120, 120, 120, 70), .barBack = Color::rgb8(62, 39, 35, 200), .barFill = Color::rgb8(124, 179, 66)};
 constexpr Color kWindowFrame = Color::rgb8(141, 96, 66);
 constexpr Color kWindowSky = Color::rgb8(179, 229, 252);
 constexpr float kWindowY = -30;  // in the wall
-constexpr Color kCounter = Color::rgb8(161, 102, 74);
-constexpr Color kCounterTop = Color::rgb8(215, 160, 118);
-constexpr Color kCounterEdge = Color::rgb8(109, 66, 47);
-constexpr Color kFloor = Color::rgb8(236, 224, 206);
-constexpr Color kFloorTile = Color::rgb8(226, 211, 190);
-constexpr Color kStand = Color::rgb8(255, 255, 255, 150);
-constexpr Color kShelf = Color::rgb8(141, 110, 99);
-constexpr Color kBadge = Color::rgb8(62, 39, 35, 230);
-constexpr Color kBarBack = Color::rgb8(62, 39, 35, 200);
-constexpr Color kBarFill = Color::rgb8(124, 179, 66);
 constexpr Color kLockedPlate = Color::rgb8(189, 189, 189);
-constexpr Color kSlotBack = Color::rgb8(255, 255, 255, 190);
-constexpr Color kLockedPreview = Color::rgb8(120, 120, 120, 70);
+constexpr fk::Sparks kSparks{320, 16};
 
-// --- layout ---------------------------------------------------------------------------------------
 constexpr float kCounterY = 10, kCounterH = 160;  // the counter: y -70 .. 90
-constexpr float kPlateY = 8, kPlateSize = 150, kPlateItem = 104;
+constexpr float kPlateSize = 150, kPlateItem = 104;
 constexpr float kPlateX[6] = {-700, -420, -140, 140, 420, 700};
-constexpr float kMachineY = -200, kMachineSize = 170, kSlotsY = -408, kSlotSize = 70, kSlotStep = 76;
-constexpr float kStationX[4] = {-360, -100, 160, 420};  // mixer, fries, corn peeler, popcorn
+constexpr fk::PlaceRow kTablePlaces{"TablePlaces", "TablePlace", {1920, kCounterH}, 8, kPlateSize, kPlateX};
+// Mixer, fries, corn peeler, popcorn; the cola dispenser.
+constexpr fk::StationRow kStations{.y = -200, .standHeight = 420, .standDrop = -92, .machineSize = 170,
+                                   .slotsY = -408, .slotSize = 70, .slotStep = 76};
+constexpr float kStationX[4] = {-360, -100, 160, 420};
 constexpr float kColaX = 660;
+constexpr float kMachineSize = kStations.machineSize, kSlotSize = kStations.slotSize;
 constexpr Vec2 kDustbinPos{868, -400};
-constexpr float kBasketSize = 124;
 constexpr int kFlyImages = 6;
 
 // Crop baskets in opening order (Tomato first, one more after levels 3, 6, 11, 14 and 17), laid
 // out in two rows of three; their blast colours; a Veg basket holds 10.
-struct CropLook {
-  const char* code;
-  Vec2 pos;
-  Color blast;
-};
-constexpr CropLook kCropLooks[6] = {
+constexpr fk::BasketPlace kCropLooks[6] = {
     {"Tomato", {-850, -190}, Color::rgb8(229, 57, 53)},    {"Potato", {-715, -190}, Color::rgb8(161, 136, 127)},
     {"Corn", {-580, -190}, Color::rgb8(253, 216, 53)},     {"Carrot", {-850, -395}, Color::rgb8(251, 140, 0)},
     {"Cucumber", {-715, -395}, Color::rgb8(124, 179, 66)}, {"Brinjal", {-580, -395}, Color::rgb8(142, 36, 170)},
 };
+constexpr fk::BasketShelf kBaskets{.size = {430, 430}, .pos = {-715, -292}, .basketSize = 124,
+                                   .badge = {.size = {56, 40}, .pos = {44, -50}, .textSize = {56, 40}, .textInBadge = false},
+                                   .sparks = kSparks, .blastCount = 18};
 constexpr int kBasketCapacity = 10;
 constexpr int kBasketStartCount = 4;
 constexpr int kColaCups = 3;
@@ -138,43 +131,11 @@ std::string peelerPartController(const std::string& runTrack) {
 
 // --- small builders -------------------------------------------------------------------------------
 
-Image* plain(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color color) {
-  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
-  img->sprite = Sprites::white();
-  img->color = color;
-  img->raycastTarget = false;
-  return img;
-}
-
-Image* spriteImage(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite,
-                   bool catchesTaps = false) {
-  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
-  img->sprite = std::move(sprite);
-  img->preserveAspect = true;
-  img->raycastTarget = catchesTaps;
-  return img;
-}
-
 ParticleEffect* burst(const std::string& name, GameObject* parent, Vec2 pos, Color color, int count = 18) {
-  auto* p = k::node(name, parent, {10, 10}, pos)->addComponent<ParticleEffect>();
-  p->burstCount = count;
-  p->startSpeed = 320;
-  p->startSize = 16;
-  p->gravity = 500;
-  p->lifetime = 0.7f;
-  p->startColor = color;
-  p->endColor = Color(color.r, color.g, color.b, 0);
-  return p;
+  return fk::burst(name, parent, pos, color, count, kSparks);
 }
 
-Animator* animate(GameObject* go, const std::string& json) {
-  auto* a = go->addComponent<Animator>();
-  std::string error;
-  auto c = AnimatorController::parse(json, &error);
-  if (!c) Debug::logError("Veg floor animation: " + error);
-  a->setController(c);
-  return a;
-}
+Animator* animate(GameObject* go, const std::string& json) { return fk::animate(go, json, "Veg floor"); }
 
 // A fill bar: its second child is the fill image (hidden until a machine runs).
 GameObject* prepareTimer(GameObject* parent, Vec2 pos) {
@@ -182,15 +143,9 @@ GameObject* prepareTimer(GameObject* parent, Vec2 pos) {
   auto* back = k::node("Back", bar, {150, 22})->addComponent<Image>();
   back->sprite = Sprites::bar(150, 22);
   back->type = ImageType::Sliced;
-  back->color = kBarBack;
+  back->color = kLook.barBack;
   back->raycastTarget = false;
-  auto* fill = k::node("Fill", bar, {142, 14})->addComponent<Image>();
-  fill->sprite = Sprites::bar(142, 14);
-  fill->type = ImageType::Filled;
-  fill->fillMethod = FillMethod::Horizontal;
-  fill->fillAmount = 0;
-  fill->color = kBarFill;
-  fill->raycastTarget = false;
+  fk::barFill(bar, {142, 14}, kLook.barFill);
   bar->setActive(false);
   return bar;
 }
@@ -224,21 +179,14 @@ struct Floor {
   SpriteRef sprite(const std::string& name) const { return package ? package->sprite(name) : nullptr; }
 };
 
-// Joins the floor to the level manager before the scene's start calls read either: the shop
-// camera for the canvas, the dustbin and the pool of fly images.
-class VegFloorJoin : public Component {
+// The floor's join to the Veg level manager, which keeps the dustbin as its farmDustbin.
+class VegFloorJoin : public fk::FloorJoin {
  public:
-  Ref<Canvas> canvas;
-  Ref<GameObject> dustbin;
-  std::vector<Ref<GameObject>> pool;
-  VegFloorJoin() { executionOrder = -200; }
   void start() override {
     Gamemanager* m = alive(Gamemanager::instance) ? Gamemanager::instance : nullptr;
     if (!m) return;
-    if (Canvas* c = canvas.get(); c && m->secondCamera) c->worldCamera = m->secondCamera->getComponent<Camera>();
+    join(*m);
     m->farmDustbin = dustbin.get();
-    for (auto& p : pool)
-      if (p) m->animObjs.push_back(p);
   }
 };
 
@@ -258,15 +206,12 @@ void buildLookup(Floor& f) {
 
 // The wall behind the counter (the customers stand at it): two windows and hanging plants.
 void buildWall(Floor& f) {
-  GameObject* c = f.canvas->gameObject();
-  f.wall = plain("Wall", c, {1920, 480}, {0, 300}, kWall)->gameObject();
-  for (int i = 0; i < 12; ++i) plain("WallStripe", f.wall, {80, 480}, {-880.f + 160 * i, 0}, kWallStripe);
-  plain("Skirting", f.wall, {1920, 40}, {0, -220}, kSkirting);
+  f.wall = fk::wall(f.canvas->gameObject(), kLook);
   // Below the level bar and inside the view button, so no control covers the decoration.
   for (float x : {-500.f, 500.f}) {
     k::panel("Window", f.wall, {250, 190}, {x, kWindowY}, kWindowFrame, 18)->raycastTarget = false;
     k::panel("WindowSky", f.wall, {222, 162}, {x, kWindowY}, kWindowSky, 10)->raycastTarget = false;
-    plain("WindowBar", f.wall, {8, 162}, {x, kWindowY}, kWindowFrame);
+    fk::plain("WindowBar", f.wall, {8, 162}, {x, kWindowY}, kWindowFrame);
     k::picture("WindowSun", f.wall, "🌤️", 90, {x + 40, kWindowY + 20});
   }
   k::picture("HangingPlant", f.wall, "🪴", 110, {-680, kWindowY - 100});
@@ -276,22 +221,19 @@ void buildWall(Floor& f) {
 // The counter with its six table plates, each under a lock until the schedule opens it.
 void buildCounter(Floor& f) {
   GameObject* c = f.canvas->gameObject();
-  GameObject* counter = plain("Counter", c, {1920, kCounterH}, {0, kCounterY}, kCounter)->gameObject();
-  plain("CounterTop", counter, {1920, 26}, {0, kCounterH / 2 - 13}, kCounterTop);
-  plain("CounterEdge", counter, {1920, 8}, {0, -kCounterH / 2 + 4}, kCounterEdge);
-
-  GameObject* places = k::node("TablePlaces", c, {1920, kCounterH}, {0, kPlateY});
+  fk::counter(c, kLook, kCounterY, kCounterH);
+  std::vector<GameObject*> places = fk::placeRow(c, kTablePlaces);
   ProductPlacing* hub = f.hub;
   for (int i = 0; i < 6; ++i) {
     std::string n = std::to_string(i + 1);
-    GameObject* place = k::node("TablePlace" + n, places, {kPlateSize, kPlateSize}, {kPlateX[i], 0});
+    GameObject* place = places[std::size_t(i)];
     auto* dish = k::node("Plate", place, {kPlateSize, kPlateSize})->addComponent<Image>();
     dish->sprite = Sprites::circle(140);
     dish->color = kLockedPlate;
     dish->preserveAspect = true;
     GameObject* plateObject = dish->gameObject();
     ParticleEffect* magic = burst("MagicParticles", plateObject, {0, 0}, Color::rgb8(255, 214, 0), 14);
-    Image* item = spriteImage("Item", plateObject, {kPlateItem, kPlateItem}, {0, 6}, f.sprites->emptySprite);
+    Image* item = fk::picture("Item", plateObject, {kPlateItem, kPlateItem}, {0, 6}, f.sprites->emptySprite);
     ItemDrag* d = servable(plateObject, item);
     d->magicParticles = magic;
     d->productPlaceId = i;
@@ -300,44 +242,29 @@ void buildCounter(Floor& f) {
     hub->noOfFreePlacePositions.push_back(true);
     f.unlock->allTablePlaces.push_back(plateObject);
 
-    Image* lock = spriteImage("Lock" + n, place, {84, 84}, {0, 0}, Sprites::emoji("🔒"), true);
-    auto* b = lock->gameObject()->addComponent<Button>();
+    GameObject* lock = fk::lock("Lock" + n, place, {84, 84}, {0, 0}, true);
+    auto* b = lock->addComponent<Button>();
     Ref<UnlockTable> unlock = f.unlock;
     std::string id = "Lock" + n;
     b->onClick.addListener([unlock, id] {
       if (unlock) unlock->Lock3UnlockHelpClick(id);
     });
-    f.unlock->allLockImages.push_back(lock->gameObject());
+    f.unlock->allLockImages.push_back(lock);
   }
   f.unlock->unlokTableImage = f.sprite("Plate");
 }
 
 // The crop baskets: a tap puts one crop on the first free plate. Locked baskets stay hidden.
 void buildBaskets(Floor& f) {
-  GameObject* baskets = k::node("Baskets", f.kitchen, {420, 420}, {0, 0});
-  k::panel("BasketShelf", f.kitchen, {430, 430}, {-715, -292}, kStand, 30)->raycastTarget = false;
-  baskets->setAsLastSibling();
+  GameObject* baskets = fk::basketGroup(f.kitchen, kBaskets, kLook);
   ProductPlacing* hub = f.hub;
-  for (const CropLook& look : kCropLooks) {
+  for (const fk::BasketPlace& look : kCropLooks) {
     Basket* b = hub->basket(look.code);
     std::string code = look.code;
-    // A faint empty basket marks the place of one still to come.
-    spriteImage(code + "BasketPreview", baskets, {kBasketSize, kBasketSize}, look.pos, f.sprite(code + "Basket0"))
-        ->color = kLockedPreview;
-    auto* img = k::node(code + "Basket", baskets, {kBasketSize, kBasketSize}, look.pos)
-                    ->addComponent<Image>();
-    img->preserveAspect = true;
-    GameObject* tray = img->gameObject();
-    auto* button = tray->addComponent<Button>();
     Ref<ProductPlacing> h = hub;
-    button->onClick.addListener([h, code] {
+    GameObject* tray = fk::basket(baskets, *b, look, kBaskets, f.sprite(code + "Basket0"), [h, code] {
       if (h) h->createProduct(code);
-    });
-    k::panel("CountBadge", tray, {56, 40}, {44, -50}, kBadge, 18)->raycastTarget = false;
-    Text* count = k::label("Count", tray, "", 28, {56, 40}, {44, -50}, Color::white(), true);
-    b->tray = tray;
-    b->countText = count;
-    b->blast = burst("Blast", tray, {0, 0}, look.blast);
+    }, kLook);
     b->capacity = kBasketCapacity;
     b->count = kBasketStartCount;
     if (f.package) b->sprites = f.package->spriteSheet(code + "Basket");
@@ -351,21 +278,21 @@ void buildBaskets(Floor& f) {
 void buildSlots(Floor& f, GameObject* station, const std::string& name, std::vector<Ref<GameObject>>& slots,
                 std::vector<bool>& flags, std::vector<Ref<GameObject>>& locks, Color sparkle,
                 const std::function<void(GameObject*)>& mark) {
-  k::panel(name + "Shelf", station, {236, 92}, {0, kSlotsY - kMachineY}, kShelf, 20)->raycastTarget = false;
+  fk::slotShelf(name + "Shelf", station, 236, kStations, kLook);
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i + 1);
-    Vec2 pos{kSlotStep * float(i - 1), kSlotsY - kMachineY};
+    Vec2 pos = fk::slotPos(kStations, i, kStations.slotStep);
     auto* back = k::node(name + n, station, {kSlotSize, kSlotSize}, pos)->addComponent<Image>();
     back->sprite = Sprites::circle(kSlotSize);
-    back->color = kSlotBack;
+    back->color = kLook.slotBack;
     GameObject* slot = back->gameObject();
     burst("Particles", slot, {0, 0}, sparkle, 12);
-    Image* item = spriteImage("Item", slot, {kSlotSize - 6, kSlotSize - 6}, {0, 0}, f.sprites->emptySprite);
+    Image* item = fk::picture("Item", slot, {kSlotSize - 6, kSlotSize - 6}, {0, 0}, f.sprites->emptySprite);
     servable(slot, item);
     if (mark) mark(slot);
     slots.push_back(slot);
     flags.push_back(true);
-    locks.push_back(spriteImage(name + "Lock" + n, station, {52, 52}, pos, Sprites::emoji("🔒"))->gameObject());
+    locks.push_back(fk::lock(name + "Lock" + n, station, {52, 52}, pos));
   }
 }
 
@@ -385,9 +312,8 @@ Machines* machineBody(Floor& f, GameObject* parent, const std::string& name, con
 
 // A machine's stand with a faint picture of the machine, which shows while it is still locked.
 GameObject* station(Floor& f, const std::string& name, float x, const std::string& preview) {
-  GameObject* s = k::node(name, f.kitchen, {250, 420}, {x, kMachineY});
-  k::panel("Stand", s, {250, 420}, {0, -92}, kStand, 30)->raycastTarget = false;
-  spriteImage("LockedPreview", s, {kMachineSize, kMachineSize}, {0, 0}, f.sprite(preview))->color = kLockedPreview;
+  GameObject* s = fk::stand(f.kitchen, name, x, 250, kStations, kLook);
+  fk::lockedPreview(s, kStations, f.sprite(preview), kLook);
   return s;
 }
 
@@ -398,7 +324,7 @@ void buildJuiceMixer(Floor& f) {
   Machines* m = machineBody(f, whole, "JMachine", "JMachine");
   GameObject* body = m->gameObject();
   body->addComponent<JuiceHelp>();
-  spriteImage("Pour", body, {54, 54}, {0, -70}, Sprites::emoji("💧"))->gameObject()->setActive(false);
+  fk::picture("Pour", body, {54, 54}, {0, -70}, Sprites::emoji("💧"))->gameObject()->setActive(false);
   m->tomatoBlast = burst("TomatoBlast", body, {0, 30}, Color::rgb8(229, 57, 53));
   m->carrotBlast = burst("CarrotBlast", body, {0, 30}, Color::rgb8(251, 140, 0));
   m->cucumberBlast = burst("CucumberBlast", body, {0, 30}, Color::rgb8(124, 179, 66));
@@ -417,8 +343,8 @@ void buildJuiceMixer(Floor& f) {
 // when done.
 GameObject* machineParticles(GameObject* parent, const std::string& name) {
   GameObject* group = k::node(name, parent, {kMachineSize, kMachineSize}, {0, 0});
-  spriteImage("Steam1", group, {50, 50}, {-46, 70}, Sprites::emoji("💨"))->gameObject()->setActive(false);
-  spriteImage("Steam2", group, {50, 50}, {46, 74}, Sprites::emoji("♨️"))->gameObject()->setActive(false);
+  fk::picture("Steam1", group, {50, 50}, {-46, 70}, Sprites::emoji("💨"))->gameObject()->setActive(false);
+  fk::picture("Steam2", group, {50, 50}, {46, 74}, Sprites::emoji("♨️"))->gameObject()->setActive(false);
   ParticleEffect* done = burst("Done", group, {0, 40}, Color::rgb8(255, 235, 59), 16);
   done->playOnAwake = true;
   done->gameObject()->setActive(false);
@@ -481,10 +407,10 @@ void buildCornPeeler(Floor& f) {
     Machines* m = machineBody(f, s, "CornPeeler" + std::to_string(v + 1), "CPMachine");
     GameObject* go = m->gameObject();
     m->cornBlast = burst("CornBlast", go, {0, 30}, Color::rgb8(253, 216, 53));
-    m->bladeRotating = animate(spriteImage("Blade", go, {40, 40}, {-60, 8}, Sprites::emoji("⚙️"))->gameObject(), blade);
-    m->cornMoving = animate(spriteImage("CornMoving", go, {40, 40}, {58, 34}, Sprites::emoji("🌽"))->gameObject(), moving);
+    m->bladeRotating = animate(fk::picture("Blade", go, {40, 40}, {-60, 8}, Sprites::emoji("⚙️"))->gameObject(), blade);
+    m->cornMoving = animate(fk::picture("CornMoving", go, {40, 40}, {58, 34}, Sprites::emoji("🌽"))->gameObject(), moving);
     m->seadsFalling =
-        animate(spriteImage("SeedsFalling", go, {34, 34}, {0, -20}, Sprites::emoji("🟡"))->gameObject(), seeds);
+        animate(fk::picture("SeedsFalling", go, {34, 34}, {0, -20}, Sprites::emoji("🟡"))->gameObject(), seeds);
     go->setActive(false);
     mc->cpMachines.push_back(go);
   }
@@ -497,7 +423,7 @@ void buildCornPeeler(Floor& f) {
   mc->redLight->sprite = mc->redLightOn;
   mc->greenLight->sprite = mc->greenLightOff;
   mc->redLight->raycastTarget = mc->greenLight->raycastTarget = false;
-  GameObject* full = spriteImage("CornFull", s, {70, 70}, {0, 96}, Sprites::emoji("🌽"))->gameObject();
+  GameObject* full = fk::picture("CornFull", s, {70, 70}, {0, 96}, Sprites::emoji("🌽"))->gameObject();
   full->setActive(false);
   mc->cornFullSprite = full;
   buildSlots(f, s, "CornBowl", mc->totalCornBowls, mc->freeCornBowls, mc->cBowlLocks, Color::rgb8(255, 193, 7),
@@ -506,14 +432,13 @@ void buildCornPeeler(Floor& f) {
 
 // The cola dispenser: its cups fill by themselves.
 void buildColaDispenser(Floor& f) {
-  GameObject* s = k::node("ColaStation", f.kitchen, {250, 420}, {kColaX, kMachineY});
-  k::panel("Stand", s, {250, 420}, {0, -92}, kStand, 30)->raycastTarget = false;
-  Image* body = spriteImage("ColaDispenser", s, {kMachineSize, kMachineSize}, {0, 0},
+  GameObject* s = fk::stand(f.kitchen, "ColaStation", kColaX, 250, kStations, kLook);
+  Image* body = fk::picture("ColaDispenser", s, {kMachineSize, kMachineSize}, {0, 0},
                             f.sprite("ColaMachine" + std::to_string(f.sprites->colaStatus)));
   auto* cola = body->gameObject()->addComponent<ColaMachine>();
-  k::panel("ColaShelf", s, {236, 92}, {0, kSlotsY - kMachineY}, kShelf, 20)->raycastTarget = false;
+  fk::slotShelf("ColaShelf", s, 236, kStations, kLook);
   for (int i = 0; i < kColaCups; ++i) {
-    Vec2 pos{kSlotStep * float(i - 1), kSlotsY - kMachineY};
+    Vec2 pos = fk::slotPos(kStations, i, kStations.slotStep);
     auto* cupImage = k::node("ColaCup" + std::to_string(i + 1), s, {kSlotSize, kSlotSize}, pos)->addComponent<Image>();
     cupImage->preserveAspect = true;
     GameObject* cup = cupImage->gameObject();
@@ -540,47 +465,16 @@ void buildColaDispenser(Floor& f) {
 }
 
 void buildDustbin(Floor& f) {
-  auto* mat = k::node("DustbinMat", f.kitchen, {150, 46}, {kDustbinPos.x, kDustbinPos.y - 58})->addComponent<Image>();
-  mat->sprite = Sprites::circle(150);
-  mat->color = kShelf;
-  mat->raycastTarget = false;
-  Image* img = spriteImage("Dustbin", f.kitchen, {130, 130}, kDustbinPos, f.sprite("DustbinClose"), true);
-  GameObject* go = img->gameObject();
+  GameObject* go = fk::dustbin(f.kitchen, "Dustbin", kDustbinPos, f.sprite("DustbinClose"), &kLook);
   auto* d = go->addComponent<Dustbin>();
   d->dustbinOpenSprite = f.sprite("DustbinOpen");
   d->dustbinCloseSprite = f.sprite("DustbinClose");
-  Text* label = k::label("DeductionLabel", go, "", 44, {160, 60}, {0, 90}, Color::rgb8(211, 47, 47), true);
-  label->gameObject()->setActive(false);
   animate(go, kDustbinController);
   f.dustbin = d;
 }
 
-// The pool of fly images, drawn above everything of the shop view while they fly.
-void buildFlyImages(Floor& f) {
-  GameObject* holder = k::node("FlyImages", f.canvas->gameObject(), {10, 10}, {0, 0});
-  for (int i = 0; i < kFlyImages; ++i) {
-    GameObject* go = k::node("FlyImage" + std::to_string(i + 1), holder, {100, 100}, {0, 0});
-    auto* img = go->addComponent<Image>();
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    auto* c = go->addComponent<Canvas>();
-    c->overrideSorting = true;
-    c->sortingOrder = 5;  // above the customers and the level bar while in the air
-    go->setActive(false);
-    f.flyImages.push_back(go);
-  }
-}
-
 void buildKitchen(Floor& f) {
-  GameObject* c = f.canvas->gameObject();
-  f.kitchen = plain("Kitchen", c, {1920, 470}, {0, -305}, kFloor)->gameObject();
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 16; ++col)
-      if ((row + col) % 2 == 0)
-        plain("Tile", f.kitchen, {120, 118}, {-900.f + 120 * col, 176.f - 118 * row}, kFloorTile);
-  // The kitchen's children are placed from the screen's centre like the rest of the floor.
-  GameObject* content = k::node("KitchenContent", f.kitchen, {1920, 1080}, {0, 305});
-  f.kitchen = content;
+  f.kitchen = fk::tiledKitchen(f.canvas->gameObject(), kLook);
   buildBaskets(f);
   buildJuiceMixer(f);
   buildFriesMachine(f);
@@ -641,13 +535,11 @@ void buildVegFloor(GameObject* shopFloor, DatabaseManagement* database) {
   buildWall(f);
   buildCounter(f);
   buildKitchen(f);
-  buildFlyImages(f);
+  f.flyImages = fk::flyImages(f.canvas->gameObject(), kFlyImages);
   linkDatabase(f, database);
 
   auto* join = GameObject::create("VegFloorJoin", shopFloor)->addComponent<VegFloorJoin>();
-  join->canvas = f.canvas;
-  join->dustbin = f.dustbin->gameObject();
-  for (GameObject* g : f.flyImages) join->pool.push_back(g);
+  join->take(f.canvas, f.dustbin->gameObject(), f.flyImages);
 }
 
 }  // namespace orchava::scenes

@@ -1,0 +1,196 @@
+#include "game/scenes/FloorKit.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/scenes/UiKit.h"
+#include "game/stations/BasketHub.h"
+
+namespace orchava::scenes::floorkit {
+
+using namespace ov;
+namespace k = kit;
+
+GameObject* wall(GameObject* canvas, const FloorLook& look) {
+  GameObject* w = plain("Wall", canvas, {1920, 480}, {0, 300}, look.wall)->gameObject();
+  for (int i = 0; i < 12; ++i) plain("WallStripe", w, {80, 480}, {-880.f + 160 * i, 0}, look.wallStripe);
+  plain("Skirting", w, {1920, 40}, {0, -220}, look.skirting);
+  return w;
+}
+
+GameObject* counter(GameObject* canvas, const FloorLook& look, float y, float height) {
+  GameObject* c = plain("Counter", canvas, {1920, height}, {0, y}, look.counter)->gameObject();
+  plain("CounterTop", c, {1920, 26}, {0, height / 2 - 13}, look.counterTop);
+  plain("CounterEdge", c, {1920, 8}, {0, -height / 2 + 4}, look.counterEdge);
+  return c;
+}
+
+GameObject* tiledKitchen(GameObject* canvas, const FloorLook& look) {
+  GameObject* kitchen = plain("Kitchen", canvas, {1920, 470}, {0, -305}, look.floor)->gameObject();
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 16; ++col)
+      if ((row + col) % 2 == 0)
+        plain("Tile", kitchen, {120, 118}, {-900.f + 120 * col, 176.f - 118 * row}, look.floorTile);
+  return k::node("KitchenContent", kitchen, {1920, 1080}, {0, 305});
+}
+
+Image* plain(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color color) {
+  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
+  img->sprite = Sprites::white();
+  img->color = color;
+  img->raycastTarget = false;
+  return img;
+}
+
+Image* picture(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite, bool catchesTaps) {
+  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->preserveAspect = true;
+  img->raycastTarget = catchesTaps;
+  return img;
+}
+
+ParticleEffect* burst(const std::string& name, GameObject* parent, Vec2 pos, Color color, int count, Sparks sparks) {
+  auto* p = k::node(name, parent, {10, 10}, pos)->addComponent<ParticleEffect>();
+  p->burstCount = count;
+  p->startSpeed = sparks.speed;
+  p->startSize = sparks.size;
+  p->gravity = 500;
+  p->lifetime = 0.7f;
+  p->startColor = color;
+  p->endColor = Color(color.r, color.g, color.b, 0);
+  return p;
+}
+
+Animator* animate(GameObject* go, const std::string& json, const std::string& floor) {
+  auto* a = go->addComponent<Animator>();
+  std::string error;
+  auto c = AnimatorController::parse(json, &error);
+  if (!c) Debug::logError(floor + " animation: " + error);
+  a->setController(c);
+  return a;
+}
+
+GameObject* lock(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, bool catchesTaps) {
+  return picture(name, parent, size, pos, Sprites::emoji("🔒"), catchesTaps)->gameObject();
+}
+
+Image* barFill(GameObject* bar, Vec2 size, Color color) {
+  auto* fill = k::node("Fill", bar, size)->addComponent<Image>();
+  fill->sprite = Sprites::bar(int(size.x), int(size.y));
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  fill->color = color;
+  fill->raycastTarget = false;
+  return fill;
+}
+
+Text* countBadge(GameObject* tray, const CountBadge& badge, const FloorLook& look, const std::string& textName,
+                 const std::string& text) {
+  GameObject* back = k::panel("CountBadge", tray, badge.size, badge.pos, look.badge, badge.radius)->gameObject();
+  back->getComponent<Image>()->raycastTarget = false;
+  if (badge.textInBadge)
+    return k::label(textName, back, text, badge.fontSize, badge.textSize, {0, 0}, Color::white(), true);
+  return k::label(textName, tray, text, badge.fontSize, badge.textSize, badge.pos, Color::white(), true);
+}
+
+std::vector<GameObject*> placeRow(GameObject* parent, const PlaceRow& row) {
+  GameObject* node = k::node(row.rowName, parent, row.rowSize, {0, row.y});
+  std::vector<GameObject*> places;
+  for (std::size_t i = 0; i < row.xs.size(); ++i)
+    places.push_back(k::node(row.placeName + std::to_string(i + 1), node, {row.placeSize, row.placeSize},
+                             {row.xs[i], 0}));
+  return places;
+}
+
+GameObject* basketGroup(GameObject* kitchen, const BasketShelf& shelf, const FloorLook& look) {
+  GameObject* baskets = k::node("Baskets", kitchen, {420, 420}, {0, 0});
+  k::panel("BasketShelf", kitchen, shelf.size, shelf.pos, look.stand, 30)->raycastTarget = false;
+  baskets->setAsLastSibling();
+  return baskets;
+}
+
+GameObject* basket(GameObject* group, Basket& b, const BasketPlace& place, const BasketShelf& shelf,
+                   SpriteRef preview, std::function<void()> onTap, const FloorLook& look) {
+  std::string code = place.code;
+  Vec2 size{shelf.basketSize, shelf.basketSize};
+  picture(code + "BasketPreview", group, size, place.pos, std::move(preview))->color = look.lockedPreview;
+  auto* img = k::node(code + "Basket", group, size, place.pos)->addComponent<Image>();
+  img->preserveAspect = true;
+  GameObject* tray = img->gameObject();
+  tray->addComponent<Button>()->onClick.addListener(std::move(onTap));
+  b.countText = countBadge(tray, shelf.badge, look);
+  b.tray = tray;
+  b.blast = burst("Blast", tray, {0, 0}, place.blast, shelf.blastCount, shelf.sparks);
+  return tray;
+}
+
+GameObject* stand(GameObject* kitchen, const std::string& name, float x, float width, const StationRow& row,
+                  const FloorLook& look) {
+  GameObject* s = k::node(name, kitchen, {width, row.standHeight}, {x, row.y});
+  k::panel("Stand", s, {width, row.standHeight}, {0, row.standDrop}, look.stand, 30)->raycastTarget = false;
+  return s;
+}
+
+Image* lockedPreview(GameObject* stand, const StationRow& row, SpriteRef sprite, const FloorLook& look) {
+  Image* img = picture("LockedPreview", stand, {row.machineSize, row.machineSize}, {0, 0}, std::move(sprite));
+  img->color = look.lockedPreview;
+  return img;
+}
+
+Image* slotShelf(const std::string& name, GameObject* stand, float width, const StationRow& row,
+                 const FloorLook& look) {
+  Image* shelf = k::panel(name, stand, {width, 92}, {0, row.slotsY - row.y}, look.shelf, 20);
+  shelf->raycastTarget = false;
+  return shelf;
+}
+
+Vec2 slotPos(const StationRow& row, int i, float step) { return {step * float(i - 1), row.slotsY - row.y}; }
+
+std::vector<GameObject*> flyImages(GameObject* canvas, int count) {
+  GameObject* holder = k::node("FlyImages", canvas, {10, 10}, {0, 0});
+  std::vector<GameObject*> pool;
+  for (int i = 0; i < count; ++i) {
+    GameObject* go = k::node("FlyImage" + std::to_string(i + 1), holder, {100, 100}, {0, 0});
+    auto* img = go->addComponent<Image>();
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    auto* c = go->addComponent<Canvas>();
+    c->overrideSorting = true;
+    c->sortingOrder = 5;  // above the customers and the level bar while in the air
+    go->setActive(false);
+    pool.push_back(go);
+  }
+  return pool;
+}
+
+GameObject* dustbin(GameObject* kitchen, const std::string& name, Vec2 pos, SpriteRef closed, const FloorLook* mat) {
+  if (mat) {
+    auto* m = k::node("DustbinMat", kitchen, {150, 46}, {pos.x, pos.y - 58})->addComponent<Image>();
+    m->sprite = Sprites::circle(150);
+    m->color = mat->shelf;
+    m->raycastTarget = false;
+  }
+  GameObject* go = picture(name, kitchen, {130, 130}, pos, std::move(closed), true)->gameObject();
+  Text* label = k::label("DeductionLabel", go, "", 44, {160, 60}, {0, 90}, Color::rgb8(211, 47, 47), true);
+  label->gameObject()->setActive(false);
+  return go;
+}
+
+void FloorJoin::take(Canvas* c, GameObject* bin, const std::vector<GameObject*>& flying) {
+  canvas = c;
+  dustbin = bin;
+  for (GameObject* g : flying) pool.push_back(g);
+}
+
+void FloorJoin::join(LevelManagerCore& m) {
+  if (Canvas* c = canvas.get(); c && m.secondCamera) c->worldCamera = m.secondCamera->getComponent<Camera>();
+  for (auto& p : pool)
+    if (p) m.animObjs.push_back(p);
+}
+
+}  // namespace orchava::scenes::floorkit

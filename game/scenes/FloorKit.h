@@ -1,0 +1,162 @@
+#pragma once
+// What every shop floor builder shares: the wall, counter and kitchen drawn from the shop's
+// look, rows of places (plates, baskets, machine stands and their slots) from the shop's layout
+// tables, the small widgets (plain pictures, bursts, locks, count badges, fill bars), the pool
+// of fly images, the dustbin's place and the join to the level manager. A shop's floor file is
+// its look and layout tables plus the joins of its own station classes. Positions and sizes are
+// design pixels (1920 x 1080) from the parent's centre, y up.
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+
+namespace ov {
+class Animator;
+class Canvas;
+class Image;
+class ParticleEffect;
+class Text;
+}  // namespace ov
+
+namespace orchava {
+struct Basket;
+class LevelManagerCore;
+}  // namespace orchava
+
+namespace orchava::scenes::floorkit {
+
+// The colours of a shop floor.
+struct FloorLook {
+  ov::Color wall, wallStripe, skirting;     // the wall the customers stand at
+  ov::Color counter, counterTop, counterEdge;
+  ov::Color floor, floorTile;               // the kitchen's floor and its checked tiles
+  ov::Color stand, shelf, badge, slotBack;  // station stands, slot shelves, count badges, slot backs
+  ov::Color lockedPreview;                  // the faint picture of a station still locked
+  ov::Color barBack, barFill;               // a machine's fill bar
+};
+
+// --- the backdrop ---------------------------------------------------------------------------------
+// The wall (its stripes and skirting) on the canvas; the shop hangs its decoration on it.
+ov::GameObject* wall(ov::GameObject* canvas, const FloorLook& look);
+// The counter across the screen at y, `height` high, with its top and edge.
+ov::GameObject* counter(ov::GameObject* canvas, const FloorLook& look, float y, float height);
+// The tiled kitchen floor below the counter; answers the node its stations go on, placed from
+// the screen's centre like the rest of the floor.
+ov::GameObject* tiledKitchen(ov::GameObject* canvas, const FloorLook& look);
+
+// --- small widgets --------------------------------------------------------------------------------
+// A flat colour that takes no taps.
+ov::Image* plain(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos, ov::Color color);
+// A picture keeping its aspect; it takes taps only when told.
+ov::Image* picture(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos, ov::SpriteRef sprite,
+                   bool catchesTaps = false);
+// How a floor's bursts fly.
+struct Sparks {
+  float speed = 300, size = 14;
+};
+// A burst of `count` particles fading from its colour.
+ov::ParticleEffect* burst(const std::string& name, ov::GameObject* parent, ov::Vec2 pos, ov::Color color,
+                          int count = 16, Sparks sparks = {});
+// An animator playing a controller written as JSON; `floor` names the floor in the error line.
+ov::Animator* animate(ov::GameObject* go, const std::string& json, const std::string& floor);
+// A lock picture over a place.
+ov::GameObject* lock(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos = {},
+                     bool catchesTaps = false);
+// The horizontal "Fill" of a fill bar, empty.
+ov::Image* barFill(ov::GameObject* bar, ov::Vec2 size, ov::Color color);
+
+// A basket's count badge: a dark rounded panel with the count, which is the panel's child or
+// (textInBadge false) its sibling at the same place.
+struct CountBadge {
+  ov::Vec2 size, pos;
+  int radius = 18;
+  int fontSize = 28;
+  ov::Vec2 textSize;
+  bool textInBadge = true;
+};
+ov::Text* countBadge(ov::GameObject* tray, const CountBadge& badge, const FloorLook& look,
+                     const std::string& textName = "Count", const std::string& text = "");
+
+// --- rows of places -------------------------------------------------------------------------------
+// A row of place nodes ("TablePlace1", ...) in a node across the counter.
+struct PlaceRow {
+  const char* rowName;
+  const char* placeName;
+  ov::Vec2 rowSize;
+  float y;
+  float placeSize;
+  std::span<const float> xs;
+};
+std::vector<ov::GameObject*> placeRow(ov::GameObject* parent, const PlaceRow& row);
+
+// The crop baskets: a group node on a shelf, each basket at its place.
+struct BasketPlace {
+  const char* code;
+  ov::Vec2 pos;
+  ov::Color blast;
+};
+struct BasketShelf {
+  ov::Vec2 size, pos;  // the shelf panel
+  float basketSize;
+  CountBadge badge;
+  Sparks sparks;
+  int blastCount = 16;
+};
+// The "Baskets" group in the kitchen, drawn above its shelf.
+ov::GameObject* basketGroup(ov::GameObject* kitchen, const BasketShelf& shelf, const FloorLook& look);
+// One basket: a faint `preview` marks the place of one still to come; the basket ("<code>Basket")
+// calls onTap, shows its count badge and has its blast. Fills b's tray, count text and blast;
+// the shop sets its capacity, fill pictures and visibility.
+ov::GameObject* basket(ov::GameObject* group, Basket& b, const BasketPlace& place, const BasketShelf& shelf,
+                       ov::SpriteRef preview, std::function<void()> onTap, const FloorLook& look);
+
+// The machine stations along the kitchen: a stand per machine, the machine at the stand's
+// centre, a shelf with its row of slots below.
+struct StationRow {
+  float y;            // the stands' centre line (the machines sit on it)
+  float standHeight;  // a stand's height; its panel sits standDrop below the line
+  float standDrop;
+  float machineSize;
+  float slotsY;  // the slots' line, from the screen's centre
+  float slotSize, slotStep;
+};
+// A station's stand at x, `width` wide.
+ov::GameObject* stand(ov::GameObject* kitchen, const std::string& name, float x, float width, const StationRow& row,
+                      const FloorLook& look);
+// The faint picture of the station's machine while it is locked.
+ov::Image* lockedPreview(ov::GameObject* stand, const StationRow& row, ov::SpriteRef sprite, const FloorLook& look);
+// The shelf under a stand's slots.
+ov::Image* slotShelf(const std::string& name, ov::GameObject* stand, float width, const StationRow& row,
+                     const FloorLook& look);
+// Where slot i of a stand's row sits on the stand.
+ov::Vec2 slotPos(const StationRow& row, int i, float step);
+
+// --- the floor's pool and its join ----------------------------------------------------------------
+// The pool of fly images, drawn above the customers and the level bar while they fly.
+std::vector<ov::GameObject*> flyImages(ov::GameObject* canvas, int count);
+
+// The dustbin's place: its mat (when it has one), its picture taking taps and its hidden
+// "DeductionLabel" (the first child). The shop adds its dustbin class and animation.
+ov::GameObject* dustbin(ov::GameObject* kitchen, const std::string& name, ov::Vec2 pos, ov::SpriteRef closed,
+                        const FloorLook* mat);
+
+// Joins a floor to its level manager before the scene's start calls read either: the shop
+// camera for the canvas and the pool of fly images. Each shop's join gives the manager its
+// dustbin too (the field is the shop's).
+class FloorJoin : public ov::Component {
+ public:
+  ov::Ref<ov::Canvas> canvas;
+  ov::Ref<ov::GameObject> dustbin;
+  std::vector<ov::Ref<ov::GameObject>> pool;
+  FloorJoin() { executionOrder = -200; }
+  void take(ov::Canvas* c, ov::GameObject* bin, const std::vector<ov::GameObject*>& flying);
+
+ protected:
+  void join(LevelManagerCore& manager);
+};
+
+}  // namespace orchava::scenes::floorkit
