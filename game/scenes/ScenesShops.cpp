@@ -25,6 +25,7 @@
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/LaterShopDBMS.h"
+#include "game/scenes/AnimalFloor.h"
 #include "game/scenes/FlowerFloor.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
@@ -347,7 +348,11 @@ LaterShop buildLaterShop(int shop) {
 
 }  // namespace
 
-void buildAnimal(ov::Scene& /*scene*/) { buildLaterShop<AnimalShopGamemanager>(kAnimalShop); }
+void buildAnimal(ov::Scene& /*scene*/) {
+  LaterShop s = buildLaterShop<AnimalShopGamemanager>(kAnimalShop);
+  buildAnimalFloor({static_cast<AnimalShopGamemanager*>(s.level.manager), s.unlock, s.database, s.farm, s.spawner,
+                    s.level.shopCamera});
+}
 void buildFruit(ov::Scene& /*scene*/) { buildLaterShop<FruitShopGameManager>(kFruitShop); }
 void buildFlower(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<FlowerShopGameManager>(kFlowerShop);

@@ -3,6 +3,7 @@
 #include "engine/motion/Invoke.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/stations/CustomerService.h"
 
 namespace orchava {
 
@@ -103,6 +104,16 @@ void ServableItem::noCustomerNeed() {
 void ServableItem::onDestroy() { ov::Invoke::cancelAll(this); }
 
 ServableItem* servableOn(const ov::GameObject* go) { return ov::alive(go) ? go->getComponent<ServableItem>() : nullptr; }
+
+ov::GameObject* firstTaker(const std::vector<ov::Ref<ov::GameObject>>& customers, ov::GameObject* item) {
+  for (const ov::Ref<ov::GameObject>& ref : customers) {
+    ServableCustomer* c = ServableCustomer::on(ref.get());
+    if (!c) continue;
+    c->isServingToCustomer = c->isOnSeat && c->CheckOrderInCustomerWishBox(item);
+    if (c->isServingToCustomer) return ref.get();
+  }
+  return nullptr;
+}
 
 ServableItem* firstPlaceHolding(const std::vector<ov::Ref<ov::GameObject>>& places, const std::string& code) {
   for (const ov::Ref<ov::GameObject>& p : places)

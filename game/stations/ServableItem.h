@@ -112,6 +112,11 @@ class ServableItem : public ov::Component {
 // The servable place on an object, or null.
 ServableItem* servableOn(const ov::GameObject* go);
 
+// Serving match of the shops whose flights are the level manager's: walks the customers in
+// arrival order and gives the item to the first seated one whose wish box takes it; every
+// customer passed over has its serving mark cleared. The taker's object, or null.
+ov::GameObject* firstTaker(const std::vector<ov::Ref<ov::GameObject>>& customers, ov::GameObject* item);
+
 // The first place of a row whose item has that code and is not in flight, or null.
 ServableItem* firstPlaceHolding(const std::vector<ov::Ref<ov::GameObject>>& places, const std::string& code);
 

@@ -7,6 +7,8 @@ namespace orchava {
 class AnimalShopGamemanager : public LaterShopLevelManager<AnimalShopGamemanager> {
  public:
   AnimalShopGamemanager() : LaterShopLevelManager(kAnimalShop) {}
+  // Where a double-tapped item is thrown, and the popup of a harvest that does not fit its basket.
+  ov::Ref<ov::GameObject> animalDustbin, storageErrorPopUp;
 };
 
 }  // namespace orchava

@@ -40,16 +40,9 @@ bool GrainServable::serveItem() {
     return false;
   }
   bool served = false;
-  for (const ov::Ref<ov::GameObject>& ref : m->activeCustomers) {
-    ov::GameObject* customerObject = ref.get();
-    ServableCustomer* c = ServableCustomer::on(customerObject);
-    if (!c) continue;
-    // A customer passed over clears its mark.
-    c->isServingToCustomer = c->isOnSeat && c->CheckOrderInCustomerWishBox(gameObject());
-    if (!c->isServingToCustomer) continue;
+  if (ov::GameObject* customerObject = firstTaker(m->activeCustomers, gameObject())) {
     if (stopsTapsInFlight()) setTakesTaps(false);
     served = leaveFor(customerObject);
-    break;
   }
   if (served || policy().stepEnd == TutorialStepEnd::AfterEveryWalk) closeStep();
   if (!served) noCustomerNeed();
