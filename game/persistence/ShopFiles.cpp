@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Backup.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
 #include "game/migration/DataVersion130.h"
 
 namespace orchava {
@@ -101,10 +103,11 @@ std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName) {
       ov::Debug::logWarning("The database " + dest + " was restored from its backup " + ov::backup::pathFor(dest));
     } else {
       copyShipped(dbName, dest);
-      if (damaged || hadBackup)
+      if (damaged || hadBackup) {
         ov::Debug::logError("The database " + dest + " could not be saved and has no good backup: the progress in " +
                             "it starts over from the shipped copy");
-      else
+        noteProgressStartedOver(dest);
+      } else
         ov::Debug::log("The database " + dest + " is made from the shipped copy");
     }
     if (!usable(dest)) {
@@ -147,6 +150,30 @@ bool showsPlay(const std::string& dbName) {
 }
 
 }  // namespace
+
+namespace {
+constexpr const char* kStartOverKey = "ProgressStartedOver";        // 1 until the home screen has said so
+constexpr const char* kPrefsStartOverToldKey = "PrefsStartOverTold";  // the damaged copy last told of
+}  // namespace
+
+void noteProgressStartedOver(const std::string& file) {
+  ov::Debug::log("The home screen will say that the progress in " + file + " starts over");
+  ov::Prefs::setInt(kStartOverKey, 1);
+}
+
+bool takeStartOverNotice() {
+  bool tell = ov::Prefs::getInt(kStartOverKey, 0) == 1;
+  // The store itself started afresh: it has a damaged copy and no good backup was put in its
+  // place. Each damaged copy is told of once.
+  const ov::PrefStore& prefs = ov::engine().prefs();
+  const std::string& damaged = prefs.damagedCopy();
+  if (!damaged.empty() && !ov::backup::good(prefs.path()) && ov::Prefs::getString(kPrefsStartOverToldKey) != damaged) {
+    ov::Prefs::setString(kPrefsStartOverToldKey, damaged);
+    tell = true;
+  }
+  if (tell) ov::Prefs::deleteKey(kStartOverKey);
+  return tell;
+}
 
 bool installHasPlay() {
   std::error_code ec;

@@ -27,6 +27,17 @@ std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName);
 // gets the first-run grant.
 bool installHasPlay();
 
+// Progress the player had started over: a shop file (or the preference store) was damaged or
+// lost and no good backup of it could be used. The home screen says so once (takeStartOverNotice).
+// Kept in the preferences, so a quit before the home screen does not lose the message.
+void noteProgressStartedOver(const std::string& file);
+// True once after progress started over since the last call, then false until it starts over
+// again. The preference store started afresh counts too (it is told apart by its damaged copy).
+bool takeStartOverNotice();
+// The message the home screen shows.
+inline constexpr const char* kStartOverMessage =
+    "Some saved progress was damaged and could not be restored from a backup, so it starts over.";
+
 // Copies an open shop file to its backup when it changed since the last one; a failure is
 // logged and changes nothing.
 void backupShopFile(ov::sql::Database& db);

@@ -26,6 +26,7 @@
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Sounds.h"
+#include "game/shell/StartOverNotice.h"
 
 namespace orchava::scenes {
 
@@ -532,6 +533,7 @@ void buildHome(Scene& /*scene*/) {
                                                                   &ConnectDBTest3::flowerShop);
   homeViews.db4 = addLaterShopView<GrainUiDatabase, ConnectDBTest4>(views, "ConnectDB4", "GrainUiDatabase",
                                                                  &ConnectDBTest4::grainShop);
+  GameObject::create("StartOverNotice", views)->addComponent<StartOverNotice>();
 
   GameObject* managerObject = GameObject::create("UiGamaManager");
   auto* m = managerObject->addComponent<UiGamaManager>();

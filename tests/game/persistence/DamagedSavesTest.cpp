@@ -93,6 +93,8 @@ TEST(DamagedSaves, AShopFileComesBackFromItsBackupElseFromTheShippedCopy) {
           EXPECT_NE(ov::Debug::lastError.find("has no good backup: the progress in it starts over"), std::string::npos)
               << ov::Debug::lastError;
         }
+        EXPECT_EQ(takeStartOverNotice(), !restored) << "the player is told when the progress starts over";
+        EXPECT_FALSE(takeStartOverNotice()) << "once";
         EXPECT_FALSE(ov::Prefs::hasKey(DataVersion130::levelAndOrderFlag("VegShop", "1.30")))
             << "the replaced file is brought to the data version again";
       }

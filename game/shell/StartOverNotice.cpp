@@ -1,0 +1,13 @@
+#include "game/shell/StartOverNotice.h"
+
+#include "game/persistence/ShopFiles.h"
+#include "game/shell/Toasts.h"
+
+namespace orchava {
+
+void StartOverNotice::start() {
+  if (!takeStartOverNotice()) return;
+  if (NativeToast* toast = NativeToast::ensure()) toast->show(kStartOverMessage);
+}
+
+}  // namespace orchava
