@@ -92,7 +92,7 @@ Image* barFill(GameObject* bar, Vec2 size, Color color) {
 Text* countBadge(GameObject* tray, const CountBadge& badge, const FloorLook& look, const std::string& textName,
                  const std::string& text) {
   GameObject* back = k::panel("CountBadge", tray, badge.size, badge.pos, look.badge, badge.radius)->gameObject();
-  back->getComponent<Image>()->raycastTarget = false;
+  back->getComponent<Image>()->raycastTarget = badge.catchesTaps;
   if (badge.textInBadge)
     return k::label(textName, back, text, badge.fontSize, badge.textSize, {0, 0}, Color::white(), true);
   return k::label(textName, tray, text, badge.fontSize, badge.textSize, badge.pos, Color::white(), true);

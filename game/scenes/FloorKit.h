@@ -29,14 +29,19 @@ class LevelManagerCore;
 
 namespace orchava::scenes::floorkit {
 
-// The colours of a shop floor.
+// The colours of a shop floor. The station colours have the floors' usual values; a shop gives
+// the others and whichever of those it draws differently.
 struct FloorLook {
-  ov::Color wall, wallStripe, skirting;     // the wall the customers stand at
-  ov::Color counter, counterTop, counterEdge;
-  ov::Color floor, floorTile;               // the kitchen's floor and its checked tiles
-  ov::Color stand, shelf, badge, slotBack;  // station stands, slot shelves, count badges, slot backs
-  ov::Color lockedPreview;                  // the faint picture of a station still locked
-  ov::Color barBack, barFill;               // a machine's fill bar
+  ov::Color wall{}, wallStripe{}, skirting{};  // the wall the customers stand at
+  ov::Color counter{}, counterTop{}, counterEdge{};
+  ov::Color floor{}, floorTile{};  // the kitchen's floor and its checked tiles
+  ov::Color barFill{};             // a machine's fill bar
+  ov::Color barBack = ov::Color::rgb8(62, 39, 35, 200);
+  ov::Color stand = ov::Color::rgb8(255, 255, 255, 150);    // a station's stand
+  ov::Color shelf = ov::Color::rgb8(141, 110, 99);          // the shelf under its slots, the dustbin's mat
+  ov::Color slotBack = ov::Color::rgb8(255, 255, 255, 190);  // a slot's back
+  ov::Color badge = ov::Color::rgb8(62, 39, 35, 230);       // a basket's count badge
+  ov::Color lockedPreview = ov::Color::rgb8(120, 120, 120, 70);  // the faint picture of a station still locked
 };
 
 // --- the backdrop ---------------------------------------------------------------------------------
@@ -72,11 +77,12 @@ ov::Image* barFill(ov::GameObject* bar, ov::Vec2 size, ov::Color color);
 // A basket's count badge: a dark rounded panel with the count, which is the panel's child or
 // (textInBadge false) its sibling at the same place.
 struct CountBadge {
-  ov::Vec2 size, pos;
+  ov::Vec2 size{}, pos{};
   int radius = 18;
   int fontSize = 28;
-  ov::Vec2 textSize;
+  ov::Vec2 textSize{};
   bool textInBadge = true;
+  bool catchesTaps = false;  // the panel; a tap on it still reaches the basket's button
 };
 ov::Text* countBadge(ov::GameObject* tray, const CountBadge& badge, const FloorLook& look,
                      const std::string& textName = "Count", const std::string& text = "");
@@ -100,10 +106,10 @@ struct BasketPlace {
   ov::Color blast;
 };
 struct BasketShelf {
-  ov::Vec2 size, pos;  // the shelf panel
-  float basketSize;
-  CountBadge badge;
-  Sparks sparks;
+  ov::Vec2 size{}, pos{};  // the shelf panel
+  float basketSize = 0;
+  CountBadge badge{};
+  Sparks sparks{};
   int blastCount = 16;
 };
 // The "Baskets" group in the kitchen, drawn above its shelf.

@@ -22,6 +22,7 @@
 #include "game/level/ShopContext.h"
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/persistence/LaterShopDBMS.h"
+#include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/GameEvents.h"
@@ -38,28 +39,25 @@ namespace {
 
 using namespace ov;
 namespace k = kit;
+namespace fk = floorkit;
+using fk::plain;
 
-// --- look -----------------------------------------------------------------------------------------
-constexpr Color kWall = Color::rgb8(252, 228, 236);
-constexpr Color kWallStripe = Color::rgb8(248, 215, 227);
-constexpr Color kSkirting = Color::rgb8(173, 120, 140);
-constexpr Color kCounter = Color::rgb8(141, 110, 99);
-constexpr Color kCounterTop = Color::rgb8(188, 170, 164);
-constexpr Color kCounterEdge = Color::rgb8(93, 64, 55);
-constexpr Color kFloor = Color::rgb8(241, 231, 236);
-constexpr Color kStand = Color::rgb8(255, 255, 255, 160);
+// --- look ---------------------------------------------------------------------------------------
+constexpr fk::FloorLook kLook{
+    .wall = Color::rgb8(252, 228, 236), .wallStripe = Color::rgb8(248, 215, 227), .skirting = Color::rgb8(173, 120, 140),
+    .counter = Color::rgb8(141, 110, 99), .counterTop = Color::rgb8(188, 170, 164), .counterEdge = Color::rgb8(93, 64, 55),
+    .floor = Color::rgb8(241, 231, 236), .stand = Color::rgb8(255, 255, 255, 160)};
 constexpr Color kPlate = Color::rgb8(255, 255, 255);
 constexpr Color kPlaceBack = Color::rgb8(255, 236, 179);
 constexpr Color kVaseBack = Color::rgb8(225, 190, 231);
-constexpr Color kBadge = Color::rgb8(62, 39, 35, 230);
 constexpr Color kPopup = Color::rgb8(255, 248, 225, 245);
 constexpr Color kMaker = Color::rgb8(244, 143, 177);
-constexpr Color kSlotBack = Color::rgb8(255, 255, 255, 190);
 
 // --- layout ---------------------------------------------------------------------------------------
 constexpr float kCounterY = 10, kCounterH = 170;
 constexpr float kPlaceY = 8, kPlaceSize = 140, kItemSize = 104;
 constexpr float kPlateX[4] = {-820, -670, -520, -370};
+constexpr fk::PlaceRow kTablePlaces{"TablePlaces", "TablePlace", {1920, kCounterH}, kPlaceY, kPlaceSize, kPlateX};
 constexpr float kBokehX[4] = {-160, 0, 160, 320};
 constexpr float kVaseX[2] = {560, 720};
 constexpr float kKitchenY = -290, kBasketSize = 130;
@@ -71,6 +69,9 @@ constexpr Vec2 kDustbinPos{868, -430};
 constexpr float kPopupY = -120;
 constexpr int kFlyImages = 6;
 constexpr int kBasketCapacity = 10;
+// The badge's panel takes taps too; they reach the basket's button.
+constexpr fk::CountBadge kBadge{.size = {62, 46}, .pos = {48, -48}, .radius = 20, .fontSize = 34, .textSize = {60, 44},
+                                .catchesTaps = true};
 constexpr int kMakerSlots = 3;
 
 // The four flowers in basket order, with their blast colours.
@@ -111,42 +112,11 @@ constexpr const char* kMakerController = R"({
     { "from": "Working", "to": "Idle", "conditions": [ {"param": "Start", "op": "false"} ] } ]
 })";
 
-Image* plain(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color color) {
-  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
-  img->sprite = Sprites::white();
-  img->color = color;
-  img->raycastTarget = false;
-  return img;
-}
-
-Image* pictureOf(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite, bool taps = false) {
-  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
-  img->sprite = std::move(sprite);
-  img->preserveAspect = true;
-  img->raycastTarget = taps;
-  return img;
-}
-
 ParticleEffect* burst(const std::string& name, GameObject* parent, Color color, int count = 16) {
-  auto* p = k::node(name, parent, {10, 10})->addComponent<ParticleEffect>();
-  p->burstCount = count;
-  p->startSpeed = 300;
-  p->startSize = 14;
-  p->gravity = 500;
-  p->lifetime = 0.7f;
-  p->startColor = color;
-  p->endColor = Color(color.r, color.g, color.b, 0);
-  return p;
+  return fk::burst(name, parent, {}, color, count);
 }
 
-Animator* animate(GameObject* go, const char* json) {
-  auto* a = go->addComponent<Animator>();
-  std::string error;
-  auto c = AnimatorController::parse(json, &error);
-  if (!c) Debug::logError("Flower floor animation: " + error);
-  a->setController(c);
-  return a;
-}
+Animator* animate(GameObject* go, const char* json) { return fk::animate(go, json, "Flower floor"); }
 
 Button* tapArea(GameObject* go, std::function<void()> fn) {
   auto* b = go->addComponent<Button>();
@@ -166,9 +136,7 @@ T* station(GameObject* go) {
   return s;
 }
 
-GameObject* lock(const std::string& name, GameObject* parent) {
-  return pictureOf(name, parent, {70, 70}, {0, 0}, Sprites::emoji("🔒"))->gameObject();
-}
+GameObject* lock(const std::string& name, GameObject* parent) { return fk::lock(name, parent, {70, 70}); }
 
 // --- the parts of the floor -----------------------------------------------------------------------
 
@@ -191,21 +159,14 @@ struct Floor {
   }
 };
 
-// Joins the floor to the level manager before the scene's start calls read either: the shop
-// camera for the canvas, the dustbin and the pool of fly images.
-class FlowerFloorJoin : public Component {
+// The floor's join to the Flower level manager, which keeps the dustbin as its flowerDustbin.
+class FlowerFloorJoin : public fk::FloorJoin {
  public:
-  Ref<Canvas> canvas;
-  Ref<GameObject> dustbin;
-  std::vector<Ref<GameObject>> pool;
-  FlowerFloorJoin() { executionOrder = -200; }
   void start() override {
     FlowerShopGameManager* m = alive(FlowerShopGameManager::instance) ? FlowerShopGameManager::instance : nullptr;
     if (!m) return;
-    if (Canvas* c = canvas.get(); c && m->secondCamera) c->worldCamera = m->secondCamera->getComponent<Camera>();
+    join(*m);
     m->flowerDustbin = dustbin.get();
-    for (auto& p : pool)
-      if (p) m->animObjs.push_back(p);
   }
 };
 
@@ -274,10 +235,8 @@ void buildLookups(Floor& f) {
 
 void buildWall(Floor& f) {
   GameObject* c = f.canvas->gameObject();
-  plain("FloorBack", c, {1920, 1080}, {0, 0}, kFloor);
-  GameObject* wall = plain("Wall", c, {1920, 480}, {0, 300}, kWall)->gameObject();
-  for (int i = 0; i < 12; ++i) plain("WallStripe", wall, {80, 480}, {-880.f + 160 * i, 0}, kWallStripe);
-  plain("Skirting", wall, {1920, 40}, {0, -220}, kSkirting);
+  plain("FloorBack", c, {1920, 1080}, {0, 0}, kLook.floor);
+  GameObject* wall = fk::wall(c, kLook);
   k::picture("HangingPlant", wall, "🪴", 110, {-680, -130});
   k::picture("HangingPlant", wall, "🌷", 110, {680, -130});
 }
@@ -288,7 +247,7 @@ GameObject* flowerPopup(Floor& f, GameObject* parent, const std::string& name, f
   Ref<BouquetPlace> ref = place;
   for (int i = 0; i < 4; ++i) {
     std::string code = kFlowerLooks[i].code;
-    Image* b = pictureOf(code + "Button", pop, {72, 72}, {-120.f + 80 * i, 0}, f.sprite(code), true);
+    Image* b = fk::picture(code + "Button", pop, {72, 72}, {-120.f + 80 * i, 0}, f.sprite(code), true);
     tapArea(b->gameObject(), [ref, code] {
       if (ref) ref->makeBokeh(code);
     });
@@ -302,7 +261,7 @@ Place* bouquetPlace(Floor& f, GameObject* parent, const std::string& name, const
                     Color back, ov::GameObject* popups) {
   GameObject* holder = k::node(name + "Holder", parent, {kPlaceSize, kPlaceSize}, {x, 0});
   k::panel("Back", holder, {kPlaceSize, kPlaceSize}, {0, 0}, back, 30)->raycastTarget = false;
-  Image* img = pictureOf(name, holder, {kItemSize, kItemSize}, {0, 6}, f.sprites->emptySprite, true);
+  Image* img = fk::picture(name, holder, {kItemSize, kItemSize}, {0, 6}, f.sprites->emptySprite, true);
   auto* p = station<Place>(img->gameObject());
   p->bokehSprite = img;
   p->magicParticles = burst("MagicParticles", img->gameObject(), Color::rgb8(255, 214, 0));
@@ -310,7 +269,7 @@ Place* bouquetPlace(Floor& f, GameObject* parent, const std::string& name, const
   for (int i = 0; i < 4; ++i) {
     *blasts[i] = burst(std::string(kFlowerLooks[i].code) + "Blast", img->gameObject(), kFlowerLooks[i].blast, 10);
     // The flowers it holds, small along its foot.
-    GameObject* mark = pictureOf(std::string(kFlowerLooks[i].code) + "Mark", img->gameObject(), {30, 30},
+    GameObject* mark = fk::picture(std::string(kFlowerLooks[i].code) + "Mark", img->gameObject(), {30, 30},
                                  {-45.f + 30 * i, -52}, f.sprite(kFlowerLooks[i].code))->gameObject();
     mark->setActive(false);
     p->flowerMarks[std::size_t(i)] = mark;
@@ -325,18 +284,16 @@ Place* bouquetPlace(Floor& f, GameObject* parent, const std::string& name, const
 // The counter: table plates, bouquet places and vase places, each under a lock until opened.
 void buildCounter(Floor& f) {
   GameObject* c = f.canvas->gameObject();
-  GameObject* counter = plain("Counter", c, {1920, kCounterH}, {0, kCounterY}, kCounter)->gameObject();
-  plain("CounterTop", counter, {1920, 26}, {0, kCounterH / 2 - 13}, kCounterTop);
-  plain("CounterEdge", counter, {1920, 8}, {0, -kCounterH / 2 + 4}, kCounterEdge);
-
-  GameObject* places = k::node("TablePlaces", c, {1920, kCounterH}, {0, kPlaceY});
+  fk::counter(c, kLook, kCounterY, kCounterH);
+  std::vector<GameObject*> plates = fk::placeRow(c, kTablePlaces);
+  GameObject* places = plates.front()->parent();
   FlowerProductController* hub = f.hub;
   for (int i = 0; i < 4; ++i) {
     std::string n = std::to_string(i + 1);
-    GameObject* holder = k::node("TablePlace" + n, places, {kPlaceSize, kPlaceSize}, {kPlateX[i], 0});
-    auto* dish = pictureOf("Dish", holder, {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140));
+    GameObject* holder = plates[std::size_t(i)];
+    auto* dish = fk::picture("Dish", holder, {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140));
     dish->color = kPlate;
-    Image* item = pictureOf("Plate" + n, holder, {kItemSize, kItemSize}, {0, 4}, f.sprites->emptySprite, true);
+    Image* item = fk::picture("Plate" + n, holder, {kItemSize, kItemSize}, {0, 4}, f.sprites->emptySprite, true);
     auto* d = station<FlowerItemDrag>(item->gameObject());
     d->productPlaceId = i;
     GameObject* fx = burst("MagicParticles", item->gameObject(), Color::rgb8(255, 214, 0))->gameObject();
@@ -370,18 +327,18 @@ void buildCounter(Floor& f) {
 // The flower baskets: a tap puts one flower on the first free plate. Locked baskets stay hidden.
 void buildBaskets(Floor& f) {
   FlowerProductController* hub = f.hub;
-  k::panel("BasketShelf", f.kitchen, {640, 200}, {-595, kKitchenY}, kStand, 30)->raycastTarget = false;
+  k::panel("BasketShelf", f.kitchen, {640, 200}, {-595, kKitchenY}, kLook.stand, 30)->raycastTarget = false;
   for (int i = 0; i < 4; ++i) {
     const FlowerLook& look = kFlowerLooks[i];
     Basket* b = hub->basket(look.code);
     std::string code = look.code;
-    Image* img = pictureOf(code + "Basket", f.kitchen, {kBasketSize, kBasketSize}, {kBasketX[i], kKitchenY},
+    Image* img = fk::picture(code + "Basket", f.kitchen, {kBasketSize, kBasketSize}, {kBasketX[i], kKitchenY},
                            f.sprite(code), true);
     GameObject* tray = img->gameObject();
     // One, two, three and four-or-more flowers: the basket's picture grows.
     for (int n = 1; n <= 4; ++n) b->sprites.push_back(f.sprite(code));
-    GameObject* badge = k::panel("CountBadge", tray, {62, 46}, {48, -48}, kBadge, 20)->gameObject();
-    b->countText = k::label(code + "Count", badge, std::to_string(b->count), 34, {60, 44}, {0, 0}, Color::white(), true);
+    b->countText = fk::countBadge(tray, kBadge, kLook, code + "Count", std::to_string(b->count));
+    GameObject* badge = b->countText->gameObject()->parent();
     b->tray = tray;
     b->capacity = kBasketCapacity;
     b->blast = burst(code + "Leaf", tray, look.blast);
@@ -414,7 +371,7 @@ void buildGroups(Floor& f) {
   };
   GameObject* made[3] = {};
   for (int i = 0; i < 3; ++i) {
-    Image* img = pictureOf(groups[i].name, f.kitchen, {kBasketSize, kBasketSize}, {kGroupX[i], kKitchenY},
+    Image* img = fk::picture(groups[i].name, f.kitchen, {kBasketSize, kBasketSize}, {kGroupX[i], kKitchenY},
                            Sprites::emoji(groups[i].glyph), true);
     tapArea(img->gameObject(), groups[i].tap);
     img->gameObject()->setActive(false);
@@ -426,9 +383,9 @@ void buildGroups(Floor& f) {
   hub->flowerVaseBokehGrop = made[2];
 
   // The card tray; the card on it is the station, which stays tappable after each serve.
-  Image* tray = pictureOf("GiftCardTray", f.kitchen, {kBasketSize, kBasketSize}, {kGroupX[3], kKitchenY},
+  Image* tray = fk::picture("GiftCardTray", f.kitchen, {kBasketSize, kBasketSize}, {kGroupX[3], kKitchenY},
                           f.sprite("GCardTray0"));
-  Image* card = pictureOf(GiftCard::kCode, tray->gameObject(), {90, 90}, {0, 10}, f.sprite("GCard"), true);
+  Image* card = fk::picture(GiftCard::kCode, tray->gameObject(), {90, 90}, {0, 10}, f.sprite("GCard"), true);
   auto* g = card->gameObject()->addComponent<GiftCard>();
   g->spriteImage = card;
   g->plate = card;
@@ -444,13 +401,13 @@ void buildMaker(Floor& f) {
   GameObject* go = GameObject::create("BoquetMaking", f.root);
   BoquetMaking* m = go->addComponent<BoquetMaking>();
   f.maker = m;
-  Image* body = pictureOf("MakerBody", f.kitchen, {190, 190}, kMakerPos, Sprites::roundedPanel(190, 190, 40, kMaker));
+  Image* body = fk::picture("MakerBody", f.kitchen, {190, 190}, kMakerPos, Sprites::roundedPanel(190, 190, 40, kMaker));
   m->machineBody = body;
   m->machineAnimator = animate(body->gameObject(), kMakerController);
   m->machineBodySprites = {body->sprite};
-  pictureOf("MakerIcon", body->gameObject(), {120, 120}, {0, 10}, f.sprite("ABq"));
+  fk::picture("MakerIcon", body->gameObject(), {120, 120}, {0, 10}, f.sprite("ABq"));
   auto part = [&](const char* name, Vec2 pos, float size, const char* a, const char* b) {
-    Image* img = pictureOf(name, body->gameObject(), {size, size}, pos, Sprites::emoji(a, 64));
+    Image* img = fk::picture(name, body->gameObject(), {size, size}, pos, Sprites::emoji(a, 64));
     return std::pair<Image*, std::vector<SpriteRef>>{img, {Sprites::emoji(a, 64), Sprites::emoji(b, 64)}};
   };
   auto [r1, r1s] = part("Rotator1", {-70, 70}, 44, "⚙️", "🔩");
@@ -466,7 +423,7 @@ void buildMaker(Floor& f) {
   m->threadObj = thread;
   m->threadSprites = threads;
   m->longThreadSprites = {Sprites::emoji("🧵", 64)};
-  Image* flower = pictureOf("RotateFlower", body->gameObject(), {60, 60}, {0, 80}, f.sprite("RFlower"));
+  Image* flower = fk::picture("RotateFlower", body->gameObject(), {60, 60}, {0, 80}, f.sprite("RFlower"));
   m->flowerObj = flower;
   m->roatateFlowerSprites = {f.sprite("RFlower")};
   tail->gameObject()->setActive(false);
@@ -477,13 +434,13 @@ void buildMaker(Floor& f) {
   for (int i = 0; i < kMakerSlots; ++i) {
     std::string n = std::to_string(i + 1);
     GameObject* holder = k::node("ABqSlot" + n, f.kitchen, {kSlotSize, kSlotSize}, {kSlotX[i], kSlotY});
-    k::panel("Back", holder, {kSlotSize, kSlotSize}, {0, 0}, kSlotBack, 24)->raycastTarget = false;
+    k::panel("Back", holder, {kSlotSize, kSlotSize}, {0, 0}, kLook.slotBack, 24)->raycastTarget = false;
     // The slot takes the taps; its first child shows the bouquet.
     auto* hit = k::node("ABqPlace" + n, holder, {kSlotSize, kSlotSize});
     auto* hitImg = hit->addComponent<Image>();
     hitImg->sprite = Sprites::white();
     hitImg->color = Color(255, 255, 255, 0);
-    pictureOf("Bouquet", hit, {84, 84}, {0, 0}, nullptr);
+    fk::picture("Bouquet", hit, {84, 84}, {0, 0}, nullptr);
     Image* item = hit->child(0)->getComponent<Image>();
     auto* a = hit->addComponent<ABokeh>();
     a->spriteImage = item;
@@ -502,14 +459,10 @@ void buildMaker(Floor& f) {
 }
 
 void buildDustbin(Floor& f) {
-  Image* img = pictureOf("Dustbin", f.kitchen, {130, 130}, kDustbinPos, f.sprite("DustbinClose"), true);
-  GameObject* go = img->gameObject();
+  GameObject* go = fk::dustbin(f.kitchen, "Dustbin", kDustbinPos, f.sprite("DustbinClose"), nullptr);
   auto* d = go->addComponent<FlowerDustbin>();
   d->dustbinOpenSprite = f.sprite("DustbinOpen");
   d->dustbinCloseSprite = f.sprite("DustbinClose");
-  Text* label = k::label("DeductionLabel", go, "", 44, {160, 60}, {0, 90}, Color::rgb8(211, 47, 47), true);
-  label->gameObject()->setActive(false);
-  label->gameObject()->setAsFirstSibling();
   animate(go, kDustbinController);
   f.dustbin = d;
 }
@@ -526,21 +479,6 @@ void buildStorageError(Floor& f) {
                          }));
   k::setCloseButton(root, ok);
   f.manager->storageErrorPopUp = root;
-}
-
-void buildFlyImages(Floor& f) {
-  GameObject* holder = k::node("FlyImages", f.canvas->gameObject(), {10, 10}, {0, 0});
-  for (int i = 0; i < kFlyImages; ++i) {
-    GameObject* go = k::node("FlyImage" + std::to_string(i + 1), holder, {100, 100}, {0, 0});
-    auto* img = go->addComponent<Image>();
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    auto* c = go->addComponent<Canvas>();
-    c->overrideSorting = true;
-    c->sortingOrder = 5;
-    go->setActive(false);
-    f.flyImages.push_back(go);
-  }
 }
 
 // What the customers ask of the floor: pictures, prices and the release of a served item.
@@ -577,14 +515,12 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
   buildGroups(f);
   buildMaker(f);
   buildDustbin(f);
-  buildFlyImages(f);
+  f.flyImages = fk::flyImages(f.canvas->gameObject(), kFlyImages);
   buildStorageError(f);
   f.canvas->gameObject()->find("FlowerPopUps")->setAsLastSibling();
 
   auto* join = GameObject::create("FlowerFloorJoin", f.root)->addComponent<FlowerFloorJoin>();
-  join->canvas = f.canvas;
-  join->dustbin = f.dustbin->gameObject();
-  for (GameObject* g : f.flyImages) join->pool.push_back(g);
+  join->take(f.canvas, f.dustbin->gameObject(), f.flyImages);
   auto* openings = GameObject::create("FlowerFloorOpenings", f.root)->addComponent<FlowerFloorOpenings>();
   openings->hub = f.hub;
   openings->unlock = f.unlock;

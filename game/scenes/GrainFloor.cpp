@@ -21,6 +21,7 @@
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/grain/GrainShopGameManager.h"
+#include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/GameEvents.h"
@@ -38,52 +39,41 @@ namespace {
 
 using namespace ov;
 namespace k = kit;
+namespace fk = floorkit;
+using fk::burst;
+using fk::picture;
+using fk::plain;
 
-// --- look -----------------------------------------------------------------------------------------
-constexpr Color kWall = Color::rgb8(255, 236, 179);
-constexpr Color kWallStripe = Color::rgb8(255, 224, 150);
-constexpr Color kSkirting = Color::rgb8(161, 121, 80);
-constexpr Color kCounter = Color::rgb8(141, 100, 60);
-constexpr Color kCounterTop = Color::rgb8(200, 150, 95);
-constexpr Color kCounterEdge = Color::rgb8(100, 66, 40);
-constexpr Color kFloor = Color::rgb8(239, 226, 200);
-constexpr Color kFloorTile = Color::rgb8(228, 210, 178);
-constexpr Color kStand = Color::rgb8(255, 255, 255, 150);
-constexpr Color kShelf = Color::rgb8(141, 110, 99);
-constexpr Color kBadge = Color::rgb8(62, 39, 35, 230);
-constexpr Color kDish = Color::rgb8(250, 250, 250);
-constexpr Color kSlotBack = Color::rgb8(255, 255, 255, 190);
-constexpr Color kLockedPreview = Color::rgb8(120, 120, 120, 70);
-constexpr Color kOven = Color::rgb8(121, 85, 72);
-constexpr Color kOvenDoor = Color::rgb8(62, 39, 35);
-constexpr Color kBarBack = Color::rgb8(62, 39, 35, 200);
-constexpr Color kBarFill = Color::rgb8(251, 192, 45);
+// --- look and layout ------------------------------------------------------------------------------
+constexpr fk::FloorLook kLook{
+    .wall = Color::rgb8(255, 236, 179), .wallStripe = Color::rgb8(255, 224, 150), .skirting = Color::rgb8(161, 121, 80),
+    .counter = Color::rgb8(141, 100, 60), .counterTop = Color::rgb8(200, 150, 95), .counterEdge = Color::rgb8(100, 66, 40),
+    .floor = Color::rgb8(239, 226, 200), .floorTile = Color::rgb8(228, 210, 178), .barFill = Color::rgb8(251, 192, 45)};
 
-// --- layout ---------------------------------------------------------------------------------------
 constexpr float kCounterY = 10, kCounterH = 160;
 constexpr float kPlateSize = 140, kItemSize = 100;
 constexpr float kTablePlateX[3] = {-760, -580, -400};
-constexpr Vec2 kSaucePos{-170, 20};
 constexpr float kBreadPlateX[3] = {420, 600, 780};
-constexpr float kMachineY = -200, kMachineSize = 160, kSlotsY = -408, kSlotSize = 70, kSlotStep = 76;
+constexpr fk::PlaceRow kTablePlaces{"TablePlaces", "TablePlace", {1920, kCounterH}, 8, kPlateSize, kTablePlateX};
+constexpr fk::PlaceRow kBreadPlaces{"BreadPlaces", "BreadPlace", {1920, kCounterH}, 8, kPlateSize, kBreadPlateX};
+constexpr Vec2 kSaucePos{-170, 20};
+constexpr fk::StationRow kStations{.y = -200, .standHeight = 420, .standDrop = -92, .machineSize = 160,
+                                   .slotsY = -408, .slotSize = 70, .slotStep = 76};
+constexpr float kMachineSize = kStations.machineSize, kSlotSize = kStations.slotSize;
 constexpr float kOilX = -420, kCoffeeX = -160, kPopcornX = 100, kBreadX = 470;
 constexpr Vec2 kDustbinPos{860, -400};
-constexpr float kBasketSize = 124;
 constexpr int kSlots = 3;
+constexpr fk::BasketShelf kBaskets{.size = {330, 420}, .pos = {-765, -297}, .basketSize = 124,
+                                   .badge = {.size = {60, 40}, .pos = {44, -50}, .textSize = {60, 40}}};
 
-// Crop baskets in opening order, in two rows of two; fill pictures per basket.
-struct CropLook {
-  const char* code;
-  Vec2 pos;
-  int fills;
-  Color blast;
+// Crop baskets in opening order, in two rows of two, and the number of fill pictures of each.
+constexpr fk::BasketPlace kCropLooks[4] = {
+    {"WSeeds", {-840, -200}, Color::rgb8(251, 192, 45)},
+    {"SSeeds", {-690, -200}, Color::rgb8(255, 160, 0)},
+    {"CSeeds", {-840, -395}, Color::rgb8(121, 85, 72)},
+    {"CoSeeds", {-690, -395}, Color::rgb8(253, 216, 53)},
 };
-constexpr CropLook kCropLooks[4] = {
-    {"WSeeds", {-840, -200}, 5, Color::rgb8(251, 192, 45)},
-    {"SSeeds", {-690, -200}, 4, Color::rgb8(255, 160, 0)},
-    {"CSeeds", {-840, -395}, 5, Color::rgb8(121, 85, 72)},
-    {"CoSeeds", {-690, -395}, 5, Color::rgb8(253, 216, 53)},
-};
+constexpr int kBasketFills[4] = {5, 4, 5, 5};
 
 // The dough mixer turns while "Start" is on.
 constexpr const char* kMixerController = R"({
@@ -156,35 +146,6 @@ class GrainPlotHub final : public PlotHub {
 
 // --- small builders -------------------------------------------------------------------------------
 
-Image* plain(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, Color color) {
-  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
-  img->sprite = Sprites::white();
-  img->color = color;
-  img->raycastTarget = false;
-  return img;
-}
-
-Image* picture(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite,
-               bool catchesTaps = false) {
-  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
-  img->sprite = std::move(sprite);
-  img->preserveAspect = true;
-  img->raycastTarget = catchesTaps;
-  return img;
-}
-
-ParticleEffect* burst(const std::string& name, GameObject* parent, Vec2 pos, Color color, int count = 16) {
-  auto* p = k::node(name, parent, {10, 10}, pos)->addComponent<ParticleEffect>();
-  p->burstCount = count;
-  p->startSpeed = 300;
-  p->startSize = 14;
-  p->gravity = 500;
-  p->lifetime = 0.7f;
-  p->startColor = color;
-  p->endColor = Color(color.r, color.g, color.b, 0);
-  return p;
-}
-
 // A steady stream of particles while something works.
 ParticleEffect* steam(const std::string& name, GameObject* parent, Vec2 pos, Color color) {
   ParticleEffect* p = burst(name, parent, pos, color, 2);
@@ -195,14 +156,7 @@ ParticleEffect* steam(const std::string& name, GameObject* parent, Vec2 pos, Col
   return p;
 }
 
-Animator* animate(GameObject* go, const char* json) {
-  auto* a = go->addComponent<Animator>();
-  std::string error;
-  auto c = AnimatorController::parse(json, &error);
-  if (!c) Debug::logError("Grain floor animation: " + error);
-  a->setController(c);
-  return a;
-}
+Animator* animate(GameObject* go, const char* json) { return fk::animate(go, json, "Grain floor"); }
 
 // A servable object: a hit area of its own (its own picture, empty) and the picture of its item.
 template <class T>
@@ -243,25 +197,20 @@ struct Floor {
 };
 
 void buildWall(Floor& f) {
-  GameObject* c = f.canvas->gameObject();
-  GameObject* wall = plain("Wall", c, {1920, 480}, {0, 300}, kWall)->gameObject();
-  for (int i = 0; i < 12; ++i) plain("WallStripe", wall, {80, 480}, {-880.f + 160 * i, 0}, kWallStripe);
-  plain("Skirting", wall, {1920, 40}, {0, -220}, kSkirting);
+  GameObject* wall = fk::wall(f.canvas->gameObject(), kLook);
   k::picture("WallWheat", wall, "🌾", 110, {-910, 120});
   k::picture("WallSunflower", wall, "🌻", 110, {910, 120});
 }
 
 // The counter: three table plates (locked until opened), the sauce bottle, three bread plates.
 void buildCounter(Floor& f) {
+  constexpr Color kDish = Color::rgb8(250, 250, 250);
   GameObject* c = f.canvas->gameObject();
-  GameObject* counter = plain("Counter", c, {1920, kCounterH}, {0, kCounterY}, kCounter)->gameObject();
-  plain("CounterTop", counter, {1920, 26}, {0, kCounterH / 2 - 13}, kCounterTop);
-  plain("CounterEdge", counter, {1920, 8}, {0, -kCounterH / 2 + 4}, kCounterEdge);
-
-  GameObject* places = k::node("TablePlaces", c, {1920, kCounterH}, {0, 8});
+  fk::counter(c, kLook, kCounterY, kCounterH);
+  std::vector<GameObject*> places = fk::placeRow(c, kTablePlaces);
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i + 1);
-    GameObject* place = k::node("TablePlace" + n, places, {kPlateSize, kPlateSize}, {kTablePlateX[i], 0});
+    GameObject* place = places[std::size_t(i)];
     picture("Dish", place, {kPlateSize, kPlateSize}, {0, 0}, Sprites::circle(140, kDish));
     // The plate object is the crop's picture; free it is see-through and takes no taps.
     auto* img = k::node("UnNamed", place, {kItemSize, kItemSize}, {0, 6})->addComponent<Image>();
@@ -277,7 +226,7 @@ void buildCounter(Floor& f) {
     plateObject->addComponent<CanvasGroup>();
     d->setTakesTaps(false);
     d->setOpacity(0);
-    d->lockObject = picture("Lock" + n, place, {72, 72}, {0, 0}, Sprites::emoji("🔒"))->gameObject();
+    d->lockObject = fk::lock("Lock" + n, place, {72, 72});
     plateObject->setActive(false);
     f.hub->totalPlates.push_back(plateObject);
     f.hub->noOfFreePlacePosition.push_back(true);
@@ -285,7 +234,7 @@ void buildCounter(Floor& f) {
   }
 
   // The sauce bottle, with a faint picture of it while it is locked.
-  picture("SaucePreview", c, {110, 110}, kSaucePos, f.sprite("Sauce0"))->color = kLockedPreview;
+  picture("SaucePreview", c, {110, 110}, kSaucePos, f.sprite("Sauce0"))->color = kLook.lockedPreview;
   GameObject* sauceObject = k::node("Sauce", c, {110, 110}, kSaucePos);
   Image* bottleImage = picture("Bottle", sauceObject, {110, 110}, {0, 0}, f.sprite("Sauce0"));
   auto* sauce = servable<Sauce>(sauceObject, bottleImage);
@@ -296,16 +245,16 @@ void buildCounter(Floor& f) {
   f.states->sauce = sauce;
   f.group("sauceBottle").push_back(sauceObject);
 
-  GameObject* bread = k::node("BreadPlaces", c, {1920, kCounterH}, {0, 8});
+  std::vector<GameObject*> breadPlaces = fk::placeRow(c, kBreadPlaces);
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i + 1);
-    GameObject* place = k::node("BreadPlace" + n, bread, {kPlateSize, kPlateSize}, {kBreadPlateX[i], 0});
+    GameObject* place = breadPlaces[std::size_t(i)];
     GameObject* go = k::node("UnNamed", place, {kPlateSize, kPlateSize}, {0, 0});
     Image* pic = picture("Plate", go, {kPlateSize, kPlateSize}, {0, 0}, f.sprite("BreadPlate"));
     auto* p = servable<BreadPlate>(go, pic);
     p->platePicture = pic;
     p->magicParticles = burst("MagicParticles", go, {0, 0}, Color::rgb8(255, 214, 0), 14);
-    p->lockObject = picture("BreadLock" + n, place, {72, 72}, {0, 0}, Sprites::emoji("🔒"))->gameObject();
+    p->lockObject = fk::lock("BreadLock" + n, place, {72, 72});
     f.hub->breadPlates.push_back(go);
     f.group("breadPlates").push_back(go);
     f.group("breadPlateLocks").push_back(p->lockObject);
@@ -313,28 +262,16 @@ void buildCounter(Floor& f) {
 }
 
 void buildBaskets(Floor& f) {
-  GameObject* baskets = k::node("Baskets", f.kitchen, {420, 420}, {0, 0});
-  k::panel("BasketShelf", f.kitchen, {330, 420}, {-765, -297}, kStand, 30)->raycastTarget = false;
-  baskets->setAsLastSibling();
-  for (const CropLook& look : kCropLooks) {
+  GameObject* baskets = fk::basketGroup(f.kitchen, kBaskets, kLook);
+  for (std::size_t n = 0; n < std::size(kCropLooks); ++n) {
+    const fk::BasketPlace& look = kCropLooks[n];
     Basket* b = f.hub->basket(look.code);
     std::string code = look.code;
-    picture(code + "BasketPreview", baskets, {kBasketSize, kBasketSize}, look.pos, f.sprite(code + "Basket0"))
-        ->color = kLockedPreview;
-    auto* img = k::node(code + "Basket", baskets, {kBasketSize, kBasketSize}, look.pos)->addComponent<Image>();
-    img->preserveAspect = true;
-    GameObject* tray = img->gameObject();
-    auto* button = tray->addComponent<Button>();
     Ref<GrainProductController> h = f.hub;
-    button->onClick.addListener([h, code] {
+    GameObject* tray = fk::basket(baskets, *b, look, kBaskets, f.sprite(code + "Basket0"), [h, code] {
       if (h) h->createProduct(code);
-    });
-    GameObject* badge = k::panel("CountBadge", tray, {60, 40}, {44, -50}, kBadge, 18)->gameObject();
-    badge->getComponent<Image>()->raycastTarget = false;
-    b->countText = k::label("Count", badge, "", 28, {60, 40}, {0, 0}, Color::white(), true);
-    b->tray = tray;
-    b->blast = burst("Blast", tray, {0, 0}, look.blast);
-    for (int i = 1; i <= look.fills; ++i) b->sprites.push_back(f.sprite(code + "Basket" + std::to_string(i)));
+    }, kLook);
+    for (int i = 1; i <= kBasketFills[n]; ++i) b->sprites.push_back(f.sprite(code + "Basket" + std::to_string(i)));
     f.hub->redraw(*b);
     tray->setActive(false);
     f.group("totalNoOfBaskets").push_back(tray);
@@ -343,10 +280,9 @@ void buildBaskets(Floor& f) {
 
 // A machine's stand with a faint picture of the machine, which shows while it is still locked.
 GameObject* station(Floor& f, const std::string& name, float x, float width, const std::string& preview) {
-  GameObject* s = k::node(name, f.kitchen, {width, 420}, {x, kMachineY});
-  k::panel("Stand", s, {width, 420}, {0, -92}, kStand, 30)->raycastTarget = false;
-  picture("LockedPreview", s, {kMachineSize, kMachineSize}, {0, 0}, Sprites::emoji(preview))->color = kLockedPreview;
-  k::panel("SlotShelf", s, {width - 14, 92}, {0, kSlotsY - kMachineY}, kShelf, 20)->raycastTarget = false;
+  GameObject* s = fk::stand(f.kitchen, name, x, width, kStations, kLook);
+  fk::lockedPreview(s, kStations, Sprites::emoji(preview), kLook);
+  fk::slotShelf("SlotShelf", s, width - 14, kStations, kLook);
   return s;
 }
 
@@ -359,11 +295,12 @@ M* machineBody(GameObject* s, const std::string& name, const std::string& glyph)
 
 // The slots of a machine: a back, the product object (hidden until a crop lands) and a lock.
 template <class P>
-void buildSlots(Floor& f, GameObject* s, GrainMachine* m, const std::string& name, Color sparkle, float step = kSlotStep) {
+void buildSlots(Floor& f, GameObject* s, GrainMachine* m, const std::string& name, Color sparkle,
+                float step = kStations.slotStep) {
   for (int i = 0; i < kSlots; ++i) {
     std::string n = std::to_string(i + 1);
-    Vec2 pos{step * float(i - 1), kSlotsY - kMachineY};
-    GameObject* slot = picture(name + "Slot" + n, s, {kSlotSize, kSlotSize}, pos, Sprites::circle(70, kSlotBack))
+    Vec2 pos = fk::slotPos(kStations, i, step);
+    GameObject* slot = picture(name + "Slot" + n, s, {kSlotSize, kSlotSize}, pos, Sprites::circle(70, kLook.slotBack))
                            ->gameObject();
     GameObject* go = k::node("Product", slot, {kSlotSize, kSlotSize}, {0, 0});
     Image* pic = picture("Plate", go, {kSlotSize - 6, kSlotSize - 6}, {0, 0}, nullptr);
@@ -376,7 +313,7 @@ void buildSlots(Floor& f, GameObject* s, GrainMachine* m, const std::string& nam
     go->setActive(false);
     m->products.push_back(go);
     m->slotTaken.push_back(true);
-    m->slotLocks.push_back(picture(name + "Lock" + n, s, {52, 52}, pos, Sprites::emoji("🔒"))->gameObject());
+    m->slotLocks.push_back(fk::lock(name + "Lock" + n, s, {52, 52}, pos));
   }
   (void)f;
 }
@@ -390,15 +327,8 @@ void buildOilPress(Floor& f) {
   m->oilFlow->setActive(false);
   m->sOilSeeds->setActive(false);
   GameObject* bar = k::node("OilFillBar", go, {140, 18}, {0, kMachineSize / 2 + 12});
-  plain("Back", bar, {140, 18}, {0, 0}, kBarBack);
-  auto* fill = k::node("Fill", bar, {134, 12})->addComponent<Image>();
-  fill->sprite = Sprites::bar(134, 12);
-  fill->type = ImageType::Filled;
-  fill->fillMethod = FillMethod::Horizontal;
-  fill->fillAmount = 0;
-  fill->color = kBarFill;
-  fill->raycastTarget = false;
-  m->oilFill = fill;
+  plain("Back", bar, {140, 18}, {0, 0}, kLook.barBack);
+  m->oilFill = fk::barFill(bar, {134, 12}, kLook.barFill);
   m->preparingPS = steam("PreparingPS", go, {0, 40}, Color::rgb8(255, 193, 7));
   buildSlots<SOil>(f, s, m, "Oil", Color::rgb8(255, 213, 79));
   go->setActive(false);
@@ -438,9 +368,10 @@ void buildBreadMaker(Floor& f) {
   GameObject* s = station(f, "BreadStation", kBreadX, 420, "🍞");
   auto* m = machineBody<BreadMaker>(s, "BreadMaker", "🍞");
   constexpr float kOvenStep = 130;
+  constexpr Color kOven = Color::rgb8(121, 85, 72), kOvenDoor = Color::rgb8(62, 39, 35);
   for (int i = 0; i < kSlots; ++i) {
     std::string n = std::to_string(i + 1);
-    Vec2 pos{kOvenStep * float(i - 1), kSlotsY - kMachineY + 10};
+    Vec2 pos = fk::slotPos(kStations, i, kOvenStep) + Vec2{0, 10};
     GameObject* slot = k::node("BreadSlot" + n, s, {120, 120}, pos);
     GameObject* body = k::panel("BakerBody", slot, {110, 96}, {0, 0}, kOven, 16)->gameObject();
     body->getComponent<Image>()->raycastTarget = false;
@@ -481,7 +412,7 @@ void buildBreadMaker(Floor& f) {
     go->setActive(false);
     m->products.push_back(go);
     m->slotTaken.push_back(true);
-    m->slotLocks.push_back(picture("BreadLock" + n, slot, {52, 52}, {0, 0}, Sprites::emoji("🔒"))->gameObject());
+    m->slotLocks.push_back(fk::lock("BreadLock" + n, slot, {52, 52}));
   }
   m->gameObject()->setActive(false);
   f.states->breadMaker = m;
@@ -489,15 +420,8 @@ void buildBreadMaker(Floor& f) {
 }
 
 GrainDustbin* buildDustbin(Floor& f) {
-  auto* mat = k::node("DustbinMat", f.kitchen, {150, 46}, {kDustbinPos.x, kDustbinPos.y - 58})->addComponent<Image>();
-  mat->sprite = Sprites::circle(150);
-  mat->color = kShelf;
-  mat->raycastTarget = false;
-  Image* img = picture("GrainDustbin", f.kitchen, {130, 130}, kDustbinPos, f.sprite("DustbinClose"), true);
-  GameObject* go = img->gameObject();
   // Its first child carries the deduction label.
-  Text* label = k::label("DeductionLabel", go, "", 44, {160, 60}, {0, 90}, Color::rgb8(211, 47, 47), true);
-  label->gameObject()->setActive(false);
+  GameObject* go = fk::dustbin(f.kitchen, "GrainDustbin", kDustbinPos, f.sprite("DustbinClose"), &kLook);
   auto* d = go->addComponent<GrainDustbin>();
   d->dustbinCloseSprite = f.sprite("DustbinClose");
   d->animalDustbinFx = picture("DustbinFx", go, {60, 60}, {0, 70}, f.sprite("DustbinOpen"))->gameObject();
@@ -507,14 +431,7 @@ GrainDustbin* buildDustbin(Floor& f) {
 }
 
 void buildKitchen(Floor& f) {
-  GameObject* c = f.canvas->gameObject();
-  GameObject* kitchen = plain("Kitchen", c, {1920, 470}, {0, -305}, kFloor)->gameObject();
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 16; ++col)
-      if ((row + col) % 2 == 0)
-        plain("Tile", kitchen, {120, 118}, {-900.f + 120 * col, 176.f - 118 * row}, kFloorTile);
-  // The kitchen's children are placed from the screen's centre like the rest of the floor.
-  f.kitchen = k::node("KitchenContent", kitchen, {1920, 1080}, {0, 305});
+  f.kitchen = fk::tiledKitchen(f.canvas->gameObject(), kLook);
   buildBaskets(f);
   buildOilPress(f);
   buildCoffeeMaker(f);
