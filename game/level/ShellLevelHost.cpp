@@ -4,6 +4,7 @@
 #include "game/ads/Advertising.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/end/PanelStack.h"
+#include "game/level/gameover/PlayingShopLevelEnd.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
@@ -61,7 +62,7 @@ void ShellLevelHost::closeLevelChallenge() {
   if (Offers* o = offers()) levelend::closePanel(o->levelChallengePanel.get());
 }
 void ShellLevelHost::checkLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus) {
-  if (LevelManagerCore* m = manager_.get()) m->startRoutine(OffersGameOver::hurryUp(manager_, count, isTimer, showStatus));
+  if (LevelManagerCore* m = manager_.get()) m->startRoutine(PlayingShopLevelEnd::hurryUpOn(manager_, count, isTimer, showStatus));
 }
 void ShellLevelHost::requestInterstitial() { InterstitialAds::RequestInterstitial(); }
 void ShellLevelHost::showHomeButtonInterstitial() { HomeButtonPressInterstitialAds::ShowInterstitialAd(); }

@@ -22,6 +22,7 @@
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/level/fruit/FruitShopGameManager.h"
 #include "game/level/gameover/GameOverDecision.h"
+#include "game/level/gameover/PlayingShopLevelEnd.h"
 #include "game/level/gameover/ThreeCustomersOffer.h"
 #include "game/level/gameover/TutorialCustomers.h"
 #include "game/level/grain/GrainShopGameManager.h"
@@ -377,6 +378,7 @@ OffersGameOver* ensureSharedPanels() {
   Canvas* canvas = ui::createCanvas("GameOverCanvas", kSortingOrder);
   GameObject* root = canvas->gameObject();
   auto* o = root->addComponent<OffersGameOver>();
+  o->bindLevel(std::make_unique<PlayingShopLevelEnd>());
   buildGameOverPanel(root, o);
   buildContinuePanel(root, o);
   buildDoubleCoinsPanel(root, o);

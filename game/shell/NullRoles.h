@@ -33,4 +33,27 @@ class NoUpgradeSuggestion final : public UpgradeSuggestion {
   void chekctUpdateItem() override {}
 };
 
+// No shop level is joined to the shared game-over panels (a scene made without the shop scene
+// builder): their level actions find no level and do nothing.
+class NoPlayingLevelEnd final : public PlayingLevelEnd {
+ public:
+  int continueExtraCustomers(int offered) override { return offered; }
+  bool levelTargetMet() override { return false; }
+  void endAfterProcessing(bool) override {}
+  void showContinueVideo() override {}
+  void continueWithGems() override {}
+  bool continueLevel(const std::string&) override { return false; }
+  void closeContinueOffer() override {}
+  ov::Routine hurryUp(int, bool, bool) override { co_return; }
+  void nextLevel() override {}
+  void replayLevel() override {}
+  void showUpgrades() override {}
+  void goHome() override {}
+  void showDoubleCoinsVideo() override {}
+  void showRewardedVideo() override {}
+  void resumeLevel() override {}
+  void restartLevel(ov::Component&) override {}
+  void claimCoins() override {}
+};
+
 }  // namespace orchava::shell

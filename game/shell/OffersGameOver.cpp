@@ -1,23 +1,14 @@
 #include "game/shell/OffersGameOver.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/Advertising.h"
-#include "game/customers/CustomerSpawner.h"
-#include "game/level/LevelManagerCore.h"
-#include "game/level/end/LevelEndScreen.h"
 #include "game/level/end/LevelEndTuning.h"
 #include "game/level/end/PanelStack.h"
-#include "game/level/gameover/GameOverDecision.h"
-#include "game/persistence/Wallet.h"
-#include "game/shell/FingerTouch.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/InApp_NoAds.h"
+#include "game/shell/NullRoles.h"
 #include "game/shell/Offers.h"
 
 namespace orchava {
@@ -45,15 +36,20 @@ std::string plusSeconds(int s) { return "+" + std::to_string(s) + "s"; }
 
 Offers* sharedPanels() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 
-LevelManagerCore* playingManager() { return LevelManagerCore::forShop(OffersGameOver::playingShop()); }
-LevelEndScreen* playingScreen() { return LevelEndScreen::forShop(OffersGameOver::playingShop()); }
-GameOverDecision* playingDecision() { return GameOverDecision::forShop(OffersGameOver::playingShop()); }
+// The shops' numbers: 1 Veg .. 5 Grain.
+constexpr int kFirstShop = 1;
+constexpr int kLastShop = 5;
 
 }  // namespace
 
-int OffersGameOver::playingShop() { return ov::Prefs::getInt("UserPlayingShop", kVegShop); }
+int OffersGameOver::playingShop() { return ov::Prefs::getInt("UserPlayingShop", kFirstShop); }
 
 OffersGameOver* OffersGameOver::live() { return ov::alive(instance) ? instance : nullptr; }
+
+shell::PlayingLevelEnd& OffersGameOver::level() {
+  static shell::NoPlayingLevelEnd none;
+  return level_ ? *level_ : none;
+}
 
 void OffersGameOver::linkSharedPanels() {
   Offers* o = sharedPanels();
@@ -96,10 +92,9 @@ void OffersGameOver::CheckContinueGameWithDaimondsOrWatchVideo(const std::string
        {continueWithWatchVideoPanel.get(), continueWithGemsPanel.get(), continueWithAutoModePanel.get()})
     setShown(v, false);
   int shop = playingShop();
-  if (shop < kVegShop || shop > kGrainShop) return;
+  if (shop < kFirstShop || shop > kLastShop) return;
   const DataHolder& d = levelEndTuning();
-  int extraCustomers = d.OutOfTimeOrCustomersPanelExtraCustomers;
-  if (CustomerSpawner* sp = CustomerSpawner::forShop(shop)) extraCustomers = std::min(extraCustomers, sp->totalCustomersCount);
+  int extraCustomers = level().continueExtraCustomers(d.OutOfTimeOrCustomersPanelExtraCustomers);
 
   ov::Ref<ov::GameObject> variant;
   if (d.ContinueGameMode == "AutoMode") {
@@ -160,18 +155,12 @@ ov::Routine OffersGameOver::WaitUntillGameOverProcessingPanelComplete(ov::Ref<ov
   setShown(secondStage, true);
   co_await ov::seconds(1);
 
-  int shop = playingShop();
-  LevelManagerCore* m = LevelManagerCore::forShop(shop);
-  bool targetMet = m && m->gainedCoins >= m->figures().levelTarget;
-  if (continuePanel && !targetMet) {
+  if (continuePanel && !level().levelTargetMet()) {
     showPanel(levelContinuePanel.get());
     setShown(continuePanel.get(), true);
     if (Offers* o = sharedPanels()) o->ShowCoinsAndDaimondsPanel();
   } else {
-    // Coins still landing during the overlay may have reached the target: the level is won.
-    if (continuePanel)
-      if (GameOverDecision* d = GameOverDecision::forShop(shop)) d->endWonDuringOffer();
-    if (LevelEndScreen* s = LevelEndScreen::forShop(shop)) s->checkIslevelSuccess();
+    level().endAfterProcessing(static_cast<bool>(continuePanel));
   }
   co_await ov::seconds(0.2);
   setShown(secondStage, false);
@@ -186,106 +175,42 @@ void OffersGameOver::ContinueWithWatchVideo() {
   });
 }
 
-void OffersGameOver::ShowContinueWithWatchVideoRewardVideoAd() {
-  int shop = playingShop();
-  if (shop < kVegShop || shop > kGrainShop) return;
-  ov::Analytics::logEvent(std::string(levelEndProfile(shop).eventPrefix) + "_level_continue_watchvideo_clicked");
-  RewardVideoAds::ShowRewardedVideo(RewardVideo::LEVELCONTINUE);
-}
+void OffersGameOver::ShowContinueWithWatchVideoRewardVideoAd() { level().showContinueVideo(); }
 
-void OffersGameOver::LevelContinueWithGems() {
-  GameOverDecision* d = playingDecision();
-  LevelEndScreen* screen = playingScreen();
-  // Without a level waiting on its offer there is nothing to buy: no gem is taken.
-  if (!d || !screen || d->stage() != GameOverDecision::Stage::Offering) return;
-  int price = levelEndTuning().ContinueGameRequiredGems;
-  // The wallet refuses a spend it cannot make (too few gems, or a price below 0): then nothing
-  // is bought and no spend is logged.
-  if (!Wallet::totalAfter(Currency::Gems, Move::Spend, price)) {
-    if (Offers* o = sharedPanels()) o->ShowInsufficientGemsErrorPanel();
-    return;
-  }
-  // The continue is under way before the gems are taken.
-  if (!LevelContinue("Diamond")) return;
-  if (!screen->spendGems(price)) return;
-  ov::Prefs::save();
-  if (Offers* o = sharedPanels()) o->UpdateCoinsDiamonds();
-  screen->displayTotaCoinsAndGems();
-  if (ov::alive(FingerTouch::instance))
-    if (ov::Text* t = FingerTouch::instance->FarmGemsText.get()) t->text = std::to_string(Wallet::total(Currency::Gems));
-  if (ov::alive(GameEvents::instance))
-    GameEvents::instance->LogAnalyticsFunnelEvents(
-        "spend_virtual_currency", {"Gems", std::to_string(price), "level_continue", "extra_customers", "0",
-                                   InApp_NoAds::shopName(d->shopNumber()), std::to_string(screen->currentPlayingLevel())});
-}
+void OffersGameOver::LevelContinueWithGems() { level().continueWithGems(); }
 
 bool OffersGameOver::LevelContinue(const std::string& levelContinuedSource) {
-  GameOverDecision* d = playingDecision();
-  if (!d || !d->beginContinue()) return false;
-  d->startRoutine(d->ContinueGamePlay(levelContinuedSource));
-  return true;
+  return level().continueLevel(levelContinuedSource);
 }
 
-void OffersGameOver::LevelContinuePanelClose() {
-  if (GameOverDecision* d = playingDecision()) d->closePopUp();
-}
+void OffersGameOver::LevelContinuePanelClose() { level().closeContinueOffer(); }
 
 // --- hurry-up popups -----------------------------------------------------------------------------------
 
-std::string OffersGameOver::hurryUpText(int count, bool isTimer) {
-  return "Last <color=red>" + std::to_string(count) + (isTimer ? " Seconds" : " Customers") + "</color> hurry up!";
-}
-
 ov::Routine OffersGameOver::CheckLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus) {
-  co_await hurryUp(playingManager(), count, isTimer, showStatus);
-}
-
-ov::Routine OffersGameOver::hurryUp(ov::Ref<LevelManagerCore> manager, int count, bool isTimer, bool showStatus) {
-  co_await ov::endOfFrame();
-  LevelManagerCore* m = manager.get();
-  if (!m) co_return;
-  std::string text = hurryUpText(count, isTimer);
-  if (isTimer) {
-    setText(m->TimeOutHurryupText, text);
-    setText(m->TimeOutHurryupTextInFarm, text);
-    setShown(m->TimeOutHurryup.get(), showStatus);
-    setShown(m->TimeOutHurryupInFarm.get(), showStatus);
-  } else {
-    setText(m->LastFewCustomerHurryupText, text);
-    setText(m->LastFewCustomerHurryupTextInFarm, text);
-    setShown(m->LastFewCustomerHurryup.get(), showStatus);
-    setShown(m->LastFewCustomerHurryupInFarm.get(), showStatus);
-  }
+  co_await level().hurryUp(count, isTimer, showStatus);
 }
 
 // --- game-over, pause and double-coins panel buttons ------------------------------------------------------
 
 void OffersGameOver::GameOverNextButtonClick() {
   closePanel(gameOverPanel.get());
-  if (LevelManagerCore* m = playingManager()) m->nextButtonClicked();
+  level().nextLevel();
 }
 
 void OffersGameOver::GameOverReplayButtonClick() {
   closePanel(gameOverPanel.get());
-  if (LevelManagerCore* m = playingManager()) m->reload();
+  level().replayLevel();
 }
 
-void OffersGameOver::GameOverUpgradeButtonClick() {
-  if (LevelManagerCore* m = playingManager()) m->ShowAllKitchenUpgrades();
-}
+void OffersGameOver::GameOverUpgradeButtonClick() { level().showUpgrades(); }
 
-// The manager closes the game-over panel itself.
-void OffersGameOver::GameOverHomeButtonClick() {
-  if (LevelManagerCore* m = playingManager()) m->homeButton();
-}
+// The level closes the game-over panel itself.
+void OffersGameOver::GameOverHomeButtonClick() { level().goHome(); }
 
-void OffersGameOver::GameOverDoubleCoinsButtonClick() {
-  if (LevelEndScreen* s = playingScreen()) s->ShowDoubleCoinsAdd();
-}
+void OffersGameOver::GameOverDoubleCoinsButtonClick() { level().showDoubleCoinsVideo(); }
 
-void OffersGameOver::ShowRewardedAd() {
-  if (LevelEndScreen* s = playingScreen()) s->showVideoAdd();
-}
+void OffersGameOver::ShowRewardedAd() { level().showRewardedVideo(); }
 
 void OffersGameOver::closePausePanel() {
   if (Offers* o = sharedPanels()) closePanel(o->pausePanel.get());
@@ -293,28 +218,26 @@ void OffersGameOver::closePausePanel() {
 
 void OffersGameOver::PausePanelResumeButtonClick() {
   closePausePanel();
-  if (LevelManagerCore* m = playingManager()) m->ResumeGame();
+  level().resumeLevel();
 }
 
 // The restart runs here, on the object that outlives the scene it reloads.
 void OffersGameOver::PausePanelRestartButtonClick() {
   closePausePanel();
-  if (LevelManagerCore* m = playingManager()) startRoutine(m->Restart());
+  level().restartLevel(*this);
 }
 
 void OffersGameOver::PausePanelHomeButtonClick() {
   closePausePanel();
-  if (LevelManagerCore* m = playingManager()) m->homeButton();
+  level().goHome();
 }
 
 void OffersGameOver::DoubleCoinsPanelCollectButtonClick() {
   closePanel(doubleCoinsPanel.get());
-  if (LevelEndScreen* s = playingScreen()) s->ClaimCoins();
+  level().claimCoins();
 }
 
-void OffersGameOver::DoubleCoinsPanelDoubleButtonClick() {
-  if (LevelEndScreen* s = playingScreen()) s->ShowDoubleCoinsAdd();
-}
+void OffersGameOver::DoubleCoinsPanelDoubleButtonClick() { level().showDoubleCoinsVideo(); }
 
 void OffersGameOver::GameOverWatchVideoButtonClick() {
   if (ov::Button* b = WatchVideoConfirmButton.get()) {

@@ -2,14 +2,16 @@
 // The shared half of a level's end, one persistent object for all five shops beside the shared
 // panels service: the game-over processing overlay and its status banner, the continue offer
 // of a lost level (its three variants, the gem payment, the rewarded video), the hurry-up
-// popups, and the buttons of the game-over, pause and double-coins panels. Each action reaches
-// the playing shop (the stored shop number, 1 Veg .. 5 Grain) through its level manager, its
-// game-over decision or its level-end screen; any other shop number makes it do nothing.
+// popups, and the buttons of the game-over, pause and double-coins panels. What an action does
+// to the playing shop's level is the level's (shell::PlayingLevelEnd, bound by the scene builder
+// that makes these panels); this part keeps the panels.
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/shell/Persistent.h"
+#include "game/shell/SceneRoles.h"
 
 namespace ov {
 class Text;
@@ -17,8 +19,6 @@ class Button;
 }  // namespace ov
 
 namespace orchava {
-
-class LevelManagerCore;
 
 // Why the last level was lost; the home screen's level target panel recommends a booster by it.
 enum class LevelFailReason : int { None = 0, OutOfTime = 1, OutOfCustomers = 2 };
@@ -73,6 +73,10 @@ class OffersGameOver : public Persistent<OffersGameOver> {
 
   void awake() override { claimInstance(); }
 
+  // The playing shop's level behind the panels' actions; unbound, they reach no level.
+  void bindLevel(std::unique_ptr<shell::PlayingLevelEnd> level) { level_ = std::move(level); }
+  shell::PlayingLevelEnd& level();
+
   // Copies the panels this part owns into the shared panels service's fields and takes its
   // processing overlay, when that service exists.
   void linkSharedPanels();
@@ -99,10 +103,6 @@ class OffersGameOver : public Persistent<OffersGameOver> {
 
   // --- the hurry-up popups of the playing shop's level ---
   ov::Routine CheckLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus);
-  // The same on a given level manager.
-  static ov::Routine hurryUp(ov::Ref<LevelManagerCore> manager, int count, bool isTimer, bool showStatus);
-  // "Last <color=red>10 Seconds</color> hurry up!"
-  static std::string hurryUpText(int count, bool isTimer);
 
   // --- game-over, pause and double-coins panel buttons ---
   void GameOverNextButtonClick();
@@ -129,6 +129,7 @@ class OffersGameOver : public Persistent<OffersGameOver> {
   static OffersGameOver* live();
 
  private:
+  std::unique_ptr<shell::PlayingLevelEnd> level_;
   void fillGemsVariant(int extraCustomers);
   void closePausePanel();
 };

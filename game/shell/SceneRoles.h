@@ -10,8 +10,10 @@
 // of the active scene's; the answer is about live objects only: nothing (nullopt / null / false)
 // when that object does not exist, for example the level of a shop whose scene is not loaded.
 #include <optional>
+#include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace ov {
 class Text;
@@ -124,6 +126,39 @@ class ContentPackages {
  public:
   virtual ~ContentPackages() = default;
   virtual bool contentPackagesExist() = 0;
+};
+
+// The playing shop's level as the shared game-over panels (OffersGameOver) reach it: the level
+// logic behind their buttons, implemented in game/level and given to the panels by the scene
+// builder that makes them.
+class PlayingLevelEnd {
+ public:
+  virtual ~PlayingLevelEnd() = default;
+  // The extra customers a continue offers: the offered count, at most the spawner's total.
+  virtual int continueExtraCustomers(int offered) = 0;
+  // The playing level's coins reached its target.
+  virtual bool levelTargetMet() = 0;
+  // The processing overlay is done and no continue is offered: the level-end screen shows; a
+  // level that waited on an offer is won first.
+  virtual void endAfterProcessing(bool offerWaited) = 0;
+  // --- the continue panel ---
+  virtual void showContinueVideo() = 0;
+  virtual void continueWithGems() = 0;
+  virtual bool continueLevel(const std::string& source) = 0;
+  virtual void closeContinueOffer() = 0;
+  // --- the hurry-up popups ---
+  virtual ov::Routine hurryUp(int count, bool isTimer, bool showStatus) = 0;
+  // --- the game-over, pause and double-coins panels' buttons ---
+  virtual void nextLevel() = 0;
+  virtual void replayLevel() = 0;
+  virtual void showUpgrades() = 0;
+  virtual void goHome() = 0;
+  virtual void showDoubleCoinsVideo() = 0;
+  virtual void showRewardedVideo() = 0;
+  virtual void resumeLevel() = 0;
+  // The restart runs on the runner, an object that outlives the scene it reloads.
+  virtual void restartLevel(ov::Component& runner) = 0;
+  virtual void claimCoins() = 0;
 };
 
 // The roles of one scene, on one of its roots. A role left null is not in this scene.

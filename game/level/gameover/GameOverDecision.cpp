@@ -210,11 +210,13 @@ bool GameOverDecision::beginContinue() {
   return true;
 }
 
-int GameOverDecision::extraCustomers() const {
+int GameOverDecision::offeredExtraCustomers() const {
   int n = levelEndTuning().OutOfTimeOrCustomersPanelExtraCustomers;
   if (CustomerSpawner* sp = spawner()) n = std::min(n, sp->totalCustomersCount);
-  return std::max(n, 0);
+  return n;
 }
+
+int GameOverDecision::extraCustomers() const { return std::max(offeredExtraCustomers(), 0); }
 
 ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource) {
   OffersGameOver* o = OffersGameOver::live();

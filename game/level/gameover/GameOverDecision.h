@@ -93,6 +93,8 @@ class GameOverDecision : public ov::Component, public GameOverCheck {
 
   // The decision of a loaded shop scene (1 to 5), or null.
   static GameOverDecision* forShop(int shopNumber);
+  // The extra customers a continue offers: the tuning value, at most the level's customer total.
+  int offeredExtraCustomers() const;
 
  private:
   // Won, or a Veg level lost at main level 1 or 2: the level ends and the overlay shows status.
@@ -101,7 +103,7 @@ class GameOverDecision : public ov::Component, public GameOverCheck {
   void offerContinue(const std::string& reason);
   void closeOffer();
   bool boostersShown() const;
-  // The extra customers of a continue: the tuning value, at most the level's customer total.
+  // The extra customers a continue gives: the offered ones, never below 0.
   int extraCustomers() const;
 
   int shop_;

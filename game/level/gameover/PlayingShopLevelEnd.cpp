@@ -1,0 +1,171 @@
+#include "game/level/gameover/PlayingShopLevelEnd.h"
+
+#include "engine/core/Engine.h"
+#include "engine/services/Analytics.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/ads/Advertising.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/end/LevelEndTuning.h"
+#include "game/level/gameover/GameOverDecision.h"
+#include "game/persistence/Wallet.h"
+#include "game/shell/FingerTouch.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/InApp_NoAds.h"
+#include "game/shell/Offers.h"
+#include "game/shell/OffersGameOver.h"
+
+namespace orchava {
+
+namespace {
+
+using ov::setShown;
+
+void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
+  if (ov::Text* x = t.get()) x->text = s;
+}
+
+Offers* sharedPanels() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
+
+int playingShop() { return OffersGameOver::playingShop(); }
+LevelManagerCore* playingManager() { return LevelManagerCore::forShop(playingShop()); }
+LevelEndScreen* playingScreen() { return LevelEndScreen::forShop(playingShop()); }
+GameOverDecision* playingDecision() { return GameOverDecision::forShop(playingShop()); }
+
+}  // namespace
+
+// --- the processing overlay's side --------------------------------------------------------------------
+
+int PlayingShopLevelEnd::continueExtraCustomers(int offered) {
+  GameOverDecision* d = playingDecision();
+  return d ? d->offeredExtraCustomers() : offered;
+}
+
+bool PlayingShopLevelEnd::levelTargetMet() {
+  LevelManagerCore* m = playingManager();
+  return m && m->gainedCoins >= m->figures().levelTarget;
+}
+
+void PlayingShopLevelEnd::endAfterProcessing(bool offerWaited) {
+  int shop = playingShop();
+  // Coins still landing during the overlay may have reached the target: the level is won.
+  if (offerWaited)
+    if (GameOverDecision* d = GameOverDecision::forShop(shop)) d->endWonDuringOffer();
+  if (LevelEndScreen* s = LevelEndScreen::forShop(shop)) s->checkIslevelSuccess();
+}
+
+// --- the continue panel's actions ------------------------------------------------------------------------
+
+void PlayingShopLevelEnd::showContinueVideo() {
+  int shop = playingShop();
+  if (shop < kVegShop || shop > kGrainShop) return;
+  ov::Analytics::logEvent(std::string(levelEndProfile(shop).eventPrefix) + "_level_continue_watchvideo_clicked");
+  RewardVideoAds::ShowRewardedVideo(RewardVideo::LEVELCONTINUE);
+}
+
+void PlayingShopLevelEnd::continueWithGems() {
+  GameOverDecision* d = playingDecision();
+  LevelEndScreen* screen = playingScreen();
+  // Without a level waiting on its offer there is nothing to buy: no gem is taken.
+  if (!d || !screen || d->stage() != GameOverDecision::Stage::Offering) return;
+  int price = levelEndTuning().ContinueGameRequiredGems;
+  // The wallet refuses a spend it cannot make (too few gems, or a price below 0): then nothing
+  // is bought and no spend is logged.
+  if (!Wallet::totalAfter(Currency::Gems, Move::Spend, price)) {
+    if (Offers* o = sharedPanels()) o->ShowInsufficientGemsErrorPanel();
+    return;
+  }
+  // The continue is under way before the gems are taken.
+  if (!continueLevel("Diamond")) return;
+  if (!screen->spendGems(price)) return;
+  ov::Prefs::save();
+  if (Offers* o = sharedPanels()) o->UpdateCoinsDiamonds();
+  screen->displayTotaCoinsAndGems();
+  if (ov::alive(FingerTouch::instance))
+    if (ov::Text* t = FingerTouch::instance->FarmGemsText.get()) t->text = std::to_string(Wallet::total(Currency::Gems));
+  if (ov::alive(GameEvents::instance))
+    GameEvents::instance->LogAnalyticsFunnelEvents(
+        "spend_virtual_currency", {"Gems", std::to_string(price), "level_continue", "extra_customers", "0",
+                                   InApp_NoAds::shopName(d->shopNumber()), std::to_string(screen->currentPlayingLevel())});
+}
+
+bool PlayingShopLevelEnd::continueLevel(const std::string& source) {
+  GameOverDecision* d = playingDecision();
+  if (!d || !d->beginContinue()) return false;
+  d->startRoutine(d->ContinueGamePlay(source));
+  return true;
+}
+
+void PlayingShopLevelEnd::closeContinueOffer() {
+  if (GameOverDecision* d = playingDecision()) d->closePopUp();
+}
+
+// --- hurry-up popups -----------------------------------------------------------------------------------
+
+std::string PlayingShopLevelEnd::hurryUpText(int count, bool isTimer) {
+  return "Last <color=red>" + std::to_string(count) + (isTimer ? " Seconds" : " Customers") + "</color> hurry up!";
+}
+
+ov::Routine PlayingShopLevelEnd::hurryUp(int count, bool isTimer, bool showStatus) {
+  co_await hurryUpOn(playingManager(), count, isTimer, showStatus);
+}
+
+ov::Routine PlayingShopLevelEnd::hurryUpOn(ov::Ref<LevelManagerCore> manager, int count, bool isTimer, bool showStatus) {
+  co_await ov::endOfFrame();
+  LevelManagerCore* m = manager.get();
+  if (!m) co_return;
+  std::string text = hurryUpText(count, isTimer);
+  if (isTimer) {
+    setText(m->TimeOutHurryupText, text);
+    setText(m->TimeOutHurryupTextInFarm, text);
+    setShown(m->TimeOutHurryup.get(), showStatus);
+    setShown(m->TimeOutHurryupInFarm.get(), showStatus);
+  } else {
+    setText(m->LastFewCustomerHurryupText, text);
+    setText(m->LastFewCustomerHurryupTextInFarm, text);
+    setShown(m->LastFewCustomerHurryup.get(), showStatus);
+    setShown(m->LastFewCustomerHurryupInFarm.get(), showStatus);
+  }
+}
+
+// --- game-over, pause and double-coins panel buttons ------------------------------------------------------
+
+void PlayingShopLevelEnd::nextLevel() {
+  if (LevelManagerCore* m = playingManager()) m->nextButtonClicked();
+}
+
+void PlayingShopLevelEnd::replayLevel() {
+  if (LevelManagerCore* m = playingManager()) m->reload();
+}
+
+void PlayingShopLevelEnd::showUpgrades() {
+  if (LevelManagerCore* m = playingManager()) m->ShowAllKitchenUpgrades();
+}
+
+// The manager closes the game-over panel itself.
+void PlayingShopLevelEnd::goHome() {
+  if (LevelManagerCore* m = playingManager()) m->homeButton();
+}
+
+void PlayingShopLevelEnd::showDoubleCoinsVideo() {
+  if (LevelEndScreen* s = playingScreen()) s->ShowDoubleCoinsAdd();
+}
+
+void PlayingShopLevelEnd::showRewardedVideo() {
+  if (LevelEndScreen* s = playingScreen()) s->showVideoAdd();
+}
+
+void PlayingShopLevelEnd::resumeLevel() {
+  if (LevelManagerCore* m = playingManager()) m->ResumeGame();
+}
+
+void PlayingShopLevelEnd::restartLevel(ov::Component& runner) {
+  if (LevelManagerCore* m = playingManager()) runner.startRoutine(m->Restart());
+}
+
+void PlayingShopLevelEnd::claimCoins() {
+  if (LevelEndScreen* s = playingScreen()) s->ClaimCoins();
+}
+
+}  // namespace orchava
