@@ -50,7 +50,7 @@ bool BasketHub::giveOneBack(const std::string& code) {
   Basket* b = basket(code);
   if (!b) return false;
   b->count += 1;
-  redraw(*b);
+  redraw(*b, labelOnTake());
   return true;
 }
 

@@ -46,7 +46,8 @@ class BasketHub : public ov::Component {
   // One crop out of a non-empty basket (count, label and picture follow).
   bool takeOne(const std::string& code);
   // A crop that left its basket and was refused where it landed goes back in (it came out of
-  // this basket, so it is not measured against the capacity again).
+  // this basket, so it is not measured against the capacity again). The label follows as it does
+  // for a crop taken out.
   bool giveOneBack(const std::string& code);
   // Redraws a basket's fill picture from its count, and its label unless told not to.
   void redraw(const Basket& b, bool label = true) const;

@@ -11,6 +11,8 @@ class FruitShopGameManager : public LaterShopLevelManager<FruitShopGameManager> 
   ov::Ref<ov::GameObject>& fruitCanvas = farmCanvas;
   // The farm's grow popup, shown while a fruit tree's popup is open.
   ov::Ref<ov::GameObject> appleTreeGrowPopUp;
+  // The floor's dustbin (double-tapped items fly there).
+  ov::Ref<ov::GameObject> fruitDustbin;
 };
 
 }  // namespace orchava
