@@ -20,6 +20,13 @@ constexpr Color kBarFill = Color::rgb8(124, 179, 66);
 
 }  // namespace
 
+void placeFarm(GameObject* root, GameObject* camera) {
+  root->localPosition = kFarmOrigin;
+  if (camera) camera->localPosition = {kFarmOrigin.x, kFarmOrigin.y, -10};
+}
+
+SpriteRef tile(Color color) { return Sprites::roundedPanel(128, 128, 22, color); }
+
 SpriteRenderer* worldSprite(const std::string& name, GameObject* parent, SpriteRef sprite, Vec2 size, Vec3 pos,
                             int order) {
   GameObject* go = GameObject::create(name, parent);

@@ -15,6 +15,14 @@ class SpriteRenderer;
 
 namespace orchava::scenes::farmkit {
 
+// The farms lie away from the shop floor, so neither view's camera sees the other's objects.
+inline constexpr ov::Vec3 kFarmOrigin{100, 0, 0};
+inline constexpr float kViewW = 19.2f, kViewH = 10.8f;  // what the farm view shows, world units
+// Puts a farm's root at the farm origin and the farm view's camera (when there is one) over it.
+void placeFarm(ov::GameObject* root, ov::GameObject* camera);
+// A field's or plot's rounded tile in a colour.
+ov::SpriteRef tile(ov::Color color);
+
 // A sprite in the world, `size` units, drawn at `order`.
 ov::SpriteRenderer* worldSprite(const std::string& name, ov::GameObject* parent, ov::SpriteRef sprite, ov::Vec2 size,
                                 ov::Vec3 pos, int order);

@@ -33,10 +33,10 @@ using namespace ov;
 namespace k = kit;
 namespace pal = kit::palette;
 using farmkit::card;
+using farmkit::kViewH;
+using farmkit::kViewW;
 using farmkit::worldSprite;
 
-constexpr Vec3 kFarmOrigin{100, 0, 0};
-constexpr float kViewW = 19.2f, kViewH = 10.8f;
 constexpr Color kLockTile = Color::rgb8(96, 125, 60);
 
 ParticleEffect* blastEffect(GameObject* parent) {
@@ -75,7 +75,7 @@ GameObject* buildLock(Build& b, GameObject* locks, const std::string& code, std:
   GameObject* go = GameObject::create(code + "Lock" + std::to_string(id), locks);
   go->localPosition = pos;
   auto* tile = go->addComponent<SpriteRenderer>();
-  tile->sprite = Sprites::roundedPanel(128, 128, 22, kLockTile);
+  tile->sprite = farmkit::tile(kLockTile);
   tile->size = {s, s};
   tile->sortingOrder = 2;
   go->addComponent<BoxCollider2D>()->size = {s, s};
@@ -103,7 +103,7 @@ GameObject* buildPlot(Build& b, GameObject* plots, const std::string& code, int 
   r->sortingOrder = 5;
   go->addComponent<BoxCollider2D>()->size = {s, s};
   go->addComponent<AudioSource>();
-  auto* soil = worldSprite("Soil", go, Sprites::roundedPanel(128, 128, 22, b.layout->soil), {s, s}, {}, 4);
+  auto* soil = worldSprite("Soil", go, farmkit::tile(b.layout->soil), {s, s}, {}, 4);
   (void)soil;
   if (b.kind->anchorIsFirstChild) GameObject::create("Anchor", go)->localPosition = {0, s * 0.3f, 0};
   SpriteRenderer* rain =
@@ -241,8 +241,7 @@ PlotFarmSide* buildPlotFarm(const PlotFarmParts& parts, const PlotFarmLayout& la
   LevelManagerCore* m = parts.manager;
   if (!kind || !m) return nullptr;
   GameObject* root = GameObject::create("Farm", m->gameObject()->root());
-  root->localPosition = kFarmOrigin;
-  if (GameObject* cam = m->mainCamera.get()) cam->localPosition = {kFarmOrigin.x, kFarmOrigin.y, -10};
+  farmkit::placeFarm(root, m->mainCamera.get());
 
   GameObject* logic = GameObject::create("FarmManagers", root);
   Build b{&layout, kind, root, m->farmCanvas.get(), nullptr, nullptr, nullptr};

@@ -28,6 +28,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/FarmKit.h"
+#include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/FingerTouch.h"
@@ -44,7 +45,10 @@ using namespace ov;
 namespace k = kit;
 namespace pal = kit::palette;
 using farmkit::card;
+using farmkit::kViewH;
+using farmkit::kViewW;
 using farmkit::worldSprite;
+using floorkit::picture;
 
 // --- look -----------------------------------------------------------------------------------------
 constexpr Color kGrass = Color::rgb8(139, 195, 74);
@@ -56,9 +60,6 @@ constexpr Color kLocked = Color::rgb8(104, 159, 56);
 constexpr Color kTip = Color::rgb8(62, 39, 35, 200);
 
 // --- layout: the world ------------------------------------------------------------------------------
-// The farm lies away from the shop floor, so neither view's camera sees the other's objects.
-constexpr Vec3 kFarmOrigin{100, 0, 0};
-constexpr float kViewW = 19.2f, kViewH = 10.8f;
 constexpr float kFieldSize = 2.6f;
 constexpr float kFieldsY = 0.35f;
 constexpr int kFieldCount = 9;
@@ -73,15 +74,6 @@ constexpr float kSeedStep = 105;  // from one seed icon to the next in a seeding
 
 SpriteRef vegPicture(const std::string& name) { return packageSprite("vegshop", name); }
 
-SpriteRef fieldPicture(Color c) { return Sprites::roundedPanel(128, 128, 22, c); }
-
-Image* spriteImage(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos, SpriteRef sprite) {
-  auto* img = k::node(name, parent, size, pos)->addComponent<Image>();
-  img->sprite = std::move(sprite);
-  img->preserveAspect = true;
-  img->raycastTarget = false;
-  return img;
-}
 
 // The first component of a kind in the scene being built.
 template <class T>
@@ -198,13 +190,13 @@ GameObject* buildField(Farm& f, GameObject* fields, int i, const SpriteRef& lock
 void buildFields(Farm& f) {
   GameObject* fields = GameObject::create("Fields", f.root);
   fields->localPosition = {0, kFieldsY, 0};
-  SpriteRef locked = fieldPicture(kLocked);
-  SpriteRef soil = fieldPicture(kSoil);
+  SpriteRef locked = farmkit::tile(kLocked);
+  SpriteRef soil = farmkit::tile(kSoil);
   if (SurfacePtr s = Glyphs::renderText(std::to_string(kFieldUnlockGems), 64, Color::white(), true))
     f.fieldPrice = Sprite::fromSurface("FieldUnlockPrice", std::move(s));
   for (int i = 0; i < kFieldCount; ++i) f.placing->allFieldObjects.push_back(buildField(f, fields, i, locked, soil));
   auto* seeds = GameObject::create("SeedManager", f.root)->addComponent<SeedManager>();
-  seeds->emptyLand = fieldPicture(kHarvested);
+  seeds->emptyLand = farmkit::tile(kHarvested);
   for (const char* crop : {"Tomato", "Potato", "Corn", "Carrot", "Brinjal", "Cucumber"}) {
     std::vector<SpriteRef> fill = packageSheet("vegshop", std::string(crop) + "Basket");
     std::string c = crop;
@@ -222,7 +214,7 @@ void buildFields(Farm& f) {
 // One seed icon of a seed-choice popup: the crop's picture, its basket count, a hint and the
 // invisible tool over it that is dragged.
 void seedIcon(GameObject* popup, int index, const std::string& crop, Vec2 pos) {
-  Image* icon = spriteImage(crop + "Seed", popup, {kSeedIcon, kSeedIcon}, pos, vegPicture(crop));
+  Image* icon = picture(crop + "Seed", popup, {kSeedIcon, kSeedIcon}, pos, vegPicture(crop));
   icon->raycastTarget = true;
   GameObject* go = icon->gameObject();
   go->addComponent<CanvasGroup>();
@@ -231,10 +223,10 @@ void seedIcon(GameObject* popup, int index, const std::string& crop, Vec2 pos) {
   auto* display = count->gameObject()->addComponent<SeedsDisplay>();
   display->display = count;
   display->VegId = SeedsDisplay::VegIds(std::array{0, 1, 3, 2, 5, 4}[std::size_t(index)]);
-  GameObject* hint = spriteImage("Hint", go, {60, 60}, {0, 70}, Sprites::emoji("\xF0\x9F\x91\x87"))->gameObject();
+  GameObject* hint = picture("Hint", go, {60, 60}, {0, 70}, Sprites::emoji("\xF0\x9F\x91\x87"))->gameObject();
   hint->setActive(false);
 
-  Image* toolImage = spriteImage("Tool", go, {kSeedIcon, kSeedIcon}, {}, vegPicture(crop));
+  Image* toolImage = picture("Tool", go, {kSeedIcon, kSeedIcon}, {}, vegPicture(crop));
   toolImage->raycastTarget = true;
   toolImage->color = Color(1, 1, 1, 0);
   GameObject* tool = toolImage->gameObject();
@@ -267,7 +259,7 @@ void buildSeedingPopup(Farm& f) {
 
 void buildSicklePopup(Farm& f) {
   Image* popup = card("SickelPopUp", f.canvas, {170, 170}, {});
-  Image* sickle = spriteImage("Sickel", popup->gameObject(), {120, 120}, {}, Sprites::emoji("\xE2\x9C\x82\xEF\xB8\x8F"));
+  Image* sickle = picture("Sickel", popup->gameObject(), {120, 120}, {}, Sprites::emoji("\xE2\x9C\x82\xEF\xB8\x8F"));
   sickle->raycastTarget = true;
   GameObject* tool = sickle->gameObject();
   tool->tag = "Sickel";
@@ -318,7 +310,7 @@ void buildTipAndHelps(Farm& f) {
   f.view->ForceGoToShopHelp = force->gameObject();
 
   // The seeding help hand over the first field, shown by the swipe on the first farm visit.
-  GameObject* seedingHelp = spriteImage("vegShopFarmSeedingHelp", f.canvas, {110, 110}, {-400, 200},
+  GameObject* seedingHelp = picture("vegShopFarmSeedingHelp", f.canvas, {110, 110}, {-400, 200},
                                         Sprites::emoji("\xF0\x9F\x91\x86"))->gameObject();
   seedingHelp->setActive(false);
   f.touch->vegShopFarmSeedingHelp = seedingHelp;
@@ -328,7 +320,7 @@ void buildTipAndHelps(Farm& f) {
 void buildSickleCutEffect(Farm& f) {
   GameObject* effect = k::node("SickelCutAnimation", f.canvas, {10, 10}, {0, 0});
   for (int i = 0; i < 2; ++i)
-    spriteImage("Part" + std::to_string(i + 1), effect, {70, 70}, {i == 0 ? -50.f : 50.f, 80},
+    picture("Part" + std::to_string(i + 1), effect, {70, 70}, {i == 0 ? -50.f : 50.f, 80},
                 Sprites::emoji("\xE2\x9C\xA8"))
         ->gameObject()
         ->setActive(false);
@@ -401,8 +393,7 @@ void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
   f.database = database;
   f.canvas = manager->farmCanvas.get();
   f.shopCanvas = manager->shopCanvas.get();
-  farmRoot->localPosition = kFarmOrigin;
-  if (GameObject* cam = manager->mainCamera.get()) cam->localPosition = {kFarmOrigin.x, kFarmOrigin.y, -10};
+  farmkit::placeFarm(farmRoot, manager->mainCamera.get());
 
   GameObject* logic = GameObject::create("FarmManagers", farmRoot);
   f.side = logic->addComponent<VegFarmManager>();
