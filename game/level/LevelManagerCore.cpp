@@ -89,16 +89,16 @@ void LevelManagerCore::onDestroy() { clearInstance(); }
 const char* nameOf(LevelHold h) {
   switch (h) {
     case LevelHold::help: return "help";
-    case LevelHold::pause: return "pause";
+    case LevelHold::panel: return "panel";
+    case LevelHold::continueOffer: return "continue offer";
+    case LevelHold::levelEndScreen: return "level-end screen";
   }
   return "?";
 }
 
-void LevelManagerCore::setHoldFlag(LevelHold reason, bool on) {
-  switch (reason) {
-    case LevelHold::help: isHelp = on; break;
-    case LevelHold::pause: isGamePaused = on; break;
-  }
+void LevelManagerCore::setHoldFlags() {
+  isHelp = isHeld(LevelHold::help);
+  isGamePaused = std::any_of(holds_.begin(), holds_.end(), [](const Held& h) { return stopsGameTime(h.reason); });
 }
 
 bool LevelManagerCore::isHeld(LevelHold reason) const {
@@ -110,7 +110,7 @@ void LevelManagerCore::hold(LevelHold reason, const char* why) {
     holds_.push_back({reason, ov::Time::unscaledTime, false});
     ov::Debug::log(ov::cat("level held: ", nameOf(reason), " (", why, ")"));
   }
-  setHoldFlag(reason, true);
+  setHoldFlags();
 }
 
 void LevelManagerCore::release(LevelHold reason, const char* why) {
@@ -118,7 +118,11 @@ void LevelManagerCore::release(LevelHold reason, const char* why) {
     std::erase_if(holds_, [reason](const Held& h) { return h.reason == reason; });
     ov::Debug::log(ov::cat("level released: ", nameOf(reason), " (", why, ")"));
   }
-  setHoldFlag(reason, false);
+  setHoldFlags();
+}
+
+void LevelManagerCore::releaseGameTime(const char* why) {
+  for (LevelHold h : {LevelHold::panel, LevelHold::continueOffer, LevelHold::levelEndScreen}) release(h, why);
 }
 
 void LevelManagerCore::update() {
@@ -305,7 +309,7 @@ void LevelManagerCore::ResumeGame() {
   resumeGameTime();
 }
 
-void LevelManagerCore::pauseGameTime() {
+void LevelManagerCore::pauseGameTime(LevelHold why) {
   if (profile_->selectPopupOnPause == SelectPopupOnPause::Always) setShown(selectPopup, false);
   use(seams().host).passSounds();
   if (profile_->pausesGameSounds) use(seams().host).pauseGameSounds();
@@ -313,7 +317,7 @@ void LevelManagerCore::pauseGameTime() {
       use(seams().unlock).maySelectPopupHideOnPause())
     setShown(selectPopup, false);
   ov::Time::timeScale = 0;
-  hold(LevelHold::pause, "game time paused");
+  hold(why, "game time paused");
   // The plots take this moment as their pause date, so it is set before they pause.
   gamePauseDate = now();
   use(seams().farm).pauseFarmTime();
@@ -323,7 +327,7 @@ void LevelManagerCore::resumeGameTime() {
   use(seams().host).unpassSounds();
   if (profile_->pausesGameSounds) use(seams().host).unPauseGameSounds();
   ov::Time::timeScale = 1;
-  release(LevelHold::pause, "game time resumed");
+  releaseGameTime("game time resumed");
   use(seams().farm).resumeFarmTime();
 }
 

@@ -43,10 +43,14 @@ std::string shortestDecimal(double v);
 // and screens), left (a scene change out of it has begun).
 enum class LevelPhase { notStarted, targetStrip, playing, ending, over };
 
-// Why the level is held. help: a tutorial or help step (`isHelp`); pause: the game time is
-// stopped (`isGamePaused`: the pause panel, the continue offer, a shop's closing pause).
-enum class LevelHold { help, pause };
+// Why the level is held. help: a tutorial or help step (`isHelp`). The others stop the game
+// time (`isGamePaused` is set while any of them is held): panel, a panel over the level (the pause
+// panel, a farm plot's unlock popup); continueOffer, the offer to play on after a lost level (the
+// continue panel, the three-customers offer); levelEndScreen, a shop's pause under its level-end
+// screen.
+enum class LevelHold { help, panel, continueOffer, levelEndScreen };
 const char* nameOf(LevelHold h);
+inline bool stopsGameTime(LevelHold h) { return h != LevelHold::help; }
 
 // A flag others read as a bool and only its owner writes.
 template <class Owner>
@@ -91,6 +95,9 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   // Holds do not nest: a reason is held or not, and the last call wins. why goes to the log.
   void hold(LevelHold reason, const char* why);
   void release(LevelHold reason, const char* why);
+  // The game time runs again: every hold that stopped it goes, since they share the one time
+  // scale (the last resume wins, whoever paused).
+  void releaseGameTime(const char* why);
   bool isHeld(LevelHold reason) const;
   bool held() const { return !holds_.empty(); }
   // The level is played from now on (isGameStarted); enableCustomers calls it.
@@ -187,8 +194,9 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   void ResumeGame() override;
   shell::LevelFlags levelFlags() const override { return {isGameStarted, isGameOver, isGamePaused, isHelp}; }
   // Pause and resume do not nest: each sets or clears the pause flag with the time scale, and
-  // the last call wins.
-  void pauseGameTime();
+  // the last call wins. A pause says why (a panel when not told).
+  void pauseGameTime() { pauseGameTime(LevelHold::panel); }
+  void pauseGameTime(LevelHold why);
   void resumeGameTime();
 
   // --- exits: every way out saves the farm and goes through the loader scene ---
@@ -252,7 +260,8 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   void moveCurrentLevelOn();
   void writeReturnFlags(bool writeFail, int fail);
 
-  void setHoldFlag(LevelHold reason, bool on);
+  // The flags follow the holds.
+  void setHoldFlags();
 
   int shop_;
   const ShopProfile* profile_;

@@ -129,7 +129,7 @@ bool GameOverDecision::boostersShown() const {
 void GameOverDecision::offerContinue(const std::string& reason) {
   LevelManagerCore* m = manager();
   OffersGameOver* o = OffersGameOver::live();
-  m->pauseGameTime();
+  m->pauseGameTime(LevelHold::continueOffer);
   // The level stays held by its pause flag; the overlay's and the panels' own waits run.
   ov::Time::timeScale = 1;
   stage_ = Stage::Offering;
@@ -170,7 +170,7 @@ void GameOverDecision::closeOffer() {
   if (OffersGameOver* o = OffersGameOver::live()) levelend::closePanel(o->levelContinuePanel.get());
   ov::Time::timeScale = 1;
   if (LevelManagerCore* m = manager()) {
-    m->release(LevelHold::pause, "continue offer closed");
+    m->releaseGameTime("continue offer closed");
     use(m->seams().farm).resumeFarmTime();
   }
 }
@@ -180,7 +180,7 @@ void GameOverDecision::beforeGameOverSteps() {
   if (!m || stage_ == Stage::Ended) return;
   stage_ = Stage::Ended;
   m->endLevel("continue offer declined");
-  if (profile_->closingPausesLevel) m->hold(LevelHold::pause, "the level-end screen");
+  if (profile_->closingPausesLevel) m->hold(LevelHold::levelEndScreen, "the level-end screen");
   if (CustomerSpawner* sp = spawner()) {
     sp->MoveAllCustomerToOutShop();
     sp->collectAllCoins();
@@ -231,7 +231,7 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   LevelManagerCore* m = manager();
   if (!m) co_return;
   ov::Time::timeScale = 1;
-  m->release(LevelHold::pause, "level continued");
+  m->releaseGameTime("level continued");
   m->continueFor(extraSeconds);
   if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isHold = false;
 

@@ -42,7 +42,7 @@ void ThreeCustomersOffer::check3CustmerNeed() {
     sp->collectAllCoins();
   }
   if (m->gainedCoins < m->figures().levelTarget) {
-    m->pauseGameTime();
+    m->pauseGameTime(LevelHold::continueOffer);
     ov::Time::timeScale = 1;  // the panel animates while the level stays held
     showCharges();
     ov::GameObject* panel = cus3AddPanel.get();

@@ -75,7 +75,7 @@ TEST(Customer, PatienceHoldsWhilePausedHeldOrServedAndUnderTheFreeze) {
     std::function<void(Level&, CustomerCore*)> hold;
   };
   const Case cases[] = {
-      {"paused", [](Level& lv, CustomerCore*) { lv.m->hold(orchava::LevelHold::pause, "test"); }},
+      {"paused", [](Level& lv, CustomerCore*) { lv.m->hold(orchava::LevelHold::panel, "test"); }},
       {"tutorial", [](Level& lv, CustomerCore*) { lv.m->hold(orchava::LevelHold::help, "test"); }},
       {"serving", [](Level&, CustomerCore* c) { c->isServingToCustomer = true; }},
       {"frozen", [](Level& lv, CustomerCore*) { lv.m->isFreezeTime = true; }},
@@ -136,7 +136,7 @@ TEST(Customer, AnAcceptedItemAddsFiveSecondsOfPatienceWithoutCap) {
   lv.start(1);
   ASSERT_TRUE(lv.waitSeated(1));
   CustomerCore* c = lv.seated()[0];
-  lv.m->hold(orchava::LevelHold::pause, "test");
+  lv.m->hold(orchava::LevelHold::panel, "test");
   c->customerCurrentTime = 3;
   ASSERT_EQ(lv.serve("Milk"), c);
   EXPECT_FLOAT_EQ(c->customerCurrentTime, 8);
@@ -146,7 +146,7 @@ TEST(Customer, AnAcceptedItemAddsFiveSecondsOfPatienceWithoutCap) {
   ASSERT_EQ(lv.serve("Fish"), c);
   EXPECT_FLOAT_EQ(c->customerCurrentTime, 25);
   c->isServingToCustomer = false;
-  lv.m->release(orchava::LevelHold::pause, "test");
+  lv.m->release(orchava::LevelHold::panel, "test");
   lv.app.runFor(0.2);  // before the check mark sends the customer out
   EXPECT_FLOAT_EQ(c->barValue(), 20);
 }
@@ -162,7 +162,7 @@ TEST(Customer, TheTipNeedsHalfTheBarAndIsPaidOnce) {
     lv.start(1);
     ASSERT_TRUE(lv.waitSeated(1));
     CustomerCore* c = lv.seated()[0];
-    lv.m->hold(orchava::LevelHold::pause, "test");
+    lv.m->hold(orchava::LevelHold::panel, "test");
     c->customerTimer->setValue(k.bar, false);
     c->createCoins(12);
     ASSERT_EQ(piles(lv).size(), 1u);

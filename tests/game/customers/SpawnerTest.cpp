@@ -80,7 +80,7 @@ TEST(CustomerSpawner, NobodyArrivesWhilePausedHeldOrOver) {
   auto holding = [](LevelHold h) {
     return [h](LevelManagerCore* m, bool on) { on ? m->hold(h, "test") : m->release(h, "test"); };
   };
-  for (const Case& c : {Case{"paused", holding(LevelHold::pause), true}, Case{"tutorial", holding(LevelHold::help), true},
+  for (const Case& c : {Case{"paused", holding(LevelHold::panel), true}, Case{"tutorial", holding(LevelHold::help), true},
                         Case{"over", [](LevelManagerCore* m, bool) { m->endLevel("test"); }, false}}) {
     Level lv(kGrainShop);
     lv.setRows(tomatoRows(3));

@@ -248,6 +248,8 @@ TEST(Continue, DecliningEndsTheLevelLost) {
   EXPECT_FALSE(shown(lv.panels->levelContinuePanel));
   EXPECT_TRUE(lv.m->isGameOver);
   EXPECT_TRUE(lv.m->isGamePaused);  // the later shops also hold the ended level
+  EXPECT_TRUE(lv.m->isHeld(LevelHold::levelEndScreen));
+  EXPECT_FALSE(lv.m->isHeld(LevelHold::continueOffer)) << "the offer's hold went with its panel";
   EXPECT_EQ(ov::Time::timeScale, 1.f);
   lv.runToPanel();
   EXPECT_TRUE(shown(lv.panels->LevelFail));

@@ -126,6 +126,7 @@ TEST(GameOver, TheVegShopMakesNoContinueOfferAtMainLevelsOneAndTwo) {
     } else {
       EXPECT_FALSE(lv.m->isGameOver);
       EXPECT_TRUE(lv.m->isGamePaused);
+      EXPECT_TRUE(lv.m->isHeld(LevelHold::continueOffer)) << "the offer holds the level";
       EXPECT_TRUE(shown(lv.panels->levelContinuePanel));
       EXPECT_FALSE(shown(lv.panels->gameOverPanel));
     }

@@ -124,11 +124,11 @@ TEST(LevelPause, PausesDoNotNestAndStopTheClock) {
   EXPECT_EQ(lv.rec.count("resumeFarmTime"), 1);
 
   // The flag alone holds the clock as well, and so does a tutorial step.
-  lv.m->hold(orchava::LevelHold::pause, "test");
+  lv.m->hold(orchava::LevelHold::panel, "test");
   tm = lv.m->tm;
   lv.app.frames(60);
   EXPECT_EQ(lv.m->tm, tm);
-  lv.m->release(orchava::LevelHold::pause, "test");
+  lv.m->release(orchava::LevelHold::panel, "test");
   lv.m->hold(orchava::LevelHold::help, "test");
   lv.app.frames(60);
   EXPECT_EQ(lv.m->tm, tm);

@@ -18,15 +18,37 @@ TEST(LevelHolds, EachReasonIsHeldOrNotAndItsFlagFollows) {
 
   lv.m->hold(LevelHold::help, "a lesson");
   lv.m->hold(LevelHold::help, "the same lesson again");
-  lv.m->hold(LevelHold::pause, "the pause panel");
+  lv.m->hold(LevelHold::panel, "the pause panel");
   EXPECT_TRUE(lv.m->isHelp);
   EXPECT_TRUE(lv.m->isGamePaused);
   lv.m->release(LevelHold::help, "lesson done");
   EXPECT_FALSE(lv.m->isHelp) << "holds do not nest";
   EXPECT_TRUE(lv.m->isGamePaused) << "another reason stays";
   lv.m->release(LevelHold::help, "released twice");
-  lv.m->release(LevelHold::pause, "resumed");
+  lv.m->release(LevelHold::panel, "resumed");
   EXPECT_FALSE(lv.m->held());
+}
+
+// The holds that stop the game time share one time scale: the level is paused while any is held,
+// and a resume (whoever paused) lets the time run again, as the last call wins.
+TEST(LevelHolds, TheGameTimeStandsWhileAnyOfItsHoldsIsSetAndAResumeEndsThemAll) {
+  ShopLevel lv(kGrainShop, 60);
+  lv.runStrip();
+  lv.m->pauseGameTime();
+  EXPECT_TRUE(lv.m->isHeld(LevelHold::panel)) << "a pause not told why is a panel's";
+  lv.m->pauseGameTime(LevelHold::continueOffer);
+  lv.m->hold(LevelHold::help, "a lesson");
+  EXPECT_TRUE(lv.m->isGamePaused);
+  lv.m->release(LevelHold::panel, "the panel closed");
+  EXPECT_TRUE(lv.m->isGamePaused) << "the offer still holds the time";
+  EXPECT_FALSE(stopsGameTime(LevelHold::help));
+  lv.m->hold(LevelHold::panel, "a panel again");
+  lv.m->resumeGameTime();
+  EXPECT_FALSE(lv.m->isGamePaused);
+  EXPECT_FALSE(lv.m->isHeld(LevelHold::panel));
+  EXPECT_FALSE(lv.m->isHeld(LevelHold::continueOffer));
+  EXPECT_EQ(ov::Time::timeScale, 1);
+  EXPECT_TRUE(lv.m->isHelp) << "a resume is no end of a lesson";
 }
 
 TEST(LevelHolds, AHoldOfMoreThanAMinuteIsNamedOnce) {
