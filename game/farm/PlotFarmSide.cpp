@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/farm/Animals.h"
 #include "game/farm/FarmShared.h"
 #include "game/farm/PlotController.h"
 #include "game/farm/PlotKind.h"
@@ -79,10 +80,17 @@ void PlotFarmSide::StartFarmIdleTimeChecker() {
   farmIdleTimeCheckerCoroutine = startRoutine(FarmIdleTimeCheckThenShowFieldNextTask());
 }
 
+bool PlotFarmSide::anyFarmPopupShown() const {
+  for (const ov::Ref<ov::GameObject>* p : {&growPopUp, &statusPopUp, &cowFeedPopUp, &henFeedPopUp, &sheepFeedPopUp})
+    if (ov::shown(p->get())) return true;
+  return false;
+}
+
 ov::Routine PlotFarmSide::FarmIdleTimeCheckThenShowFieldNextTask() {
-  co_await ov::seconds(kIdleDelay);
-  if (ov::shown(growPopUp.get()) || ov::shown(statusPopUp.get())) co_return;
+  co_await ov::seconds(kind_->idleDelay);
+  if (anyFarmPopupShown()) co_return;
   if (PlotController* p = plots.get()) p->ShowFarmFieldNextTask();
+  else if (AnimalController* a = animals.get()) a->ShowFarmFieldNextTask();
 }
 
 void PlotFarmSide::deactivateCurrentPopUp() {

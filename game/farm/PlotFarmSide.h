@@ -13,7 +13,10 @@
 
 namespace orchava {
 
+class Animal;
+class AnimalController;
 class FarmPlot;
+class FishPond;
 class LevelManagerCore;
 class ViewSwitch;
 class PlotController;
@@ -21,9 +24,6 @@ struct PlotKind;
 
 class PlotFarmSide : public ov::Component {
  public:
-  // The farm hint's delay after a tool is lifted (the Animal farm's is 2 s).
-  static constexpr float kIdleDelay = 0.5f;
-
   explicit PlotFarmSide(const PlotKind& kind);
   ~PlotFarmSide() override;
   void awake() override;
@@ -46,6 +46,18 @@ class PlotFarmSide : public ov::Component {
   ov::Ref<FarmPlot>& currentPopUpFruit = currentPopUpPlot;
   ov::RoutineHandle farmIdleTimeCheckerCoroutine;
 
+  // The Animal farm: one feed popup per kind (its first child holds the feed face at child 0
+  // and the collect face at child 1), the pond's popup, the animal of the open popup, the
+  // collect note shown while products wait, the plot manager and the pond, and the unlock
+  // schedule whose level gates apply while it exists. The status popup is statusPopUp.
+  ov::Ref<ov::GameObject> cowFeedPopUp, henFeedPopUp, sheepFeedPopUp, fishPopUp;
+  ov::Ref<ov::GameObject>& animalStatusPopUp = statusPopUp;
+  ov::Ref<Animal> currentPopUpAnimal;
+  ov::Ref<ov::GameObject> displayCollectText;
+  ov::Ref<AnimalController> animals;
+  ov::Ref<FishPond> fishPond;
+  ov::Ref<ov::Component> anmlUnlock;
+
   std::shared_ptr<PlotHub> hub = std::make_shared<NoPlotHub>();
   std::shared_ptr<PlotStore> store = std::make_shared<NoPlotStore>();
   std::shared_ptr<PlotTutorial> tutorial = std::make_shared<NoPlotTutorial>();
@@ -60,8 +72,10 @@ class PlotFarmSide : public ov::Component {
   bool isGameOver() const;
   bool isGamePaused() const;
 
-  // Restarts the hint: kIdleDelay later, with no popup open, the plot manager points at the
-  // farm's next task.
+  // A feed, grow or status popup of the farm is shown.
+  bool anyFarmPopupShown() const;
+  // Restarts the hint: the kind's idle delay later, with no popup open, the plot manager points
+  // at the farm's next task.
   void StartFarmIdleTimeChecker();
   ov::Routine FarmIdleTimeCheckThenShowFieldNextTask();
   // Hides the open farm popup (the tap on the open land).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/farm/FarmShared.h"
+#include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/level/fruit/FruitShopGameManager.h"
 #include "game/level/grain/GrainShopGameManager.h"
@@ -123,6 +124,40 @@ const PlotKind& fruitPlots() {
       // The schedule gives these kinds tree 0 at state 2, so the one tree bought is tree 1.
       .lockIdOne = {"GrapesTree", "BerrysTree"},
       .cropState = &cropStateOf<FruitShopGameManager>,
+  };
+  return k;
+}
+
+const PlotKind& animalPlots() {
+  static const PlotKind k{
+      .shop = kAnimalShop,
+      .plotClass = "Animal",
+      .codes = {{"Cow", &DataHolder::CowFoodPreparingTime},
+                {"Hen", &DataHolder::HenFoodPreparingTime},
+                {"Sheep", &DataHolder::SheepFoodPreparingTime}},
+      .codeFromName = false,
+      .stage0WhenActive = false,
+      .topRowOffsetY = 1.0f,
+      .anchorIsFirstChild = false,
+      .statusAtAnchorAfterStart = false,
+      .rainChild = 0,
+      .ripeHelpText = "",
+      .ripeHelpId = "",
+      .helpHiddenBeforeRipeShow = false,
+      .feedClearsHold = false,
+      .fadeAfterHarvest = false,
+      .harvestParticles = false,
+      .shopIndicatorAfterHarvest = true,
+      .iconScale = 1.0f,
+      .firstWateringFiveSeconds = false,
+      .package = "animalshop",
+      .parseFailMessage = "Unable to parse animalTargetDate.",
+      .shopName = "Animal_Shop",
+      .gates = {},
+      .lockRowNames = {},
+      .lockIdOne = {},
+      .cropState = &cropStateOf<AnimalShopGamemanager>,
+      .idleDelay = 2.0f,
   };
   return k;
 }

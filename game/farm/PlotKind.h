@@ -48,6 +48,8 @@ struct PlotKind {
   std::vector<std::string> lockIdOne;  // kinds whose bought plot is always row id 1
   // The level manager's cropCurrentState.
   int* (*cropState)(LevelManagerCore*);
+  // The farm hint's delay after a tool is lifted.
+  float idleDelay = 0.5f;
 
   bool isCode(const std::string& code) const;
   // The grow time of a code now (0 for an unknown code).
@@ -65,6 +67,9 @@ struct PlotKind {
 const PlotKind& grainPlots();
 const PlotKind& flowerPlots();
 const PlotKind& fruitPlots();
+// The Animal farm's producers (cows, hens, sheep): only the shop, the codes with their
+// production times, the date message and the level manager's state are read.
+const PlotKind& animalPlots();
 // The row of a shop (3, 4 or 5), null for the others.
 const PlotKind* plotKindOf(int shop);
 

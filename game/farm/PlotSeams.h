@@ -25,6 +25,13 @@ class NoPlotHub final : public PlotHub {
   bool collectProduct(const std::string&, int) override { return false; }
 };
 
+// The Animal floor's basket hub, keyed by producer ("Cow", "Hen", "Sheep", "FishPond"), also
+// tells the farm how many fish its basket holds: the pond asks for the farm's hint at 1 or less.
+class AnimalPlotHub : public PlotHub {
+ public:
+  virtual int fishNoOfHaving() const = 0;
+};
+
 // One plot row as the shop file holds it.
 struct FarmPlotRow {
   std::string name;

@@ -21,6 +21,7 @@ PlotTable tableOf(int shop) {
   switch (shop) {
     case kGrainShop: return {"Grains", "GrainName"};
     case kFlowerShop: return {"Flowers", "FlowerName"};
+    case kAnimalShop: return {"Animals", "AnimalName"};
     default: return {"Trees", "TreeName"};
   }
 }

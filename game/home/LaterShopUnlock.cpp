@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
 #include "game/Game.h"
+#include "game/farm/FishPond.h"
 
 namespace orchava {
 
@@ -323,6 +324,12 @@ void LaterShopUnlock::levelCompleted(int level) {
 }
 
 AnimalUnlock::AnimalUnlock() : ShopUnlock(kAnimalScene) {}
+
+void AnimalUnlock::initializeMachineValues() {
+  LaterShopUnlock::initializeMachineValues();
+  auto fish = states.find("Fish");
+  if (FishPond* pond = fishPond.get(); pond && fish != states.end()) pond->setFishPondStatus(fish->second);
+}
 FruitUnlock::FruitUnlock() : ShopUnlock(kFruitScene) {}
 FlowerUnlock::FlowerUnlock() : ShopUnlock(kFlowerScene) {}
 GrainUnlock::GrainUnlock() : ShopUnlock(kGrainScene) {}

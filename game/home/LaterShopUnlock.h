@@ -24,6 +24,7 @@
 namespace orchava {
 
 struct LaterShopUnlockTables;
+class FishPond;
 
 class LaterShopUnlock : public ov::Component, public LaterShopUnlockRows {
  public:
@@ -87,9 +88,12 @@ class ShopUnlock : public LaterShopUnlock, public SceneInstance<Self> {
   void onDestroy() override { this->releaseInstance(); }
 };
 
+// The Animal schedule also gives the fish pond its fish: the upgrade state of "Fish".
 class AnimalUnlock : public ShopUnlock<AnimalUnlock> {
  public:
   AnimalUnlock();
+  ov::Ref<FishPond> fishPond;
+  void initializeMachineValues() override;
 };
 class FruitUnlock : public ShopUnlock<FruitUnlock> {
  public:

@@ -48,5 +48,7 @@ PlotFarmSide* buildPlotFarm(const PlotFarmParts& parts, const PlotFarmLayout& la
 PlotFarmSide* buildGrainFarm(const PlotFarmParts& parts);
 PlotFarmSide* buildFlowerFarm(const PlotFarmParts& parts);
 PlotFarmSide* buildFruitFarm(const PlotFarmParts& parts);
+// The Animal farm (AnimalFarm.cpp): pens, animals, the fish pond and their popups.
+PlotFarmSide* buildAnimalFarm(const PlotFarmParts& parts);
 
 }  // namespace orchava::scenes

@@ -27,6 +27,8 @@
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/scenes/AnimalFloor.h"
 #include "game/scenes/FlowerFloor.h"
+#include "game/farm/FishPond.h"
+#include "game/farm/PlotFarmSide.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ShopRegistry.h"
@@ -342,6 +344,11 @@ LaterShop buildLaterShop(int shop) {
   if (shop == kGrainShop) side = buildGrainFarm(farm);
   if (shop == kFlowerShop) side = buildFlowerFarm(farm);
   if (shop == kFruitShop) buildFruitFarm(farm);
+  if (shop == kAnimalShop) {
+    side = buildAnimalFarm(farm);
+    if (side) side->anmlUnlock = unlock;
+    if (auto* a = dynamic_cast<AnimalUnlock*>(unlock); a && side) a->fishPond = side->fishPond;
+  }
   buildLevelEnd(managers, shop);
   return {o, levelLinks->spawner.get(), database, unlock, side};
 }
