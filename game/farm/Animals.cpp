@@ -501,7 +501,7 @@ bool AnimalController::IsCropReady() const {
 void AnimalController::ShowFarmFieldNextTask() {
   PlotFarmSide* s = side.get();
   FishPond* pond = s ? s->fishPond.get() : nullptr;
-  auto* hub = s ? dynamic_cast<AnimalPlotHub*>(s->hub.get()) : nullptr;
+  auto* hub = s ? dynamic_cast<AnimalFarmHub*>(s->hub.get()) : nullptr;
   // The pond takes the hint when it is short of fish, unless it is still behind its level: then
   // it has nothing to offer and the animals get the hint.
   if (pond && hub && hub->fishNoOfHaving() <= 1 && !pond->IsAnyPopupActiveOnScreen() && !pond->gated()) {

@@ -27,7 +27,7 @@ class NoPlotHub final : public PlotHub {
 
 // The Animal floor's basket hub, keyed by producer ("Cow", "Hen", "Sheep", "FishPond"), also
 // tells the farm how many fish its basket holds: the pond asks for the farm's hint at 1 or less.
-class AnimalPlotHub : public PlotHub {
+class AnimalFarmHub : public PlotHub {
  public:
   virtual int fishNoOfHaving() const = 0;
 };

@@ -47,12 +47,16 @@ const ReleaseRow* releaseOf(const std::string& code) {
 }
 
 // The harvest side the farm puts its yields into.
-class AnimalPlotHub final : public PlotHub {
+class AnimalPlotHub final : public AnimalFarmHub {
  public:
   explicit AnimalPlotHub(ProductController* hub) : hub_(hub) {}
   bool collectProduct(const std::string& id, int amount) override {
     ProductController* h = hub_.get();
     return h && h->collectProduct(id, amount);
+  }
+  int fishNoOfHaving() const override {
+    const ProductController* h = hub_.get();
+    return h ? h->fishNoOfHaving : 0;
   }
 
  private:

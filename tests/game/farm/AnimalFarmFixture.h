@@ -28,7 +28,7 @@
 namespace animalfarmtest {
 
 // A basket hub that takes what fits in its room, by producer.
-class StandInAnimalHub final : public orchava::AnimalPlotHub {
+class StandInAnimalHub final : public orchava::AnimalFarmHub {
  public:
   int room = 1000;
   int fish = 0;

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/farm/CropStatus.h"
 #include "game/shell/Toasts.h"
+#include "game/stations/animal/ProductController.h"
 #include "AnimalFarmFixture.h"
 
 namespace {
@@ -157,6 +158,26 @@ TEST(AnimalFarm, AFedCowSurvivesLeavingAndComingBack) {
   EXPECT_FALSE(cow->isPrepared);
   f.wait(f.productionTime("Cow") + 1);
   EXPECT_TRUE(cow->isPrepared);
+}
+
+TEST(AnimalFarm, TheFarmsHarvestsGoIntoTheFloorsBasketsWhichTellThePondItsFish) {
+  AnimalFarm f;
+  f.openRow("Cow", 0, 1, -1);
+  f.app->load(kAnimalShop);
+  f.app->frames(2);
+  PlotFarmSide* side = PlotFarmSide::forShop(kAnimalShop);
+  ASSERT_TRUE(side);
+  auto* hub = dynamic_cast<AnimalFarmHub*>(side->hub.get());
+  ASSERT_TRUE(hub) << "the floor joins its basket hub to the farm";
+  ProductController* baskets = f.app->component<ProductController>("ProductController");
+  ASSERT_TRUE(baskets);
+  int milk = baskets->milkNoOfHaving;
+  Animal* cow = side->animals->animalsOf("Cow")->front()->getComponent<Animal>();
+  ASSERT_TRUE(cow->isPrepared);
+  cow->collectProduct();
+  EXPECT_EQ(baskets->milkNoOfHaving, milk + 2);
+  baskets->fishNoOfHaving = 3;
+  EXPECT_EQ(hub->fishNoOfHaving(), 3);
 }
 
 // --- the pond ---
