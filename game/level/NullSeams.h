@@ -69,6 +69,32 @@ class NoVegFarmTutorial final : public FarmTutorial {
   ov::GameObject* EnterToShopHelpBackground() override { return nullptr; }
 };
 
+// The level challenge is not built: no warning holds a decline, no challenge counts a level.
+class NoLevelChallenge final : public LevelChallenge {
+ public:
+  bool CheckLevelChallenge() override { return false; }
+  void CheckContinueGameChallengeStatus(int, bool) override {}
+};
+
+// Unlocking a shop for free is not built: every shop counts as unlocked.
+class NoFreeShopOffer final : public FreeShopOffer {
+ public:
+  bool IsAllShopsUnlocked() override { return true; }
+  void ShowNextFreelyUnlockingShop() override {}
+};
+
+// The instant unlock panel is not built.
+class NoInstantUnlockPanel final : public InstantUnlockPanel {
+ public:
+  void hideInstantUnlockPanel() override {}
+};
+
+// The Fruit cake oven (and its choice popup) is not built.
+class NoCakeOven final : public CakeSelectPopup {
+ public:
+  void hideCakeSelectPopup() override {}
+};
+
 // The Flower shop's bouquet maker is not built.
 class NoBouquetMaker final : public BouquetMaker {
  public:
@@ -141,6 +167,11 @@ class NoLaterShopStationHost final : public StationHost {
   int itemStatus(const std::string&) override { return 0; }
   void playToast(const std::string&) override {}
   void hideStationHelps() override {}
+};
+// A scene without an unlock schedule opens nothing when a level is first cleared.
+class NoLevelOpenings final : public LevelOpenings {
+ public:
+  void levelCompleted(int) override {}
 };
 class NoGameOverDecision final : public GameOverCheck {
  public:

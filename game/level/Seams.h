@@ -32,6 +32,7 @@ class LevelHost {
   virtual void closeGameOverPanel() = 0;
   virtual void showKitchenUpgradePanel() = 0;
   // The level-challenge panel and its popups.
+  virtual bool isLevelChallengePanelShown() = 0;
   virtual void closeLevelChallenge() = 0;
   // The hurry-up popup routine (count, isTimer, showStatus), started on the level manager.
   virtual void checkLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus) = 0;
@@ -64,6 +65,44 @@ class UnlockSchedule {
   virtual bool isTutorialHelpIconShown() = 0;
   // The schedule exists and its level-2 lesson is not shown.
   virtual bool maySelectPopupHideOnPause() = 0;
+};
+
+// The level challenge (a run of levels against the clock) as a level's end asks it.
+class LevelChallenge {
+ public:
+  virtual ~LevelChallenge() = default;
+  // True when it opened the running challenge's quit warning.
+  virtual bool CheckLevelChallenge() = 0;
+  virtual void CheckContinueGameChallengeStatus(int level, bool clearedForTheFirstTime) = 0;
+};
+
+// The free shop offered after the first clear of the last level.
+class FreeShopOffer {
+ public:
+  virtual ~FreeShopOffer() = default;
+  virtual bool IsAllShopsUnlocked() = 0;
+  virtual void ShowNextFreelyUnlockingShop() = 0;
+};
+
+// The shop's unlock schedule: the openings of a level cleared for the first time.
+class LevelOpenings {
+ public:
+  virtual ~LevelOpenings() = default;
+  virtual void levelCompleted(int level) = 0;
+};
+
+// The instant unlock panel, closed when a level's end panel opens.
+class InstantUnlockPanel {
+ public:
+  virtual ~InstantUnlockPanel() = default;
+  virtual void hideInstantUnlockPanel() = 0;
+};
+
+// The Fruit cake oven's choice popup, closed when a level's end panel opens.
+class CakeSelectPopup {
+ public:
+  virtual ~CakeSelectPopup() = default;
+  virtual void hideCakeSelectPopup() = 0;
 };
 
 // The customers of the level: the spawner and the tutorial customers beside it.

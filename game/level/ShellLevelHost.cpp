@@ -58,6 +58,9 @@ void ShellLevelHost::closeGameOverPanel() {
 void ShellLevelHost::showKitchenUpgradePanel() {
   if (Offers* o = offers()) o->ShowKitchenUpgradePanel();
 }
+bool ShellLevelHost::isLevelChallengePanelShown() {
+  return offers() && shownPanel(offers()->levelChallengePanel.get());
+}
 void ShellLevelHost::closeLevelChallenge() {
   if (Offers* o = offers()) levelend::closePanel(o->levelChallengePanel.get());
 }

@@ -23,6 +23,7 @@ class ShellLevelHost : public LevelHost {
   bool isGameOverPanelShown() override;
   void closeGameOverPanel() override;
   void showKitchenUpgradePanel() override;
+  bool isLevelChallengePanelShown() override;
   void closeLevelChallenge() override;
   void checkLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus) override;
   void requestInterstitial() override;

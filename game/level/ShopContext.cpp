@@ -35,7 +35,9 @@ std::vector<std::string> ShopSeams::unbound() const {
                   Named{"BouquetMaker", bouquet}, Named{"IdleHints", hints}, Named{"StorePanel", store},
                   Named{"DownloadCache", downloads}, Named{"ToastHandover", toasts}, Named{"StationHost", stations},
                   Named{"StationHints", stationHints}, Named{"Achievements", achievements}, Named{"MoveStyle", moves},
-                  Named{"ShopTutorial", tutorial}, Named{"FarmTutorial", farmTutorial}})
+                  Named{"ShopTutorial", tutorial}, Named{"FarmTutorial", farmTutorial}, Named{"LevelChallenge", challenge},
+                  Named{"FreeShopOffer", freeShop}, Named{"LevelOpenings", openings},
+                  Named{"InstantUnlockPanel", instantUnlock}, Named{"CakeSelectPopup", cakePopup}})
     if (!n.bound) out.emplace_back(n.name);
   return out;
 }
@@ -86,5 +88,11 @@ MoveStyle& use(MoveStyle* s) { return s ? *s : unboundRole<NoStraightMoveSetting
 
 ShopTutorial& use(ShopTutorial* s) { return s ? *s : unboundRole<NoLaterShopTutorial>("ShopTutorial"); }
 FarmTutorial& use(FarmTutorial* s) { return s ? *s : unboundRole<NoVegFarmTutorial>("FarmTutorial"); }
+
+LevelChallenge& use(LevelChallenge* s) { return s ? *s : unboundRole<NoLevelChallenge>("LevelChallenge"); }
+FreeShopOffer& use(FreeShopOffer* s) { return s ? *s : unboundRole<NoFreeShopOffer>("FreeShopOffer"); }
+LevelOpenings& use(LevelOpenings* s) { return s ? *s : unboundRole<NoLevelOpenings>("LevelOpenings"); }
+InstantUnlockPanel& use(InstantUnlockPanel* s) { return s ? *s : unboundRole<NoInstantUnlockPanel>("InstantUnlockPanel"); }
+CakeSelectPopup& use(CakeSelectPopup* s) { return s ? *s : unboundRole<NoCakeOven>("CakeSelectPopup"); }
 
 }  // namespace orchava

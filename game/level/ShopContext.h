@@ -36,6 +36,11 @@ struct ShopSeams {
   MoveStyle* moves = nullptr;
   ShopTutorial* tutorial = nullptr;
   FarmTutorial* farmTutorial = nullptr;
+  LevelChallenge* challenge = nullptr;
+  FreeShopOffer* freeShop = nullptr;
+  LevelOpenings* openings = nullptr;
+  InstantUnlockPanel* instantUnlock = nullptr;
+  CakeSelectPopup* cakePopup = nullptr;
 
   // The names of the roles left unbound.
   std::vector<std::string> unbound() const;
@@ -93,5 +98,10 @@ Achievements& use(Achievements* s);
 MoveStyle& use(MoveStyle* s);
 ShopTutorial& use(ShopTutorial* s);
 FarmTutorial& use(FarmTutorial* s);
+LevelChallenge& use(LevelChallenge* s);
+FreeShopOffer& use(FreeShopOffer* s);
+LevelOpenings& use(LevelOpenings* s);
+InstantUnlockPanel& use(InstantUnlockPanel* s);
+CakeSelectPopup& use(CakeSelectPopup* s);
 
 }  // namespace orchava

@@ -402,28 +402,22 @@ LevelManagerCore* managerUnder(GameObject* root) {
   return go ? go->getComponent<LevelManagerCore>() : nullptr;
 }
 
-LevelEndLinks endLinks(int shop) {
-  LevelEndLinks l;
-  l.isLevelChallengePanelShown = [] { return alive(Offers::instance) && ov::shown(Offers::instance->levelChallengePanel.get()); };
-  l.closeLevelChallengePanel = [] {
-    if (alive(Offers::instance)) levelend::closePanel(Offers::instance->levelChallengePanel.get());
-  };
-  l.destroyHandObject = [shop] {
-    if (ServingFlight* f = ServingFlight::forShop(shop)) f->destroyHandObject();
-  };
-  l.jumpToShop = [shop] {
-    if (ViewSwitch* v = ViewSwitch::forShop(shop)) v->jumpToShop();
-  };
-  if (shop == kVegShop)
-    l.levelCompleted = [](int level) {
+// The shop's unlock schedule, found when a level is first cleared: the Veg UnlockTable or the
+// later shop's own.
+class ShopScheduleOpenings final : public LevelOpenings {
+ public:
+  explicit ShopScheduleOpenings(int shop) : shop_(shop) {}
+  void levelCompleted(int level) override {
+    if (shop_ == kVegShop) {
       if (alive(UnlockTable::instance)) UnlockTable::instance->levelCompleted(level);
-    };
-  else
-    l.levelCompleted = [shop](int level) {
-      if (LaterShopUnlock* u = LaterShopUnlock::forShop(shop)) u->levelCompleted(level);
-    };
-  return l;
-}
+    } else if (LaterShopUnlock* u = LaterShopUnlock::forShop(shop_)) {
+      u->levelCompleted(level);
+    }
+  }
+
+ private:
+  int shop_;
+};
 
 void linkManager(LevelManagerCore* m, GameOverDecision* decision, LevelEndScreen* screen) {
   Ref<LevelEndScreen> s = screen;
@@ -531,12 +525,11 @@ void buildLevelEnd(GameObject* root, int shop) {
   GameObject* managerObject = m->gameObject();
   if (!managerObject->getComponent<LevelScore>()) managerObject->addComponent<LevelScore>();
   auto* decision = managerObject->addComponent<GameOverDecision>(shop);
-  decision->links = endLinks(shop);
+  if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.openings = ctx->own<ShopScheduleOpenings>(shop);
 
   const ShopRow& row = shopRow(shop);
   LevelEndScreen* screen = row.addLevelEndScreen(GameObject::create(levelEndProfile(shop).className, root));
   row.linkLevelEndDatabase(screen, m);
-  screen->links = decision->links;
   screen->timeOutInfo = o->timeOutInfo;
   screen->timeOutClock = Sprites::emoji(kClock);
   screen->outOfCustomers = Sprites::emoji(kWalking);

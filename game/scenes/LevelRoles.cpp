@@ -28,6 +28,10 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   // tutorial's farm steps are not built.
   s.tutorial = ctx.own<NoLaterShopTutorial>();
   s.farmTutorial = ctx.own<NoVegFarmTutorial>();
+  s.challenge = ctx.own<NoLevelChallenge>();
+  s.freeShop = ctx.own<NoFreeShopOffer>();
+  s.instantUnlock = ctx.own<NoInstantUnlockPanel>();
+  s.cakePopup = ctx.own<NoCakeOven>();
 }
 
 }  // namespace orchava::scenes

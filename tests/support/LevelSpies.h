@@ -23,6 +23,7 @@ struct LevelHostSpy final : orchava::LevelHost {
     std::function<bool()> isGameOverPanelShown;
     std::function<void()> closeGameOverPanel;
     std::function<void()> showKitchenUpgradePanel;
+    std::function<bool()> isLevelChallengePanelShown;
     std::function<void()> closeLevelChallenge;
     std::function<void(int,bool,bool)> checkLastFewCustomersOrTimeHelp;
     std::function<void()> requestInterstitial;
@@ -51,6 +52,7 @@ struct LevelHostSpy final : orchava::LevelHost {
   bool isGameOverPanelShown() override { return when.isGameOverPanelShown ? when.isGameOverPanelShown() : orchava::use(real).isGameOverPanelShown(); }
   void closeGameOverPanel() override { when.closeGameOverPanel ? when.closeGameOverPanel() : orchava::use(real).closeGameOverPanel(); }
   void showKitchenUpgradePanel() override { when.showKitchenUpgradePanel ? when.showKitchenUpgradePanel() : orchava::use(real).showKitchenUpgradePanel(); }
+  bool isLevelChallengePanelShown() override { return when.isLevelChallengePanelShown ? when.isLevelChallengePanelShown() : orchava::use(real).isLevelChallengePanelShown(); }
   void closeLevelChallenge() override { when.closeLevelChallenge ? when.closeLevelChallenge() : orchava::use(real).closeLevelChallenge(); }
   void checkLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus) override { when.checkLastFewCustomersOrTimeHelp ? when.checkLastFewCustomersOrTimeHelp(count, isTimer, showStatus) : orchava::use(real).checkLastFewCustomersOrTimeHelp(count, isTimer, showStatus); }
   void requestInterstitial() override { when.requestInterstitial ? when.requestInterstitial() : orchava::use(real).requestInterstitial(); }
@@ -82,6 +84,21 @@ struct CustomerFlowSpy final : orchava::CustomerFlow {
 struct StorePanelSpy final : orchava::StorePanel {
   std::function<void()> f;
   void showStoreBoosterTab() override { f(); }
+};
+struct LevelOpeningsSpy final : orchava::LevelOpenings {
+  std::function<void(int)> f;
+  void levelCompleted(int level) override { f(level); }
+};
+struct LevelChallengeSpy final : orchava::LevelChallenge {
+  std::function<bool()> f;  // the quit warning
+  bool CheckLevelChallenge() override { return f(); }
+  void CheckContinueGameChallengeStatus(int, bool) override {}
+};
+struct FreeShopOfferSpy final : orchava::FreeShopOffer {
+  bool allUnlocked = true;
+  int offers = 0;
+  bool IsAllShopsUnlocked() override { return allUnlocked; }
+  void ShowNextFreelyUnlockingShop() override { ++offers; }
 };
 
 

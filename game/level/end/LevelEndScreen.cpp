@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/ads/Advertising.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ServingFlight.h"
+#include "game/level/ShopContext.h"
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/level/end/LevelEndTuning.h"
 #include "game/level/end/PanelStack.h"
@@ -25,6 +27,7 @@
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/InApp_NoAds.h"
+#include "game/shell/NullRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/Sounds.h"
@@ -239,8 +242,9 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
   if (!m || !o) co_return;
 
   if (profile_->panelClosesDoubleCoins) closePanel(o->doubleCoinsPanel.get());
-  callLink(links.hideInstantUnlockPanel);
-  if (profile_->hidesCakePopup) callLink(links.hideCakeSelectPopup);
+  const ShopSeams& roles = ShopContext::seamsOf(this);
+  use(roles.instantUnlock).hideInstantUnlockPanel();
+  if (profile_->hidesCakePopup) use(roles.cakePopup).hideCakeSelectPopup();
   setShown(o->LevelFail.get(), false);
   setShown(o->LevelSuccess.get(), false);
   if (!profile_->panelClosesDoubleCoins) setShown(o->challengeButton.get(), false);
@@ -266,7 +270,8 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
     setText(o->levelFailTargetCount, std::to_string(levelTarget()));
     setShown(o->LevelFail.get(), true);
     if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playGameLostSound();
-    if (profile_->reportsChallenge) callLink(links.CheckContinueGameChallengeStatus, currentPlayingLevel(), false);
+    if (profile_->reportsChallenge)
+      use(ShopContext::seamsOf(this).challenge).CheckContinueGameChallengeStatus(currentPlayingLevel(), false);
     unit->commit();
     unit.reset();
     co_await ov::seconds(0.1);
@@ -289,12 +294,19 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
   closingSteps();
 }
 
+void LevelEndScreen::suggestUpgrade() {
+  static shell::NoUpgradeSuggestion none;
+  ShopContext* c = ShopContext::of(this);
+  (c && c->upgrade ? *c->upgrade : none).chekctUpdateItem();
+}
+
 void LevelEndScreen::closingSteps() {
   LevelManagerCore* m = manager();
   if (!m) return;
   checkFreeVideoButton();
-  if (profile_->dropsHandObject) callLink(links.destroyHandObject);
-  callLink(links.chekctUpdateItem);
+  if (profile_->dropsHandObject)
+    if (ServingFlight* f = ServingFlight::forShop(shop_)) f->destroyHandObject();
+  suggestUpgrade();
   if (profile_->refreshesAtClose) displayTotaCoinsAndGems();
   if (profile_->hidesSelectPopup) setShown(m->selectPopup.get(), false);
   isWatchedDoubleCoinsVideo = false;
@@ -386,12 +398,13 @@ void LevelEndScreen::isNewLevelUnlocked() {
   LevelManagerCore* m = manager();
   OffersGameOver* o = offers();
   int level = currentPlayingLevel();
+  const ShopSeams& roles = ShopContext::seamsOf(this);
   if (!m || mainLevel() != level) {
-    if (profile_->reportsChallenge) callLink(links.CheckContinueGameChallengeStatus, level, false);
+    if (profile_->reportsChallenge) use(roles.challenge).CheckContinueGameChallengeStatus(level, false);
     return;
   }
   raiseMainLevel();
-  callLink(links.levelCompleted, level);
+  use(roles.openings).levelCompleted(level);
   if (isLevelUpLevel(level) && events()) events()->levelUpEvent(level, profile_->shopName, shortestDecimal(m->tm));
   checkBonusGems();
   if (events()) events()->shopProgress(level, profile_->shopName);
@@ -401,8 +414,8 @@ void LevelEndScreen::isNewLevelUnlocked() {
   m->buyGems(gems);
   gemsCredited_ += gems;
   AddBonusGems(gems);
-  if (level == kLastLevel && !askLink(links.IsAllShopsUnlocked, true)) callLink(links.ShowNextFreelyUnlockingShop);
-  if (profile_->reportsChallenge) callLink(links.CheckContinueGameChallengeStatus, level, true);
+  if (level == kLastLevel && !use(roles.freeShop).IsAllShopsUnlocked()) use(roles.freeShop).ShowNextFreelyUnlockingShop();
+  if (profile_->reportsChallenge) use(roles.challenge).CheckContinueGameChallengeStatus(level, true);
 }
 
 void LevelEndScreen::checkBonusGems() {

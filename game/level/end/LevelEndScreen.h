@@ -18,7 +18,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
-#include "game/level/end/LevelEndLinks.h"
 #include "game/level/Seams.h"
 #include "game/persistence/LevelEndUnit.h"
 #include "game/shell/SceneRoles.h"
@@ -86,7 +85,6 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
   int shopNumber() const { return shop_; }
   const LevelEndProfile& profile() const { return *profile_; }
 
-  LevelEndLinks links;
   ov::Ref<ov::Text> farmTotalGems;
   ov::Text* farmTotalGemsText() const override;
   ov::Ref<ov::GameObject> coinsParent, coinsDestination, watchVideoPanel, allLevelsCompletedPopUp, targetPopUp;
@@ -164,6 +162,8 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
   std::optional<LevelEndUnit> beginUnit();
   bool targetReached() const;
   void closingSteps();
+  // The upgrade suggestion on the game-over panel.
+  void suggestUpgrade();
   OffersGameOver* offers() const;
 
   int shop_;

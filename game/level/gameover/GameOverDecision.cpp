@@ -11,6 +11,9 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
+#include "game/level/ServingFlight.h"
+#include "game/level/ShopContext.h"
+#include "game/level/ViewSwitch.h"
 #include "game/level/end/LevelEndScreen.h"
 #include "game/level/end/LevelEndTuning.h"
 #include "game/level/end/PanelStack.h"
@@ -153,15 +156,16 @@ void GameOverDecision::offerContinue(const std::string& reason) {
 void GameOverDecision::closePopUp() {
   if (stage_ != Stage::Offering) return;
   // A running level challenge first warns that quitting loses it; closing the warning declines.
-  if (profile_->levelChallenge && !askLink(links.isLevelChallengePanelShown, false) &&
-      askLink(links.CheckLevelChallenge, false))
+  const ShopSeams& roles = ShopContext::seamsOf(this);
+  if (profile_->levelChallenge && !use(roles.host).isLevelChallengePanelShown() &&
+      use(roles.challenge).CheckLevelChallenge())
     return;
   ShowGameOver();
 }
 
 void GameOverDecision::ShowGameOver() {
   if (stage_ != Stage::Offering) return;
-  if (profile_->levelChallenge) callLink(links.closeLevelChallengePanel);
+  if (profile_->levelChallenge) use(ShopContext::seamsOf(this).host).closeLevelChallenge();
   closeOffer();
   beforeGameOverSteps();
 }
@@ -225,7 +229,7 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   // The automatic variant's video offer promises (and gives) its own few seconds.
   if (levelContinuedSource == "VideoAd" && o && ov::shown(o->continueWithAutoModePanel.get()))
     extraSeconds = OffersGameOver::kAutoModeVideoSeconds;
-  if (profile_->levelChallenge) callLink(links.closeLevelChallengePanel);
+  if (profile_->levelChallenge) use(ShopContext::seamsOf(this).host).closeLevelChallenge();
   co_await ov::endOfFrame();
 
   LevelManagerCore* m = manager();
@@ -276,12 +280,12 @@ void GameOverDecision::newCustomerBatch(CustomerSpawner& sp, int n) {
 // --- back to the shop floor ------------------------------------------------------------------------
 
 void GameOverDecision::SwitchShop() {
-  callLink(links.destroyHandObject);
+  if (ServingFlight* f = ServingFlight::forShop(shop_)) f->destroyHandObject();
   if (LevelManagerCore* m = manager()) {
     setShown(m->mainCamera.get(), false);
     setShown(m->secondCamera.get(), true);
   }
-  callLink(links.jumpToShop);
+  if (ViewSwitch* v = ViewSwitch::forShop(shop_)) v->jumpToShop();
 }
 
 }  // namespace orchava

@@ -11,7 +11,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/level/end/LevelEndLinks.h"
 #include "game/level/Seams.h"
 
 namespace orchava {
@@ -55,7 +54,6 @@ class GameOverDecision : public ov::Component, public GameOverCheck {
   const GameOverProfile& profile() const { return *profile_; }
   Stage stage() const { return stage_; }
 
-  LevelEndLinks links;
   // The Veg forced help pointers.
   ov::Ref<ov::GameObject> ForceGoToFarmHelp, ForceGoToShopHelp;
 

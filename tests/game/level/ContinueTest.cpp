@@ -260,7 +260,9 @@ TEST(Continue, TheVegDeclinePassesThroughTheLevelChallengeWarning) {
   EndLevel lv(kVegShop);
   tuning().ContinueGameMode = "Diamond";
   bool warningOpen = false;
-  lv.decision->links.CheckLevelChallenge = [&] { return warningOpen = true; };
+  spies::LevelChallengeSpy challenge;
+  challenge.f = [&] { return warningOpen = true; };
+  orchava::ShopContext::of(lv.m)->seams.challenge = &challenge;
   loseAndWait(lv);
   lv.panels->LevelContinuePanelClose();
   EXPECT_TRUE(warningOpen);

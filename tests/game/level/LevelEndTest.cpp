@@ -92,8 +92,10 @@ TEST(LevelEnd, FirstClearGemsOnceAndNoneOnAReplayWhileStarsOnlyRise) {
   tuning().FreeGemsEveryLevelComplete = "5";
   Prefs::setInt("TotalGems", 0);
   std::vector<int> unlocked;
+  spies::LevelOpeningsSpy openings;
+  openings.f = [&](int level) { unlocked.push_back(level); };
   auto play = [&](int stars) {
-    lv.screen->links.levelCompleted = [&](int level) { unlocked.push_back(level); };
+    orchava::ShopContext::of(lv.m)->seams.openings = &openings;
     lv.m->noOfCustomerMissed = stars == 3 ? 0 : 1;
     lv.timeUp(60);
     lv.decision->checkGameOver();
@@ -201,9 +203,10 @@ TEST(LevelEnd, TheFirstClearOfLevelFortyCompletesTheShop) {
   for (int run : {0, 1}) {
     SCOPED_TRACE(run);
     EndLevel lv(kFruitShop, 40, [&] { Prefs::setInt("FruitComplete", run); });
-    int freeShopOffers = 0;
-    lv.screen->links.IsAllShopsUnlocked = [] { return false; };
-    lv.screen->links.ShowNextFreelyUnlockingShop = [&] { ++freeShopOffers; };
+    spies::FreeShopOfferSpy freeShop;
+    freeShop.allUnlocked = false;
+    orchava::ShopContext::of(lv.m)->seams.freeShop = &freeShop;
+    int& freeShopOffers = freeShop.offers;
     lv.timeUp(60);
     lv.decision->checkGameOver();
     lv.runToPanel();
