@@ -79,6 +79,8 @@ void Engine::forEachLive(F&& f) {
   }
 }
 
+constexpr std::size_t kPrefetchAhead = 8;
+
 template <class F>
 void Engine::runPhase(std::vector<Component*>& list, unsigned char noPhase, F&& f) {
   CallGuard guard;
@@ -86,6 +88,8 @@ void Engine::runPhase(std::vector<Component*>& list, unsigned char noPhase, F&& 
   bool leaving = false;
   for (std::size_t i = 0; i < n && i < list.size(); ++i) {
     Component* c = list[i];
+    // Many components do not fit the caches: ask for the ones a few calls ahead early.
+    if (i + kPrefetchAhead < n && i + kPrefetchAhead < list.size()) __builtin_prefetch(list[i + kPrefetchAhead]);
     // Enabled on an active object is exactly onEnable made and onDisable not yet; asking the
     // component alone spares a look at its object.
     if (!c->destroyed_ && c->started_ && c->enableCalled_) {

@@ -127,10 +127,14 @@ void Scheduler::resume(RoutineState& s) {
   s.running = true;
   s.leaf.resume();
   s.running = false;
-  if (s.ended() && s.root) {
-    s.root.destroy();
-    s.root = {};
+  if (s.ended()) {
+    if (s.root) {
+      s.root.destroy();
+      s.root = {};
+    }
+    return;
   }
+  rebucket(s);
 }
 
 void Scheduler::stop(const std::shared_ptr<RoutineState>& s) {
@@ -138,14 +142,12 @@ void Scheduler::stop(const std::shared_ptr<RoutineState>& s) {
 }
 
 void Scheduler::stopAllOf(Component* owner) {
-  for (std::size_t i = 0; i < tasks_.size(); ++i) {
-    std::shared_ptr<Task> t = tasks_[i];
-    if (t->kind == TaskKind::Routine && t->owner.refersTo(owner)) t->end(Outcome::Stopped);
-  }
+  for (auto& t : tasksOf(owner))
+    if (t->kind == TaskKind::Routine) t->end(Outcome::Stopped);
 }
 
 void Scheduler::resumeFrame() {
-  each<RoutineState>(TaskKind::Routine, [this](RoutineState& s) {
+  walk<RoutineState>(kFrameRoutines, [this](RoutineState& s) {
     if (s.running) return;
     bool later = Time::frameCount > s.waitFrame;
     bool ready = false;
@@ -163,14 +165,14 @@ void Scheduler::resumeFrame() {
 }
 
 void Scheduler::resumeFixed() {
-  each<RoutineState>(TaskKind::Routine, [this](RoutineState& s) {
+  walk<RoutineState>(kFixedRoutines, [this](RoutineState& s) {
     if (!s.running && s.wait == WaitKind::Fixed && fixedStepCount > s.waitFixedStep) resume(s);
   });
 }
 
 void Scheduler::resumeEndOfFrame() {
   gInEndOfFrame = true;
-  each<RoutineState>(TaskKind::Routine, [this](RoutineState& s) {
+  walk<RoutineState>(kEndRoutines, [this](RoutineState& s) {
     if (!s.running && s.wait == WaitKind::EndOfFrame && Time::frameCount > s.waitFrame) resume(s);
   });
   gInEndOfFrame = false;

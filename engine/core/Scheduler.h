@@ -22,8 +22,17 @@
 // A routine's outcome (Completed, Stopped, Failed) is on its handle and is what co_await on
 // the handle or on an inline routine returns; an exception ending a routine is logged and
 // makes it Failed.
+//
+// A frame's work is in proportion to the tasks of the pass that runs: each kind has its own
+// list, and a routine is in the list of the pass its wait ends in (fixed step, frame or end of
+// frame), moved when it waits for another. Tasks are found by owner through an index, so an
+// object's deactivation or destruction does not walk every task either.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -47,8 +56,10 @@ class Scheduler {
   // ended, owner there and not paused. A task whose owner is gone ends first (Stopped).
   // Tasks added during the pass wait for the next one.
   template <class T, class F> void each(TaskKind kind, F&& f);
-  // Calls f(Task&) for every live task of any kind, paused or not (look-ups, cancels).
+  // Calls f(Task&) for every live task of any kind, or of one kind, paused or not (look-ups,
+  // cancels).
   template <class F> void visit(F&& f);
+  template <class F> void visit(TaskKind kind, F&& f);
 
   void pause(const Object* owner);
   void resume(const Object* owner);
@@ -76,39 +87,112 @@ class Scheduler {
   static std::int64_t fixedStepCount;
 
  private:
+  enum ListId : std::uint8_t { kTweens, kCalls, kDestroys, kFrameRoutines, kFixedRoutines, kEndRoutines, kLists };
+  struct Entry {
+    std::shared_ptr<Task> task;
+    std::uint32_t moves;  // the task's move count when it entered: stale once it moved on
+  };
+  struct List {
+    std::vector<Entry> entries;  // in the order the tasks were made (see unsorted)
+    int walking = 0;             // passes over it on the stack: it is reordered only when none runs
+    bool unsorted = false;       // a routine moved in behind a younger one
+    bool dirty = false;          // holds ended or stale entries
+  };
+  static ListId listOf(TaskKind kind);
+  static ListId routineListFor(WaitKind wait);
+  static bool current(const Entry& e, ListId id) { return e.task->list == id && e.task->moves == e.moves; }
+  template <class T, class F> void walk(ListId id, F&& f);
+  template <class F> void visitList(ListId id, F&& f);
   void resume(RoutineState& s);
-  void compact();
-  std::vector<std::shared_ptr<Task>> tasks_;
+  // Moves a routine to the list of the pass its wait ends in.
+  void rebucket(RoutineState& s);
+  void prepare(List& l);
+  void compact(List& l);
+  // The live tasks of an owner, oldest first.
+  std::vector<std::shared_ptr<Task>> tasksOf(const Object* owner);
+  void sweepOwners();
+
+  std::array<List, kLists> lists_;
+  std::unordered_map<const Object*, std::vector<std::weak_ptr<Task>>> byOwner_;
+  std::size_t sweepAt_ = 64;
+  std::uint64_t seq_ = 0;
   std::vector<Ref<Object>> paused_;
-  int passes_ = 0;  // passes on the stack: the list is compacted only when none runs
 };
 
 template <class T, class F>
+void Scheduler::walk(ListId id, F&& f) {
+  List& l = lists_[id];
+  prepare(l);
+  ++l.walking;
+  std::size_t n = l.entries.size();
+  for (std::size_t i = 0; i < n && i < l.entries.size(); ++i) {
+    // Tasks are all over the heap: ask for the next ones early, the routines' frames too.
+    if (i + 16 < l.entries.size()) __builtin_prefetch(l.entries[i + 16].task.get());
+    if (i + 8 < l.entries.size()) {
+      const Task* ahead = l.entries[i + 8].task.get();
+      __builtin_prefetch(ahead->ownerMemory[0]);
+      __builtin_prefetch(ahead->ownerMemory[1]);
+      if constexpr (std::is_same_v<T, RoutineState>) __builtin_prefetch(static_cast<const RoutineState*>(ahead)->leaf.address());
+    }
+    const Entry& e = l.entries[i];
+    Task* t = e.task.get();
+    if (!current(e, id) || t->ended()) {
+      l.dirty = true;
+      continue;
+    }
+    if (!t->owner) {
+      t->end(Outcome::Stopped);
+      l.dirty = true;
+      continue;
+    }
+    if (!paused_.empty() && isPaused(t->owner.get())) continue;
+    std::shared_ptr<Task> keep = e.task;  // the call may end it or add others
+    f(static_cast<T&>(*t));
+  }
+  --l.walking;
+  compact(l);
+}
+
+template <class T, class F>
 void Scheduler::each(TaskKind kind, F&& f) {
-  ++passes_;
-  std::size_t n = tasks_.size();
-  for (std::size_t i = 0; i < n && i < tasks_.size(); ++i) {
-    Task* t = tasks_[i].get();
-    if (t->kind != kind || t->ended()) continue;
+  if (kind != TaskKind::Routine) return walk<T>(listOf(kind), f);
+  // Routines of every phase, oldest first.
+  std::vector<std::shared_ptr<Task>> all;
+  for (ListId id : {kFrameRoutines, kFixedRoutines, kEndRoutines})
+    for (const Entry& e : lists_[id].entries)
+      if (current(e, id)) all.push_back(e.task);
+  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->seq < b->seq; });
+  for (auto& t : all) {
+    if (t->ended()) continue;
     if (!t->owner) {
       t->end(Outcome::Stopped);
       continue;
     }
     if (!paused_.empty() && isPaused(t->owner.get())) continue;
-    std::shared_ptr<Task> keep = tasks_[i];  // the call may end it or add others
     f(static_cast<T&>(*t));
   }
-  --passes_;
-  compact();
+}
+
+template <class F>
+void Scheduler::visitList(ListId id, F&& f) {
+  List& l = lists_[id];
+  std::size_t n = l.entries.size();
+  for (std::size_t i = 0; i < n && i < l.entries.size(); ++i) {
+    if (!current(l.entries[i], id)) continue;
+    std::shared_ptr<Task> t = l.entries[i].task;
+    if (!t->ended() && t->owner) f(*t);
+  }
 }
 
 template <class F>
 void Scheduler::visit(F&& f) {
-  std::size_t n = tasks_.size();
-  for (std::size_t i = 0; i < n && i < tasks_.size(); ++i) {
-    std::shared_ptr<Task> t = tasks_[i];
-    if (!t->ended() && t->owner) f(*t);
-  }
+  for (std::uint8_t id = 0; id < kLists; ++id) visitList(ListId(id), f);
+}
+
+template <class F>
+void Scheduler::visit(TaskKind kind, F&& f) {
+  if (kind != TaskKind::Routine) return visitList(listOf(kind), f);
+  for (ListId id : {kFrameRoutines, kFixedRoutines, kEndRoutines}) visitList(id, f);
 }
 
 }  // namespace ov

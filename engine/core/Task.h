@@ -36,6 +36,13 @@ struct Task : std::enable_shared_from_this<Task> {
   Ref<Object> owner;              // the task ends when this goes
   std::int64_t madeFrame = 0;     // frame in which it was scheduled
   Outcome outcome = Outcome::Running;
+  // The scheduler's book-keeping: the order tasks were made in, the list a task is in now,
+  // and how often it moved between lists (an entry left behind by a move is stale).
+  std::uint64_t seq = 0;
+  std::uint8_t list = 0;
+  std::uint32_t moves = 0;
+  // Where the owner and its token live: only ever prefetched, never read through.
+  const void* ownerMemory[2] = {nullptr, nullptr};
 
   bool ended() const { return outcome != Outcome::Running; }
   // Ends the task with this outcome (once; later calls are ignored).

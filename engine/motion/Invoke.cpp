@@ -13,7 +13,7 @@ namespace {
 template <class F>
 void eachCallOf(const Component* owner, const std::string* name, F&& f) {
   if (!Engine::current()) return;
-  engine().scheduler().visit([&](Task& t) {
+  engine().scheduler().visit(TaskKind::DelayedCall, [&](Task& t) {
     if (t.kind != TaskKind::DelayedCall || t.owner.get() != owner) return;
     auto& c = static_cast<PendingCall&>(t);
     if (!name || c.name == *name) f(c);

@@ -257,7 +257,7 @@ void applyAt(TweenState& s, float f) {
 void MotionSystem::replaceSameKind(const TweenState& s) {
   if (s.kind == TweenKind::Value) return;
   GameObject* g = s.go.get();
-  engine().scheduler().visit([&](Task& t) {
+  engine().scheduler().visit(TaskKind::Tween, [&](Task& t) {
     if (t.kind != TaskKind::Tween || &t == &s) return;
     auto& o = static_cast<TweenState&>(t);
     if (o.kind == s.kind && o.go.get() == g) o.end(Outcome::Stopped);
@@ -535,7 +535,7 @@ int Tween::killAll(GameObject* go, bool complete) {
   if (!Engine::current() || !go) return 0;
   // Completion callbacks may start new tweens on go; those stay.
   std::vector<std::shared_ptr<TweenState>> mine;
-  engine().scheduler().visit([&](Task& t) {
+  engine().scheduler().visit(TaskKind::Tween, [&](Task& t) {
     if (t.kind == TaskKind::Tween && static_cast<TweenState&>(t).go.get() == go)
       mine.push_back(std::static_pointer_cast<TweenState>(t.shared_from_this()));
   });
@@ -546,7 +546,7 @@ int Tween::killAll(GameObject* go, bool complete) {
 bool Tween::isTweening(GameObject* go) {
   bool found = false;
   if (Engine::current() && go)
-    engine().scheduler().visit([&](Task& t) {
+    engine().scheduler().visit(TaskKind::Tween, [&](Task& t) {
       if (t.kind == TaskKind::Tween && static_cast<TweenState&>(t).go.get() == go) found = true;
     });
   return found;

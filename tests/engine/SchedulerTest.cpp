@@ -236,3 +236,40 @@ TEST(Scheduler, AnInlineRoutineThatThrowsIsAFailureItsParentSeesAndOutlives) {
   EXPECT_TRUE(w->after);
   EXPECT_EQ(h.outcome(), Outcome::Completed);
 }
+
+namespace {
+
+// Routines that change what they wait for: each pass must still resume them oldest first,
+// however often they moved between the fixed-step, frame and end-of-frame waits.
+struct Hopper : Component {
+  // Each resumption is logged under its pass: a fixed step, or a frame's frame or end-of-frame pass.
+  Routine hop(int id, int shift, std::vector<std::pair<std::int64_t, int>>* log) {
+    for (int k = 0; k < 12; ++k) {
+      int phase = (k + shift) % 3;
+      if (phase == 0) co_await ov::fixedUpdate();
+      else if (phase == 1) co_await nextFrame();
+      else co_await endOfFrame();
+      std::int64_t pass = phase == 0 ? -Scheduler::fixedStepCount : Time::frameCount * 2 + (phase == 2);
+      log->push_back({pass, id});
+    }
+  }
+};
+
+}  // namespace
+
+TEST(Scheduler, RoutinesResumeOldestFirstAfterMovingBetweenWaits) {
+  ovtest::TestApp app{[](Engine&) {}};
+  Hopper* h = GameObject::create("Hopper")->addComponent<Hopper>();
+  std::vector<std::pair<std::int64_t, int>> log;
+  for (int id = 0; id < 6; ++id) h->startRoutine(h->hop(id, id % 3, &log));
+  app.frames(40, kDt);
+  ASSERT_EQ(log.size(), 6u * 12);
+  // Within one pass the routines come in the order they were made.
+  int checked = 0;
+  for (std::size_t i = 1; i < log.size(); ++i)
+    if (log[i].first == log[i - 1].first) {
+      EXPECT_LT(log[i - 1].second, log[i].second) << "entry " << i;
+      ++checked;
+    }
+  EXPECT_GT(checked, 30) << "the routines shared passes";
+}
