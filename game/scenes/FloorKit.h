@@ -34,14 +34,14 @@ namespace orchava::scenes::floorkit {
 struct FloorLook {
   ov::Color wall{}, wallStripe{}, skirting{};  // the wall the customers stand at
   ov::Color counter{}, counterTop{}, counterEdge{};
-  ov::Color floor{}, floorTile{};  // the kitchen's floor and its checked tiles
-  ov::Color barFill{};             // a machine's fill bar
-  ov::Color barBack = ov::Color::rgb8(62, 39, 35, 200);
-  ov::Color stand = ov::Color::rgb8(255, 255, 255, 150);    // a station's stand
-  ov::Color shelf = ov::Color::rgb8(141, 110, 99);          // the shelf under its slots, the dustbin's mat
-  ov::Color slotBack = ov::Color::rgb8(255, 255, 255, 190);  // a slot's back
-  ov::Color badge = ov::Color::rgb8(62, 39, 35, 230);       // a basket's count badge
+  ov::Color floor{}, floorTile{};                                // the kitchen's floor and its checked tiles
+  ov::Color stand = ov::Color::rgb8(255, 255, 255, 150);         // a station's stand
+  ov::Color shelf = ov::Color::rgb8(141, 110, 99);               // the shelf under its slots, the dustbin's mat
+  ov::Color badge = ov::Color::rgb8(62, 39, 35, 230);            // a basket's count badge
+  ov::Color slotBack = ov::Color::rgb8(255, 255, 255, 190);      // a slot's back
   ov::Color lockedPreview = ov::Color::rgb8(120, 120, 120, 70);  // the faint picture of a station still locked
+  ov::Color barBack = ov::Color::rgb8(62, 39, 35, 200);          // a machine's fill bar
+  ov::Color barFill{};
 };
 
 // --- the backdrop ---------------------------------------------------------------------------------
