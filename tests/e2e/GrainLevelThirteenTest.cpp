@@ -33,10 +33,9 @@ class GrainLevelThirteen : public ::testing::Test {
   ovtest::TestApp app;
   GrainShopGameManager* m = nullptr;
 
-  bool tapObject(const ov::GameObject* go) { return ov::input::tap(go); }
   // Taps a machine and waits until the product of its slot takes taps.
   ov::GameObject* make(GrainMachine* machine, int slot = 0) {
-    EXPECT_TRUE(tapObject(machine->gameObject()));
+    EXPECT_TRUE(app.tap(machine->gameObject()));
     auto* p = machine->products[std::size_t(slot)]->getComponent<GrainProduct>();
     EXPECT_TRUE(app.runUntil([&] { return p->gameObject()->activeSelf() && p->takesTaps(); }, 900));
     return p->gameObject();
@@ -47,7 +46,7 @@ class GrainLevelThirteen : public ::testing::Test {
   }
   // Serves by a tap and waits for the landing.
   void serve(const ov::GameObject* item) {
-    EXPECT_TRUE(tapObject(item)) << item->name;
+    EXPECT_TRUE(app.tap(item)) << item->name;
     app.runFor(1.2);
   }
 };
@@ -74,7 +73,7 @@ TEST_F(GrainLevelThirteen, MakesAndServesEveryGoodWithThePriceTablesBills) {
 
   auto* hub = GrainProductController::instance;
   // Wheat: a basket tap puts it on the table plate, a tap on the plate serves it.
-  ASSERT_TRUE(tapObject(hub->wSeedsBasket.get()));
+  ASSERT_TRUE(app.tap(hub->wSeedsBasket.get()));
   serve(hub->totalPlates[0].get());
   serve(make(OilMachine::instace));
   serve(make(GrainCoffeeMachine::instace));
@@ -85,11 +84,11 @@ TEST_F(GrainLevelThirteen, MakesAndServesEveryGoodWithThePriceTablesBills) {
   ov::GameObject* plate = hub->breadPlates[0].get();
   for (bool sauced : {false, true}) {
     ov::GameObject* loaf = make(BreadMaker::instace);
-    ASSERT_TRUE(tapObject(loaf));
+    ASSERT_TRUE(app.tap(loaf));
     app.runFor(1.2);
     ASSERT_EQ(plate->name, "Bread");
     if (sauced) {
-      ASSERT_TRUE(tapObject(Sauce::instance->gameObject()));
+      ASSERT_TRUE(app.tap(Sauce::instance->gameObject()));
       app.runFor(1.2);
       ASSERT_EQ(plate->name, "SBread");
     }
@@ -116,8 +115,8 @@ TEST_F(GrainLevelThirteen, FloorDrawsHeadless) {
   ASSERT_TRUE(app.runUntil([&] { return strip->hasStartedLevel(); }, 1000));
   ASSERT_TRUE(app.runUntil([&] { return seated(1) && seated(0)->isOnSeat && seated(1)->isOnSeat; }, 3000));
   auto* hub = GrainProductController::instance;
-  ASSERT_TRUE(tapObject(hub->cSeedsBasket.get()));
-  ASSERT_TRUE(tapObject(OilMachine::instace->gameObject()));
+  ASSERT_TRUE(app.tap(hub->cSeedsBasket.get()));
+  ASSERT_TRUE(app.tap(OilMachine::instace->gameObject()));
   app.runFor(2);
   for (const Basket& b : hub->baskets()) EXPECT_TRUE(b.tray->activeInHierarchy()) << b.code;
   for (GrainMachine* mc : std::initializer_list<GrainMachine*>{OilMachine::instace, GrainCoffeeMachine::instace,

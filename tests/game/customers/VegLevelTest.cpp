@@ -51,12 +51,12 @@ std::string nextWish(const Level& lv) {
 
 // One move of the script: the crop from its basket onto a plate, then a tap on that plate (a
 // plate whose item was served takes no taps until it is released).
-void serveOne(const std::string& code) {
+void serveOne(ovtest::TestApp& app, const std::string& code) {
   ProductPlacing* hub = ProductPlacing::instance;
-  ASSERT_TRUE(ov::input::tap(hub->basket(code)->tray.get()));
+  ASSERT_TRUE(app.tap(hub->basket(code)->tray.get()));
   for (auto& plate : hub->allBaskets)
     if (plate && plate->tag == code && plate->getComponent<ItemDrag>()->takesTaps()) {
-      ASSERT_TRUE(ov::input::tap(plate.get()));
+      ASSERT_TRUE(app.tap(plate.get()));
       return;
     }
   FAIL() << "no plate holds " << code;
@@ -83,7 +83,7 @@ TEST(VegLevel, ServingEveryOrderThroughTheFloorEndsWithTheBillsAndTipsAsTheScore
 
   for (int step = 0; step < 600 && lv.sp->ServableCustomersCount > 0; ++step) {
     std::string wish = nextWish(lv);
-    if (!wish.empty()) serveOne(wish);
+    if (!wish.empty()) serveOne(lv.app, wish);
     lv.app.runFor(0.3);  // past the plate's double-tap window
   }
   lv.app.runFor(1.5);

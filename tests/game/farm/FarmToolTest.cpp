@@ -71,11 +71,11 @@ TEST_F(VegFarmTools, ATapSowsTheFieldOfThePopupOnceTheHoldIsOver) {
   ASSERT_EQ(field(1)->fieldHolding, "Corn");
   tapField(field(3));
   ASSERT_TRUE(side->seedingPopUp->activeSelf());
-  ASSERT_TRUE(ov::input::tap(seedTool("Brinjal")));
+  ASSERT_TRUE(app->tap(seedTool("Brinjal")));
   app->frames(1);
   EXPECT_TRUE(field(3)->isEmptyField) << "the hold of the drag is still up";
   app->runFor(0.35);
-  ASSERT_TRUE(ov::input::tap(seedTool("Brinjal")));
+  ASSERT_TRUE(app->tap(seedTool("Brinjal")));
   app->frames(1);
   EXPECT_EQ(field(3)->fieldHolding, "Brinjal");
 }
@@ -154,19 +154,12 @@ TEST_F(VegFarmTools, TheSickleDraggedAcrossHarvestsEachRipeField) {
     if (c.sweep) {
       ov::Vec2 from;
       ASSERT_TRUE(ov::input::screenPointOf(sickle(), from));
-      ov::input::press(from);
-      app->frames(1);
-      std::vector<ov::Vec2> stops = {onScreen(field(0)), onScreen(field(1)), onScreen(field(2))};
-      ov::Vec2 at = from;
-      for (ov::Vec2 to : stops) {
-        for (int k = 1; k <= 12; ++k) {
-          ov::input::moveTo(at + (to - at) * (float(k) / 12));
-          app->frames(1);
-        }
-        at = to;
+      std::vector<ov::Vec2> path{from};
+      for (ov::Vec2 to : {onScreen(field(0)), onScreen(field(1)), onScreen(field(2))}) {
+        for (int k = 1; k <= 12; ++k) path.push_back(from + (to - from) * (float(k) / 12));
+        from = to;
       }
-      ov::input::release(at);
-      app->frames(1);
+      app->drag(path);
     } else {
       dragThrough(sickle(), {field(0), field(1), field(2), field(1)});
     }
@@ -205,7 +198,7 @@ TEST_F(VegFarmTools, TheSickleSendsThePlayerToTheShopOnTheFirstLevels) {
     m->totalNoOfTimesCropedCount = c.harvestsBefore;
     c.helpHeld ? m->hold(orchava::LevelHold::help, "test") : m->release(orchava::LevelHold::help, "test");
     ASSERT_TRUE(side->sickelPopUp->activeSelf());
-    ASSERT_TRUE(ov::input::tap(sickle()));
+    ASSERT_TRUE(app->tap(sickle()));
     app->frames(1);
     EXPECT_TRUE(field(0)->isEmptyField);
     EXPECT_EQ(side->ForceGoToShopHelp->activeSelf(), c.shown);

@@ -203,7 +203,7 @@ TEST(Land, ATapOnTheOpenLandClosesTheOpenFarmPopup) {
   // A tap on the open land at the farm's lower right.
   ov::Camera* cam = f.m->mainCamera->getComponent<ov::Camera>();
   ov::Vec3 beside = cam->worldToScreenPoint(ground->position() + ov::Vec3{6.5f, -4.5f, 0});
-  ov::input::tapAt({beside.x, beside.y});
+  f.app->tapAt({beside.x, beside.y});
   f.app->frames(1);
   EXPECT_FALSE(f.side->growPopUp->activeSelf());
   EXPECT_TRUE(f.m->mainCamera->activeSelf()) << "the farm stays on screen";

@@ -33,20 +33,13 @@ struct GrainTools : PlotFarm {
   void dragThrough(ov::GameObject* t, const std::vector<FarmPlot*>& through) {
     ov::Vec2 from;
     ASSERT_TRUE(ov::input::screenPointOf(t, from)) << t->name;
-    ov::input::press(from);
-    app->frames(1);
+    std::vector<ov::Vec2> path{from};
     for (FarmPlot* p : through) {
       ov::Vec2 to = onScreen(p);
-      ov::input::moveTo(from + (to - from) * 0.5f);
-      app->frames(1);
-      ov::input::moveTo(to);
-      app->frames(1);
-      ov::input::moveTo(to + ov::Vec2{3, 3});
-      app->frames(1);
+      path.insert(path.end(), {from + (to - from) * 0.5f, to, to + ov::Vec2{3, 3}});
       from = to;
     }
-    ov::input::release(from);
-    app->frames(1);
+    app->drag(path);
   }
 };
 
@@ -113,7 +106,7 @@ TEST(PlotTools, ATapOnTheStartToolStartsThePlotOfTheOpenPopup) {
     ASSERT_TRUE(t);
     ov::Vec2 at;
     ASSERT_TRUE(ov::input::screenPointOf(t->gameObject(), at));
-    ov::input::tapAt(at);
+    f.app->tapAt(at);
     f.app->frames(1);
     EXPECT_EQ(second->status, 1);
     EXPECT_TRUE(f.plot(shop.code, 0)->isEmpty);

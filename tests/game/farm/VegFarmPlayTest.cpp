@@ -27,7 +27,7 @@ TEST_F(VegFarmPlay, ACropIsSownGrownHarvestedAndServed) {
   tapField(f);
   ASSERT_TRUE(side->seedingPopUp->activeSelf()) << "an empty field opens the seeding popup";
   EXPECT_EQ(side->currentFarmingLand.get(), f);
-  ASSERT_TRUE(ov::input::tap(seedTool("Tomato")));
+  ASSERT_TRUE(app->tap(seedTool("Tomato")));
   app->frames(1);
   EXPECT_EQ(f->fieldHolding, "Tomato");
   EXPECT_EQ(f->fieldState, 1);
@@ -39,7 +39,7 @@ TEST_F(VegFarmPlay, ACropIsSownGrownHarvestedAndServed) {
   EXPECT_EQ(picture(f), "Tomato2");
   ASSERT_TRUE(side->sickelPopUp->activeSelf()) << "a ripe crop opens the sickle popup by itself";
   app->runFor(0.4);  // the hold of the seed tap is over
-  ASSERT_TRUE(ov::input::tap(sickle()));
+  ASSERT_TRUE(app->tap(sickle()));
   app->frames(1);
   EXPECT_EQ(basket("Tomato"), 2);
   EXPECT_TRUE(f->isEmptyField);

@@ -116,7 +116,7 @@ TEST_F(AssetBundleTest, ADownloadShowsItsProgressStoresTheCheckedPackageAndOpens
   UiGamaManager* m = enterHome();
   ASSERT_TRUE(m);
   auto* offers = orchava::Offers::instance;
-  ASSERT_TRUE(ov::input::tapPath("AnimalShopButton"));
+  ASSERT_TRUE(app->tap("AnimalShopButton"));
   EXPECT_TRUE(shown(m->downloadPanel));
   EXPECT_EQ(text(m->downloadPanelTitle), "Animal Shop");
   EXPECT_EQ(text(m->downloadPercent), "0%");

@@ -161,7 +161,7 @@ TEST_F(HomeTest, ALockedShopOpensItsUnlockPanelUnlessTheFreeOfferNamesIt) {
 
   // A key of 2 counts as unlocked: the entry goes on to the shop's package.
   setPref("FruitShop", 2);
-  ASSERT_TRUE(ov::input::tapPath("FruitShopButton"));
+  ASSERT_TRUE(app->tap("FruitShopButton"));
   EXPECT_EQ(pref("UserPlayingShop"), 3);
   EXPECT_EQ(unlockPanels.size(), 1u);
   EXPECT_TRUE(shown(m->downloadPanel));

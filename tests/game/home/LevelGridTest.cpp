@@ -130,7 +130,7 @@ TEST_F(LevelGridTest, PlayWritesTheChosenLevelAndGoesThroughTheLoader) {
   EXPECT_EQ(text(m->currentPlayingLevel_targetTime), std::to_string(time));
   EXPECT_EQ(text(m->currentPlayingLevel_targetCoins), std::to_string(target));
   EXPECT_EQ(m->clickedLevelNoFromLevelsPanel, 2);
-  ASSERT_TRUE(ov::input::tapPath("PlayButton"));
+  ASSERT_TRUE(app->tap("PlayButton"));
   EXPECT_EQ(vegCurrentLevel(), 2);
   EXPECT_EQ(m->clickedLevelNoFromLevelsPanel, 0);
   EXPECT_TRUE(shown(orchava::Offers::instance->SceneLoadingPanel));

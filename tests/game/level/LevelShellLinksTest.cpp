@@ -31,7 +31,7 @@ TEST(LevelShellLinks, PauseButtonOpensTheSharedPausePanelAndResumeClosesIt) {
 
   // The target strip's veil fades out after the start; then the floor takes taps.
   ASSERT_TRUE(app.runUntil([] { return !Gamemanager::instance->targetPopUpPanel->activeInHierarchy(); }, 600));
-  ASSERT_TRUE(ov::input::tap(app.find("PauseButton")));
+  ASSERT_TRUE(app.tap("PauseButton"));
   app.frames(2);
   ov::GameObject* panel = Offers::instance->pausePanel.get();
   ASSERT_NE(panel, nullptr);
@@ -40,7 +40,7 @@ TEST(LevelShellLinks, PauseButtonOpensTheSharedPausePanelAndResumeClosesIt) {
   EXPECT_EQ(ov::Time::timeScale, 0.f);
   ASSERT_TRUE(app.runUntil([] { return ov::GameObject::findByName("ResumeButton") != nullptr; }, 60));
 
-  ASSERT_TRUE(ov::input::tap(app.find("ResumeButton")));
+  ASSERT_TRUE(app.tap("ResumeButton"));
   app.frames(2);
   EXPECT_FALSE(panel->activeInHierarchy());
   EXPECT_FALSE(Gamemanager::instance->isGamePaused);

@@ -34,16 +34,7 @@ class VegViewSwitch : public farmtest::VegFarm {
   }
   bool blocks(const ov::Ref<ov::GameObject>& canvas) { return canvas->getComponent<ov::CanvasGroup>()->blocksRaycasts; }
   // A finger moved from a to b over a few frames.
-  void swipe(ov::Vec2 a, ov::Vec2 b) {
-    ov::input::press(a);
-    app->frames(1);
-    ov::input::moveTo(a + (b - a) * 0.5f);
-    app->frames(1);
-    ov::input::moveTo(b);
-    app->frames(1);
-    ov::input::release(b);
-    app->frames(1);
-  }
+  void swipe(ov::Vec2 a, ov::Vec2 b) { app->drag({a, a + (b - a) * 0.5f, b}); }
   // A swipe over the wall of the shop view or the grass of the farm view.
   void swipeBy(ov::Vec2 d) { swipe({300, 880}, ov::Vec2{300, 880} + d); }
 };
@@ -325,7 +316,7 @@ TEST(LaterShopViewSwitch, EachShopSwitchesItsOwnWay) {
     v.touch->isPause = true;
     m->jumpToShopButton->setActive(false);
 
-    ASSERT_TRUE(ov::input::tap(m->jumpToFarmButton.get()));
+    ASSERT_TRUE(app.tap(m->jumpToFarmButton.get()));
     EXPECT_TRUE(m->mainCamera->activeSelf());
     EXPECT_FALSE(m->secondCamera->activeSelf());
     EXPECT_TRUE(v.touch->isFarm);

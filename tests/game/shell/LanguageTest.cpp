@@ -47,7 +47,7 @@ TEST_F(LanguageTest, TheFirstOpeningStoresEnglishAndTicksIt) {
 
 TEST_F(LanguageTest, AChosenLanguageIsStoredAndTickedOnTheNextOpening) {
   ov::GameObject* panel = openPanel();
-  ASSERT_TRUE(ov::input::tap(SelectedLanguage::instance->lanButtons[15].get()));
+  ASSERT_TRUE(app().tap(SelectedLanguage::instance->lanButtons[15].get()));
   app().frames(1);
   EXPECT_EQ(ticked(), (std::vector<std::string>{"French"}));
   EXPECT_EQ(app().prefs().getString("Language"), "French");

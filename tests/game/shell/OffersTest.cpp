@@ -66,7 +66,7 @@ TEST_F(OffersTest, FundsPopupsOpenOnceThroughTheStack) {
   }
   // The popup's OK button closes it like the back key does.
   offers()->ShowInsufficientGemsErrorPanel();
-  ASSERT_TRUE(ov::input::tap(offers()->gemsErrorPopUp->find("Card/Inner/OkButton")));
+  ASSERT_TRUE(app().tap(offers()->gemsErrorPopUp->find("Card/Inner/OkButton")));
   EXPECT_FALSE(offers()->gemsErrorPopUp->activeSelf());
   EXPECT_TRUE(panels()->allActivePanels.empty());
 }

@@ -138,7 +138,7 @@ class AnimalFloor : public ::testing::Test {
     return c;
   }
 
-  void tap(ov::GameObject* go) { ASSERT_TRUE(go && ov::input::tap(go)) << (go ? go->name : "null"); }
+  void tap(ov::GameObject* go) { ASSERT_TRUE(app->tap(go)); }
   // A tap that is not the second of a double tap.
   void tapAlone(ov::GameObject* go) {
     tap(go);

@@ -89,7 +89,7 @@ class FlowerFloor : public ::testing::Test {
     return c;
   }
 
-  void tap(ov::GameObject* go) { ASSERT_TRUE(ov::input::tap(go)) << go->name; }
+  void tap(ov::GameObject* go) { ASSERT_TRUE(app.tap(go)); }
   ov::GameObject* basketOf(const std::string& code) { return hub->basket(code)->tray.get(); }
   ov::GameObject* plate(int i) { return hub->totalPlates[std::size_t(i)].get(); }
   template <class T = orchava::FlowerServable>
