@@ -8,6 +8,7 @@
 // and burnt in its pan and goes to a serving plate on a tap (AnimalCooking.h).
 #include <string>
 
+#include "engine/core/Routine.h"
 #include "engine/input/Events.h"
 #include "engine/motion/Tween.h"
 #include "game/level/ServingFlight.h"
@@ -20,6 +21,8 @@ class Image;
 namespace orchava {
 
 class AnimalSpriteController;
+class AnimalPlates;
+class AnimalShopPan;
 class ProductController;
 
 class AnimalItemDrag : public ServableItem,
@@ -54,10 +57,37 @@ class AnimalItemDrag : public ServableItem,
   bool ServeItemToMachine(ov::GameObject* machine);
   void returnToPlace() override;
 
+  // --- a pan's item (AnimalCooking.cpp) ---
+  // The countdowns run only while startTime; startMachine is false while cooking, true while
+  // ready and burning.
+  bool startTime = false, startMachine = false;
+  // Timer objects whose second child is the fill; the burn timer pulses in its second half.
+  ov::Ref<ov::GameObject> PrepareOmletOrFishFryTimer, OmletOrFishFryBurnTimer;
+  ov::Ref<AnimalShopPan> pan;
+
+  // Cooking then burning, for "Egg" or "Fish": status 0 makes the item ready at the end of
+  // its countdown, 1 burnt.
+  void panItems(const std::string& id, int status, float targetTime);
+  void productReady(const std::string& id);
+  void productFailed(const std::string& id);
+  // A cooked item looks for a serving plate and flies there, or says the plates are full.
+  void checkAllplates();
+  AnimalPlates* checkPlate();
+  // Both timers hidden and the countdown stopped (the pan is emptied).
+  void stopCountdowns();
+  bool isBurnTimerPulsing() const { return pulse_.isActive(); }
+
  protected:
-  // The tap of a pan's item.
-  virtual void panTap() {}
   bool leaveFor(ov::GameObject* target);
+
+ private:
+  void panTap();
+  ov::Routine startPrepare(std::string id, int status, float targetTime);
+  ov::Routine stopPrepare(std::string id, int status, float targetTime);
+  void setPulse(bool on);
+  std::string panId_;  // "Egg" or "Fish" of the countdown running
+  ov::RoutineHandle countdown_;
+  ov::Tween pulse_;
 };
 
 // The dustbin: takes what is thrown away, takes its price off the level's coins and releases

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@
 #include "game/home/LaterShopUnlock.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/persistence/ShopFiles.h"
+#include "engine/core/Time.h"
 #include "game/stations/CustomerService.h"
+#include "game/stations/animal/AnimalCooking.h"
+#include "game/stations/animal/AnimalDairy.h"
 #include "game/stations/animal/AnimalItemDrag.h"
 #include "game/stations/animal/AnimalLookups.h"
 #include "game/stations/animal/AnimalMachines.h"
@@ -152,6 +156,36 @@ class AnimalFloor : public ::testing::Test {
     return img ? img->spriteName() : "";
   }
   int score() const { return m->gainedCoins; }
+
+  // The stations of the states the shop file gives.
+  orchava::MilkShakeMachine* milkShake() const {
+    return machines->returnMilkShakeMachine()->getComponent<orchava::MilkShakeMachine>();
+  }
+  orchava::IceMachine* ice() const { return machines->iceCreamMachine->getComponent<orchava::IceMachine>(); }
+  orchava::SewingMachine* sewing() const {
+    return machines->returnSewingMahine()->getComponent<orchava::SewingMachine>();
+  }
+  orchava::FishCutter* cutter() const { return machines->fishCutter->getComponent<orchava::FishCutter>(); }
+  orchava::AnimalShopPan* pan(int i = 0) const {
+    return machines->totalPans[std::size_t(i)]->getComponent<orchava::AnimalShopPan>();
+  }
+  orchava::AnimalPlates* servingPlate(int i = 0) const {
+    return machines->totalPlates[std::size_t(i)]->getComponent<orchava::AnimalPlates>();
+  }
+  ov::GameObject* bowl(const std::string& code) const { return app->find(code); }
+  // Long enough for any flight to land (an arc takes 0.325 s of game time).
+  void land() { app->runFor(0.5); }
+  // The game time until `pred` holds (frames of 1/60 s, at most a minute of them); -1 if never.
+  double gameTimeUntil(const std::function<bool()>& pred) {
+    double from = ov::Time::time;
+    return app->runUntil(pred, 3600) ? ov::Time::time - from : -1;
+  }
+  // Game time stands still (the level paused) for this many frames.
+  void paused(int frames) {
+    m->pauseGameTime();
+    app->frames(frames);
+    m->resumeGameTime();
+  }
 };
 
 }  // namespace animalfloortest
