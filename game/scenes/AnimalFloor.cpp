@@ -51,10 +51,7 @@ namespace fk = floorkit;
 constexpr fk::FloorLook kLook{
     .wall = Color::rgb8(215, 204, 200), .wallStripe = Color::rgb8(205, 192, 187), .skirting = Color::rgb8(121, 85, 72),
     .counter = Color::rgb8(109, 76, 65), .counterTop = Color::rgb8(161, 136, 127), .counterEdge = Color::rgb8(78, 52, 46),
-    .floor = Color::rgb8(239, 235, 233), .floorTile = Color::rgb8(225, 218, 214), .stand = Color::rgb8(255, 255, 255, 150),
-    .shelf = Color::rgb8(141, 110, 99), .badge = Color::rgb8(62, 39, 35, 230), .slotBack = Color::rgb8(255, 255, 255, 190),
-    .lockedPreview = Color::rgb8(120, 120, 120, 70), .barBack = Color::rgb8(62, 39, 35, 200),
-    .barFill = Color::rgb8(251, 192, 45)};
+    .floor = Color::rgb8(239, 235, 233), .floorTile = Color::rgb8(225, 218, 214), .barFill = Color::rgb8(251, 192, 45)};
 constexpr Color kDish = Color::rgb8(250, 250, 250);
 constexpr Color kBurnFill = Color::rgb8(229, 57, 53);
 constexpr Color kBubble = Color::rgb8(255, 248, 225, 245);
