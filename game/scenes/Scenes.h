@@ -60,6 +60,11 @@ void buildVegFloor(ov::GameObject* shopFloor, DatabaseManagement* database);
 // the bread line and the dustbin; the customers get its prices, pictures and releases.
 void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
                      LaterShopUnlock* unlock, PlotFarmSide* farm);
+// The Fruit shop floor beside the level: baskets, table plates, salad bowls, the cutting board,
+// the water bottles and the dustbin; the customers get its prices, pictures and releases, the
+// farm's trees harvest into its baskets.
+void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
+                     LaterShopUnlock* unlock, PlotFarmSide* farm);
 // What a shop scene has for its two views beside the level's bar: the view buttons (the
 // manager's jumpToFarmButton and jumpToShopButton) with their hint bubbles, the farm view's
 // extra-crop booster button, the view switch on the manager's object and the shop/farm swipe

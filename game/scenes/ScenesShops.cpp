@@ -343,7 +343,7 @@ LaterShop buildLaterShop(int shop) {
   PlotFarmSide* side = nullptr;
   if (shop == kGrainShop) side = buildGrainFarm(farm);
   if (shop == kFlowerShop) side = buildFlowerFarm(farm);
-  if (shop == kFruitShop) buildFruitFarm(farm);
+  if (shop == kFruitShop) side = buildFruitFarm(farm);
   if (shop == kAnimalShop) {
     side = buildAnimalFarm(farm);
     if (side) side->anmlUnlock = unlock;
@@ -360,7 +360,10 @@ void buildAnimal(ov::Scene& /*scene*/) {
   buildAnimalFloor({static_cast<AnimalShopGamemanager*>(s.level.manager), s.unlock, s.database, s.farm, s.spawner,
                     s.level.shopCamera});
 }
-void buildFruit(ov::Scene& /*scene*/) { buildLaterShop<FruitShopGameManager>(kFruitShop); }
+void buildFruit(ov::Scene& /*scene*/) {
+  LaterShop s = buildLaterShop<FruitShopGameManager>(kFruitShop);
+  buildFruitFloor(s.level, s.spawner, s.database, s.unlock, s.farm);
+}
 void buildFlower(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<FlowerShopGameManager>(kFlowerShop);
   buildFlowerFloor({static_cast<FlowerShopGameManager*>(s.level.manager), static_cast<FlowerUnlock*>(s.unlock),

@@ -163,11 +163,11 @@ void FruitSpriteController::loadPackagePictures() {
   grapeFruit = pic("GrapeFruit");
   bananaFruit = pic("BananaFruit");
   berryFruit = pic("BerrysFruit");
-  appleBasketSprite = pic("AppleBasket");
-  mangoBasketSprite = pic("MangoBasket");
-  grapeBasketSprite = pic("GrapeBasket");
-  bananBasketSprite = pic("BananaBasket");
-  berrysBasketSprite = pic("BerrysBasket");
+  appleBasketSprite = pic("AppleBasket4");
+  mangoBasketSprite = pic("MangoBasket4");
+  grapeBasketSprite = pic("GrapeBasket4");
+  bananBasketSprite = pic("BananaBasket4");
+  berrysBasketSprite = pic("BerrysBasket4");
   applePieces = row("ApplePiece", 3);
   mangoPieces = row("MangoPiece", 3);
   bananaPieces = row("BananaPiece", 3);
