@@ -316,9 +316,10 @@ void buildPopups(Build& b) {
   s->sheepFeedPopUp = feedPopup(b, "SheepFeedPopUp", "SheepFood", "\xF0\x9F\x8C\xBF", "WoolBasket", "\xF0\x9F\xA7\xBA");
   s->fishPopUp = feedPopup(b, "FishPopUp", "FishFood", "\xF0\x9F\xA6\x90", "FishNet", "\xF0\x9F\x8E\xA3");
   if (FishPond* pond = s->fishPond.get()) pond->reqPopUp = s->fishPopUp;
-  Image* note = k::panel("DisplayCollectText", b.canvas, {520, 80}, {-250, 380}, Color::rgb8(255, 248, 225, 235), 36);
+  // In the lane between the upper and the lower pens.
+  Image* note = k::panel("DisplayCollectText", b.canvas, {440, 60}, {-60, -100}, Color::rgb8(255, 248, 225, 235), 30);
   note->raycastTarget = false;
-  k::label("Text", note->gameObject(), "Products are ready!", 38, {500, 70}, {}, Color::rgb8(62, 39, 35), true)
+  k::label("Text", note->gameObject(), "Products are ready!", 34, {420, 56}, {}, Color::rgb8(62, 39, 35), true)
       ->raycastTarget = false;
   note->gameObject()->setActive(false);
   s->displayCollectText = note->gameObject();

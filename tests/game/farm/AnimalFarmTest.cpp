@@ -3,6 +3,7 @@
 // collecting tools.
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/input/Physics2D.h"
 #include "engine/storage/Prefs.h"
 #include "game/farm/CropStatus.h"
@@ -146,6 +147,37 @@ TEST(AnimalFarm, APauseMovesTheReadyMomentOnAndQuittingSavesEveryAnimal) {
   EXPECT_EQ(f.row("Hen", 0).first, 0);
 }
 
+TEST(AnimalFarm, ARestoredProducerWalksItsPenUntilReadyAndAFedOneStandsStill) {
+  AnimalFarm f;
+  f.openRow("Cow", 0, 1, 60);
+  f.openRow("Cow", 1);
+  f.enter();
+  Animal* walker = f.animal("Cow", 0);
+  Animal* fed = f.animal("Cow", 1);
+  fed->feedAnimal("CowFood");
+  ov::Vec3 fedAt = fed->gameObject()->localPosition;
+  ov::Vec3 from = walker->gameObject()->localPosition;
+  // The walk waits 4 to 7 s, turns and moves to its next slot in 4 to 8 s.
+  f.app->runFor(3.9);
+  EXPECT_EQ(walker->gameObject()->localPosition, from);
+  ASSERT_TRUE(f.app->runUntil([&] { return walker->animalAnimator->getBool("Walking"); }, 60 * 4));
+  EXPECT_EQ(walker->seaId, 1);
+  EXPECT_TRUE(f.animals->freeCowPasture[1]);
+  ASSERT_TRUE(f.app->runUntil([&] { return !walker->animalAnimator->getBool("Walking"); }, 60 * 9));
+  ov::Vec3 slot = f.animals->cowPasturePositions[1];
+  ov::Vec3 now = walker->gameObject()->localPosition;
+  EXPECT_NEAR(now.x, slot.x, 0.01f);
+  EXPECT_NEAR(now.y, slot.y, 0.01f);
+  EXPECT_EQ(fed->gameObject()->localPosition, fedAt) << "feeding does not set an animal walking";
+  // Ready: the move stops where it is.
+  f.app->clock().advance(120);
+  f.app->runFor(6);
+  ASSERT_TRUE(walker->isPrepared);
+  ov::Vec3 stopped = walker->gameObject()->localPosition;
+  f.app->runFor(9);
+  EXPECT_EQ(walker->gameObject()->localPosition, stopped);
+}
+
 TEST(AnimalFarm, AFedCowSurvivesLeavingAndComingBack) {
   AnimalFarm f;
   f.openRow("Cow", 0);
@@ -214,6 +246,15 @@ TEST(FishPondTest, AFedPondIsReadyFifteenSecondsOnWhateverPausesAndAtOnceOnReent
   g.wait(3);
   g.reenter();
   EXPECT_TRUE(g.pond->isPrepared) << "a pond fed in an earlier visit is ready at once";
+}
+
+TEST(FishPondTest, TheSchedulesFishStateIsThePondsNumberOfFish) {
+  Pond f;
+  f.exec("UPDATE Items SET Unlock=1,Status=3 WHERE ItemName='Fish'");
+  f.enter();
+  EXPECT_EQ(f.pond->fishPondStatus, 3);
+  f.pond->feedAnimal("FishFood");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ov::shown(f.pond->swimFishes[std::size_t(i)]), i < 3) << i;
 }
 
 TEST(FishPondTest, TheNetTakesTwiceTheFishAndTwiceMoreUnderTheBooster) {
