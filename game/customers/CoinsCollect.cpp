@@ -9,6 +9,7 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
+#include "game/level/ShopContext.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Sounds.h"
 
@@ -21,8 +22,8 @@ void CoinsCollect::ClickCoins(int scene) {
   const CustomerProfile& profile = customerProfile(scene);
   CustomerSpawner* spawner = CustomerSpawner::forShop(scene);
   LevelManagerCore* manager = LevelManagerCore::forShop(scene);
-  if (profile.hidesCoinsHelpOnCollect && spawner && spawner->tutorial.disabelIcon)
-    spawner->tutorial.disabelIcon(1, "Disable coins Help");
+  if (profile.hidesCoinsHelpOnCollect && spawner)
+    use(ShopContext::seamsOf(spawner).coinsHelp).disabelIcon(1, "Disable coins Help");
   if (ov::alive(GameSoundController::instance))
     GameSoundController::instance->playCoinsCollectSound(getComponent<ov::AudioSource>());
   if (auto* picture = getComponent<ov::Image>()) picture->setEnabled(false);
@@ -34,8 +35,8 @@ void CoinsCollect::ClickCoins(int scene) {
   if (spawner)
     std::erase_if(spawner->activeCoins, [this](const ov::Ref<ov::GameObject>& r) { return r.get() == gameObject(); });
   if (profile.handsTutorialOverOnCollect && spawner && spawner->totalCustomersCreated == 1 && manager &&
-      manager->isHelp && spawner->tutorial.helpGameUnpause)
-    spawner->tutorial.helpGameUnpause(InApp_NoAds::playingLevel(scene));
+      manager->isHelp)
+    use(ShopContext::seamsOf(spawner).tutorialPauses).helpGameUnpause(InApp_NoAds::playingLevel(scene));
   ov::destroy(gameObject(), 3);
 }
 

@@ -16,6 +16,7 @@
 #include "game/customers/ShopClasses.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
+#include "game/level/ShopContext.h"
 #include "game/shell/GameController.h"
 #include "game/shell/Sounds.h"
 
@@ -219,9 +220,10 @@ void CustomerCore::checkSeatPosition() {
   if (!reached) return;
   isOnSeat = true;
   CustomerSpawner* sp = spawnerOf();
-  if (profile_->firstHelpOnReachingTarget && sp && sp->tutorial.isFirstHelpShow && sp->tutorial.isFirstHelpShow() &&
-      sp->tutorial.showFirstHelp)
-    sp->tutorial.showFirstHelp();
+  if (profile_->firstHelpOnReachingTarget && sp) {
+    TutorialPauses& help = use(ShopContext::seamsOf(sp).tutorialPauses);
+    if (help.isFirstHelpShow()) help.showFirstHelp();
+  }
   if (goingOutShop) {
     customerDeactivating();
     return;
@@ -253,9 +255,9 @@ void CustomerCore::customerOnSeatArrived() {
   if (profile_->recordsOrderSize) totalProductsCount = requiredProductsCount;
   startRoutine(startCustomerTimer());
   if (profile_->seatHint && sp) {
-    if (sp->tutorial.customerOnSeat) sp->tutorial.customerOnSeat();
-    if (sp->curCustomers == 2 && sp->tutorial.enableFlowerHelpIcon)
-      sp->tutorial.enableFlowerHelpIcon(1, "Tap Here..!!", "RFlowerBasketHelp");
+    SeatHelp& help = use(ShopContext::seamsOf(sp).seatHelp);
+    help.customerOnSeat();
+    if (sp->curCustomers == 2) help.enableFlowerHelpIcon(1, "Tap Here..!!", "RFlowerBasketHelp");
   }
 }
 
@@ -531,14 +533,12 @@ void CustomerCore::createCoins(int price) {
   pile->localPosition = {p.x, p.y - profile_->pileOffset, 0};
   if (m)
     if (GameObject* layer = m->coinsParent.get()) pile->setParent(layer, true);
-  if (sp->tutorial.enableHelpIcon) {
-    if (profile_->coinHelp == CoinHelp::Veg)
-      sp->tutorial.enableHelpIcon(1, pile->localPosition, {0, 250, 0}, "Don't forget to Collect your Coins",
-                                  "Coins Collect Help");
-    else if (profile_->coinHelp == CoinHelp::Grain)
-      sp->tutorial.enableHelpIcon(1, pile->localPosition + ov::Vec3{0, 150, 0}, {}, "Dont forget to Collect your Coins",
-                                  "Coins Collect Help");
-  }
+  CoinsHelp& help = use(ShopContext::seamsOf(sp).coinsHelp);
+  if (profile_->coinHelp == CoinHelp::Veg)
+    help.enableHelpIcon(1, pile->localPosition, {0, 250, 0}, "Don't forget to Collect your Coins", "Coins Collect Help");
+  else if (profile_->coinHelp == CoinHelp::Grain)
+    help.enableHelpIcon(1, pile->localPosition + ov::Vec3{0, 150, 0}, {}, "Dont forget to Collect your Coins",
+                        "Coins Collect Help");
   pile->setActive(true);
   sp->activeCoins.push_back(pile);
   if (LevelScore* score = LevelScore::forShop(shop_)) {

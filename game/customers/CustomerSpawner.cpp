@@ -13,6 +13,7 @@
 #include "game/customers/Customer.h"
 #include "game/customers/ShopClasses.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
 #include "game/shell/GameController.h"
 #include "game/shell/InApp_NoAds.h"
 
@@ -245,7 +246,8 @@ void CustomerSpawner::bringCustomerIn() {
   --levelCustomers;
   ++customersOnTable;
   if (profile_->countsCreated) ++totalCustomersCreated;
-  if (profile_->reportsArrivals && tutorial.helpGamePause) tutorial.helpGamePause(playingLevel(), totalCustomersCreated);
+  if (profile_->reportsArrivals)
+    use(ShopContext::seamsOf(this).tutorialPauses).helpGamePause(playingLevel(), totalCustomersCreated);
 }
 
 // --- orders ------------------------------------------------------------------------------------------

@@ -19,7 +19,6 @@
 #include "engine/core/Routine.h"
 #include "game/customers/CustomerProfile.h"
 #include "game/customers/ShopItems.h"
-#include "game/customers/TutorialLinks.h"
 #include "game/level/Seams.h"
 #include "game/shell/Persistent.h"
 
@@ -64,7 +63,6 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
   ov::Ref<ov::Image> LastOneCustomerPatienceBarInFarmFill;
   // The stations' and the tutorial's side.
   ShopItemLinks items;
-  TutorialLinks tutorial;
 
   int totalCustomersCount = 0;  // the level's customers as set at the start
   int levelCustomers = 0;       // still to arrive

@@ -95,6 +95,29 @@ class NoCakeOven final : public CakeSelectPopup {
   void hideCakeSelectPopup() override {}
 };
 
+// The later shops' tutorials do not point at coin piles yet (GrainUnlock's pointer is not joined).
+class NoLaterShopCoinsHelp final : public CoinsHelp {
+ public:
+  void enableHelpIcon(int, ov::Vec3, ov::Vec3, const std::string&, const std::string&) override {}
+  void disabelIcon(int, const std::string&) override {}
+};
+
+// The tutorials' holds on the level (the Veg help pause, its first help) are not built.
+class NoTutorialPauses final : public TutorialPauses {
+ public:
+  void helpGamePause(int, int) override {}
+  void helpGameUnpause(int) override {}
+  bool isFirstHelpShow() override { return false; }
+  void showFirstHelp() override {}
+};
+
+// The Flower tutorial's seated-customer steps are not joined.
+class NoFlowerSeatHelp final : public SeatHelp {
+ public:
+  void customerOnSeat() override {}
+  void enableFlowerHelpIcon(int, const std::string&, const std::string&) override {}
+};
+
 // The Flower shop's bouquet maker is not built.
 class NoBouquetMaker final : public BouquetMaker {
  public:

@@ -105,6 +105,35 @@ class CakeSelectPopup {
   virtual void hideCakeSelectPopup() = 0;
 };
 
+// The shop tutorial's pointer at a new coin pile, as the customers and the piles ask it.
+class CoinsHelp {
+ public:
+  virtual ~CoinsHelp() = default;
+  virtual void enableHelpIcon(int level, ov::Vec3 position, ov::Vec3 offset, const std::string& msg,
+                              const std::string& id) = 0;
+  virtual void disabelIcon(int level, const std::string& id) = 0;
+};
+
+// The shop tutorial's holds on the level as the customers ask them.
+class TutorialPauses {
+ public:
+  virtual ~TutorialPauses() = default;
+  // After each regular arrival, with the number of customers created so far.
+  virtual void helpGamePause(int level, int customer) = 0;
+  // The first customer's pile was collected while the tutorial holds the level.
+  virtual void helpGameUnpause(int level) = 0;
+  virtual bool isFirstHelpShow() = 0;
+  virtual void showFirstHelp() = 0;
+};
+
+// The Flower tutorial's steps at a seated customer.
+class SeatHelp {
+ public:
+  virtual ~SeatHelp() = default;
+  virtual void customerOnSeat() = 0;
+  virtual void enableFlowerHelpIcon(int level, const std::string& msg, const std::string& id) = 0;
+};
+
 // The customers of the level: the spawner and the tutorial customers beside it.
 class CustomerFlow {
  public:

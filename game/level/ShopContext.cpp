@@ -37,7 +37,8 @@ std::vector<std::string> ShopSeams::unbound() const {
                   Named{"StationHints", stationHints}, Named{"Achievements", achievements}, Named{"MoveStyle", moves},
                   Named{"ShopTutorial", tutorial}, Named{"FarmTutorial", farmTutorial}, Named{"LevelChallenge", challenge},
                   Named{"FreeShopOffer", freeShop}, Named{"LevelOpenings", openings},
-                  Named{"InstantUnlockPanel", instantUnlock}, Named{"CakeSelectPopup", cakePopup}})
+                  Named{"InstantUnlockPanel", instantUnlock}, Named{"CakeSelectPopup", cakePopup},
+                  Named{"CoinsHelp", coinsHelp}, Named{"TutorialPauses", tutorialPauses}, Named{"SeatHelp", seatHelp}})
     if (!n.bound) out.emplace_back(n.name);
   return out;
 }
@@ -94,5 +95,8 @@ FreeShopOffer& use(FreeShopOffer* s) { return s ? *s : unboundRole<NoFreeShopOff
 LevelOpenings& use(LevelOpenings* s) { return s ? *s : unboundRole<NoLevelOpenings>("LevelOpenings"); }
 InstantUnlockPanel& use(InstantUnlockPanel* s) { return s ? *s : unboundRole<NoInstantUnlockPanel>("InstantUnlockPanel"); }
 CakeSelectPopup& use(CakeSelectPopup* s) { return s ? *s : unboundRole<NoCakeOven>("CakeSelectPopup"); }
+CoinsHelp& use(CoinsHelp* s) { return s ? *s : unboundRole<NoLaterShopCoinsHelp>("CoinsHelp"); }
+TutorialPauses& use(TutorialPauses* s) { return s ? *s : unboundRole<NoTutorialPauses>("TutorialPauses"); }
+SeatHelp& use(SeatHelp* s) { return s ? *s : unboundRole<NoFlowerSeatHelp>("SeatHelp"); }
 
 }  // namespace orchava

@@ -41,6 +41,9 @@ struct ShopSeams {
   LevelOpenings* openings = nullptr;
   InstantUnlockPanel* instantUnlock = nullptr;
   CakeSelectPopup* cakePopup = nullptr;
+  CoinsHelp* coinsHelp = nullptr;
+  TutorialPauses* tutorialPauses = nullptr;
+  SeatHelp* seatHelp = nullptr;
 
   // The names of the roles left unbound.
   std::vector<std::string> unbound() const;
@@ -103,5 +106,8 @@ FreeShopOffer& use(FreeShopOffer* s);
 LevelOpenings& use(LevelOpenings* s);
 InstantUnlockPanel& use(InstantUnlockPanel* s);
 CakeSelectPopup& use(CakeSelectPopup* s);
+CoinsHelp& use(CoinsHelp* s);
+TutorialPauses& use(TutorialPauses* s);
+SeatHelp& use(SeatHelp* s);
 
 }  // namespace orchava

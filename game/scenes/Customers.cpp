@@ -231,8 +231,19 @@ ov::Text* customersPanel(GameObject* canvas) {
 
 GameObject* layer(const std::string& name, GameObject* parent) { return kit::node(name, parent, {1920, 1080}); }
 
+// The Veg tutorial's pointer at a coin pile.
+class VegCoinsHelp final : public CoinsHelp {
+ public:
+  void enableHelpIcon(int level, ov::Vec3 at, ov::Vec3 offset, const std::string& msg, const std::string& id) override {
+    if (ov::alive(UnlockTable::instance)) UnlockTable::instance->enableHelpIcon(level, at, offset, msg, id);
+  }
+  void disabelIcon(int level, const std::string& id) override {
+    if (ov::alive(UnlockTable::instance)) UnlockTable::instance->disabelIcon(level, id);
+  }
+};
+
 // The Veg floor's sprite lookup, price table and basket hub, and the Veg tutorial.
-void linkVegFloor(CustomerSpawner& sp) {
+void linkVegFloor(CustomerSpawner& sp, ShopContext* ctx) {
   sp.items.sprite = [](const std::string& name) {
     ov::SpriteRef s = FarmSpriteController::sprite(name);
     return s ? s : packageSprite("vegshop", name);
@@ -245,13 +256,7 @@ void linkVegFloor(CustomerSpawner& sp) {
     if (ov::alive(ProductPlacing::instance) && place)
       ProductPlacing::instance->givenProductToCustomer(item, place->productPlaceId, code);
   };
-  sp.tutorial.enableHelpIcon = [](int level, ov::Vec3 at, ov::Vec3 offset, const std::string& msg,
-                                  const std::string& id) {
-    if (ov::alive(UnlockTable::instance)) UnlockTable::instance->enableHelpIcon(level, at, offset, msg, id);
-  };
-  sp.tutorial.disabelIcon = [](int level, const std::string& id) {
-    if (ov::alive(UnlockTable::instance)) UnlockTable::instance->disabelIcon(level, id);
-  };
+  if (ctx) ctx->seams.coinsHelp = ctx->own<VegCoinsHelp>();
 }
 
 }  // namespace
@@ -326,7 +331,7 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
     if (ref) ref->levelCustomers = n;
   };
   if (vegDatabase) {
-    linkVegFloor(*sp);
+    linkVegFloor(*sp, ShopContext::of(m));
     vegDatabase->links.setSpawnerCustomers = setCustomers;
     ov::Ref<DatabaseManagement> db = vegDatabase;
     sp->db = [db] {

@@ -32,6 +32,10 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.freeShop = ctx.own<NoFreeShopOffer>();
   s.instantUnlock = ctx.own<NoInstantUnlockPanel>();
   s.cakePopup = ctx.own<NoCakeOven>();
+  // The Veg floor binds its tutorial's coin pointer.
+  s.coinsHelp = ctx.own<NoLaterShopCoinsHelp>();
+  s.tutorialPauses = ctx.own<NoTutorialPauses>();
+  s.seatHelp = ctx.own<NoFlowerSeatHelp>();
 }
 
 }  // namespace orchava::scenes
