@@ -141,9 +141,10 @@ void LevelManager::fillStars(ov::GameObject* button, int level) {
 
 void LevelManager::disarmBoosters() {
   UiGamaManager* home = liveHome();
-  if (!home || !home->links.isBoosterArmed || !home->links.enableBooster) return;
+  if (!home) return;
+  BoosterToggles& toggles = home->roles.boostersRole();
   for (const ov::Ref<ov::GameObject>& toggle : boosters)
-    if (toggle && home->links.isBoosterArmed(toggle.get())) home->links.enableBooster(toggle.get());
+    if (toggle && toggles.isBoosterArmed(toggle.get())) toggles.enableBooster(toggle.get());
 }
 
 // ------------------------------------------------------------------ booster help of the grid

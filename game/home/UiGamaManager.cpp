@@ -8,6 +8,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
+#include "game/home/NullHomeSeams.h"
+#include "game/level/NullSeams.h"
 #include "game/Game.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/AssetBundleManager.h"
@@ -65,19 +67,27 @@ bool allShopsUnlocked() {
   return true;
 }
 
-
-template <class F, class... A>
-void call(const F& hook, A&&... args) {
-  if (hook) hook(std::forward<A>(args)...);
-}
-
 const DataHolder& tuning() {
   static const DataHolder kBuiltIn;
   GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
   return gc && gc->dataHolder ? *gc->dataHolder : kBuiltIn;
 }
 
+// A role left unbound answers as its null implementation.
+template <class Null, class Role>
+Role& boundOr(Role* role) {
+  static Null none;
+  return role ? *role : none;
+}
+
 }  // namespace
+
+RewardPrompts& HomeRoles::rewardsRole() const { return boundOr<NoRewardPrompts>(rewards); }
+ShopUnlocking& HomeRoles::unlockingRole() const { return boundOr<NoShopUnlocking>(unlocking); }
+BoosterToggles& HomeRoles::boostersRole() const { return boundOr<NoBoosterToggles>(boosters); }
+HomeHelp& HomeRoles::helpRole() const { return boundOr<NoHomeHelp>(help); }
+LastLevelResult& HomeRoles::lastLevelRole() const { return boundOr<NoLastLevelResult>(lastLevel); }
+StorePanel& HomeRoles::storeRole() const { return boundOr<NoStorePanel>(store); }
 
 // ------------------------------------------------------------------ home views
 
@@ -137,12 +147,13 @@ void UiGamaManager::start() {
   setPlayShopSprite("FruitShop", fruitShopPlayButton.get());
   setPlayShopSprite("FlowerShop", flowerShopPlayButton.get());
   setPlayShopSprite("GrainShop", grainShopPlayButton.get());
-  call(links.CheckAchievementCount);
+  RewardPrompts& rewards = roles.rewardsRole();
+  rewards.CheckAchievementCount();
   if (Offers* o = liveOffers()) o->CloseSceneLoadingPanel();
-  call(links.checkFreeVideoButton);
+  rewards.checkFreeVideoButton();
   if (Offers* o = liveOffers()) o->ShowCoinsAndDaimondsPanel();
-  call(links.checkSpinnerIsReadyForSpin);
-  bool dailyReady = links.checkDailyRewardIsReady && links.checkDailyRewardIsReady();
+  rewards.checkSpinnerIsReadyForSpin();
+  bool dailyReady = rewards.checkDailyRewardIsReady();
   if (!dailyReady) setShown(dailyRewardsExclamation, getValue("firstDayDailyRewardCollectStatus") == 0);
   try {
     startRoutine(SmoothlyLerpToTargetShop(0));
@@ -189,9 +200,10 @@ ov::Routine UiGamaManager::SmoothlyLerpToTargetShop(int shopNo) {
     ov::Debug::log(e.what());
   }
   co_await ov::endOfFrame();
-  if (links.isUnlockingNewShop && links.isUnlockingNewShop()) {
-    call(links.clearUnlockingNewShop);
-    call(links.UnlockNewShopFreely);
+  ShopUnlocking& unlocking = roles.unlockingRole();
+  if (unlocking.isUnlockingNewShop()) {
+    unlocking.clearUnlockingNewShop();
+    unlocking.UnlockNewShopFreely();
   }
 }
 
@@ -202,17 +214,19 @@ void UiGamaManager::checkReturnHome() {
   if (shop >= 1 && shop <= 5) {
     setValue("RHome", 0);
     int main = mainLevelOf(shop);
-    if (links.isUnlockingNewShop && links.isUnlockingNewShop()) {
-      call(links.GoToFreeUnlockingShopPosition);
+    ShopUnlocking& unlocking = roles.unlockingRole();
+    if (unlocking.isUnlockingNewShop()) {
+      unlocking.GoToFreeUnlockingShopPosition();
     } else if (main > kHighestLevel && !allShopsUnlocked()) {
-      call(links.GoToFreeUnlockingShopPosition);
+      unlocking.GoToFreeUnlockingShopPosition();
     } else {
       ShowCurrentPlayingLevelPanel();
-      if (shop == 1) call(links.CheckFirstTimeDailyRewardShown);
-      call(links.ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect, shop, main, std::string(prefixOf(shop)));
+      RewardPrompts& rewards = roles.rewardsRole();
+      if (shop == 1) rewards.CheckFirstTimeDailyRewardShown();
+      rewards.ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(shop, main, std::string(prefixOf(shop)));
     }
   }
-  call(links.CheckHelpNeed);
+  roles.helpRole().CheckHelpNeed();
 }
 
 void UiGamaManager::ShowCurrentPlayingLevelPanel() {
@@ -224,11 +238,11 @@ void UiGamaManager::enterShop(int shopNum) {
   if (ov::shown(downloadPanel.get())) ClosePanel(downloadPanel.get());
   if (shopNum < 1 || shopNum > 5) return;
   if (const char* key = unlockKeyOf(shopNum); key && getValue(key) == 0) {
-    if (getValue("FreeShopIsReadyToUnlockNow") == 1 && links.freeShopUnlockShopNo &&
-        links.freeShopUnlockShopNo() == shopNum)
-      call(links.ShowNextFreelyUnlockingShop);
+    ShopUnlocking& unlocking = roles.unlockingRole();
+    if (getValue("FreeShopIsReadyToUnlockNow") == 1 && unlocking.freeShopUnlockShopNo() == shopNum)
+      unlocking.ShowNextFreelyUnlockingShop();
     else
-      call(links.showShopUnlockPanel, shopNum);
+      unlocking.showShopUnlockPanel(shopNum);
     return;
   }
   if (ov::alive(AssetBundleManager::bundleManagerInstance))

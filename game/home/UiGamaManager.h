@@ -14,7 +14,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/home/HomeSeams.h"
 #include "game/home/HomeView.h"
+#include "game/persistence/UiDatabase.h"
 #include "game/shell/SceneRoles.h"
 
 namespace ov {
@@ -38,36 +40,8 @@ struct HomeViews {
   int mainLevelOf(int shop) const;
 };
 
-struct HomeLinks {
-  // --- home prompts and remaining home functions ---
-  std::function<void()> CheckAchievementCount;
-  std::function<void()> checkFreeVideoButton;
-  std::function<void()> CheckHelpNeed;
-  std::function<void()> CheckFirstTimeDailyRewardShown;
-  std::function<void(int shop, int mainLevel, const std::string& prefix)> ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect;
-  // --- shop unlocking ---
-  std::function<void()> GoToFreeUnlockingShopPosition;
-  std::function<void()> UnlockNewShopFreely;
-  std::function<void(int shop)> showShopUnlockPanel;  // fills and opens that shop's unlock panel
-  // --- rewards (`Offers`, `Notification`) ---
-  std::function<bool()> isUnlockingNewShop;       // Offers.isUnlockingNewShop (empty: false)
-  std::function<void()> clearUnlockingNewShop;
-  std::function<int()> freeShopUnlockShopNo;       // Offers.FreeShopUnlockShopNo (empty: 0)
-  std::function<void()> ShowNextFreelyUnlockingShop;
-  std::function<void()> checkSpinnerIsReadyForSpin;
-  // Notification.checkDailyRewardIsReady(); empty while Notification is absent.
-  std::function<bool()> checkDailyRewardIsReady;
-  // The store, spin-wheel or seven-day reward panel is shown (empty: false).
-  std::function<bool()> isRewardPanelShown;
-  std::function<void()> showStoreBoosterTab;  // StorePanel.ShowInAppPanel, then OpenBoosterPopup
-  // Offers.levelFailReason: 0 None, 1 OutOfTime, 2 OutOfCustomers (empty: 0).
-  std::function<int()> levelFailReason;
-  // --- the booster toggles (`ActivateBooster`) on the level target panel ---
-  std::function<bool(ov::GameObject* toggle)> isBoosterArmed;  // isActive (empty: false)
-  std::function<void(ov::GameObject* toggle)> enableBooster;   // EnableBooster
-};
 
-class UiGamaManager : public ov::Component, public HomeViews, public shell::HomeScreen {
+class UiGamaManager : public ov::Component, public HomeViews, public shell::HomeScreen, public HomeReturnCheck {
  public:
   static UiGamaManager* instance;
   static constexpr int kHighestLevel = 40;
@@ -76,7 +50,7 @@ class UiGamaManager : public ov::Component, public HomeViews, public shell::Home
   // Failure reasons of a level, as `Offers.levelFailReason` holds them.
   enum LevelFailReason : int { None = 0, OutOfTime = 1, OutOfCustomers = 2 };
 
-  HomeLinks links;
+  HomeRoles roles;
 
   // --- shop map ---
   ov::Ref<ov::GameObject> vegShop;
@@ -137,7 +111,7 @@ class UiGamaManager : public ov::Component, public HomeViews, public shell::Home
   void onDestroy() override;
 
   // --- core ---
-  void checkReturnHome();
+  void checkReturnHome() override;
   void ShowCurrentPlayingLevelPanel();
   void enterShop(int shopNum);
   void stopDownload();

@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "game/home/LevelManager.h"
 #include "game/home/UiGamaManager.h"
+#include "game/level/Seams.h"
 #include "game/meta/BoosterStock.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameEvents.h"
@@ -141,7 +142,7 @@ void UiGamaManager::ShowLevelTargetPanel() {
   if (!failureLook) return;
   setShown(currentLevelTargetPanel_UpgradeButtonHint, true);
   startRoutine(AutoHideObject(currentLevelTargetPanel_UpgradeButtonHint));
-  int reason = links.levelFailReason ? links.levelFailReason() : None;
+  int reason = roles.lastLevelRole().levelFailReason();
   if (reason == OutOfCustomers) setShown(FreezeBoosterRecomended, true);
   else if (reason == OutOfTime) setShown(ExtraCropBoosterRecomended, true);
 }
@@ -201,7 +202,7 @@ void UiGamaManager::PlayCurrentLevel() {
 void UiGamaManager::levelNextButton() {
   setShown(helpCahracter, false);
   setShown(VegetableShop, false);
-  if (links.isRewardPanelShown && links.isRewardPanelShown()) return;
+  if (roles.rewardsRole().isRewardPanelShown()) return;
   int shop = AssetBundleManager::GetUserPlayingShop();
   playLevel(shop, mainLevelOf(shop));
 }
@@ -219,8 +220,7 @@ void UiGamaManager::CloseCurrentPlayingLevelPanel() {
 void UiGamaManager::DisableBoosters() {
   for (ov::GameObject* toggle :
        {ExtraCopBoosterScriptObj.get(), FrozenEffectBoosterScriptObj.get(), VIPBoosterScriptObj.get()})
-    if (toggle && links.isBoosterArmed && links.isBoosterArmed(toggle) && links.enableBooster)
-      links.enableBooster(toggle);
+    if (toggle && roles.boostersRole().isBoosterArmed(toggle)) roles.boostersRole().enableBooster(toggle);
 }
 
 // ------------------------------------------------------------------ booster help
@@ -312,7 +312,7 @@ void UiGamaManager::CloseBoosterHelpPanel() { ClosePanel(boostersHelp.get()); }
 
 void UiGamaManager::ShowInAppPanelFromFreeBoosterPanel(ov::GameObject* panel) {
   ClosePanel(panel);
-  if (links.showStoreBoosterTab) links.showStoreBoosterTab();
+  roles.storeRole().showStoreBoosterTab();
 }
 
 void UiGamaManager::CloseFreeBoosterPanel(ov::GameObject* panel) { ClosePanel(panel); }

@@ -16,9 +16,17 @@ using shopdb::forEachRow;
 using sqltext::table;
 
 namespace {
-void call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
+
+// The live coin-and-gem bar, for both refreshes of a view the home screen left unbound.
+class CoinBarTotals final : public HomeTotalsDisplay {
+ public:
+  void assaignCoinsAndGems() override { updateCoinsDiamonds(); }
+  void updateCoinsDiamonds() override {
+    if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+  }
+};
+
+HomeTotalsDisplay& totalsOf(HomeTotalsDisplay* bound) { return bound ? *bound : UiDatabase::coinBar(); }
 
 ConnectDBTest& connOf(const ov::Ref<ConnectDBTest>& db) {
   ConnectDBTest* c = db.get();
@@ -27,12 +35,11 @@ ConnectDBTest& connOf(const ov::Ref<ConnectDBTest>& db) {
 }
 }  // namespace
 
-UiDatabase::UiDatabase() {
-  auto bar = [] {
-    if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
-  };
-  links.assaignCoinsAndGems = bar;
-  links.updateCoinsDiamonds = bar;
+UiDatabase::UiDatabase() = default;
+
+HomeTotalsDisplay& UiDatabase::coinBar() {
+  static CoinBarTotals bar;
+  return bar;
 }
 
 void UiDatabase::start() {
@@ -47,14 +54,14 @@ void UiDatabase::start() {
     return;
   }
   alignWalletAtStart();
-  call(links.checkReturnHome);
+  if (returnCheck) returnCheck->checkReturnHome();
 }
 
 // --- reads ---------------------------------------------------------------------------------------
 
 void UiDatabase::fetchMainTable() {
   shopdb::fetchMainTable(connOf(db), mainLevel, totalCoins, totalGems);
-  call(links.assaignCoinsAndGems);
+  totalsOf(totals).assaignCoinsAndGems();
 }
 
 void UiDatabase::fetchCurrentPlayingLevel() { shopdb::fetchCurrentLevel(connOf(db), currentPlayingLevel); }
@@ -107,14 +114,14 @@ int UiDatabase::setUpdateStatusOfItem(const std::string& tableName, const std::s
 void UiDatabase::setHeld(Currency c, int total) {
   (c == Currency::Coins ? totalCoins : totalGems) = total;
   Wallet(db.get()).writeCopy(c, total);
-  call(links.assaignCoinsAndGems);
+  totalsOf(totals).assaignCoinsAndGems();
 }
 
 void UiDatabase::updateCoins(int total) { setHeld(Currency::Coins, total); }
 
 void UiDatabase::updateGems(int total) { setHeld(Currency::Gems, total); }
 
-void UiDatabase::refreshTotals() { call(links.assaignCoinsAndGems); }
+void UiDatabase::refreshTotals() { totalsOf(totals).assaignCoinsAndGems(); }
 
 bool UiDatabase::changeTotal(Currency c, Move m, int n) {
   if (!Wallet::totalAfter(c, m, n)) return false;
@@ -131,7 +138,7 @@ bool UiDatabase::buyCoins(int n) { return changeTotal(Currency::Coins, Move::Ear
 
 bool UiDatabase::buyGems(int n) {
   if (!changeTotal(Currency::Gems, Move::Earn, n)) return false;
-  call(links.updateCoinsDiamonds);
+  totalsOf(totals).updateCoinsDiamonds();
   return true;
 }
 
@@ -146,7 +153,7 @@ void UiDatabase::alignWalletAtStart() {
   } else {
     Wallet::setTotal(Currency::Coins, totalCoins);
     Wallet::setTotal(Currency::Gems, totalGems);
-    call(links.updateCoinsDiamonds);
+    totalsOf(totals).updateCoinsDiamonds();
   }
 
   if (ov::Prefs::hasKey(Wallet::kGemsUpdate)) return;
@@ -168,7 +175,7 @@ void UiDatabase::alignWalletAtStart() {
   ov::Debug::log(ov::cat(" +++++  default gems ---- ", gems));
   ov::Debug::log(ov::cat(" +++++  defalt coins ---- ", coins));
   refreshTotals();
-  call(links.updateCoinsDiamonds);
+  totalsOf(totals).updateCoinsDiamonds();
 }
 
 }  // namespace orchava

@@ -6,7 +6,6 @@
 //
 // It never runs the data-version rewrite: until the Veg shop has been entered once after an
 // update, the home screen shows the installed file's values.
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,17 +16,24 @@
 
 namespace orchava {
 
-// What the home screen does for the view; a hook left empty is skipped. The view starts with the
-// first two set to the live coin-and-gem bar, which they skip while it is absent.
-struct UiDatabaseLinks {
+// The home screen's totals as the view refreshes them. Unbound, the view refreshes the live
+// coin-and-gem bar for both, and skips it while the bar is absent.
+class HomeTotalsDisplay {
+ public:
+  virtual ~HomeTotalsDisplay() = default;
   // The home-screen controller refreshes its totals (`UiGamaManager::assaignCoinsAndGems`, which
   // refreshes the coin-and-gem bar).
-  std::function<void()> assaignCoinsAndGems;
+  virtual void assaignCoinsAndGems() = 0;
   // The coin-and-gem bar (`Offers::UpdateCoinsDiamonds`).
-  std::function<void()> updateCoinsDiamonds;
-  // The return check that ends the start (`UiGamaManager::checkReturnHome`); the home screen
-  // starts the later shops' views before this one, since the check reads their levels.
-  std::function<void()> checkReturnHome;
+  virtual void updateCoinsDiamonds() = 0;
+};
+
+// The return check that ends the view's start (`UiGamaManager::checkReturnHome`); the home screen
+// starts the later shops' views before this one, since the check reads their levels.
+class HomeReturnCheck {
+ public:
+  virtual ~HomeReturnCheck() = default;
+  virtual void checkReturnHome() = 0;
 };
 
 class UiDatabase : public ov::Component {
@@ -37,7 +43,11 @@ class UiDatabase : public ov::Component {
   UiDatabase();
 
   ov::Ref<ConnectDBTest> db;  // the home screen's FarmingDB connection
-  UiDatabaseLinks links;
+  // Null: the coin-and-gem bar; no return check.
+  HomeTotalsDisplay* totals = nullptr;
+  HomeReturnCheck* returnCheck = nullptr;
+  // The refreshes of an unbound view: the live coin-and-gem bar.
+  static HomeTotalsDisplay& coinBar();
 
   int mainLevel = 0;
   int totalCoins = 0, totalGems = 0;

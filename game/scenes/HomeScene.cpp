@@ -13,6 +13,8 @@
 #include "engine/ui/UI.h"
 #include "game/Game.h"
 #include "game/home/LevelManager.h"
+#include "game/home/NullHomeSeams.h"
+#include "game/level/NullSeams.h"
 #include "game/level/ShopProfile.h"
 #include "game/home/UiGamaManager.h"
 #include "game/persistence/ConnectDB.h"
@@ -34,6 +36,15 @@ using namespace ov;
 namespace pal = kit::palette;
 
 namespace {
+
+// The last level's result as the shared game-over panels hold it.
+class PanelsLastLevelResult final : public LastLevelResult {
+ public:
+  int levelFailReason() override {
+    OffersGameOver* o = OffersGameOver::live();
+    return o ? int(o->levelFailReason) : 0;
+  }
+};
 
 // --- colours of the home screen ---
 constexpr Color kSky = Color::rgb8(150, 210, 245);
@@ -321,7 +332,7 @@ GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGama
   auto* b = toggle->addComponent<Button>();
   Ref<GameObject> toggleRef = toggle;
   b->onClick.addListener(onHome([toggleRef](UiGamaManager& home) {
-    if (toggleRef && home.links.enableBooster) home.links.enableBooster(toggleRef.get());
+    if (toggleRef) home.roles.boostersRole().enableBooster(toggleRef.get());
   }));
   Image* picture = kit::picture("Picture", toggle, look.emoji, 150, {0, 5});
   GameObject* lock = kit::picture("Lock", picture->gameObject(), "🔒", 70, {50, 50})->gameObject();
@@ -542,15 +553,20 @@ void buildHome(Scene& /*scene*/) {
   m->executionOrder = -1;
   static_cast<HomeViews&>(*m) = homeViews;
   m->uiSc = persistent.uiSound;
-  Ref<UiGamaManager> ref = m;
-  vegView->links.checkReturnHome = [ref] {
-    if (UiGamaManager* home = ref.get()) home->checkReturnHome();
-  };
+  vegView->returnCheck = m;
   // The target panel recommends a booster by why the last level was lost.
-  m->links.levelFailReason = [] {
-    OffersGameOver* o = OffersGameOver::live();
-    return o ? int(o->levelFailReason) : 0;
-  };
+  static PanelsLastLevelResult lastLevel;
+  m->roles.lastLevel = &lastLevel;
+  static NoRewardPrompts rewards;
+  static NoShopUnlocking unlocking;
+  static NoBoosterToggles boosters;
+  static NoHomeHelp help;
+  static NoStorePanel store;
+  m->roles.rewards = &rewards;
+  m->roles.unlocking = &unlocking;
+  m->roles.boosters = &boosters;
+  m->roles.help = &help;
+  m->roles.store = &store;
 
   Canvas* canvas = ui::createCanvas("HomeCanvas");
   buildMap(canvas->gameObject(), m);

@@ -126,14 +126,16 @@ TEST_F(HomeTest, ReturnAfterTheLastLevelGoesToTheFreeUnlockWhileAShopIsLocked) {
     setPref("UserPlayingShop", 2);
     UiGamaManager* m = loadHome();
     int freeUnlocks = 0, prompts = 0, helpChecks = 0;
-    m->links.GoToFreeUnlockingShopPosition = [&] { ++freeUnlocks; };
-    m->links.ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect = [&](int shop, int level, const std::string& p) {
+    hometest::HomeRolesSpy spy;
+    spy.bindTo(*m);
+    spy.when.GoToFreeUnlockingShopPosition = [&] { ++freeUnlocks; };
+    spy.when.ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect = [&](int shop, int level, const std::string& p) {
       ++prompts;
       EXPECT_EQ(shop, 2);
       EXPECT_EQ(level, 41);
       EXPECT_EQ(p, "AnimalShop");
     };
-    m->links.CheckHelpNeed = [&] { ++helpChecks; };
+    spy.when.CheckHelpNeed = [&] { ++helpChecks; };
     // The stored package file is not there, so the panel waits for a download in the open case.
     app->frames(2);
     EXPECT_EQ(pref("RHome"), 0);
@@ -147,9 +149,11 @@ TEST_F(HomeTest, ALockedShopOpensItsUnlockPanelUnlessTheFreeOfferNamesIt) {
   UiGamaManager* m = enterHome();
   std::vector<int> unlockPanels;
   int freeOffers = 0;
-  m->links.showShopUnlockPanel = [&](int shop) { unlockPanels.push_back(shop); };
-  m->links.ShowNextFreelyUnlockingShop = [&] { ++freeOffers; };
-  m->links.freeShopUnlockShopNo = [] { return 4; };
+  hometest::HomeRolesSpy spy;
+  spy.bindTo(*m);
+  spy.when.showShopUnlockPanel = [&](int shop) { unlockPanels.push_back(shop); };
+  spy.when.ShowNextFreelyUnlockingShop = [&] { ++freeOffers; };
+  spy.when.freeShopUnlockShopNo = [] { return 4; };
   setPref("FreeShopIsReadyToUnlockNow", 1);
   tap("FruitShopButton");
   EXPECT_EQ(unlockPanels, std::vector<int>({3}));

@@ -150,4 +150,51 @@ class HomeTest : public ::testing::Test {
   std::shared_ptr<ov::sql::Database> vegFile_;
 };
 
+// The home controller's roles answered by a test: a hook the test leaves empty answers as the
+// role's null implementation.
+struct HomeRolesSpy final : orchava::RewardPrompts, orchava::ShopUnlocking, orchava::LastLevelResult, orchava::HomeHelp {
+  struct Hooks {
+    std::function<void()> GoToFreeUnlockingShopPosition, ShowNextFreelyUnlockingShop, CheckHelpNeed;
+    std::function<void(int, int, const std::string&)> ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect;
+    std::function<void(int)> showShopUnlockPanel;
+    std::function<int()> freeShopUnlockShopNo, levelFailReason;
+  } when;
+
+  // Binds this spy as the controller's rewards, unlocking, help and last-result roles.
+  void bindTo(orchava::UiGamaManager& m) {
+    m.roles.rewards = this;
+    m.roles.unlocking = this;
+    m.roles.lastLevel = this;
+    m.roles.help = this;
+  }
+
+  void CheckAchievementCount() override {}
+  void checkFreeVideoButton() override {}
+  void checkSpinnerIsReadyForSpin() override {}
+  bool checkDailyRewardIsReady() override { return false; }
+  void CheckFirstTimeDailyRewardShown() override {}
+  void ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(int shop, int level, const std::string& p) override {
+    if (when.ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect)
+      when.ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(shop, level, p);
+  }
+  bool isRewardPanelShown() override { return false; }
+  void GoToFreeUnlockingShopPosition() override {
+    if (when.GoToFreeUnlockingShopPosition) when.GoToFreeUnlockingShopPosition();
+  }
+  void UnlockNewShopFreely() override {}
+  void showShopUnlockPanel(int shop) override {
+    if (when.showShopUnlockPanel) when.showShopUnlockPanel(shop);
+  }
+  bool isUnlockingNewShop() override { return false; }
+  void clearUnlockingNewShop() override {}
+  int freeShopUnlockShopNo() override { return when.freeShopUnlockShopNo ? when.freeShopUnlockShopNo() : 0; }
+  void ShowNextFreelyUnlockingShop() override {
+    if (when.ShowNextFreelyUnlockingShop) when.ShowNextFreelyUnlockingShop();
+  }
+  void CheckHelpNeed() override {
+    if (when.CheckHelpNeed) when.CheckHelpNeed();
+  }
+  int levelFailReason() override { return when.levelFailReason ? when.levelFailReason() : 0; }
+};
+
 }  // namespace hometest

@@ -179,7 +179,9 @@ TEST_F(LevelGridTest, TheReopenedPanelAfterAFailure) {
     setPref("UserPlayingShop", c.shop);
     setPref("LFail", 1);
     UiGamaManager* m = enterHome();
-    m->links.levelFailReason = [&c] { return c.reason; };
+    hometest::HomeRolesSpy spy;
+    spy.bindTo(*m);
+    spy.when.levelFailReason = [&c] { return c.reason; };
     m->ShowLevelTargetPanel();
     EXPECT_TRUE(shown(m->CurrentLevelTargetPanel));
     EXPECT_EQ(pulsing(m->currentLevelTargetPanel_upgradeButton), c.failureLook);

@@ -29,8 +29,11 @@ TEST_F(UiDatabaseTest, StartReadsTheVegFileThenTheWalletThenTheReturnCheck) {
        "UPDATE MainTable SET Levels=7; UPDATE CurrentTable SET Level=5");
   auto* ui = buildHomeView();
   std::vector<std::string> calls;
-  ui->links.assaignCoinsAndGems = [&] { calls.push_back("totals"); };
-  ui->links.checkReturnHome = [&] {
+  vegdbtest::HomeViewSpy spy;
+  ui->totals = &spy;
+  ui->returnCheck = &spy;
+  spy.when.assaignCoinsAndGems = [&] { calls.push_back("totals"); };
+  spy.when.checkReturnHome = [&] {
     calls.push_back(ov::cat("return ", ov::Prefs::getInt("GemsUpdate")));
   };
   app->frames(1);
@@ -92,7 +95,9 @@ TEST_F(UiDatabaseTest, AFailedReadStopsTheStartBeforeTheWallet) {
   exec("DROP TABLE ShopUpdate");
   auto* ui = buildHomeView();
   bool returned = false;
-  ui->links.checkReturnHome = [&] { returned = true; };
+  vegdbtest::HomeViewSpy spy;
+  ui->returnCheck = &spy;
+  spy.when.checkReturnHome = [&] { returned = true; };
   int errors = ov::Debug::errorCount;
   app->frames(2);
   EXPECT_GT(ov::Debug::errorCount, errors);

@@ -4,6 +4,7 @@
 // home-screen view, and helpers that read and change the writable FarmingDB copy directly.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,25 @@ inline void registerScenes(ov::Engine& e) {
     ov::GameObject::create("UiDatabase")->addComponent<orchava::UiDatabase>()->db = conn;
   });
 }
+
+// The home screen's side of the Veg view answered by a test; a refresh the test leaves empty
+// goes to the coin-and-gem bar, as an unbound view's does.
+struct HomeViewSpy final : orchava::HomeTotalsDisplay, orchava::HomeReturnCheck {
+  struct Hooks {
+    std::function<void()> assaignCoinsAndGems, updateCoinsDiamonds, checkReturnHome;
+  } when;
+  void assaignCoinsAndGems() override {
+    if (when.assaignCoinsAndGems) when.assaignCoinsAndGems();
+    else orchava::UiDatabase::coinBar().assaignCoinsAndGems();
+  }
+  void updateCoinsDiamonds() override {
+    if (when.updateCoinsDiamonds) when.updateCoinsDiamonds();
+    else orchava::UiDatabase::coinBar().updateCoinsDiamonds();
+  }
+  void checkReturnHome() override {
+    if (when.checkReturnHome) when.checkReturnHome();
+  }
+};
 
 class VegDb : public ::testing::Test {
  protected:

@@ -78,10 +78,12 @@ TEST_F(WalletTest, ASpendTheTotalsCannotPayIsRefused) {
     std::function<bool(int)> spend;
     int* held = nullptr;
     int refreshes = 0;
+    vegdbtest::HomeViewSpy homeSpy;
     if (c.home) {
       auto* ui = startHome();
-      ui->links.assaignCoinsAndGems = [&] { ++refreshes; };
-      ui->links.updateCoinsDiamonds = [&] { ++refreshes; };
+      homeSpy.when.assaignCoinsAndGems = [&] { ++refreshes; };
+      homeSpy.when.updateCoinsDiamonds = [&] { ++refreshes; };
+      ui->totals = &homeSpy;
       spend = c.currency == Currency::Coins ? std::function<bool(int)>([ui](int n) { return ui->useCoins(n); })
                                             : std::function<bool(int)>([ui](int n) { return ui->useGems(n); });
       held = c.currency == Currency::Coins ? &ui->totalCoins : &ui->totalGems;
@@ -180,8 +182,10 @@ TEST_F(WalletTest, HomeOperationsBringTheCopyInLineFirst) {
   Wallet(nullptr).apply(Currency::Coins, Move::Earn, 200);
   Wallet(nullptr).apply(Currency::Gems, Move::Earn, 5);
   int home = 0, bar = 0;
-  ui->links.assaignCoinsAndGems = [&] { ++home; };
-  ui->links.updateCoinsDiamonds = [&] { ++bar; };
+  vegdbtest::HomeViewSpy homeSpy;
+  homeSpy.when.assaignCoinsAndGems = [&] { ++home; };
+  homeSpy.when.updateCoinsDiamonds = [&] { ++bar; };
+  ui->totals = &homeSpy;
 
   EXPECT_TRUE(ui->useCoins(100));
   EXPECT_EQ(copy("Coins"), 200);
