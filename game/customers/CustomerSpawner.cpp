@@ -63,18 +63,19 @@ CustomerSpawner* addSpawner(GameObject* go, int shop) {
   return addShopClass<CustomerSpawner, ShopTable, AnimalShop, FruitShop, FlowerShop, GrainShop>(go, shop);
 }
 
-CustomerSpawner* CustomerSpawner::forShop(int shop) {
-  CustomerSpawner* s = nullptr;
-  switch (shop) {
-    case kVegShop: s = ShopTable::instance; break;
-    case kAnimalShop: s = AnimalShop::instance; break;
-    case kFruitShop: s = FruitShop::instance; break;
-    case kFlowerShop: s = FlowerShop::instance; break;
-    case kGrainShop: s = GrainShop::instance; break;
-    default: break;
-  }
-  return ov::alive(s) ? s : nullptr;
+namespace {
+template <class T>
+CustomerSpawner* liveSpawner() {
+  return ov::alive(T::instance) ? T::instance : nullptr;
 }
+CustomerSpawner* noSpawner() { return nullptr; }
+using SpawnerLookup = CustomerSpawner* (*)();
+constexpr SpawnerLookup kSpawners[] = {&liveSpawner<ShopTable>, &liveSpawner<AnimalShop>, &liveSpawner<FruitShop>,
+                                       &liveSpawner<FlowerShop>, &liveSpawner<GrainShop>};
+constexpr SpawnerLookup kNoSpawner = &noSpawner;
+}  // namespace
+
+CustomerSpawner* CustomerSpawner::forShop(int shop) { return shopEntry(kSpawners, shop, kNoSpawner)(); }
 
 LevelManagerCore* CustomerSpawner::manager() const {
   if (LevelManagerCore* m = gameManager.get()) return m;

@@ -8,13 +8,13 @@ namespace orchava {
 
 template <class Base, class Veg, class Animal, class Fruit, class Flower, class Grain>
 Base* addShopClass(ov::GameObject* go, int shop) {
-  switch (shop) {
-    case kAnimalShop: return go->addComponent<Animal>();
-    case kFruitShop: return go->addComponent<Fruit>();
-    case kFlowerShop: return go->addComponent<Flower>();
-    case kGrainShop: return go->addComponent<Grain>();
-    default: return go->addComponent<Veg>();
-  }
+  using Add = Base* (*)(ov::GameObject*);
+  static constexpr Add kAdd[] = {[](ov::GameObject* g) -> Base* { return g->addComponent<Veg>(); },
+                                 [](ov::GameObject* g) -> Base* { return g->addComponent<Animal>(); },
+                                 [](ov::GameObject* g) -> Base* { return g->addComponent<Fruit>(); },
+                                 [](ov::GameObject* g) -> Base* { return g->addComponent<Flower>(); },
+                                 [](ov::GameObject* g) -> Base* { return g->addComponent<Grain>(); }};
+  return shopEntry(kAdd, shop, kAdd[0])(go);
 }
 
 }  // namespace orchava

@@ -17,14 +17,14 @@ struct PlotTable {
   const char* nameColumn;
 };
 
-PlotTable tableOf(int shop) {
-  switch (shop) {
-    case kGrainShop: return {"Grains", "GrainName"};
-    case kFlowerShop: return {"Flowers", "FlowerName"};
-    case kAnimalShop: return {"Animals", "AnimalName"};
-    default: return {"Trees", "TreeName"};
-  }
-}
+// In shop-number order; the Veg and Fruit shops and any other number keep trees.
+constexpr PlotTable kTables[] = {{"Trees", "TreeName"},
+                                 {"Animals", "AnimalName"},
+                                 {"Trees", "TreeName"},
+                                 {"Flowers", "FlowerName"},
+                                 {"Grains", "GrainName"}};
+
+PlotTable tableOf(int shop) { return shopEntry(kTables, shop, kTables[0]); }
 
 }  // namespace
 

@@ -10,20 +10,17 @@ namespace orchava {
 
 namespace {
 template <class T>
-LevelManagerCore* live(T* m) {
-  return ov::alive(m) ? m : nullptr;
+LevelManagerCore* live() {
+  return ov::alive(T::instance) ? T::instance : nullptr;
 }
+LevelManagerCore* none() { return nullptr; }
+
+using Lookup = LevelManagerCore* (*)();
+constexpr Lookup kManagers[] = {&live<Gamemanager>, &live<AnimalShopGamemanager>, &live<FruitShopGameManager>,
+                                &live<FlowerShopGameManager>, &live<GrainShopGameManager>};
+constexpr Lookup kNone = &none;
 }  // namespace
 
-LevelManagerCore* LevelManagerCore::forShop(int shopNumber) {
-  switch (shopNumber) {
-    case kVegShop: return live(Gamemanager::instance);
-    case kAnimalShop: return live(AnimalShopGamemanager::instance);
-    case kFruitShop: return live(FruitShopGameManager::instance);
-    case kFlowerShop: return live(FlowerShopGameManager::instance);
-    case kGrainShop: return live(GrainShopGameManager::instance);
-    default: return nullptr;
-  }
-}
+LevelManagerCore* LevelManagerCore::forShop(int shopNumber) { return shopEntry(kManagers, shopNumber, kNone)(); }
 
 }  // namespace orchava

@@ -10,6 +10,14 @@ namespace orchava {
 // Shop numbers; each shop scene has its shop's number as its scene number.
 enum ShopNumber : int { kVegShop = 1, kAnimalShop = 2, kFruitShop = 3, kFlowerShop = 4, kGrainShop = 5 };
 
+// A shop's entry in a table listed in shop-number order (Veg, Animal, Fruit, Flower, Grain);
+// `other` for any other number.
+template <class T, int N>
+const T& shopEntry(const T (&table)[N], int shopNumber, const T& other) {
+  static_assert(N == kGrainShop, "one entry per shop");
+  return shopNumber >= kVegShop && shopNumber <= kGrainShop ? table[shopNumber - kVegShop] : other;
+}
+
 // The later shops' farm state (`cropCurrentState`) that drives the screen-switch help.
 struct CropCurrentState {
   enum : int { NONE = 0, READY = 1, SEEDED = 2, COLLECTED = 3 };

@@ -39,19 +39,21 @@ std::pair<int, int> laterShopLevels(LevelManagerCore* m) {
   return r ? std::pair{r->mainLevel, r->currentPlayingLevel} : std::pair{0, 0};
 }
 
+std::pair<int, int> vegLevels(LevelManagerCore* m) {
+  auto* veg = dynamic_cast<Gamemanager*>(m);
+  const DatabaseManagement* d = veg ? veg->db.get() : nullptr;
+  return d ? std::pair{d->mainLevel, d->currentPlayingLevel} : std::pair{0, 0};
+}
+
+using LevelsLookup = std::pair<int, int> (*)(LevelManagerCore*);
+constexpr LevelsLookup kLevels[] = {&vegLevels, &laterShopLevels<AnimalShopGamemanager>,
+                                    &laterShopLevels<FruitShopGameManager>, &laterShopLevels<FlowerShopGameManager>,
+                                    &laterShopLevels<GrainShopGameManager>};
+constexpr LevelsLookup kOtherLevels = &vegLevels;
+
 std::pair<int, int> levelsOf(LevelManagerCore* m) {
   if (!m) return {0, 0};
-  switch (m->shopNumber()) {
-    case kAnimalShop: return laterShopLevels<AnimalShopGamemanager>(m);
-    case kFruitShop: return laterShopLevels<FruitShopGameManager>(m);
-    case kFlowerShop: return laterShopLevels<FlowerShopGameManager>(m);
-    case kGrainShop: return laterShopLevels<GrainShopGameManager>(m);
-    default: {
-      auto* veg = dynamic_cast<Gamemanager*>(m);
-      const DatabaseManagement* d = veg ? veg->db.get() : nullptr;
-      return d ? std::pair{d->mainLevel, d->currentPlayingLevel} : std::pair{0, 0};
-    }
-  }
+  return shopEntry(kLevels, m->shopNumber(), kOtherLevels)(m);
 }
 
 int extraCropStock() {
@@ -104,19 +106,16 @@ struct ViewSwitch::Steps {
   void (ViewSwitch::*toShop)();
 };
 
+// One row per shop, in shop-number order; any other number takes the Veg steps.
 const ViewSwitch::Steps& ViewSwitch::stepsOf(int shopNumber) {
-  static const Steps kVeg{&ViewSwitch::vegJumpToFarm, &ViewSwitch::vegJumpToShop};
-  static const Steps kAnimal{&ViewSwitch::animalJumpToFarm, &ViewSwitch::animalJumpToShop};
-  static const Steps kFruit{&ViewSwitch::fruitJumpToFarm, &ViewSwitch::fruitJumpToShop};
-  static const Steps kFlower{&ViewSwitch::flowerJumpToFarm, &ViewSwitch::flowerJumpToShop};
-  static const Steps kGrain{&ViewSwitch::grainJumpToFarm, &ViewSwitch::grainJumpToShop};
-  switch (shopNumber) {
-    case kAnimalShop: return kAnimal;
-    case kFruitShop: return kFruit;
-    case kFlowerShop: return kFlower;
-    case kGrainShop: return kGrain;
-    default: return kVeg;
-  }
+  static const Steps kSteps[] = {
+      {&ViewSwitch::vegJumpToFarm, &ViewSwitch::vegJumpToShop},
+      {&ViewSwitch::animalJumpToFarm, &ViewSwitch::animalJumpToShop},
+      {&ViewSwitch::fruitJumpToFarm, &ViewSwitch::fruitJumpToShop},
+      {&ViewSwitch::flowerJumpToFarm, &ViewSwitch::flowerJumpToShop},
+      {&ViewSwitch::grainJumpToFarm, &ViewSwitch::grainJumpToShop},
+  };
+  return shopEntry(kSteps, shopNumber, kSteps[0]);
 }
 
 void ViewSwitch::jumpToFarm() {

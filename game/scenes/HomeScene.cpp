@@ -71,13 +71,21 @@ struct MapShop {
   const char* emoji;
   Color wall, roof;
   float x;              // from the content's centre
+  // The controller's fields of the card's play mark and of the card; the Veg card keeps only its
+  // mark, as an object (VegetableShopPlayButton).
+  Ref<Image> UiGamaManager::*playButton;
+  Ref<GameObject> UiGamaManager::*mapObject;
 };
 const std::array<MapShop, 5> kMapShops = {{
-    {kVegShop, "VegShop", "🥕", Color::rgb8(255, 236, 200), Color::rgb8(214, 72, 52), -970},
-    {kFlowerShop, "FlowerShop", "🌻", Color::rgb8(255, 228, 240), Color::rgb8(220, 90, 150), -585},
-    {kGrainShop, "GrainShop", "🌾", Color::rgb8(255, 246, 205), Color::rgb8(200, 150, 40), -200},
-    {kFruitShop, "FruitShop", "🍎", Color::rgb8(255, 232, 210), Color::rgb8(230, 110, 40), 185},
-    {kAnimalShop, "AnimalShop", "🐄", Color::rgb8(235, 228, 220), Color::rgb8(130, 90, 60), 570},
+    {kVegShop, "VegShop", "🥕", Color::rgb8(255, 236, 200), Color::rgb8(214, 72, 52), -970, nullptr, nullptr},
+    {kFlowerShop, "FlowerShop", "🌻", Color::rgb8(255, 228, 240), Color::rgb8(220, 90, 150), -585,
+     &UiGamaManager::flowerShopPlayButton, &UiGamaManager::FlowerShopMapObject},
+    {kGrainShop, "GrainShop", "🌾", Color::rgb8(255, 246, 205), Color::rgb8(200, 150, 40), -200,
+     &UiGamaManager::grainShopPlayButton, &UiGamaManager::GrainShopMapObject},
+    {kFruitShop, "FruitShop", "🍎", Color::rgb8(255, 232, 210), Color::rgb8(230, 110, 40), 185,
+     &UiGamaManager::fruitShopPlayButton, &UiGamaManager::FruitShopMapObject},
+    {kAnimalShop, "AnimalShop", "🐄", Color::rgb8(235, 228, 220), Color::rgb8(130, 90, 60), 570,
+     &UiGamaManager::animalShopPlayButton, &UiGamaManager::AnimalShopMapObject},
 }};
 
 using kit::clicking;
@@ -193,14 +201,9 @@ GameObject* buildShopCard(GameObject* content, const MapShop& s, UiGamaManager* 
   (void)name;
   Image* mark = kit::picture(s.shop == kVegShop ? "VegetableShopPlayButton" : std::string(s.object) + "PlayButton", card,
                              "▶️", 96, {0, -205});
-  switch (shop) {
-    case kVegShop: m->VegetableShopPlayButton = mark->gameObject(); break;
-    case kAnimalShop: m->animalShopPlayButton = mark; m->AnimalShopMapObject = card; break;
-    case kFruitShop: m->fruitShopPlayButton = mark; m->FruitShopMapObject = card; break;
-    case kFlowerShop: m->flowerShopPlayButton = mark; m->FlowerShopMapObject = card; break;
-    case kGrainShop: m->grainShopPlayButton = mark; m->GrainShopMapObject = card; break;
-    default: break;
-  }
+  if (s.playButton) m->*s.playButton = mark;
+  else m->VegetableShopPlayButton = mark->gameObject();
+  if (s.mapObject) m->*s.mapObject = card;
   return card;
 }
 

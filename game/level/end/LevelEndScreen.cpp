@@ -147,17 +147,19 @@ int LevelEndScreen::levelGems() {
 
 ov::Text* LevelEndScreen::farmTotalGemsText() const { return farmTotalGems.get(); }
 
-LevelEndScreen* LevelEndScreen::forShop(int shopNumber) {
-  auto live = [](LevelEndScreen* s) { return ov::alive(s) ? s : nullptr; };
-  switch (shopNumber) {
-    case kVegShop: return live(FarmGameUI::instance);
-    case kAnimalShop: return live(AnimalGameUI::instance);
-    case kFruitShop: return live(FruitGameUI::instance);
-    case kFlowerShop: return live(FlowerGameUI::instance);
-    case kGrainShop: return live(GrainGameUI::instance);
-    default: return nullptr;
-  }
+namespace {
+template <class T>
+LevelEndScreen* liveScreen() {
+  return ov::alive(T::instance) ? T::instance : nullptr;
 }
+LevelEndScreen* noScreen() { return nullptr; }
+using ScreenLookup = LevelEndScreen* (*)();
+constexpr ScreenLookup kScreens[] = {&liveScreen<FarmGameUI>, &liveScreen<AnimalGameUI>, &liveScreen<FruitGameUI>,
+                                     &liveScreen<FlowerGameUI>, &liveScreen<GrainGameUI>};
+constexpr ScreenLookup kNoScreen = &noScreen;
+}  // namespace
+
+LevelEndScreen* LevelEndScreen::forShop(int shopNumber) { return shopEntry(kScreens, shopNumber, kNoScreen)(); }
 
 // --- during play ---------------------------------------------------------------------------------------
 
