@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/Game.h"
 #include "game/migration/DataVersion130.h"
+#include "game/persistence/NullLoadRoles.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
 #include "game/shell/GameEvents.h"
@@ -20,27 +21,45 @@ using sqltext::is;
 using sqltext::table;
 
 namespace {
-template <class F, class... A>
-void call(const F& hook, A&&... args) {
-  if (hook) hook(std::forward<A>(args)...);
+
+// The live shared services, each skipped while absent.
+class LiveLoadServices final : public VegLoadServices {
+ public:
+  void updateCoinsDiamonds() override {
+    if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+  }
+  void closeSceneLoadingPanel() override {
+    if (ov::alive(Offers::instance)) Offers::instance->CloseSceneLoadingPanel();
+  }
+  void playToast(const std::string& msg) override {
+    if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+  }
+  void returnHome() override {
+    if (ov::Engine::current() && ov::engine().hasScene(kHomeScene)) ov::engine().loadScene(kHomeScene);
+  }
+};
+
+template <class Null, class Role>
+Role& boundOr(Role* r) {
+  static Null none;
+  return r ? *r : none;
 }
+
 }  // namespace
+
+VegFieldsSetup& use(VegFieldsSetup* r) { return boundOr<NoVegFields>(r); }
+VegLevelTotals& use(VegLevelTotals* r) { return boundOr<NoVegLevelManager>(r); }
+VegSpawnerCount& use(VegSpawnerCount* r) { return boundOr<NoVegSpawner>(r); }
+VegTargetStrip& use(VegTargetStrip* r) { return boundOr<NoVegTargetStrip>(r); }
+VegPriceTable& use(VegPriceTable* r) { return boundOr<NoVegPriceTable>(r); }
+VegUnlockItems& use(VegUnlockItems* r) { return boundOr<NoVegUnlockSchedule>(r); }
+VegMachineSetup& use(VegMachineSetup* r) { return boundOr<NoVegMachineController>(r); }
+VegLevelEndTotals& use(VegLevelEndTotals* r) { return boundOr<NoVegLevelEndScreen>(r); }
+VegLoadServices& use(VegLoadServices* r) { return boundOr<LiveLoadServices>(r); }
 
 DatabaseManagement::DatabaseManagement() {
   // The load comes before the scene's other start calls, which may read what it loaded.
   executionOrder = -100;
-  links.updateCoinsDiamonds = [] {
-    if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
-  };
-  links.closeSceneLoadingPanel = [] {
-    if (ov::alive(Offers::instance)) Offers::instance->CloseSceneLoadingPanel();
-  };
-  links.playToast = [](const std::string& msg) {
-    if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
-  };
-  links.returnHome = [] {
-    if (ov::Engine::current() && ov::engine().hasScene(kHomeScene)) ov::engine().loadScene(kHomeScene);
-  };
 }
 
 ConnectDBTest& DatabaseManagement::conn() {
@@ -56,22 +75,22 @@ bool DatabaseManagement::openingLoad() {
   try {
     ModifyDatabase(kShopName, DataVersion130::kVersion);
     fetchFields();
-    call(links.createFields);
+    use(roles.fields).createFields();
     fetchMainTable();
     fetchCurrentValues();
     fetchStorageDetails();
     fetchingTheLevelDetails();
-    call(links.setTargetDisplay, currentPlayingLevel, levelTarget, levelTime);
+    use(roles.strip).setTargetDisplay(currentPlayingLevel, levelTarget, levelTime);
     fetchSeedsGrowDetails();
     fetchOrderDetails();
     fetchItemsStatus();
     fetchItemsPrice();
     unlockItems();
-    call(links.unlockAllitems);
+    use(roles.unlock).unlockAllitems();
     getMachineNameAndStatus();
     getMachiensPrepareTime();
     setMachineStatusAndPrepareTime();
-    call(links.unlockMachines, allMachinesNames, machinesStatus, machineUnlockStatus);
+    use(roles.machines).unlockMachines(allMachinesNames, machinesStatus, machineUnlockStatus);
     fetchShopUpdateDetails();
     fetchingTheLevelJuiceType();
     startGame();
@@ -88,11 +107,11 @@ void DatabaseManagement::loadFailed(const std::string& why) {
   // Left as it is, the overlay would cover a scene that never starts; the player goes home.
   ov::Debug::logError("The Veg shop cannot be loaded: " + why);
   closeLoadingOverlay();
-  call(links.playToast, std::string(kLoadFailedToast));
-  call(links.returnHome);
+  use(roles.services).playToast(std::string(kLoadFailedToast));
+  use(roles.services).returnHome();
 }
 
-void DatabaseManagement::closeLoadingOverlay() { call(links.closeSceneLoadingPanel); }
+void DatabaseManagement::closeLoadingOverlay() { use(roles.services).closeSceneLoadingPanel(); }
 
 // --- data version ------------------------------------------------------------------------------
 
@@ -130,7 +149,7 @@ void DatabaseManagement::fetchFields() {
 
 void DatabaseManagement::fetchMainTable() {
   shopdb::fetchMainTable(conn(), mainLevel, totalCoins, totalGems);
-  call(links.refreshTotals);
+  use(roles.level).refreshTotals();
 }
 
 void DatabaseManagement::fetchCurrentValues() { shopdb::fetchCurrentLevel(conn(), currentPlayingLevel); }
@@ -144,12 +163,12 @@ void DatabaseManagement::fetchStorageDetails() {
 
 void DatabaseManagement::fetchingTheLevelDetails() {
   shopdb::fetchLevelDetails(conn(), currentPlayingLevel, levelTime, levelTarget, levelCustomers);
-  call(links.setSpawnerCustomers, levelCustomers);
+  use(roles.spawner).setSpawnerCustomers(levelCustomers);
 }
 
 void DatabaseManagement::fetchSeedsGrowDetails() {
   forEachRow(conn().fetchFromDatabase(table("Seeds"), {"SeedName", "GrowTime", "Price"}), [&](Statement& r) {
-    call(links.initializeSeedsGrowingTime, r.getText(0), r.getInt(1), r.getInt(2));
+    use(roles.prices).initializeSeedsGrowingTime(r.getText(0), r.getInt(1), r.getInt(2));
   });
 }
 
@@ -181,16 +200,16 @@ void DatabaseManagement::fetchItemsPrice() {
                [&](Statement& r) {
                  int price = r.getInt(0);
                  allItemsPrice.push_back(price);
-                 call(links.assaignItemsPrice, name, price, state);
+                 use(roles.prices).assaignItemsPrice(name, price, state);
                });
   }
 }
 
 void DatabaseManagement::unlockItems() {
-  if (!links.unlockItemName) return;
-  for (const std::string& name : links.unlockItemName()) {
+  VegUnlockItems& unlock = use(roles.unlock);
+  for (const std::string& name : unlock.unlockItemName()) {
     int count = returnUnlockItemCount(name);
-    call(links.appendUnlockItemStatus, count);
+    unlock.appendUnlockItemStatus(count);
   }
 }
 
@@ -230,14 +249,14 @@ void DatabaseManagement::setMachineStatusAndPrepareTime() {
   m.fMachineStatus = machinesStatus[1];
   m.cMachineStatus = machinesStatus[2];
   m.cPMachineStatus = machinesStatus[3];
-  call(links.setMachineSettings, m);
-  call(links.initializeMachineFreeplaces);
+  use(roles.machines).setMachineSettings(m);
+  use(roles.machines).initializeMachineFreeplaces();
 }
 
 void DatabaseManagement::fetchShopUpdateDetails() {
   forEachRow(conn().fetch2FromDatabase(table("ShopUpdate"), {"Name", "State", "Unlock"},
                                        "Unlock<=" + std::to_string(mainLevel), "State<3"),
-             [&](Statement& r) { call(links.addOfferedUpgrade, r.getText(0), r.getInt(1)); });
+             [&](Statement& r) { use(roles.level).addOfferedUpgrade(r.getText(0), r.getInt(1)); });
 }
 
 void DatabaseManagement::fetchingTheLevelJuiceType() {
@@ -245,7 +264,7 @@ void DatabaseManagement::fetchingTheLevelJuiceType() {
              [&](Statement& r) { levelJuiceType = r.getText(0); });
 }
 
-void DatabaseManagement::startGame() { call(links.showTargetStrip); }
+void DatabaseManagement::startGame() { use(roles.strip).showTargetStrip(); }
 
 // --- reads and writes of the level -------------------------------------------------------------
 
@@ -339,10 +358,10 @@ bool DatabaseManagement::walletMove(Currency c, Move m, int n, bool save) {
   std::optional<int> total = Wallet(db.get()).apply(c, m, n);
   if (!total) return false;
   (c == Currency::Coins ? totalCoins : totalGems) = *total;
-  call(links.refreshTotals);
+  use(roles.level).refreshTotals();
   if (save) ov::Prefs::save();
-  call(links.refreshLevelEndTotals);
-  call(links.updateCoinsDiamonds);
+  use(roles.levelEnd).refreshLevelEndTotals();
+  use(roles.services).updateCoinsDiamonds();
   return true;
 }
 

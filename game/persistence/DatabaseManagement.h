@@ -7,14 +7,14 @@
 //
 // The scene's neighbours (plot manager, level manager, customer spawner, target strip, price
 // table, unlock schedule, machine controller, level-end screen) receive the loaded data through
-// the hooks of VegSceneLinks below, which the Veg scene builder fills; the neighbours read the
-// loaded lists straight from the manager's public fields. A hook left empty is skipped.
-#include <functional>
+// their roles (VegLoadRoles.h), which the Veg scene builder binds; the neighbours read the
+// loaded lists straight from the manager's public fields. A role left unbound is skipped.
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "game/persistence/ConnectDB.h"
+#include "game/persistence/VegLoadRoles.h"
 #include "game/persistence/Wallet.h"
 
 namespace orchava {
@@ -28,50 +28,6 @@ struct VegMachineSettings {
   int jMachineStatus = 0, fMachineStatus = 0, cMachineStatus = 0, cPMachineStatus = 0;
 };
 
-// What the Veg scene's neighbours do with the loaded data, in the order of the opening load.
-struct VegSceneLinks {
-  // Plot manager `FieldPlacing::createFields`: sets up the plots from the manager's Field... lists.
-  std::function<void()> createFields;
-  // Level manager (`Gamemanager`): refreshes the coin-and-gem bar after the main table is read and
-  // after each wallet operation of the manager.
-  std::function<void()> refreshTotals;
-  // Level manager: one upgrade offered inside the level (appended to its updateNames and
-  // updateState); its upgrade refresh empties its lists and calls fetchShopUpdateDetails again.
-  std::function<void(const std::string& name, int state)> addOfferedUpgrade;
-  // Customer spawner `ShopTable`: its own levelCustomers, set to the level's customer count.
-  std::function<void(int levelCustomers)> setSpawnerCustomers;
-  // Target strip `TargetPOPUP::setTargetDisplay(levelNO, targetCoins, levelTime)`.
-  std::function<void(int levelNO, int targetCoins, int levelTime)> setTargetDisplay;
-  // Shows the target strip (the level-end screen's `targetPopUp` object); its animation starts
-  // the level.
-  std::function<void()> showTargetStrip;
-  // Price table `SeedsGrowing::initializeSeedsGrowingTime(seed name, grow time, price)`.
-  std::function<void(const std::string& seed, int growTime, int price)> initializeSeedsGrowingTime;
-  // Price table `SeedsGrowing::assaignItemsPrice(code, price, state)`.
-  std::function<void(const std::string& code, int price, int state)> assaignItemsPrice;
-  // Unlock schedule `UnlockTable`: its unlockItemName list (scene data, "Baskets" and "Table"),
-  // one count appended to its unlockItemStatus list per name, then `unlockAllitems`.
-  std::function<std::vector<std::string>()> unlockItemName;
-  std::function<void(int count)> appendUnlockItemStatus;
-  std::function<void()> unlockAllitems;
-  // Machine controller `MachineController`: its capacity, time and state fields, then
-  // `initializeMachineFreeplaces`, then `unlockMachines(codes, states, unlock flags)`.
-  std::function<void(const VegMachineSettings&)> setMachineSettings;
-  std::function<void()> initializeMachineFreeplaces;
-  std::function<void(const std::vector<std::string>&, const std::vector<int>&, const std::vector<int>&)> unlockMachines;
-  // Veg level-end screen (`FarmGameUI`): refreshes its totals after a wallet operation.
-  std::function<void()> refreshLevelEndTotals;
-
-  // Shared services: the coin-and-gem bar (`Offers::UpdateCoinsDiamonds`), the scene-loading
-  // overlay (`Offers::CloseSceneLoadingPanel`), the in-game toast (`GameEvents::playToast`) and
-  // the way home when the opening load fails (the home screen, loaded directly). The manager
-  // fills these four with the live services, which they skip while absent.
-  std::function<void()> updateCoinsDiamonds;
-  std::function<void()> closeSceneLoadingPanel;
-  std::function<void(const std::string& msg)> playToast;
-  std::function<void()> returnHome;
-};
-
 class DatabaseManagement : public ov::Component {
  public:
   static constexpr const char* kShopName = "VegShop";
@@ -81,7 +37,7 @@ class DatabaseManagement : public ov::Component {
   DatabaseManagement();
 
   ov::Ref<ConnectDBTest> db;  // the scene's FarmingDB connection
-  VegSceneLinks links;
+  VegLoadRoles roles;
 
   int mainLevel = 0;
   int totalCoins = 0, totalGems = 0;

@@ -231,6 +231,18 @@ ov::Text* customersPanel(GameObject* canvas) {
 
 GameObject* layer(const std::string& name, GameObject* parent) { return kit::node(name, parent, {1920, 1080}); }
 
+// The spawner's own levelCustomers, set by the Veg opening load.
+class SpawnerCount final : public VegSpawnerCount {
+ public:
+  explicit SpawnerCount(CustomerSpawner* sp) : sp_(sp) {}
+  void setSpawnerCustomers(int n) override {
+    if (sp_) sp_->levelCustomers = n;
+  }
+
+ private:
+  ov::Ref<CustomerSpawner> sp_;
+};
+
 // The Veg tutorial's pointer at a coin pile.
 class VegCoinsHelp final : public CoinsHelp {
  public:
@@ -325,14 +337,10 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
   }
   if (!m->gameObject()->getComponent<LevelScore>()) m->gameObject()->addComponent<LevelScore>();
 
-  ov::Ref<CustomerSpawner> ref = sp;
   if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.customers = sp;
-  auto setCustomers = [ref](int n) {
-    if (ref) ref->levelCustomers = n;
-  };
   if (vegDatabase) {
     linkVegFloor(*sp, ShopContext::of(m));
-    vegDatabase->links.setSpawnerCustomers = setCustomers;
+    if (ShopContext* ctx = ShopContext::of(m)) vegDatabase->roles.spawner = ctx->own<SpawnerCount>(sp);
     ov::Ref<DatabaseManagement> db = vegDatabase;
     sp->db = [db] {
       if (!db) return OrderLists{};

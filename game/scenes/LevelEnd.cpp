@@ -419,17 +419,25 @@ class ShopScheduleOpenings final : public LevelOpenings {
   int shop_;
 };
 
-void linkManager(LevelManagerCore* m, GameOverDecision* decision, LevelEndScreen* screen) {
-  Ref<LevelEndScreen> s = screen;
-  if (ShopContext* ctx = ShopContext::of(m)) {
-    ctx->seams.gameOver = decision;
-    ctx->seams.levelEnd = screen;
+// The Veg level-end screen's totals after a wallet operation of the database manager.
+class LevelEndTotalsRefresh final : public VegLevelEndTotals {
+ public:
+  explicit LevelEndTotalsRefresh(LevelEndScreen* screen) : s_(screen) {}
+  void refreshLevelEndTotals() override {
+    if (s_) s_->displayTotaCoinsAndGems();
   }
+
+ private:
+  Ref<LevelEndScreen> s_;
+};
+
+void linkManager(LevelManagerCore* m, GameOverDecision* decision, LevelEndScreen* screen) {
+  ShopContext* ctx = ShopContext::of(m);
+  if (!ctx) return;
+  ctx->seams.gameOver = decision;
+  ctx->seams.levelEnd = screen;
   if (auto* veg = dynamic_cast<Gamemanager*>(m))
-    if (DatabaseManagement* db = veg->db.get())
-      db->links.refreshLevelEndTotals = [s] {
-        if (s) s->displayTotaCoinsAndGems();
-      };
+    if (DatabaseManagement* db = veg->db.get()) db->roles.levelEnd = ctx->own<LevelEndTotalsRefresh>(screen);
 }
 
 // The Fruit shop's +3 customers offer and its shop of charges, on the scene's own canvas.

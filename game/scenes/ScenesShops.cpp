@@ -181,25 +181,36 @@ TargetPopUpStrip* buildTargetStrip(int shop, ov::GameObject** panelOut) {
 
 // The Veg database manager fills the strip and shows it when its opening load is done, and
 // hands the manager the upgrades offered inside the level.
+class VegLevelLoad final : public VegLevelTotals, public VegTargetStrip {
+ public:
+  VegLevelLoad(Gamemanager* manager, TargetPopUpStrip* strip) : m_(manager), s_(strip) {}
+  void setTargetDisplay(int level, int target, int time) override {
+    if (s_) s_->setTargetDisplay(level, target, time);
+  }
+  void showTargetStrip() override {
+    if (s_) s_->gameObject()->setActive(true);
+  }
+  void refreshTotals() override {
+    if (m_) m_->assaignCoinsAndGems();
+  }
+  void addOfferedUpgrade(const std::string& name, int state) override {
+    if (!m_) return;
+    m_->updateNames.push_back(name);
+    m_->updateState.push_back(state);
+  }
+
+ private:
+  ov::Ref<Gamemanager> m_;
+  ov::Ref<TargetPopUpStrip> s_;
+};
+
 void linkVegDatabase(DatabaseManagement* database, Gamemanager* manager, TargetPopUpStrip* strip) {
   manager->db = database;
-  VegSceneLinks& l = database->links;
-  ov::Ref<TargetPopUpStrip> s = strip;
-  ov::Ref<Gamemanager> m = manager;
-  l.setTargetDisplay = [s](int level, int target, int time) {
-    if (s) s->setTargetDisplay(level, target, time);
-  };
-  l.showTargetStrip = [s] {
-    if (s) s->gameObject()->setActive(true);
-  };
-  l.refreshTotals = [m] {
-    if (m) m->assaignCoinsAndGems();
-  };
-  l.addOfferedUpgrade = [m](const std::string& name, int state) {
-    if (!m) return;
-    m->updateNames.push_back(name);
-    m->updateState.push_back(state);
-  };
+  ShopContext* ctx = ShopContext::of(manager);
+  if (!ctx) return;
+  auto* load = ctx->own<VegLevelLoad>(manager, strip);
+  database->roles.level = load;
+  database->roles.strip = load;
 }
 
 }  // namespace

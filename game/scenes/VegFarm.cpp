@@ -366,18 +366,12 @@ void linkLevelAndDatabase(Farm& f) {
   Ref<FieldPlacing> placing = f.placing;
 
   if (!f.database) return;
-  VegSceneLinks& d = f.database->links;
-  d.createFields = [placing] {
-    if (placing) placing->createFields();
-  };
-  d.initializeSeedsGrowingTime = [](const std::string& seed, int growTime, int price) {
-    if (alive(SeedsGrowing::instance)) SeedsGrowing::instance->initializeSeedsGrowingTime(seed, growTime, price);
-  };
-  d.assaignItemsPrice = [](const std::string& code, int price, int state) {
-    if (alive(SeedsGrowing::instance)) SeedsGrowing::instance->assaignItemsPrice(code, price, state);
-  };
-  if (ShopContext* ctx = ShopContext::of(f.manager))
-    if (auto* host = dynamic_cast<VegStationHost*>(ctx->seams.stations)) host->priceTable = f.growing;
+  ShopContext* ctx = ShopContext::of(f.manager);
+  if (!ctx) return;
+  auto* load = ctx->own<VegFarmLoad>(placing.get());
+  f.database->roles.fields = load;
+  f.database->roles.prices = load;
+  if (auto* host = dynamic_cast<VegStationHost*>(ctx->seams.stations)) host->priceTable = f.growing;
 }
 
 }  // namespace

@@ -485,27 +485,11 @@ void buildKitchen(Floor& f) {
 // What the database manager's opening load hands to the floor.
 void linkDatabase(Floor& f, DatabaseManagement* database) {
   f.unlock->db = database;
-  if (!database) return;
-  VegSceneLinks& l = database->links;
-  Ref<UnlockTable> unlock = f.unlock;
-  Ref<MachineController> mc = f.machines;
-  l.unlockItemName = [unlock] { return unlock ? unlock->unlockItemName : std::vector<std::string>{}; };
-  l.appendUnlockItemStatus = [unlock](int count) {
-    if (unlock) unlock->unlockItemStatus.push_back(count);
-  };
-  l.unlockAllitems = [unlock] {
-    if (unlock) unlock->unlockAllitems();
-  };
-  l.setMachineSettings = [mc](const VegMachineSettings& s) {
-    if (mc) mc->setMachineSettings(s);
-  };
-  l.initializeMachineFreeplaces = [mc] {
-    if (mc) mc->initializeMachineFreeplaces();
-  };
-  l.unlockMachines = [mc](const std::vector<std::string>& names, const std::vector<int>& states,
-                          const std::vector<int>& unlocks) {
-    if (mc) mc->unlockMachines(names, states, unlocks);
-  };
+  ShopContext* ctx = ShopContext::of(f.unlock);
+  if (!database || !ctx) return;
+  auto* load = ctx->own<VegFloorLoad>(f.unlock, f.machines);
+  database->roles.unlock = load;
+  database->roles.machines = load;
 }
 
 // The stations' host (the level's own roles bind the rest).

@@ -93,4 +93,38 @@ void VegViewTutorial::EnterToFirstTimeinFarm(int level) { farmSteps().EnterToFir
 void VegViewTutorial::SwipeHelpCompleted(int level) { farmSteps().SwipeHelpCompleted(level); }
 void VegViewTutorial::setFarmHelpText(const std::string& text) { farmSteps().setFarmHelpText(text); }
 
+VegFarmLoad::VegFarmLoad(FieldPlacing* placing) : placing_(placing) {}
+
+void VegFarmLoad::createFields() {
+  if (placing_) placing_->createFields();
+}
+void VegFarmLoad::initializeSeedsGrowingTime(const std::string& seed, int growTime, int price) {
+  if (ov::alive(SeedsGrowing::instance)) SeedsGrowing::instance->initializeSeedsGrowingTime(seed, growTime, price);
+}
+void VegFarmLoad::assaignItemsPrice(const std::string& code, int price, int state) {
+  if (ov::alive(SeedsGrowing::instance)) SeedsGrowing::instance->assaignItemsPrice(code, price, state);
+}
+
+VegFloorLoad::VegFloorLoad(UnlockTable* unlock, MachineController* machines) : unlock_(unlock), machines_(machines) {}
+
+std::vector<std::string> VegFloorLoad::unlockItemName() {
+  return unlock_ ? unlock_->unlockItemName : std::vector<std::string>{};
+}
+void VegFloorLoad::appendUnlockItemStatus(int count) {
+  if (unlock_) unlock_->unlockItemStatus.push_back(count);
+}
+void VegFloorLoad::unlockAllitems() {
+  if (unlock_) unlock_->unlockAllitems();
+}
+void VegFloorLoad::setMachineSettings(const VegMachineSettings& settings) {
+  if (machines_) machines_->setMachineSettings(settings);
+}
+void VegFloorLoad::initializeMachineFreeplaces() {
+  if (machines_) machines_->initializeMachineFreeplaces();
+}
+void VegFloorLoad::unlockMachines(const std::vector<std::string>& names, const std::vector<int>& states,
+                                  const std::vector<int>& unlocks) {
+  if (machines_) machines_->unlockMachines(names, states, unlocks);
+}
+
 }  // namespace orchava::scenes

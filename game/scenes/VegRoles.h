@@ -2,6 +2,7 @@
 // The Veg scene's own implementations of its parts' roles.
 #include "engine/core/Object.h"
 #include "game/level/Seams.h"
+#include "game/persistence/VegLoadRoles.h"
 
 namespace orchava {
 class Gamemanager;
@@ -9,6 +10,7 @@ class SeedsGrowing;
 class FieldPlacing;
 class VegFarmManager;
 class UnlockTable;
+class MachineController;
 class ShopContext;
 }  // namespace orchava
 
@@ -74,6 +76,35 @@ class VegViewTutorial final : public ShopTutorial {
   FarmTutorial& farmSteps() const;
   ov::Ref<UnlockTable> unlock_;
   ov::Ref<ShopContext> context_;
+};
+
+// What the Veg farm does with the opening load: the plots and the price table.
+class VegFarmLoad final : public VegFieldsSetup, public VegPriceTable {
+ public:
+  explicit VegFarmLoad(FieldPlacing* placing);
+  void createFields() override;
+  void initializeSeedsGrowingTime(const std::string& seed, int growTime, int price) override;
+  void assaignItemsPrice(const std::string& code, int price, int state) override;
+
+ private:
+  ov::Ref<FieldPlacing> placing_;
+};
+
+// What the Veg floor does with the opening load: the unlock schedule's items and the machines.
+class VegFloorLoad final : public VegUnlockItems, public VegMachineSetup {
+ public:
+  VegFloorLoad(UnlockTable* unlock, MachineController* machines);
+  std::vector<std::string> unlockItemName() override;
+  void appendUnlockItemStatus(int count) override;
+  void unlockAllitems() override;
+  void setMachineSettings(const VegMachineSettings& settings) override;
+  void initializeMachineFreeplaces() override;
+  void unlockMachines(const std::vector<std::string>& names, const std::vector<int>& states,
+                      const std::vector<int>& unlocks) override;
+
+ private:
+  ov::Ref<UnlockTable> unlock_;
+  ov::Ref<MachineController> machines_;
 };
 
 }  // namespace orchava::scenes

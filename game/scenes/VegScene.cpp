@@ -61,12 +61,6 @@ void linkDatabase(VegScene& s) {
     return (offers && (offers->IsAnyAdPresentOnScreen() || offers->IsUserPlayingGamePlay())) ||
            Offers::progressShown(offers);
   };
-
-  VegSceneLinks& l = s.database->links;
-  ov::Ref<ov::GameObject> strip = s.targetPopUp;
-  l.showTargetStrip = [strip] {
-    if (strip) strip->setActive(true);
-  };
 }
 
 }  // namespace

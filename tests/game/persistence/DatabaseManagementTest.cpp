@@ -152,8 +152,10 @@ TEST_F(DatabaseManagementTest, ALevelWithoutARowLeavesZeros) {
   exec("UPDATE CurrentTable SET Level=41");
   auto* dm = buildVeg();
   std::vector<int> spawner, strip;
-  dm->links.setSpawnerCustomers = [&](int n) { spawner.push_back(n); };
-  dm->links.setTargetDisplay = [&](int l, int t, int s) { strip = {l, t, s}; };
+  vegdbtest::VegLoadSpy spy;
+  spy.bindTo(*dm);
+  spy.when.setSpawnerCustomers = [&](int n) { spawner.push_back(n); };
+  spy.when.setTargetDisplay = [&](int l, int t, int s) { strip = {l, t, s}; };
   app->frames(1);
   EXPECT_TRUE(dm->loaded()) << "level 41 loads, with nothing in it";
   EXPECT_EQ(dm->levelTime, 0);
@@ -183,7 +185,9 @@ TEST_F(DatabaseManagementTest, TheLoadHandsItsDataToTheSceneInOrder) {
   VegMachineSettings machines;
   std::vector<std::string> unlockNames;
   std::vector<int> unlockStates, unlockFlags;
-  VegSceneLinks& l = dm->links;
+  vegdbtest::VegLoadSpy spy;
+  spy.bindTo(*dm);
+  auto& l = spy.when;
   l.createFields = [&] {
     calls.push_back("fields");
     fieldsAtCreate = dm->FieldNames.size();
@@ -279,9 +283,11 @@ TEST_F(DatabaseManagementTest, AFailedReadClosesTheOverlayAndSendsThePlayerHome)
     auto* dm = buildVeg();
     int closed = 0, shown = 0;
     std::vector<std::string> toasts;
-    dm->links.closeSceneLoadingPanel = [&] { ++closed; };
-    dm->links.playToast = [&](const std::string& m) { toasts.push_back(m); };
-    dm->links.unlockAllitems = [&] { ++shown; };
+    vegdbtest::VegLoadSpy spy;
+    spy.bindTo(*dm);
+    spy.when.closeSceneLoadingPanel = [&] { ++closed; };
+    spy.when.playToast = [&](const std::string& m) { toasts.push_back(m); };
+    spy.when.unlockAllitems = [&] { ++shown; };
     int errors = ov::Debug::errorCount;
     app->frames(1);
     EXPECT_EQ(closed, 1);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/storage/Sqlite.h"
@@ -32,6 +33,79 @@ inline void registerScenes(ov::Engine& e) {
     ov::GameObject::create("UiDatabase")->addComponent<orchava::UiDatabase>()->db = conn;
   });
 }
+
+// The Veg scene's side of the opening load answered by a test: bound in place of the scene's own
+// roles, a hook the test sets answers, and any other call goes on to the scene's role.
+struct VegLoadSpy final : orchava::VegFieldsSetup, orchava::VegLevelTotals, orchava::VegSpawnerCount,
+                          orchava::VegTargetStrip, orchava::VegPriceTable, orchava::VegUnlockItems,
+                          orchava::VegMachineSetup, orchava::VegLevelEndTotals, orchava::VegLoadServices {
+  struct Hooks {
+    std::function<void()> createFields, refreshTotals, showTargetStrip, unlockAllitems, initializeMachineFreeplaces,
+        refreshLevelEndTotals, updateCoinsDiamonds, closeSceneLoadingPanel, returnHome;
+    std::function<void(const std::string&, int)> addOfferedUpgrade;
+    std::function<void(int)> setSpawnerCustomers, appendUnlockItemStatus;
+    std::function<void(int, int, int)> setTargetDisplay;
+    std::function<void(const std::string&, int, int)> initializeSeedsGrowingTime, assaignItemsPrice;
+    std::function<std::vector<std::string>()> unlockItemName;
+    std::function<void(const orchava::VegMachineSettings&)> setMachineSettings;
+    std::function<void(const std::vector<std::string>&, const std::vector<int>&, const std::vector<int>&)> unlockMachines;
+    std::function<void(const std::string&)> playToast;
+  } when;
+  orchava::VegLoadRoles real;
+
+  void bindTo(orchava::DatabaseManagement& dm) {
+    real = dm.roles;
+    dm.roles = {this, this, this, this, this, this, this, this, this};
+  }
+
+  void createFields() override { when.createFields ? when.createFields() : orchava::use(real.fields).createFields(); }
+  void refreshTotals() override { when.refreshTotals ? when.refreshTotals() : orchava::use(real.level).refreshTotals(); }
+  void addOfferedUpgrade(const std::string& n, int s) override {
+    when.addOfferedUpgrade ? when.addOfferedUpgrade(n, s) : orchava::use(real.level).addOfferedUpgrade(n, s);
+  }
+  void setSpawnerCustomers(int n) override {
+    when.setSpawnerCustomers ? when.setSpawnerCustomers(n) : orchava::use(real.spawner).setSpawnerCustomers(n);
+  }
+  void setTargetDisplay(int l, int t, int s) override {
+    when.setTargetDisplay ? when.setTargetDisplay(l, t, s) : orchava::use(real.strip).setTargetDisplay(l, t, s);
+  }
+  void showTargetStrip() override { when.showTargetStrip ? when.showTargetStrip() : orchava::use(real.strip).showTargetStrip(); }
+  void initializeSeedsGrowingTime(const std::string& n, int g, int p) override {
+    when.initializeSeedsGrowingTime ? when.initializeSeedsGrowingTime(n, g, p)
+                                    : orchava::use(real.prices).initializeSeedsGrowingTime(n, g, p);
+  }
+  void assaignItemsPrice(const std::string& n, int p, int s) override {
+    when.assaignItemsPrice ? when.assaignItemsPrice(n, p, s) : orchava::use(real.prices).assaignItemsPrice(n, p, s);
+  }
+  std::vector<std::string> unlockItemName() override {
+    return when.unlockItemName ? when.unlockItemName() : orchava::use(real.unlock).unlockItemName();
+  }
+  void appendUnlockItemStatus(int n) override {
+    when.appendUnlockItemStatus ? when.appendUnlockItemStatus(n) : orchava::use(real.unlock).appendUnlockItemStatus(n);
+  }
+  void unlockAllitems() override { when.unlockAllitems ? when.unlockAllitems() : orchava::use(real.unlock).unlockAllitems(); }
+  void setMachineSettings(const orchava::VegMachineSettings& m) override {
+    when.setMachineSettings ? when.setMachineSettings(m) : orchava::use(real.machines).setMachineSettings(m);
+  }
+  void initializeMachineFreeplaces() override {
+    when.initializeMachineFreeplaces ? when.initializeMachineFreeplaces()
+                                     : orchava::use(real.machines).initializeMachineFreeplaces();
+  }
+  void unlockMachines(const std::vector<std::string>& n, const std::vector<int>& s, const std::vector<int>& u) override {
+    when.unlockMachines ? when.unlockMachines(n, s, u) : orchava::use(real.machines).unlockMachines(n, s, u);
+  }
+  void refreshLevelEndTotals() override {
+    when.refreshLevelEndTotals ? when.refreshLevelEndTotals() : orchava::use(real.levelEnd).refreshLevelEndTotals();
+  }
+  void updateCoinsDiamonds() override {
+    when.updateCoinsDiamonds ? when.updateCoinsDiamonds() : orchava::use(real.services).updateCoinsDiamonds();
+  }
+  void closeSceneLoadingPanel() override {
+    when.closeSceneLoadingPanel ? when.closeSceneLoadingPanel() : orchava::use(real.services).closeSceneLoadingPanel();
+  }
+  void playToast(const std::string& m) override { when.playToast ? when.playToast(m) : orchava::use(real.services).playToast(m); }
+  void returnHome() override { when.returnHome ? when.returnHome() : orchava::use(real.services).returnHome(); }
+};
 
 // The home screen's side of the Veg view answered by a test; a refresh the test leaves empty
 // goes to the coin-and-gem bar, as an unbound view's does.

@@ -38,9 +38,11 @@ TEST_F(WalletTest, TheVegSceneChangesTheMasterAndTheCopyTogether) {
   setMaster(100, 10);
   auto* dm = buildVeg();
   int levelManager = 0, levelEnd = 0, bar = 0;
-  dm->links.refreshTotals = [&] { ++levelManager; };
-  dm->links.refreshLevelEndTotals = [&] { ++levelEnd; };
-  dm->links.updateCoinsDiamonds = [&] { ++bar; };
+  vegdbtest::VegLoadSpy spy;
+  spy.bindTo(*dm);
+  spy.when.refreshTotals = [&] { ++levelManager; };
+  spy.when.refreshLevelEndTotals = [&] { ++levelEnd; };
+  spy.when.updateCoinsDiamonds = [&] { ++bar; };
   app->frames(1);
   ASSERT_TRUE(dm->loaded());
   levelManager = 0;
@@ -79,6 +81,7 @@ TEST_F(WalletTest, ASpendTheTotalsCannotPayIsRefused) {
     int* held = nullptr;
     int refreshes = 0;
     vegdbtest::HomeViewSpy homeSpy;
+    vegdbtest::VegLoadSpy dmSpy;
     if (c.home) {
       auto* ui = startHome();
       homeSpy.when.assaignCoinsAndGems = [&] { ++refreshes; };
@@ -89,8 +92,9 @@ TEST_F(WalletTest, ASpendTheTotalsCannotPayIsRefused) {
       held = c.currency == Currency::Coins ? &ui->totalCoins : &ui->totalGems;
     } else {
       auto* dm = enterVeg();
-      dm->links.refreshTotals = [&] { ++refreshes; };
-      dm->links.updateCoinsDiamonds = [&] { ++refreshes; };
+      dmSpy.bindTo(*dm);
+      dmSpy.when.refreshTotals = [&] { ++refreshes; };
+      dmSpy.when.updateCoinsDiamonds = [&] { ++refreshes; };
       spend = [dm](int n) { return dm->useGems(n); };
       held = &dm->totalGems;
     }
