@@ -1,11 +1,13 @@
 #include "engine/net/WebRequest.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -41,6 +43,67 @@ namespace {
 
 using Transfer = WebRequest::Transfer;
 
+// libcurl, and the many libraries it brings, load with the first request rather than with
+// every start of the program.
+struct CurlLibrary {
+  std::string error;  // why it is not there; empty when it is
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_global_cleanup) global_cleanup = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_multi_init) multi_init = nullptr;
+  decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&curl_multi_perform) multi_perform = nullptr;
+  decltype(&curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&curl_multi_poll) multi_poll = nullptr;
+  decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+  decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+
+  bool ok() const { return error.empty(); }
+
+  static const CurlLibrary& get() {
+    static const CurlLibrary lib = load();
+    return lib;
+  }
+
+ private:
+  static CurlLibrary load() {
+    CurlLibrary c;
+    void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+      const char* why = dlerror();
+      c.error = cat("the network library libcurl cannot be loaded: ", why ? why : "not found");
+      return c;
+    }
+    auto bind = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(h, name));
+      if (!fn && c.error.empty()) c.error = cat("the network library libcurl lacks ", name);
+    };
+    bind(c.global_init, "curl_global_init");
+    bind(c.global_cleanup, "curl_global_cleanup");
+    bind(c.easy_init, "curl_easy_init");
+    bind(c.easy_setopt, "curl_easy_setopt");
+    bind(c.easy_getinfo, "curl_easy_getinfo");
+    bind(c.easy_strerror, "curl_easy_strerror");
+    bind(c.easy_cleanup, "curl_easy_cleanup");
+    bind(c.multi_init, "curl_multi_init");
+    bind(c.multi_add_handle, "curl_multi_add_handle");
+    bind(c.multi_remove_handle, "curl_multi_remove_handle");
+    bind(c.multi_perform, "curl_multi_perform");
+    bind(c.multi_info_read, "curl_multi_info_read");
+    bind(c.multi_poll, "curl_multi_poll");
+    bind(c.multi_wakeup, "curl_multi_wakeup");
+    bind(c.multi_cleanup, "curl_multi_cleanup");
+    return c;  // the library stays loaded for the rest of the run
+  }
+};
+
+const CurlLibrary& api() { return CurlLibrary::get(); }
+
 std::size_t onBody(char* data, std::size_t size, std::size_t n, void* user) {
   auto* t = static_cast<Transfer*>(user);
   std::size_t bytes = size * n;
@@ -69,6 +132,12 @@ class Network {
   }
 
   void start(std::shared_ptr<Transfer> t) {
+    if (!multi_) {
+      std::string why = api().ok() ? "the network could not be set up" : api().error;
+      std::snprintf(t->errbuf, sizeof t->errbuf, "%s", why.c_str());
+      finish(*t, nullptr, CURLE_FAILED_INIT);
+      return;
+    }
     {
       std::lock_guard<std::mutex> lock(m_);
       incoming_.push_back(std::move(t));
@@ -77,62 +146,67 @@ class Network {
   }
   void wake() {
     std::lock_guard<std::mutex> lock(m_);
-    if (multi_) curl_multi_wakeup(multi_);
+    if (multi_) api().multi_wakeup(multi_);
   }
 
  private:
   Network() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
-    thread_ = std::thread([this] { loop(); });
+    if (!api().ok()) {
+      Debug::logError(api().error);
+      return;
+    }
+    api().global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = api().multi_init();
+    if (multi_) thread_ = std::thread([this] { loop(); });
   }
   ~Network() {
     stop_ = true;
     wake();
     if (thread_.joinable()) thread_.join();
+    if (!api().ok()) return;
     for (auto& [easy, t] : running_) {
-      curl_multi_remove_handle(multi_, easy);
-      curl_easy_cleanup(easy);
+      api().multi_remove_handle(multi_, easy);
+      api().easy_cleanup(easy);
     }
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    if (multi_) api().multi_cleanup(multi_);
+    api().global_cleanup();
   }
 
   CURL* makeEasy(Transfer& t) {
-    CURL* e = curl_easy_init();
+    CURL* e = api().easy_init();
     if (!e) return nullptr;
     const auto& o = t.options;
-    curl_easy_setopt(e, CURLOPT_URL, t.url.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");  // never redirected onto a file
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, o.maxRedirects);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(0.0, o.connectTimeout) * 1000));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, long(std::max(0.0, o.timeout) * 1000));
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, o.lowSpeedTime > 0 ? o.lowSpeedLimit : 0L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(0L, o.lowSpeedTime));
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Orchava/" ORCHAVA_VERSION);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    api().easy_setopt(e, CURLOPT_URL, t.url.c_str());
+    api().easy_setopt(e, CURLOPT_HTTPGET, 1L);
+    api().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    api().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    api().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");  // never redirected onto a file
+    api().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    api().easy_setopt(e, CURLOPT_MAXREDIRS, o.maxRedirects);
+    api().easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    api().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    api().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, long(std::max(0.0, o.connectTimeout) * 1000));
+    api().easy_setopt(e, CURLOPT_TIMEOUT_MS, long(std::max(0.0, o.timeout) * 1000));
+    api().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, o.lowSpeedTime > 0 ? o.lowSpeedLimit : 0L);
+    api().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(0L, o.lowSpeedTime));
+    api().easy_setopt(e, CURLOPT_USERAGENT, "Orchava/" ORCHAVA_VERSION);
+    api().easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    api().easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    api().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
+    api().easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+    api().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    api().easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
+    api().easy_setopt(e, CURLOPT_PRIVATE, &t);
     return e;
   }
 
   static void finish(Transfer& t, CURL* e, CURLcode code) {
     long status = 0;
-    if (e) curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    if (e) api().easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
     std::lock_guard<std::mutex> lock(t.m);
     t.code = code;
     t.status = status;
-    if (code != CURLE_OK) t.error = t.errbuf[0] ? t.errbuf : curl_easy_strerror(code);
+    if (code != CURLE_OK) t.error = t.errbuf[0] ? t.errbuf : api().easy_strerror(code);
     t.finished = true;
     if (t.localDone) t.localDone->store(true);
   }
@@ -150,23 +224,23 @@ class Network {
           finish(*t, nullptr, CURLE_OUT_OF_MEMORY);
           continue;
         }
-        curl_multi_add_handle(multi_, e);
+        api().multi_add_handle(multi_, e);
         running_.push_back({e, t});
       }
       for (std::size_t i = 0; i < running_.size();) {
         auto& [e, t] = running_[i];
         if (t->cancel.load()) {
-          curl_multi_remove_handle(multi_, e);
+          api().multi_remove_handle(multi_, e);
           finish(*t, e, CURLE_ABORTED_BY_CALLBACK);
-          curl_easy_cleanup(e);
+          api().easy_cleanup(e);
           running_.erase(running_.begin() + long(i));
         } else {
           ++i;
         }
       }
       int still = 0;
-      curl_multi_perform(multi_, &still);
-      while (CURLMsg* msg = curl_multi_info_read(multi_, &still)) {
+      api().multi_perform(multi_, &still);
+      while (CURLMsg* msg = api().multi_info_read(multi_, &still)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* e = msg->easy_handle;
         CURLcode code = msg->data.result;
@@ -175,10 +249,10 @@ class Network {
           finish(*it->second, e, code);
           running_.erase(it);
         }
-        curl_multi_remove_handle(multi_, e);
-        curl_easy_cleanup(e);
+        api().multi_remove_handle(multi_, e);
+        api().easy_cleanup(e);
       }
-      curl_multi_poll(multi_, nullptr, 0, 200, nullptr);
+      api().multi_poll(multi_, nullptr, 0, 200, nullptr);
     }
   }
 

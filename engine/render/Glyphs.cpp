@@ -235,17 +235,29 @@ SurfacePtr Glyphs::makeSurface(int w, int h) {
   return SurfacePtr(s);
 }
 
-SurfacePtr Glyphs::renderEmoji(const std::string& utf8, int size) {
+namespace {
+TTF_Font* emojiFont() {
   auto& f = fonts();
-  if (utf8.empty() || !f.init()) return nullptr;
+  if (!f.init()) return nullptr;
   if (!f.emojiTried) {
     f.emojiTried = true;
-    std::string path = emojiFontPath();
+    std::string path = Glyphs::emojiFontPath();
     if (!path.empty()) f.emoji = TTF_OpenFont(path.c_str(), kEmojiStrike);
     if (!f.emoji) Debug::logWarning("colour-emoji font not found; item pictures will be blank");
   }
-  if (!f.emoji) return nullptr;
-  SDL_Surface* raw = TTF_RenderUTF8_Blended(f.emoji, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  return f.emoji;
+}
+}  // namespace
+
+bool Glyphs::hasEmojiFont() { return emojiFont() != nullptr; }
+
+SurfacePtr Glyphs::renderEmoji(const std::string& utf8, int size) {
+  TTF_Font* font = utf8.empty() ? nullptr : emojiFont();
+  if (!font) return nullptr;
+  SDL_Surface* raw = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  // Each picture is drawn once and kept as a sprite: the font's own cache of its large colour
+  // glyphs would only hold memory. Setting the size again empties it.
+  TTF_SetFontSize(font, kEmojiStrike);
   if (!raw) return nullptr;
   SurfacePtr glyph(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
   SDL_FreeSurface(raw);

@@ -26,6 +26,8 @@ class Glyphs {
   // A colour-emoji glyph (or a short run of them) scaled to fit a square of `size` pixels.
   // Returns null when the font is missing or the text has no glyph.
   static SurfacePtr renderEmoji(const std::string& utf8, int size);
+  // Whether the colour-emoji font is there (opened on the first call).
+  static bool hasEmojiFont();
   // Text in one colour, `pixelSize` high. Returns null on an empty text or missing font.
   // Each character is drawn with the font of its script (Latin and Cyrillic, Chinese and
   // Japanese, Korean, Arabic, Devanagari), falling back along the other fonts to the first that has

@@ -37,6 +37,8 @@ class Renderer {
   std::uint64_t generation() const { return generation_; }
   static bool isLive(std::uint64_t generation);
   SDL_Renderer* sdl() const { return r_; }
+  // Whether it draws into a window (its textures hold the pixels; nothing reads them back).
+  bool drawsToWindow() const { return window_ != nullptr; }
 
   // Clears and draws the whole scene.
   void drawFrame();

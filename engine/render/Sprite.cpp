@@ -13,9 +13,30 @@
 namespace ov {
 
 // ---------------------------------------------------------------- Bitmap
-Bitmap::Bitmap(SurfacePtr s) : surface_(std::move(s)) {
+namespace {
+std::uint64_t nextBitmapId() {
   static std::uint64_t next = 0;
-  id_ = ++next;
+  return ++next;
+}
+}  // namespace
+
+Bitmap::Bitmap(SurfacePtr s)
+    : surface_(std::move(s)), width_(surface_ ? surface_->w : 0), height_(surface_ ? surface_->h : 0), id_(nextBitmapId()) {}
+
+Bitmap::Bitmap(int width, int height, std::function<SurfacePtr()> make)
+    : make_(std::move(make)), width_(std::max(width, 0)), height_(std::max(height, 0)), id_(nextBitmapId()) {}
+
+SDL_Surface* Bitmap::surface() const {
+  if (!surface_ && make_) {
+    surface_ = make_();
+    // A maker that gives another size than it promised would cut sprites wrongly: keep none.
+    if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
+      Debug::logError(cat("a generated picture is ", surface_->w, "x", surface_->h, ", not ", width_, "x", height_));
+      surface_.reset();
+      make_ = nullptr;
+    }
+  }
+  return surface_.get();
 }
 
 Bitmap::~Bitmap() {
@@ -24,18 +45,21 @@ Bitmap::~Bitmap() {
 
 SDL_Texture* Bitmap::texture() const {
   Renderer* r = Renderer::active();
-  if (!r || !surface_) return nullptr;
+  if (!r) return nullptr;
   if (texture_ && generation_ == r->generation()) return texture_;
+  SDL_Surface* pixels = surface();
+  if (!pixels) return nullptr;
   if (texture_ && Renderer::isLive(generation_)) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTextureFromSurface(r->sdl(), surface_.get());
+  texture_ = SDL_CreateTextureFromSurface(r->sdl(), pixels);
   generation_ = r->generation();
   if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  if (texture_ && make_ && r->drawsToWindow()) surface_.reset();  // the texture has them; made again on demand
   return texture_;
 }
 
 std::shared_ptr<Bitmap> Bitmap::grayscale() const {
-  if (gray_ || !surface_) return gray_;
-  SurfacePtr g(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (gray_ || !surface()) return gray_;
+  SurfacePtr g(SDL_ConvertSurfaceFormat(surface(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!g) return nullptr;
   SDL_LockSurface(g.get());
   for (int y = 0; y < g->h; ++y) {
@@ -143,6 +167,11 @@ SpriteRef cachedShape(const std::string& key, const std::function<SpriteRef()>& 
   return s;
 }
 
+// A generated picture as a sprite whose pixels are made when first needed.
+SpriteRef lazySprite(const std::string& name, int w, int h, float ppu, std::function<SurfacePtr()> make) {
+  return Sprite::fromBitmap(name, std::make_shared<Bitmap>(w, h, std::move(make)), SDL_Rect{0, 0, w, h}, ppu);
+}
+
 }  // namespace
 
 SpriteRef Sprites::find(const std::string& name) {
@@ -217,8 +246,10 @@ void Sprites::clear() {
 
 SpriteRef Sprites::emoji(const std::string& utf8, int size) {
   size = std::max(size, 1);
+  if (utf8.empty() || !Glyphs::hasEmojiFont()) return nullptr;
+  // Drawn on first use: a screen builds many it does not show at once.
   return cachedShape(cat("emoji:", utf8, ":", size), [&] {
-    return Sprite::fromSurface(utf8, Glyphs::renderEmoji(utf8, size), float(size));
+    return lazySprite(utf8, size, size, float(size), [utf8, size] { return Glyphs::renderEmoji(utf8, size); });
   });
 }
 
@@ -228,12 +259,14 @@ SpriteRef Sprites::roundedPanel(int w, int h, int radius, Color c) {
   radius = std::clamp(radius, 0, std::min(w, h) / 2);
   std::string key = cat("panel:", w, "x", h, ":", radius, ":", colorKey(c));
   return cachedShape(key, [&] {
-    float r = float(radius);
     // Only the corners are not fully covered.
-    auto s = Sprite::fromSurface(key, mirroredShape(
-                                          w, h, c, [&](float x, float y) { return roundedCoverage(x, y, float(w), float(h), r); },
-                                          [&](int x, int y) { return x < radius && y < radius; }));
-    if (s) s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = r;
+    auto s = lazySprite(key, w, h, 100, [w, h, radius, c] {
+      float r = float(radius);
+      return mirroredShape(
+          w, h, c, [&](float x, float y) { return roundedCoverage(x, y, float(w), float(h), r); },
+          [&](int x, int y) { return x < radius && y < radius; });
+    });
+    s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = float(radius);
     return s;
   });
 }
@@ -242,11 +275,12 @@ SpriteRef Sprites::circle(int d, Color c) {
   d = std::max(d, 1);
   std::string key = cat("circle:", d, ":", colorKey(c));
   return cachedShape(key, [&] {
-    float r = float(d) / 2;
-    return Sprite::fromSurface(key, mirroredShape(
-                                        d, d, c, [&](float x, float y) { return clamp01(r - std::hypot(x - r, y - r) + 0.5f); },
-                                        [](int, int) { return true; }),
-                               float(d));
+    return lazySprite(key, d, d, float(d), [d, c] {
+      float r = float(d) / 2;
+      return mirroredShape(
+          d, d, c, [&](float x, float y) { return clamp01(r - std::hypot(x - r, y - r) + 0.5f); },
+          [](int, int) { return true; });
+    });
   });
 }
 

@@ -22,13 +22,20 @@
 namespace ov {
 
 // Pixels shared by the sprites cut from them.
+//
+// Generated pictures (emoji, rounded shapes) are made lazily: a bitmap with a maker knows its
+// size at once and makes its pixels the first time they are needed, so pictures a screen
+// builds but never shows cost nothing. Once a window's texture holds them, a maker's pixels
+// are let go and made again only if something asks for them.
 class Bitmap {
  public:
   explicit Bitmap(SurfacePtr s);
+  // A width x height picture that make draws (the same pixels each time it is called).
+  Bitmap(int width, int height, std::function<SurfacePtr()> make);
   ~Bitmap();
-  SDL_Surface* surface() const { return surface_.get(); }
-  int width() const { return surface_ ? surface_->w : 0; }
-  int height() const { return surface_ ? surface_->h : 0; }
+  SDL_Surface* surface() const;
+  int width() const { return width_; }
+  int height() const { return height_; }
   // The texture for the active renderer, made on first use (null without a renderer).
   SDL_Texture* texture() const;
   // The same pixels in grey (made once, on first use).
@@ -40,7 +47,9 @@ class Bitmap {
   std::uint64_t id() const { return id_; }
 
  private:
-  SurfacePtr surface_;
+  mutable SurfacePtr surface_;
+  mutable std::function<SurfacePtr()> make_;
+  int width_ = 0, height_ = 0;
   mutable std::shared_ptr<Bitmap> gray_;
   mutable SDL_Texture* texture_ = nullptr;
   mutable std::uint64_t generation_ = 0;  // renderer generation the texture belongs to

@@ -15,8 +15,10 @@ namespace fs = std::filesystem;
 PrefStore::PrefStore(const std::string& path) : path_(path) { open(); }
 PrefStore::~PrefStore() = default;
 
-std::map<std::string, PrefStore::Value> PrefStore::readAll(sql::Database& db) {
-  db.exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+std::map<std::string, PrefStore::Value> PrefStore::readAll(sql::Database& db, bool fresh) {
+  // A file made just now holds nothing to lose: its switch to the log needs no syncs.
+  db.exec(fresh ? "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
   {
     auto check = db.prepare("PRAGMA quick_check");
     if (!check.step() || check.getText(0) != "ok") throw sql::Error("quick check failed", SQLITE_CORRUPT);
@@ -36,8 +38,11 @@ std::map<std::string, PrefStore::Value> PrefStore::readAll(sql::Database& db) {
 bool PrefStore::tryOpen(std::string* why) {
   try {
     fs::create_directories(fs::path(path_).parent_path());
+    std::error_code ec;
+    const bool fresh = !fs::exists(path_, ec) && !ec && !fs::exists(path_ + "-wal", ec) && !ec &&
+                       !fs::exists(path_ + "-journal", ec) && !ec;
     auto db = std::make_unique<sql::Database>(path_);
-    std::map<std::string, Value> vals = readAll(*db);
+    std::map<std::string, Value> vals = readAll(*db, fresh);
     db_ = std::move(db);
     // What was set while the file could not be opened is newer than what it holds.
     for (const std::string& key : unsaved_) {

@@ -50,7 +50,8 @@ class PrefStore {
   // Opens the file and reads it, then writes what was set in memory meanwhile; false on a
   // passing failure, throws sql::Error on damage.
   bool tryOpen(std::string* why);
-  static std::map<std::string, Value> readAll(sql::Database& db);
+  // fresh: the file was made by this open (nothing in it to lose yet).
+  static std::map<std::string, Value> readAll(sql::Database& db, bool fresh = false);
   void write(const std::string& key, const Value& v);
   void writeRow(const std::string& key, const Value& v);
   void removeRow(const std::string& key);

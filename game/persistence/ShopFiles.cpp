@@ -69,11 +69,21 @@ bool anyLeft(const std::string& path) {
   return false;
 }
 
+// The copy is put in place already in WAL mode (the two format bytes of its header), so the
+// first open does not switch it with a synced journal commit of its own.
+void markWal(std::string& bytes) {
+  static const char kMagic[] = "SQLite format 3";
+  if (bytes.size() >= 100 && bytes.compare(0, sizeof kMagic, std::string(kMagic, sizeof kMagic)) == 0 &&
+      bytes[18] == 1 && bytes[19] == 1)
+    bytes[18] = bytes[19] = 2;
+}
+
 void copyShipped(const std::string& dbName, const std::string& dest) {
   std::string source = shippedShopFilePath(dbName);
   std::string bytes;
   if (!ov::Paths::readFile(source, bytes) || bytes.empty())
     throw ov::sql::Error("the shipped database " + source + " cannot be read");
+  markWal(bytes);
   std::string error;
   if (!ov::Paths::writeFileAtomic(dest, bytes, &error))
     throw ov::sql::Error("cannot copy " + source + " to " + dest + ": " + error);

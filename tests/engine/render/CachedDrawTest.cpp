@@ -159,3 +159,37 @@ TEST(GeneratedShapes, EveryPixelIsItsOwnCoverage) {
 }
 
 }  // namespace
+
+// Generated pictures are made when something first needs their pixels, once, at the size they
+// promised; a maker that breaks the promise gives no pixels rather than a wrongly cut sprite.
+TEST(GeneratedShapes, PixelsAreMadeOnFirstUseAtTheirPromisedSize) {
+  int made = 0;
+  Bitmap lazy(6, 4, [&made] {
+    ++made;
+    return Glyphs::makeSurface(6, 4);
+  });
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(lazy.width(), 6);
+  EXPECT_EQ(lazy.height(), 4);
+  ASSERT_NE(lazy.surface(), nullptr);
+  lazy.surface();
+  EXPECT_EQ(made, 1);
+
+  const int errors = Debug::errorCount;
+  Bitmap wrong(6, 4, [] { return Glyphs::makeSurface(5, 4); });
+  EXPECT_EQ(wrong.surface(), nullptr);
+  EXPECT_EQ(wrong.texture(), nullptr);
+  EXPECT_EQ(Debug::errorCount, errors + 1);
+  EXPECT_NE(Debug::lastError.find("not 6x4"), std::string::npos) << Debug::lastError;
+
+  // A panel's sprite knows its size and borders before its pixels exist, and they are the same
+  // pixels when made.
+  const Color c = Color::rgb8(10, 200, 90, 255);
+  SpriteRef panel = Sprites::roundedPanel(40, 30, 8, c);
+  EXPECT_EQ(panel->rect.w, 40);
+  EXPECT_EQ(panel->rect.h, 30);
+  EXPECT_EQ(panel->borderTop, 8);
+  ASSERT_NE(panel->bitmap->surface(), nullptr);
+  EXPECT_EQ(panel->bitmap->surface()->w, 40);
+  EXPECT_EQ(Sprites::roundedPanel(40, 30, 8, c), panel) << "the same arguments give the same sprite";
+}
