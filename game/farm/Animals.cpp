@@ -217,7 +217,7 @@ void Animal::enablePopUp() {
 void Animal::showPopUp(ov::GameObject* popup) {
   PlotFarmSide* s = farmSide();
   hideCurrentPopUp(s);
-  if (LevelManagerCore* m = managerOf(s)) m->currentPopUp = popup;
+  if (LevelManagerCore* m = managerOf(s)) m->popUpOpened(popup);
   if (s) s->currentPopUpAnimal = this;
   if (popup) popup->setActive(true);
 }

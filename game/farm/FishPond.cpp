@@ -175,7 +175,7 @@ void FishPond::openReqPopUp(bool collectFace) {
   ov::GameObject* p = reqPopUp.get();
   if (LevelManagerCore* m = s ? s->manager.get() : nullptr) {
     if (ov::GameObject* current = m->currentPopUp.get(); ov::shown(current)) current->setActive(false);
-    m->currentPopUp = p;
+    m->popUpOpened(p);
   }
   if (p) p->setActive(true);
   if (collectFace) activeCollect();
@@ -200,7 +200,7 @@ void FishPond::showAnimalStatusBar(ov::Vec3 at) {
   PlotFarmSide* s = farmSide();
   ov::GameObject* bar = animalfarm::placeStatusBar(s, timer, timeTocompletePrepare, at);
   if (!bar) return;
-  if (LevelManagerCore* m = s->manager.get()) m->currentPopUp = bar;
+  if (LevelManagerCore* m = s->manager.get()) m->popUpOpened(bar);
   bar->setActive(true);
 }
 
