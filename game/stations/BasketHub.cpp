@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/level/ServingFlight.h"
 
 namespace orchava {
 
@@ -52,6 +53,23 @@ bool BasketHub::giveOneBack(const std::string& code) {
   b->count += 1;
   redraw(*b, labelOnTake());
   return true;
+}
+
+Basket* BasketHub::basketOfObject(const ov::GameObject* go) {
+  if (!go) return nullptr;
+  for (Basket& b : baskets_)
+    if (b.tray.get() == go) return &b;
+  return nullptr;
+}
+
+void BasketHub::giveBack(ov::GameObject* item) {
+  if (!ov::alive(item)) return;
+  if (Basket* b = basketOfObject(item)) {
+    giveOneBack(b->code);
+    if (ov::GameObject* tray = b->tray.get(); tray && hidesWhenEmpty) tray->setActive(true);
+    return;
+  }
+  if (ReturningItem* r = returningOn(item)) r->returnToPlace();
 }
 
 void BasketHub::redraw(const Basket& b, bool label) const {

@@ -49,6 +49,11 @@ class BasketHub : public ov::Component {
   // this basket, so it is not measured against the capacity again). The label follows as it does
   // for a crop taken out.
   bool giveOneBack(const std::string& code);
+  // The basket whose object this is (an item pulled straight from it), or null.
+  Basket* basketOfObject(const ov::GameObject* go);
+  // An item a station refused on landing goes back: a basket's object gives its basket one
+  // (shown again if it hid), a place's item returns to its place.
+  void giveBack(ov::GameObject* item);
   // Redraws a basket's fill picture from its count, and its label unless told not to.
   void redraw(const Basket& b, bool label = true) const;
 

@@ -75,15 +75,8 @@ void SewingMachine::singleClick() {
   resetIdleTapHint(this);
   tapSound();
   hideSelectPopup(this);
-  if (isRunning || isMachineActive) {
-    playToast(this, "Wait for some time now machien is busy");
-    return;
-  }
-  if (!checkEmptyPlace()) {
-    playToast(this, "Table Places are filled..");
-    return;
-  }
-  if (fetchInput("Wool")) isMachineActive = true;
+  fetchOnTap(isRunning || isMachineActive, "Wait for some time now machien is busy", checkEmptyPlace(),
+             "Table Places are filled..", "Wool", isMachineActive);
 }
 
 void SewingMachine::ProcessOrder(ov::GameObject* givenProduct) {
@@ -149,15 +142,8 @@ void FishCutter::singleClick() {
   resetIdleTapHint(this);
   tapSound();
   hideSelectPopup(this);
-  if (isRunning || isMachineActive) {
-    playToast(this, "Wait for some time now machine is busy");
-    return;
-  }
-  if (!checkEmptyPlace()) {
-    playToast(this, "Table place is filled");
-    return;
-  }
-  if (fetchInput("Fish")) isMachineActive = true;
+  fetchOnTap(isRunning || isMachineActive, "Wait for some time now machine is busy", checkEmptyPlace(),
+             "Table place is filled", "Fish", isMachineActive);
 }
 
 void FishCutter::ProcessOrder(ov::GameObject* givenProduct) {

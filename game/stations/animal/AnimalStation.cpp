@@ -2,6 +2,7 @@
 
 #include "engine/motion/Invoke.h"
 #include "game/shell/Sounds.h"
+#include "game/stations/StationRoles.h"
 #include "game/stations/animal/AnimalItemDrag.h"
 #include "game/stations/animal/ProductController.h"
 
@@ -35,6 +36,19 @@ bool AnimalTapTarget::fetchInput(const std::string& code) {
   if (auto* plate = dynamic_cast<AnimalItemDrag*>(firstPlaceHolding(h->totalPlates, code)))
     return plate->ServeItemToMachine(gameObject());
   return h->CheckBasketProduct(code, gameObject());
+}
+
+void AnimalTapTarget::fetchOnTap(bool busy, const char* busyToast, bool hasRoom, const char* fullToast,
+                                 const std::string& input, bool& fetching) {
+  if (busy) {
+    playToast(this, busyToast);
+    return;
+  }
+  if (!hasRoom) {
+    playToast(this, fullToast);
+    return;
+  }
+  if (fetchInput(input)) fetching = true;
 }
 
 void AnimalTapTarget::acceptProduct(ov::GameObject* givenProduct) {

@@ -45,6 +45,10 @@ class AnimalTapTarget : public ov::Component, public InProcessGuard, public ov::
   // The first table plate holding `code` flies here, or else one from its basket; false (the
   // basket's toast shown) when neither can send one.
   bool fetchInput(const std::string& code);
+  // The tap of a station that fetches one input at a time: refused while busy or with no room
+  // (each with its toast), else `input` is sent for and `fetching` set when it comes.
+  void fetchOnTap(bool busy, const char* busyToast, bool hasRoom, const char* fullToast, const std::string& input,
+                  bool& fetching);
   // The source of an input taken in is released (a basket's object is left as it is).
   void acceptProduct(ov::GameObject* givenProduct);
   // An input this station cannot take goes back where it came from.

@@ -220,22 +220,6 @@ void ProductController::ServeItemToMachine(const std::string& id, ov::GameObject
   curObj->tag = id;
 }
 
-Basket* ProductController::basketOfObject(const ov::GameObject* go) {
-  if (!go) return nullptr;
-  for (std::size_t i = 0; i < 4; ++i)
-    if (basketAt(i).tray.get() == go) return &basketAt(i);
-  return nullptr;
-}
-
-void ProductController::giveBack(ov::GameObject* item) {
-  if (!ov::alive(item)) return;
-  if (Basket* b = basketOfObject(item)) {
-    giveOneBack(b->code);
-    return;
-  }
-  if (ReturningItem* r = returningOn(item)) r->returnToPlace();
-}
-
 void ProductController::givenProductComplete(ov::GameObject* givenProduct, int productIndex, const std::string& name) {
   if (!ov::alive(givenProduct)) return;
   // A copy: the name may be the object's own tag, which is cleared below.

@@ -81,10 +81,6 @@ class ProductController : public BasketHub {
 
   // The item code a producer gives ("" for any other id).
   static std::string productOf(const std::string& producerId);
-  // The basket whose object this is (an item pulled straight from it), or null.
-  Basket* basketOfObject(const ov::GameObject* go);
-  // An item a station refused on landing: a basket gets its item back, a place its picture.
-  void giveBack(ov::GameObject* item);
   // The hub as a farm harvest's target.
   std::shared_ptr<PlotHub> plotHub();
 

@@ -180,23 +180,6 @@ bool GrainProductController::collectProduct(const std::string& code, int count) 
   return true;
 }
 
-Basket* GrainProductController::basketOfObject(const ov::GameObject* go) {
-  if (!go) return nullptr;
-  for (std::size_t i = 0; i < 4; ++i)
-    if (basketAt(i).tray.get() == go) return &basketAt(i);
-  return nullptr;
-}
-
-void GrainProductController::giveBack(ov::GameObject* item) {
-  if (!ov::alive(item)) return;
-  if (Basket* b = basketOfObject(item)) {
-    giveOneBack(b->code);
-    if (ov::GameObject* tray = b->tray.get()) tray->setActive(true);
-    return;
-  }
-  if (ReturningItem* r = returningOn(item)) r->returnToPlace();
-}
-
 void GrainProductController::givenProductComplete(ov::GameObject* item, const std::string& code) {
   if (!ov::alive(item)) return;
   // A copy: the code may be the item's own name, which is cleared below.

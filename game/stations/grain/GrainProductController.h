@@ -54,10 +54,6 @@ class GrainProductController : public BasketHub, public SceneInstance<GrainProdu
   bool getFreePlaceStatus();
   void SetNewSprite(int count, const std::string& code);
 
-  // The basket whose object this is (a crop pulled straight from it), or null.
-  Basket* basketOfObject(const ov::GameObject* go);
-  // An item a station refused on landing: a plate gets its crop back, a basket one crop.
-  void giveBack(ov::GameObject* item);
 
  protected:
   std::size_t fillIndex(const Basket& b) const override;
