@@ -181,6 +181,23 @@ GameObject* dustbin(GameObject* kitchen, const std::string& name, Vec2 pos, Spri
   return go;
 }
 
+Animator* dustbinLabelRise(GameObject* bin, const std::string& floor) {
+  static const std::string kController = R"({
+  "name": "DustbinLabelRise", "defaultState": "Idle",
+  "parameters": [ {"name": "Dustbin", "type": "trigger"} ],
+  "states": [
+    { "name": "Idle", "loop": true, "length": 1,
+      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
+    { "name": "Dump", "loop": false, "length": 1.0,
+      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
+                  {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
+                  {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
+  "transitions": [ { "from": "Idle", "to": "Dump", "conditions": [ {"param": "Dustbin"} ] },
+                   { "from": "Dump", "to": "Idle", "exitTime": 1.0 } ]
+})";
+  return animate(bin, kController, floor);
+}
+
 void FloorJoin::take(Canvas* c, GameObject* bin, const std::vector<GameObject*>& flying) {
   canvas = c;
   dustbin = bin;

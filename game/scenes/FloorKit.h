@@ -150,6 +150,10 @@ std::vector<ov::GameObject*> flyImages(ov::GameObject* canvas, int count);
 ov::GameObject* dustbin(ov::GameObject* kitchen, const std::string& name, ov::Vec2 pos, ov::SpriteRef closed,
                         const FloorLook* mat);
 
+// The dustbin's animation when it takes an item (trigger "Dustbin"): its deduction label shows,
+// rises and fades; the bin's own bounce is its station's punch. `floor` names the floor.
+ov::Animator* dustbinLabelRise(ov::GameObject* bin, const std::string& floor);
+
 // Joins a floor to its level manager before the scene's start calls read either: the shop
 // camera for the canvas and the pool of fly images. Each shop's join gives the manager its
 // dustbin too (the field is the shop's).

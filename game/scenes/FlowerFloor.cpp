@@ -84,21 +84,6 @@ constexpr FlowerLook kFlowerLooks[4] = {{"RFlower", Color::rgb8(229, 57, 53)},
                                         {"PFlower", Color::rgb8(171, 71, 188)},
                                         {"WFlower", Color::rgb8(250, 250, 250)}};
 
-// The dustbin's bounce with the deduction label rising and fading.
-constexpr const char* kDustbinController = R"({
-  "name": "FlowerDustbin", "defaultState": "Idle",
-  "parameters": [ {"name": "Dustbin", "type": "trigger"} ],
-  "states": [
-    { "name": "Idle", "loop": true, "length": 1,
-      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
-    { "name": "Dump", "loop": false, "length": 1.0,
-      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
-                  {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
-                  {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
-  "transitions": [ { "from": "Idle", "to": "Dump", "conditions": [ {"param": "Dustbin"} ] },
-                   { "from": "Dump", "to": "Idle", "exitTime": 1.0 } ]
-})";
-
 // The maker's body sways while "Start" is on.
 constexpr const char* kMakerController = R"({
   "name": "BouquetMaker", "defaultState": "Idle",
@@ -463,7 +448,7 @@ void buildDustbin(Floor& f) {
   auto* d = go->addComponent<FlowerDustbin>();
   d->dustbinOpenSprite = f.sprite("DustbinOpen");
   d->dustbinCloseSprite = f.sprite("DustbinClose");
-  animate(go, kDustbinController);
+  fk::dustbinLabelRise(go, "Flower floor");
   f.dustbin = d;
 }
 

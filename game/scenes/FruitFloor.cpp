@@ -89,21 +89,6 @@ constexpr int kCutterSteps = 3;
 constexpr int kBottles = 2;
 constexpr int kFlyImages = 6;
 
-// The bin's bounce with the deduction label rising and fading.
-constexpr const char* kDustbinController = R"({
-  "name": "FruitDustbin", "defaultState": "Idle",
-  "parameters": [ {"name": "Dustbin", "type": "trigger"} ],
-  "states": [
-    { "name": "Idle", "loop": true, "length": 1,
-      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
-    { "name": "Dump", "loop": false, "length": 1.0,
-      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
-                  {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
-                  {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
-  "transitions": [ { "from": "Idle", "to": "Dump", "conditions": [ {"param": "Dustbin"} ] },
-                   { "from": "Dump", "to": "Idle", "exitTime": 1.0 } ]
-})";
-
 // The fruit a bowl's popup offers, and from which main level (the cutter's and the bowl's own
 // gates: a choice the level cannot make is not shown).
 struct BowlChoice {
@@ -381,7 +366,7 @@ void buildDustbin(Floor& f) {
   d->prdCtrl = f.hub;
   d->dustbinOpenSprite = f.sprite("DustbinOpen");
   d->dustbinCloseSprite = f.sprite("DustbinClose");
-  fk::animate(go, kDustbinController, "Fruit floor");
+  fk::dustbinLabelRise(go, "Fruit floor");
   f.dustbin = d;
 }
 
@@ -416,6 +401,7 @@ void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, La
   f.hub = GameObject::create("FruitProductController", f.root)->addComponent<FruitProductController>();
   f.hub->fruitSprtCtrl = f.sprites;
   f.hub->fruitPriceCtrl = f.prices;
+  f.hub->emptyPicture = f.sprites->returnSprite("emptyBasket");
   buildWall(f);
   f.kitchen = fk::tiledKitchen(f.canvas->gameObject(), kLook);
   buildCutter(f);

@@ -131,19 +131,6 @@ class GrainStationHost final : public StationHost {
   void hideStationHelps() override {}
 };
 
-// The farm's harvests go into the floor's baskets.
-class GrainPlotHub final : public PlotHub {
- public:
-  explicit GrainPlotHub(GrainProductController* hub) : hub_(hub) {}
-  bool collectProduct(const std::string& code, int amount) override {
-    GrainProductController* h = hub_.get();
-    return h && h->collectProduct(code, amount);
-  }
-
- private:
-  Ref<GrainProductController> hub_;
-};
-
 // --- small builders -------------------------------------------------------------------------------
 
 // A steady stream of particles while something works.
@@ -473,7 +460,7 @@ void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, La
     if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.stations = ctx->own<GrainStationHost>();
   }
   // The farm is built first and may not have begun yet, so it is joined directly.
-  if (farm) farm->hub = std::make_shared<GrainPlotHub>(f.hub);
+  if (farm) farm->hub = std::make_shared<HarvestInto<GrainProductController>>(f.hub);
   if (spawner) {
     spawner->items.sprite = [](const std::string& name) { return GrainSpriteController::sprite(name); };
     spawner->items.price = [](const std::string& code, GameObject* item) {

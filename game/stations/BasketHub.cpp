@@ -78,6 +78,10 @@ void BasketHub::redraw(const Basket& b, bool label) const {
   if (tray && hidesWhenEmpty && b.count < 1) tray->setActive(false);
   if (!drawsFill(b)) return;
   auto* img = tray ? tray->getComponent<ov::Image>() : nullptr;
+  if (img && emptyPicture && b.count < 1) {
+    img->sprite = emptyPicture;
+    return;
+  }
   if (!img || b.sprites.empty()) return;
   std::size_t i = fillIndex(b);
   img->sprite = b.sprites[i < b.sprites.size() ? i : b.sprites.size() - 1];

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/farm/PlotSeams.h"
 
 namespace ov {
 class Text;
@@ -33,6 +34,8 @@ class BasketHub : public ov::Component {
   // The table plates in index order and their flags: false = free, true = taken or still locked.
   std::vector<ov::Ref<ov::GameObject>> plates;
   std::vector<bool> plateTaken;
+  // Shown instead of a fill picture when a count falls below 1 (null: the fill picture).
+  ov::SpriteRef emptyPicture;
 
   // The basket of a crop code, or null for any other code.
   Basket* basket(const std::string& code);
@@ -75,6 +78,21 @@ class BasketHub : public ov::Component {
 
  private:
   std::vector<Basket> baskets_;
+};
+
+// A shop's hub as its farm's harvest target: the harvest goes to the hub's collectProduct for
+// as long as the hub is there, and is refused after.
+template <class Hub>
+class HarvestInto final : public PlotHub {
+ public:
+  explicit HarvestInto(Hub* hub) : hub_(hub) {}
+  bool collectProduct(const std::string& code, int amount) override {
+    Hub* h = hub_.get();
+    return h && h->collectProduct(code, amount);
+  }
+
+ private:
+  ov::Ref<Hub> hub_;
 };
 
 }  // namespace orchava

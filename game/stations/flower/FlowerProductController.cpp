@@ -32,18 +32,6 @@ bool firstFreeOf(const std::vector<bool>& taken, int& index) {
   return true;
 }
 
-// The harvest side the farm plots put flowers into.
-class FlowerPlotHub final : public PlotHub {
- public:
-  explicit FlowerPlotHub(FlowerProductController* hub) : hub_(hub) {}
-  bool collectProduct(const std::string& code, int amount) override {
-    return hub_ ? hub_->collectProduct(code, amount) : false;
-  }
-
- private:
-  ov::Ref<FlowerProductController> hub_;
-};
-
 std::vector<std::string> flowerCodes() { return {std::begin(kFlowerCodes), std::end(kFlowerCodes)}; }
 
 }  // namespace
@@ -79,7 +67,9 @@ FlowerShopGameManager* FlowerProductController::manager() const {
   return ov::alive(FlowerShopGameManager::instance) ? FlowerShopGameManager::instance : nullptr;
 }
 
-std::shared_ptr<PlotHub> FlowerProductController::plotHub() { return std::make_shared<FlowerPlotHub>(this); }
+std::shared_ptr<PlotHub> FlowerProductController::plotHub() {
+  return std::make_shared<HarvestInto<FlowerProductController>>(this);
+}
 
 bool FlowerProductController::getFreePlaceStatus() { return firstFreeOf(plateTaken, currentFreeIndex); }
 bool FlowerProductController::getFreeBokehPlace() { return firstFreeOf(noOfFreeBokehPlaces, currentBokehFree); }

@@ -23,18 +23,6 @@ void punchY(ov::GameObject* go) {
   if (go) ov::Tween::punchScale(go, {0, 0.5f, 0}, 1.0f);
 }
 
-// The harvest side the farm's trees put fruit into.
-class FruitPlotHub final : public PlotHub {
- public:
-  explicit FruitPlotHub(FruitProductController* hub) : hub_(hub) {}
-  bool collectProduct(const std::string& code, int amount) override {
-    return hub_ ? hub_->collectProduct(code, amount) : false;
-  }
-
- private:
-  ov::Ref<FruitProductController> hub_;
-};
-
 // Which station is reset when an item of a code, or of a name, has been used up.
 struct ReleaseRow {
   const char* reset;
@@ -74,7 +62,7 @@ FruitProductController::FruitProductController()
 
 FruitShopGameManager* FruitProductController::manager() const { return fruitManager(this); }
 
-std::shared_ptr<PlotHub> FruitProductController::plotHub() { return std::make_shared<FruitPlotHub>(this); }
+std::shared_ptr<PlotHub> FruitProductController::plotHub() { return std::make_shared<HarvestInto<FruitProductController>>(this); }
 
 void FruitProductController::unlockFirst(int n) {
   for (std::size_t i = 0; i < plateTaken.size(); ++i) {
@@ -102,20 +90,17 @@ std::size_t FruitProductController::fillIndex(const Basket& b) const {
 }
 
 void FruitProductController::setFill(const std::string& code, int count) {
-  Basket* b = basket(code);
-  if (!b) return;
-  int kept = b->count;
-  b->count = count;
-  redraw(*b, false);
-  b->count = kept;
+  const Basket* b = basket(code);
+  auto* img = b && b->tray ? b->tray->getComponent<ov::Image>() : nullptr;
+  if (!img || b->sprites.size() < 5) return;
+  Basket shown = *b;
+  shown.count = count;
+  img->sprite = b->sprites[fillIndex(shown)];
 }
 
 void FruitProductController::takeFromBasket(Basket& b) {
   punchY(b.tray.get());
   takeOne(b.code);
-  if (b.count > 0) return;
-  if (ov::GameObject* tray = b.tray.get())
-    if (auto* img = tray->getComponent<ov::Image>(); img && fruitSprtCtrl) img->sprite = fruitSprtCtrl->returnSprite("emptyBasket");
 }
 
 void FruitProductController::createProduct(const std::string& code) {

@@ -92,7 +92,7 @@ class FruitProductController : public BasketHub {
  private:
   FruitShopGameManager* manager() const;
   void setFill(const std::string& code, int count);
-  // One fruit out: the basket punches, its count and picture follow ("emptyBasket" at 0).
+  // One fruit out: the basket punches, its count and picture follow (emptyPicture at 0).
   void takeFromBasket(Basket& b);
   void freePlate(ov::GameObject* item);
 };
