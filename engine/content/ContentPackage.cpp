@@ -45,6 +45,8 @@ void harden(sql::Database& db) {
   sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
   sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, 64 << 20);
   db.exec("PRAGMA cell_size_check=ON");
+  // Entries are read once each and kept decoded: a small page cache does.
+  db.exec("PRAGMA cache_size=-256");
 }
 
 bool hasColumns(sql::Database& db, const std::string& table, std::initializer_list<const char*> cols) {
