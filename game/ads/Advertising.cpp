@@ -45,16 +45,16 @@ ov::Routine connectivity(std::function<void(bool)> reply) {
 
 }  // namespace
 
-bool RewardVideoAds::isRewardedVideoReady() { return bool(player); }
+bool RewardVideoAds::isRewardedVideoReady() { return network != nullptr; }
 
 void RewardVideoAds::ShowRewardedVideo(RewardVideo id) {
   storedKind = id;
-  if (!player) {
+  if (!network) {
     ov::Debug::log("Rewarded video: no advertisement available");
     nativeToast(kNoAdvertisement);
     return;
   }
-  RewardedAdClosed(player(id));
+  RewardedAdClosed(network->playRewardedVideo(id));
 }
 
 void RewardVideoAds::RewardedAdClosed(bool earned) {
@@ -109,7 +109,7 @@ void whenVideoReachable(ov::Component* runner, std::function<void()> show) {
 }
 
 void resetAdvertising() {
-  RewardVideoAds::player = nullptr;
+  RewardVideoAds::network = nullptr;
   RewardVideoAds::storedKind = RewardVideo::NONE;
   InterstitialAds::requests = InterstitialAds::showRequests = 0;
   HomeButtonPressInterstitialAds::showRequests = 0;

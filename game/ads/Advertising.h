@@ -4,8 +4,8 @@
 //
 // Until the advertising objects are built these are stand-ins: no advertisement ever loads, so
 // asking for a rewarded video tells the player that no advertisement is available and grants
-// nothing, and an interstitial request is only counted. A video source put into
-// `RewardVideoAds::player` (the advertising objects, or a test) plays a video and answers
+// nothing, and an interstitial request is only counted. A video network bound as
+// `RewardVideoAds::network` (the advertising objects, or a test) plays a video and answers
 // whether its reward was earned; the reward is then granted by its kind as the real objects do.
 #include <functional>
 #include <string>
@@ -29,14 +29,21 @@ enum class RewardVideo : int {
   WANTMOREDIAMONDS = 8,
 };
 
+// The advertising network's rewarded videos.
+class RewardedVideoNetwork {
+ public:
+  virtual ~RewardedVideoNetwork() = default;
+  // Plays a video of the kind; answers whether it closed with its reward earned.
+  virtual bool playRewardedVideo(RewardVideo kind) = 0;
+};
+
 class RewardVideoAds {
  public:
   // The player's message while no advertisement can be had.
   static constexpr const char* kNoAdvertisement = "No advertisement available, please try again later.. !";
 
-  // Plays a video of the kind; answers whether it closed with its reward earned. Empty: no
-  // video is ever loaded.
-  static inline std::function<bool(RewardVideo)> player;
+  // Null: the advertising network is not built, and no video is ever loaded.
+  static inline RewardedVideoNetwork* network = nullptr;
   // The kind of the last video asked for (NONE once its reward is granted).
   static inline RewardVideo storedKind = RewardVideo::NONE;
 

@@ -63,19 +63,9 @@ CustomerSpawner* addSpawner(GameObject* go, int shop) {
   return addShopClass<CustomerSpawner, ShopTable, AnimalShop, FruitShop, FlowerShop, GrainShop>(go, shop);
 }
 
-namespace {
-template <class T>
-CustomerSpawner* liveSpawner() {
-  return ov::alive(T::instance) ? T::instance : nullptr;
+CustomerSpawner* CustomerSpawner::forShop(int shop) {
+  return liveOfShop<CustomerSpawner, ShopTable, AnimalShop, FruitShop, FlowerShop, GrainShop>(shop);
 }
-CustomerSpawner* noSpawner() { return nullptr; }
-using SpawnerLookup = CustomerSpawner* (*)();
-constexpr SpawnerLookup kSpawners[] = {&liveSpawner<ShopTable>, &liveSpawner<AnimalShop>, &liveSpawner<FruitShop>,
-                                       &liveSpawner<FlowerShop>, &liveSpawner<GrainShop>};
-constexpr SpawnerLookup kNoSpawner = &noSpawner;
-}  // namespace
-
-CustomerSpawner* CustomerSpawner::forShop(int shop) { return shopEntry(kSpawners, shop, kNoSpawner)(); }
 
 LevelManagerCore* CustomerSpawner::manager() const {
   if (LevelManagerCore* m = gameManager.get()) return m;

@@ -8,19 +8,9 @@
 
 namespace orchava {
 
-namespace {
-template <class T>
-LevelManagerCore* live() {
-  return ov::alive(T::instance) ? T::instance : nullptr;
+LevelManagerCore* LevelManagerCore::forShop(int shopNumber) {
+  return liveOfShop<LevelManagerCore, Gamemanager, AnimalShopGamemanager, FruitShopGameManager, FlowerShopGameManager,
+                    GrainShopGameManager>(shopNumber);
 }
-LevelManagerCore* none() { return nullptr; }
-
-using Lookup = LevelManagerCore* (*)();
-constexpr Lookup kManagers[] = {&live<Gamemanager>, &live<AnimalShopGamemanager>, &live<FruitShopGameManager>,
-                                &live<FlowerShopGameManager>, &live<GrainShopGameManager>};
-constexpr Lookup kNone = &none;
-}  // namespace
-
-LevelManagerCore* LevelManagerCore::forShop(int shopNumber) { return shopEntry(kManagers, shopNumber, kNone)(); }
 
 }  // namespace orchava

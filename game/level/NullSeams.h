@@ -118,6 +118,18 @@ class NoFlowerSeatHelp final : public SeatHelp {
   void enableFlowerHelpIcon(int, const std::string&, const std::string&) override {}
 };
 
+// The app-open advertisements are not built: nothing waits on the target strip.
+class NoAppOpenAds final : public AppOpenAdsHold {
+ public:
+  void setGameplayInitializing(bool) override {}
+};
+
+// The Flower tutorial's helps are not joined to the serving flight: none holds a plate.
+class NoFlowerTutorialHelps final : public TutorialHelpsShown {
+ public:
+  bool isAnyHelpShowing() override { return false; }
+};
+
 // The Flower shop's bouquet maker is not built.
 class NoBouquetMaker final : public BouquetMaker {
  public:

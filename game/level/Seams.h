@@ -134,6 +134,21 @@ class SeatHelp {
   virtual void enableFlowerHelpIcon(int level, const std::string& msg, const std::string& id) = 0;
 };
 
+// The app-open advertisement's IsGameplayInitializing flag: none shows while the target strip
+// plays.
+class AppOpenAdsHold {
+ public:
+  virtual ~AppOpenAdsHold() = default;
+  virtual void setGameplayInitializing(bool on) = 0;
+};
+
+// The shop tutorial's helps as the serving flight asks them (Flower: `FlowerUnlock.isAnyHelpShowing`).
+class TutorialHelpsShown {
+ public:
+  virtual ~TutorialHelpsShown() = default;
+  virtual bool isAnyHelpShowing() = 0;
+};
+
 // The customers of the level: the spawner and the tutorial customers beside it.
 class CustomerFlow {
  public:

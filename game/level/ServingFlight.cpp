@@ -1,3 +1,4 @@
+#include "game/level/ShopContext.h"
 #include "game/level/ServingFlight.h"
 
 #include <algorithm>
@@ -242,7 +243,7 @@ void ServingFlight::enableSelectPopup(GameObject* popUp) {
   popUp->setActive(true);
   if (m->shopNumber() == kFlowerShop)
     if (GameObject* first = popUp->child(0))
-      if (auto* b = first->getComponent<ov::Button>()) b->interactable = !(isAnyHelpShowing && isAnyHelpShowing());
+      if (auto* b = first->getComponent<ov::Button>()) b->interactable = !use(ShopContext::seamsOf(this).helpsShown).isAnyHelpShowing();
 }
 
 void ServingFlight::disableSelectPopup() {

@@ -52,8 +52,6 @@ ReturningItem* returningOn(const ov::GameObject* go);
 
 class ServingFlight : public ov::Component {
  public:
-  // Flower: a tutorial help is on screen (`FlowerUnlock.isAnyHelpShowing`); empty: none.
-  std::function<bool()> isAnyHelpShowing;
 
   LevelManagerCore* manager() const;
   // The flight of a loaded shop scene, or null.

@@ -38,7 +38,8 @@ std::vector<std::string> ShopSeams::unbound() const {
                   Named{"ShopTutorial", tutorial}, Named{"FarmTutorial", farmTutorial}, Named{"LevelChallenge", challenge},
                   Named{"FreeShopOffer", freeShop}, Named{"LevelOpenings", openings},
                   Named{"InstantUnlockPanel", instantUnlock}, Named{"CakeSelectPopup", cakePopup},
-                  Named{"CoinsHelp", coinsHelp}, Named{"TutorialPauses", tutorialPauses}, Named{"SeatHelp", seatHelp}})
+                  Named{"CoinsHelp", coinsHelp}, Named{"TutorialPauses", tutorialPauses}, Named{"SeatHelp", seatHelp},
+                  Named{"AppOpenAdsHold", appOpenAds}, Named{"TutorialHelpsShown", helpsShown}})
     if (!n.bound) out.emplace_back(n.name);
   return out;
 }
@@ -98,5 +99,7 @@ CakeSelectPopup& use(CakeSelectPopup* s) { return s ? *s : unboundRole<NoCakeOve
 CoinsHelp& use(CoinsHelp* s) { return s ? *s : unboundRole<NoLaterShopCoinsHelp>("CoinsHelp"); }
 TutorialPauses& use(TutorialPauses* s) { return s ? *s : unboundRole<NoTutorialPauses>("TutorialPauses"); }
 SeatHelp& use(SeatHelp* s) { return s ? *s : unboundRole<NoFlowerSeatHelp>("SeatHelp"); }
+AppOpenAdsHold& use(AppOpenAdsHold* s) { return s ? *s : unboundRole<NoAppOpenAds>("AppOpenAdsHold"); }
+TutorialHelpsShown& use(TutorialHelpsShown* s) { return s ? *s : unboundRole<NoFlowerTutorialHelps>("TutorialHelpsShown"); }
 
 }  // namespace orchava

@@ -44,6 +44,8 @@ struct ShopSeams {
   CoinsHelp* coinsHelp = nullptr;
   TutorialPauses* tutorialPauses = nullptr;
   SeatHelp* seatHelp = nullptr;
+  AppOpenAdsHold* appOpenAds = nullptr;
+  TutorialHelpsShown* helpsShown = nullptr;
 
   // The names of the roles left unbound.
   std::vector<std::string> unbound() const;
@@ -109,5 +111,7 @@ CakeSelectPopup& use(CakeSelectPopup* s);
 CoinsHelp& use(CoinsHelp* s);
 TutorialPauses& use(TutorialPauses* s);
 SeatHelp& use(SeatHelp* s);
+AppOpenAdsHold& use(AppOpenAdsHold* s);
+TutorialHelpsShown& use(TutorialHelpsShown* s);
 
 }  // namespace orchava

@@ -5,6 +5,8 @@
 // What is not in the table is the same in every shop; the few differences that are code (the
 // farm's crop-ready test, the level's data source) are the thin classes' overrides.
 
+#include "engine/core/Object.h"
+
 namespace orchava {
 
 // Shop numbers; each shop scene has its shop's number as its scene number.
@@ -16,6 +18,25 @@ template <class T, int N>
 const T& shopEntry(const T (&table)[N], int shopNumber, const T& other) {
   static_assert(N == kGrainShop, "one entry per shop");
   return shopNumber >= kVegShop && shopNumber <= kGrainShop ? table[shopNumber - kVegShop] : other;
+}
+
+template <class Base, class T>
+Base* liveInstance() {
+  return ov::alive(T::instance) ? T::instance : nullptr;
+}
+template <class Base>
+Base* noInstance() {
+  return nullptr;
+}
+
+// The live object of a shop's own class, the classes given in shop-number order (Veg .. Grain);
+// null while it is absent or for any other number.
+template <class Base, class... Classes>
+Base* liveOfShop(int shopNumber) {
+  using Lookup = Base* (*)();
+  static constexpr Lookup kTable[] = {&liveInstance<Base, Classes>...};
+  static constexpr Lookup kNone = &noInstance<Base>;
+  return shopEntry(kTable, shopNumber, kNone)();
 }
 
 // The later shops' farm state (`cropCurrentState`) that drives the screen-switch help.

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
 
 namespace orchava {
 
@@ -16,7 +17,7 @@ void TargetPopUpStrip::setTargetDisplay(int /*levelNO*/, int targetCoins, int le
 void TargetPopUpStrip::start() {
   if (!animator) animator = getComponent<ov::Animator>();
   // No app-open advertisement may show while the strip plays.
-  if (setGameplayInitializing) setGameplayInitializing(true);
+  use(ShopContext::seamsOf(this).appOpenAds).setGameplayInitializing(true);
   startRoutine(ShowGoalStrip());
 }
 
@@ -37,7 +38,7 @@ void TargetPopUpStrip::levelStarts() {
     levelStarted_ = true;
     if (LevelManagerCore* m = LevelManagerCore::forShop(shop_)) m->gameStart();
   }
-  if (setGameplayInitializing) setGameplayInitializing(false);
+  use(ShopContext::seamsOf(this).appOpenAds).setGameplayInitializing(false);
 }
 
 TargetPopUP::TargetPopUP() : TargetPopUpStrip(kVegShop) {}

@@ -6,7 +6,6 @@
 // Sequence: when the strip's object becomes active it marks the level as initialising for the
 // app-open advertisement, shows the strip, waits 0.1 s, enables its entrance animation, waits
 // 3.1 s (game time), calls the shop manager's gameStart, clears the mark and hides itself.
-#include <functional>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -32,8 +31,6 @@ class TargetPopUpStrip : public ov::Component {
   // found on the object when not set.
   ov::Ref<ov::Animator> animator;
 
-  // AppOpenAds' IsGameplayInitializing flag (empty: no app-open advertisement service).
-  std::function<void(bool)> setGameplayInitializing;
 
   // "90s" and "350": levelNO is not shown.
   void setTargetDisplay(int levelNO, int targetCoins, int levelTime);

@@ -16,6 +16,7 @@
 
 #include "engine/core/Object.h"
 #include "game/persistence/ConnectDB.h"
+#include "game/persistence/ShopViewFigures.h"
 
 namespace orchava {
 
@@ -26,7 +27,7 @@ struct LaterShopViewRow {
 };
 const LaterShopViewRow& laterShopViewRow(int shopNumber);
 
-class LaterShopUiDatabase : public ov::Component {
+class LaterShopUiDatabase : public ov::Component, public ShopViewFigures {
  public:
   static constexpr int kHighestLevel = 40;
 
@@ -34,12 +35,7 @@ class LaterShopUiDatabase : public ov::Component {
   int shopNumber() const { return row_->shopNumber; }
   const LaterShopViewRow& row() const { return *row_; }
 
-  int mainLevel = 0;
   int curreneLevel = 0;
-  int levelTime = 0, levelTarget = 0, levelCustomers = 0;
-  std::vector<int> unlockedLevelsStars;
-  std::vector<std::string> updateNames;
-  std::vector<int> updateState, updateUnlock;
 
   // The creation reads; a file that cannot be read is reported and leaves the values 0.
   void start() override;

@@ -19,7 +19,7 @@ void ShopDatabase::onApplicationQuit() {
 }
 
 void ShopDatabase::onApplicationFocus(bool hasFocus) {
-  if (!hasFocus || (isBusy && isBusy())) return;
+  if (!hasFocus || (busy && busy->isBusy())) return;
   updateStorageTable();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 // The Veg scene's storage-rows component.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +7,14 @@
 #include "game/persistence/ConnectDB.h"
 
 namespace orchava {
+
+// The busy tests of the shared panels (an advertisement on screen, a level being played, a
+// loading or processing overlay shown).
+class BusyCheck {
+ public:
+  virtual ~BusyCheck() = default;
+  virtual bool isBusy() = 0;
+};
 
 // Writes crop counts into the Storage table: on quit, on a focus regain while nothing is busy,
 // when the shop jumps to the farm, and through saveDataBase. Its lists are scene data; with empty
@@ -17,9 +24,8 @@ class ShopDatabase : public ov::Component {
   ov::Ref<ConnectDBTest> db;
   std::vector<std::string> storageProductName;
   std::vector<int> storageProductCount;
-  // The busy tests of the shared panels (an advertisement on screen, a level being played, a
-  // loading or processing overlay shown); a focus regain writes nothing while it answers true.
-  std::function<bool()> isBusy;
+  // A focus regain writes nothing while it answers true; null: never busy.
+  BusyCheck* busy = nullptr;
 
   // UPDATE'Storage' SET NoOfHaving={count} WHERE Product='{name}' for each list position.
   void updateStorageTable();

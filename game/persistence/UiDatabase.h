@@ -12,6 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "game/persistence/ConnectDB.h"
+#include "game/persistence/ShopViewFigures.h"
 #include "game/persistence/Wallet.h"
 
 namespace orchava {
@@ -36,7 +37,7 @@ class HomeReturnCheck {
   virtual void checkReturnHome() = 0;
 };
 
-class UiDatabase : public ov::Component {
+class UiDatabase : public ov::Component, public ShopViewFigures {
  public:
   static constexpr int kHighestLevel = 40;
 
@@ -49,14 +50,8 @@ class UiDatabase : public ov::Component {
   // The refreshes of an unbound view: the live coin-and-gem bar.
   static HomeTotalsDisplay& coinBar();
 
-  int mainLevel = 0;
   int totalCoins = 0, totalGems = 0;
   int currentPlayingLevel = 0;
-  int levelTime = 0, levelTarget = 0, levelCustomers = 0;
-  // Stars of every LevelTable row in stored order: element i is level i + 1.
-  std::vector<int> unlockedLevelsStars;
-  std::vector<std::string> updateNames;
-  std::vector<int> updateState, updateUnlock;
 
   // The start sequence: the reads, the wallet, then the return check. A read that fails stops
   // the sequence there (logged), so the wallet step and the return check do not run.

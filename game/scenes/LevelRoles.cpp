@@ -36,6 +36,8 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.coinsHelp = ctx.own<NoLaterShopCoinsHelp>();
   s.tutorialPauses = ctx.own<NoTutorialPauses>();
   s.seatHelp = ctx.own<NoFlowerSeatHelp>();
+  s.appOpenAds = ctx.own<NoAppOpenAds>();
+  s.helpsShown = ctx.own<NoFlowerTutorialHelps>();
 }
 
 }  // namespace orchava::scenes

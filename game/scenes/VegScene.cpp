@@ -12,6 +12,16 @@ namespace orchava::scenes {
 
 namespace {
 
+// The shared panels' busy tests, for the storage writes on a focus regain.
+class SharedPanelsBusy final : public BusyCheck {
+ public:
+  bool isBusy() override {
+    const Offers* offers = ov::alive(Offers::instance) ? Offers::instance : nullptr;
+    return (offers && (offers->IsAnyAdPresentOnScreen() || offers->IsUserPlayingGamePlay())) ||
+           Offers::progressShown(offers);
+  }
+};
+
 // The scene's root objects and the components the areas hand each other.
 struct VegScene {
   ov::GameObject* managers = nullptr;   // "GameManagers": level manager and database objects
@@ -56,11 +66,8 @@ void buildConnection(VegScene& s) {
 void linkDatabase(VegScene& s) {
   s.database->db = s.connection;
   s.shopDatabase->db = s.connection;
-  s.shopDatabase->isBusy = [] {
-    const Offers* offers = ov::alive(Offers::instance) ? Offers::instance : nullptr;
-    return (offers && (offers->IsAnyAdPresentOnScreen() || offers->IsUserPlayingGamePlay())) ||
-           Offers::progressShown(offers);
-  };
+  static SharedPanelsBusy panelsBusy;
+  s.shopDatabase->busy = &panelsBusy;
 }
 
 }  // namespace

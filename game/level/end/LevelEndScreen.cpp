@@ -147,19 +147,9 @@ int LevelEndScreen::levelGems() {
 
 ov::Text* LevelEndScreen::farmTotalGemsText() const { return farmTotalGems.get(); }
 
-namespace {
-template <class T>
-LevelEndScreen* liveScreen() {
-  return ov::alive(T::instance) ? T::instance : nullptr;
+LevelEndScreen* LevelEndScreen::forShop(int shopNumber) {
+  return liveOfShop<LevelEndScreen, FarmGameUI, AnimalGameUI, FruitGameUI, FlowerGameUI, GrainGameUI>(shopNumber);
 }
-LevelEndScreen* noScreen() { return nullptr; }
-using ScreenLookup = LevelEndScreen* (*)();
-constexpr ScreenLookup kScreens[] = {&liveScreen<FarmGameUI>, &liveScreen<AnimalGameUI>, &liveScreen<FruitGameUI>,
-                                     &liveScreen<FlowerGameUI>, &liveScreen<GrainGameUI>};
-constexpr ScreenLookup kNoScreen = &noScreen;
-}  // namespace
-
-LevelEndScreen* LevelEndScreen::forShop(int shopNumber) { return shopEntry(kScreens, shopNumber, kNoScreen)(); }
 
 // --- during play ---------------------------------------------------------------------------------------
 

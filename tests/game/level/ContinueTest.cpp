@@ -190,10 +190,10 @@ TEST(Continue, ARewardedVideoContinuesThroughTheAdvertisingStandIn) {
     tuning().ContinueGameAutoModeAttempt = 0;
     tuning().OutOfTimeOrCustomersPanelExtraTimeInSeconds = 30;
     bool earned = c.earned;
-    RewardVideoAds::player = [earned](RewardVideo kind) {
+    endtest::playVideosWith([earned](RewardVideo kind) {
       EXPECT_EQ(kind, RewardVideo::LEVELCONTINUE);
       return earned;
-    };
+    });
     loseAndWait(lv);
     lv.panels->ContinueWithWatchVideo();
     lv.app->frames(2);

@@ -206,4 +206,15 @@ struct Connectivity {
   ov::ConnectivitySettings saved_;
 };
 
+// Binds a test's rewarded videos: each asked-for video answers f (whether its reward was earned).
+inline void playVideosWith(std::function<bool(RewardVideo)> f) {
+  struct Network final : RewardedVideoNetwork {
+    std::function<bool(RewardVideo)> f;
+    bool playRewardedVideo(RewardVideo kind) override { return f(kind); }
+  };
+  static Network network;
+  network.f = std::move(f);
+  RewardVideoAds::network = &network;
+}
+
 }  // namespace endtest

@@ -142,7 +142,7 @@ TEST(LevelEnd, DoubleCoinsCountTheLevelTwiceAndOnlyOnce) {
     ASSERT_TRUE(shown(o->gameOverDoubleCoinsButton));
     EXPECT_EQ(Prefs::getInt("TotalCoins"), 120);
 
-    RewardVideoAds::player = [](RewardVideo kind) { return kind == RewardVideo::DOUBLECOINS; };
+    endtest::playVideosWith([](RewardVideo kind) { return kind == RewardVideo::DOUBLECOINS; });
     o->GameOverDoubleCoinsButtonClick();
     lv.app->frames(1);
     EXPECT_EQ(Prefs::getInt("TotalCoins"), 240);

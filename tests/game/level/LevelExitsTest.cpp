@@ -125,11 +125,11 @@ TEST(LevelExitButtons, TheFreeGemsButtonAsksOnceForOneVideo) {
   ASSERT_EQ(o->WatchVideoConfirmButton->onClick.listenerCount(), 1u);
 
   int videos = 0;
-  RewardVideoAds::player = [&](RewardVideo kind) {
+  endtest::playVideosWith([&](RewardVideo kind) {
     EXPECT_EQ(kind, RewardVideo::GEMS);
     ++videos;
     return true;
-  };
+  });
   Prefs::setInt("TotalGems", 0);
   o->WatchVideoConfirmButton->onClick.invoke();
   lv.app->frames(1);

@@ -23,7 +23,12 @@ TEST(TargetStrip, StartsTheLevelOnce3Point2SecondsAfterItShows) {
   leveltest::wire(m, rec);
   auto* strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<TargetPopUpStrip>();
   std::vector<bool> holds;
-  strip->setGameplayInitializing = [&](bool on) { holds.push_back(on); };
+  struct AdsHold final : orchava::AppOpenAdsHold {
+    std::vector<bool>* holds;
+    void setGameplayInitializing(bool on) override { holds->push_back(on); }
+  } adsHold;
+  adsHold.holds = &holds;
+  orchava::ShopContext::of(m)->seams.appOpenAds = &adsHold;
   double startedAt = -1;
   spies::hostOf(m).hideCoinsAndDaimondsPanel = [&] { startedAt = ov::Time::time; };
 

@@ -364,7 +364,12 @@ TEST_F(DatabaseManagementTest, StorageRowsAreWrittenFromTheListsOnly) {
   sd->storageProductName = {"Tomato", "Corn"};
   sd->storageProductCount = {9, 4};
   bool busy = true;
-  sd->isBusy = [&] { return busy; };
+  struct Busy final : orchava::BusyCheck {
+    bool* busy;
+    bool isBusy() override { return *busy; }
+  } busyCheck;
+  busyCheck.busy = &busy;
+  sd->busy = &busyCheck;
   app->engine().applicationFocus(false);
   app->engine().applicationFocus(true);
   EXPECT_NE(intAt("SELECT NoOfHaving FROM Storage WHERE Product='Tomato'"), 9) << "nothing is written while busy";
