@@ -49,6 +49,12 @@ struct BusyLevel {
   std::unique_ptr<ov::Renderer> renderer;
   std::vector<int> patience, counts;
   std::vector<std::string> codes;
+  // The bench's own order rows, in place of the shop database manager's.
+  struct Rows final : OrderSource {
+    BusyLevel* level;
+    explicit Rows(BusyLevel* l) : level(l) {}
+    OrderLists orderLists() override { return {&level->patience, &level->counts, &level->codes}; }
+  } rows{this};
   std::vector<Machines*> machines;
 
   explicit BusyLevel(Drawing draw) {
@@ -80,7 +86,7 @@ struct BusyLevel {
       for (int k = 0; k < 3; ++k) codes.push_back(kCrops[(i + k) % 6]);
     }
     CustomerSpawner* sp = CustomerSpawner::forShop(kVegShop);
-    sp->db = [this] { return OrderLists{&patience, &counts, &codes}; };
+    sp->db = &rows;
     sp->levelCustomers = 40;
     Gamemanager::instance->db->levelTime = 1000000;
     while (!Gamemanager::instance->isGameStarted) step(1);

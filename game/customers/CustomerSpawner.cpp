@@ -174,7 +174,7 @@ std::array<int, 2> CustomerSpawner::CustomerCreatingPosition() {
 int CustomerSpawner::returnCustomerSpeed() { return ov::Random::range(profile_->speedMin, profile_->speedMax + 1); }
 
 int CustomerSpawner::rowsWithOrders() const {
-  OrderLists o = db ? db() : OrderLists{};
+  OrderLists o = db ? db->orderLists() : OrderLists{};
   if (!o.customerNoOfProducts || !o.customerProductsOrderId) return 0;
   bool rowPatience = profile_->patience == PatienceSource::OrderRow;
   if (rowPatience && !o.customerPatienceTime) return 0;
@@ -225,7 +225,7 @@ void CustomerSpawner::bringCustomerIn() {
   go->localPosition = {from.x, from.y, 0};
   c->direction = direction;
 
-  OrderLists o = db();
+  OrderLists o = db ? db->orderLists() : OrderLists{};
   std::size_t row = std::size_t(curCustomers);
   assaignProducts(*c, (*o.customerNoOfProducts)[row]);
   c->customerPatienceTime =
@@ -255,7 +255,7 @@ void CustomerSpawner::assaignProducts(CustomerCore& customer, int noOfProducts) 
                                           : nullptr;
   if (!group) return;
   group->setActive(true);
-  OrderLists o = db ? db() : OrderLists{};
+  OrderLists o = db ? db->orderLists() : OrderLists{};
   for (int i = 0; i < noOfProducts; ++i) {
     GameObject* slot = group->child(std::size_t(i));
     if (!slot || !o.customerProductsOrderId || std::size_t(productId) >= o.customerProductsOrderId->size()) break;

@@ -40,6 +40,13 @@ struct OrderLists {
   const std::vector<std::string>* customerProductsOrderId = nullptr;
 };
 
+// The shop database manager's order lists, as the spawner reads them.
+class OrderSource {
+ public:
+  virtual ~OrderSource() = default;
+  virtual OrderLists orderLists() = 0;
+};
+
 class CustomerSpawner : public ov::Component, public CustomerFlow {
  public:
   explicit CustomerSpawner(int shop);
@@ -49,8 +56,8 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
   const CustomerProfile& profile() const { return *profile_; }
 
   int scenIndex = 0;  // the active scene's number (the shop number), read at creation
-  // The shop database manager's order lists (`db`); empty: no rows.
-  std::function<OrderLists()> db;
+  // The shop database manager's order lists (`db`); null: no rows.
+  OrderSource* db = nullptr;
   ov::Ref<ov::Text> visitingCustomer, visitingCustomerInFarm;  // the servable count, both views
   ov::Ref<ov::GameObject> customerMovingParent;   // layer of customers walking out
   ov::Ref<ov::GameObject> customerWaitingParent;  // layer of seated customers

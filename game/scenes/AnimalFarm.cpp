@@ -352,20 +352,27 @@ class AnimalFarmView final : public FarmView {
   Ref<PlotFarmSide> side_;
 };
 
+// The feeding and fishing popups, as the swipe asks them.
+class AnimalFarmPopups final : public FarmPopups {
+ public:
+  explicit AnimalFarmPopups(PlotFarmSide* side) : side_(side) {}
+  bool farmPopupShown() override {
+    if (!side_) return false;
+    for (const Ref<GameObject>* p : {&side_->cowFeedPopUp, &side_->henFeedPopUp, &side_->sheepFeedPopUp, &side_->fishPopUp})
+      if (shown(p->get())) return true;
+    return false;
+  }
+
+ private:
+  Ref<PlotFarmSide> side_;
+};
+
 void link(Build& b, const PlotFarmParts& parts) {
   ShopContext* ctx = ShopContext::of(parts.manager);
   if (!ctx) return;
   ctx->seams.farm = b.animals;
   if (parts.view) ctx->seams.farmView = ctx->own<AnimalFarmView>(b.animals, b.side);
-  if (FingerTouch* touch = ctx->touch.get()) {
-    Ref<PlotFarmSide> s = b.side;
-    touch->farmPopupShown = [s] {
-      if (!s) return false;
-      for (const Ref<GameObject>* p : {&s->cowFeedPopUp, &s->henFeedPopUp, &s->sheepFeedPopUp, &s->fishPopUp})
-        if (shown(p->get())) return true;
-      return false;
-    };
-  }
+  if (FingerTouch* touch = ctx->touch.get()) touch->farmPopups = ctx->own<AnimalFarmPopups>(b.side);
 }
 
 }  // namespace

@@ -231,6 +231,20 @@ ov::Text* customersPanel(GameObject* canvas) {
 
 GameObject* layer(const std::string& name, GameObject* parent) { return kit::node(name, parent, {1920, 1080}); }
 
+// The order lists of the shop's database manager.
+template <class Db>
+class DatabaseOrders final : public OrderSource {
+ public:
+  explicit DatabaseOrders(Db* db) : db_(db) {}
+  OrderLists orderLists() override {
+    if (!db_) return OrderLists{};
+    return OrderLists{&db_->customerPatienceTime, &db_->customerNoOfProducts, &db_->customerProductsOrderId};
+  }
+
+ private:
+  ov::Ref<Db> db_;
+};
+
 // The spawner's own levelCustomers, set by the Veg opening load.
 class SpawnerCount final : public VegSpawnerCount {
  public:
@@ -341,18 +355,10 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
   if (vegDatabase) {
     linkVegFloor(*sp, ShopContext::of(m));
     if (ShopContext* ctx = ShopContext::of(m)) vegDatabase->roles.spawner = ctx->own<SpawnerCount>(sp);
-    ov::Ref<DatabaseManagement> db = vegDatabase;
-    sp->db = [db] {
-      if (!db) return OrderLists{};
-      return OrderLists{&db->customerPatienceTime, &db->customerNoOfProducts, &db->customerProductsOrderId};
-    };
+    if (ShopContext* ctx = ShopContext::of(m)) sp->db = ctx->own<DatabaseOrders<DatabaseManagement>>(vegDatabase);
   }
   if (laterDatabase) {
-    ov::Ref<LaterShopDBMS> db = laterDatabase;
-    sp->db = [db] {
-      if (!db) return OrderLists{};
-      return OrderLists{&db->customerPatienceTime, &db->customerNoOfProducts, &db->customerProductsOrderId};
-    };
+    if (ShopContext* ctx = ShopContext::of(m)) sp->db = ctx->own<DatabaseOrders<LaterShopDBMS>>(laterDatabase);
     // The later shops fly served items through their manager.
     m->gameObject()->addComponent<ServingFlight>();
     GameObject* flights = layer("AnimObjs", root);

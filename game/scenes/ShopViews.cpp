@@ -19,6 +19,20 @@ namespace orchava::scenes {
 namespace {
 
 using namespace ov;
+
+// The Grain tree's grow popup, as the swipe asks it.
+class GrainFarmPopups final : public FarmPopups {
+ public:
+  explicit GrainFarmPopups(GrainShopGameManager* manager) : manager_(manager) {}
+  bool farmPopupShown() override {
+    const GameObject* p = manager_ ? manager_->grainTreeGrowPopUp.get() : nullptr;
+    return p && p->activeInHierarchy();
+  }
+
+ private:
+  Ref<GrainShopGameManager> manager_;
+};
+
 namespace k = kit;
 
 constexpr Color kButton = Color::rgb8(255, 143, 0);
@@ -110,11 +124,7 @@ ShopViews buildShopViews(LevelManagerCore* m) {
   }
   if (ShopContext* ctx = ShopContext::of(m)) ctx->touch = v.touch;
   if (auto* grain = dynamic_cast<GrainShopGameManager*>(m)) {
-    Ref<GrainShopGameManager> g = grain;
-    v.touch->farmPopupShown = [g] {
-      const GameObject* p = g ? g->grainTreeGrowPopUp.get() : nullptr;
-      return p && p->activeInHierarchy();
-    };
+    if (ShopContext* ctx = ShopContext::of(m)) v.touch->farmPopups = ctx->own<GrainFarmPopups>(grain);
   }
   return v;
 }

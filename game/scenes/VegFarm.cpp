@@ -334,22 +334,11 @@ void buildSickleCutEffect(Farm& f) {
 void linkSwipe(Farm& f, GameObject* landAnimations) {
   f.touch->vegShopFarmLandAnimations = landAnimations;
   f.touch->UnlockField = f.side->unlockLandPopUp;
-  auto tutorial = [] { return alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; };
-  f.touch->isTutorialHelpShowing = [tutorial] {
-    UnlockTable* u = tutorial();
-    return u && u->isCurrentLevelHelpShowing();
-  };
-  f.touch->isHelpIconShown = [tutorial] {
-    UnlockTable* u = tutorial();
-    return u && ov::shown(u->helpIcon.get());
-  };
-  Ref<VegFarmManager> side = f.side;
-  Ref<ShopContext> ctx = ShopContext::of(f.manager);
-  f.touch->farmPopupShown = [tutorial, side, ctx] {
-    GameObject* shopPanel = use(ctx ? ctx->seams.farmTutorial : nullptr).enterToShopPanel();
-    if (!tutorial() || ov::shown(shopPanel)) return false;
-    return side && (ov::shown(side->seedingPopUp.get()) || ov::shown(side->sickelPopUp.get()));
-  };
+  ShopContext* ctx = ShopContext::of(f.manager);
+  if (!ctx) return;
+  auto* swipe = ctx->own<VegSwipeSide>(f.side, ctx);
+  f.touch->tutorial = swipe;
+  f.touch->farmPopups = swipe;
 }
 
 // The view switch's and the level's roles of the Veg farm and tutorial.

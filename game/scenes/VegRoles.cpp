@@ -93,6 +93,26 @@ void VegViewTutorial::EnterToFirstTimeinFarm(int level) { farmSteps().EnterToFir
 void VegViewTutorial::SwipeHelpCompleted(int level) { farmSteps().SwipeHelpCompleted(level); }
 void VegViewTutorial::setFarmHelpText(const std::string& text) { farmSteps().setFarmHelpText(text); }
 
+namespace {
+UnlockTable* liveTutorial() { return ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; }
+}  // namespace
+
+VegSwipeSide::VegSwipeSide(VegFarmManager* side, ShopContext* context) : side_(side), context_(context) {}
+
+bool VegSwipeSide::isTutorialHelpShowing() {
+  UnlockTable* u = liveTutorial();
+  return u && u->isCurrentLevelHelpShowing();
+}
+bool VegSwipeSide::isHelpIconShown() {
+  UnlockTable* u = liveTutorial();
+  return u && ov::shown(u->helpIcon.get());
+}
+bool VegSwipeSide::farmPopupShown() {
+  ov::GameObject* shopPanel = use(context_ ? context_->seams.farmTutorial : nullptr).enterToShopPanel();
+  if (!liveTutorial() || ov::shown(shopPanel)) return false;
+  return side_ && (ov::shown(side_->seedingPopUp.get()) || ov::shown(side_->sickelPopUp.get()));
+}
+
 VegFarmLoad::VegFarmLoad(FieldPlacing* placing) : placing_(placing) {}
 
 void VegFarmLoad::createFields() {

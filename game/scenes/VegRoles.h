@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "game/level/Seams.h"
 #include "game/persistence/VegLoadRoles.h"
+#include "game/shell/FingerTouch.h"
 
 namespace orchava {
 class Gamemanager;
@@ -75,6 +76,19 @@ class VegViewTutorial final : public ShopTutorial {
  private:
   FarmTutorial& farmSteps() const;
   ov::Ref<UnlockTable> unlock_;
+  ov::Ref<ShopContext> context_;
+};
+
+// The Veg tutorial and farm popups as the swipe asks them.
+class VegSwipeSide final : public SwipeTutorial, public FarmPopups {
+ public:
+  VegSwipeSide(VegFarmManager* side, ShopContext* context);
+  bool isTutorialHelpShowing() override;
+  bool isHelpIconShown() override;
+  bool farmPopupShown() override;
+
+ private:
+  ov::Ref<VegFarmManager> side_;
   ov::Ref<ShopContext> context_;
 };
 

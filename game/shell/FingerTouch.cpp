@@ -19,9 +19,6 @@ namespace {
 
 constexpr const char* kHelpsToast = "Please complete help instructions";
 
-
-bool ask(const std::function<bool()>& hook) { return hook && hook(); }
-
 int vegMainLevel() {
   Gamemanager* m = ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr;
   const DatabaseManagement* d = m ? m->db.get() : nullptr;
@@ -71,7 +68,7 @@ void FingerTouch::listen(bool on) {
 bool FingerTouch::isAnyFarmPopupShown() {
   FingerTouch* f = ov::alive(instance) ? instance : nullptr;
   if (!f || !f->isFarm) return false;
-  return ask(f->farmPopupShown);
+  return f->farmPopups && f->farmPopups->farmPopupShown();
 }
 
 // A popup the scene does not have is not shown.
@@ -81,7 +78,7 @@ bool FingerTouch::blockingPopupShown() const {
 
 void FingerTouch::SwipeDetector_OnSwipe(const SwipeData& data) {
   if (data.Direction != SwipeDirection::Left && data.Direction != SwipeDirection::Right) return;
-  if (ask(isTutorialHelpShowing)) {
+  if (tutorial && tutorial->isTutorialHelpShowing()) {
     if (ViewSwitch* view = ViewSwitch::forShop(shopNumber())) view->playToast(kHelpsToast);
     return;
   }
@@ -104,7 +101,7 @@ void FingerTouch::SwitchShops() {
       if (ov::GameObject* help = vegShopFarmSeedingHelp.get()) {
         help->setActive(false);
         if (ov::Prefs::getInt("vegShopFarmSeedingHelpCompleted") == 0 && vegMainLevel() <= 1 &&
-            isFirstTimeSwipeCompleted && !ask(isHelpIconShown))
+            isFirstTimeSwipeCompleted && !(tutorial && tutorial->isHelpIconShown()))
           help->setActive(true);
       }
       isFirstTimeSwipeCompleted = true;

@@ -23,6 +23,26 @@ namespace orchava {
 
 struct SwipeData;
 
+// The shop tutorial as the swipe asks it.
+class SwipeTutorial {
+ public:
+  virtual ~SwipeTutorial() = default;
+  // A help of the shop's tutorial that refuses the swipe is showing (Veg: the level 1, 2, 3,
+  // 5, 8 and 10 helps; Grain: the sauce help; Animal and Fruit: their station helps).
+  virtual bool isTutorialHelpShowing() = 0;
+  // The Veg tutorial's help icon is shown.
+  virtual bool isHelpIconShown() = 0;
+};
+
+// The shop's farm popups as the swipe asks them.
+class FarmPopups {
+ public:
+  virtual ~FarmPopups() = default;
+  // A farm popup of this shop is open (for the Veg shop: the seeding or sickle popup, unless
+  // the enter-shop help shows); asked only while the farm is shown.
+  virtual bool farmPopupShown() = 0;
+};
+
 class FingerTouch : public ov::Component {
  public:
   enum class Shops : int { VEGSHOP = 0, ANIMALSSHOP = 1, FRUITSSHOP = 2, FLOWERSSHOP = 3, GRAINSHOP = 4 };
@@ -44,15 +64,9 @@ class FingerTouch : public ov::Component {
   ov::Ref<ov::GameObject> vegShopFarmLandAnimations;
   ov::Ref<ov::Text> FarmGemsText;
 
-  // What the shop scene answers (empty: false).
-  // A help of the shop's tutorial that refuses the swipe is showing (Veg: the level 1, 2, 3,
-  // 5, 8 and 10 helps; Grain: the sauce help; Animal and Fruit: their station helps).
-  std::function<bool()> isTutorialHelpShowing;
-  // A farm popup of this shop is open (for the Veg shop: the seeding or sickle popup, unless
-  // the enter-shop help shows); asked only while the farm is shown.
-  std::function<bool()> farmPopupShown;
-  // The Veg tutorial's help icon is shown.
-  std::function<bool()> isHelpIconShown;
+  // What the shop scene answers (null: false).
+  SwipeTutorial* tutorial = nullptr;
+  FarmPopups* farmPopups = nullptr;
 
   ~FingerTouch() override;
   // Registers, takes the shop from the scene number and, with the swipe switched on, turns on

@@ -45,6 +45,12 @@ struct Level {
   std::vector<std::string> codes;
   std::map<std::string, int> prices;
   std::vector<std::string> released;  // codes released at their stations, in order
+  // The test's own order rows, in place of the shop database manager's.
+  struct Rows final : orchava::OrderSource {
+    Level* level;
+    explicit Rows(Level* l) : level(l) {}
+    orchava::OrderLists orderLists() override { return {&level->patience, &level->counts, &level->codes}; }
+  } rows{this};
 
   // The shop's scene at a level without a tutorial, its opening read done, the level not yet
   // started. With shopLinks the customers keep the scene's prices and stations (the test's own
@@ -64,7 +70,7 @@ struct Level {
     sp = orchava::CustomerSpawner::forShop(shop);
     strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<orchava::TargetPopUpStrip>();
     app.frames(1);
-    sp->db = [this] { return orchava::OrderLists{&patience, &counts, &codes}; };
+    sp->db = &rows;
     if (!shopLinks) keepRecorders();
     setFigures(600, 100);
   }
