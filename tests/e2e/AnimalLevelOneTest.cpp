@@ -1,7 +1,8 @@
 // The Animal shop end to end, from outside: a fresh writable folder whose only change is the
 // Animal shop unlocked, level 1 won by replayed taps (animal-level-1.jsonl) with six milks, four
 // of them milked from the cow on farm trips, the level-end screen, the way back home with the
-// wallet, the stars and the main level kept in the shop's file, and the next entry at level 2.
+// wallet, the stars and the main level kept in the shop's file, and the next entry at level 2
+// with the milkshake machine and the mango bowl that the first clear opened.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,6 +45,10 @@ TEST_F(AnimalLevelOne, LevelOneIsWonWithTheCowsMilkAndTheGameReturnsHomeAndEnter
   EXPECT_EQ(toInt(plainText(d, "ShopCanvas/ScorePanel/TargetText")), 15);
   EXPECT_GE(score, 15);
   EXPECT_EQ(earned, score);
+  const std::string milkShake = "AnimalShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/MilkShakeStation/MilkShakeMachine0";
+  const std::string mango = "AnimalShopFloor/ShopFloorCanvas/FlavorBowls/MangoFlavor";
+  EXPECT_FALSE(at(d, milkShake)) << "level 1 plays without the milkshake machine";
+  EXPECT_FALSE(at(d, mango));
 
   std::string home = animalDir();
   dump = home + "/home.json";
@@ -68,6 +73,8 @@ TEST_F(AnimalLevelOne, LevelOneIsWonWithTheCowsMilkAndTheGameReturnsHomeAndEnter
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["scene"], "Animal");
   EXPECT_EQ(intAt(next + "/AnimalDB", "SELECT CurrentLevel FROM CurrentTable"), 2);
+  EXPECT_TRUE(at(d, milkShake)) << "the first clear of level 1 opened the milkshake machine";
+  EXPECT_TRUE(at(d, mango)) << "and the mango bowl";
 }
 
 }  // namespace
