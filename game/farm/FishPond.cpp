@@ -116,11 +116,11 @@ void FishPond::update() {
   ov::setShown(indicator, true);
   startPreparing = false;
   if (IsAnyPopupActiveOnScreen()) return;
+  // It becomes the open farm popup, so the tap on the land and the net close it like any other.
+  openReqPopUp(true);
   if (ov::GameObject* p = reqPopUp.get()) {
     ov::Vec3 at = gameObject()->position();
     p->setPosition({at.x + popUpOffset.x, at.y + popUpOffset.y, kPopupDepth});
-    activeCollect();
-    p->setActive(true);
   }
 }
 

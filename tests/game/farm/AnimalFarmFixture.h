@@ -120,24 +120,18 @@ class AnimalFarm {
     orchava::FarmTool* t = faces->child(std::size_t(face))->getComponentInChildren<orchava::FarmTool>(true);
     return t ? t->gameObject() : nullptr;
   }
-  // Drags a tool from its place through objects' centres, two steps into each, and lifts it.
+  // Drags a tool from its place through objects' centres, two steps into each, and lifts it;
+  // then the hold after the lift runs out.
   void dragThrough(ov::GameObject* t, const std::vector<ov::GameObject*>& through) {
     ov::Vec2 from;
     ASSERT_TRUE(ov::input::screenPointOf(t, from)) << t->name;
-    ov::input::press(from);
-    app->frames(1);
+    std::vector<ov::Vec2> path{from};
     for (ov::GameObject* o : through) {
       ov::Vec2 to = onScreen(o);
-      ov::input::moveTo(from + (to - from) * 0.5f);
-      app->frames(1);
-      ov::input::moveTo(to);
-      app->frames(1);
-      ov::input::moveTo(to + ov::Vec2{3, 3});
-      app->frames(1);
+      path.insert(path.end(), {from + (to - from) * 0.5f, to, to + ov::Vec2{3, 3}});
       from = to;
     }
-    ov::input::release(from);
-    app->frames(1);
+    app->drag(path);
     app->runFor(0.35);
   }
   // A tap on a tool: press and lift in place.

@@ -314,6 +314,19 @@ TEST(FishPondTest, AnOpenAnimalPopupKeepsTheReadyPondsPopupClosed) {
   EXPECT_TRUE(ov::shown(f.side->fishPopUp->child(0)->child(1)));
 }
 
+TEST(FishPondTest, TheReadyPondsOwnPopupIsTheOpenFarmPopupThatTheLandCloses) {
+  Pond f;
+  f.enter();
+  f.toFarm();
+  f.side->deactivateCurrentPopUp();
+  f.pond->feedAnimal("FishFood");
+  f.wait(16);
+  ASSERT_TRUE(ov::shown(f.side->fishPopUp));
+  EXPECT_EQ(f.m->currentPopUp.get(), f.side->fishPopUp.get());
+  f.side->deactivateCurrentPopUp();
+  EXPECT_FALSE(ov::shown(f.side->fishPopUp));
+}
+
 // --- the fences ---
 
 TEST(FenceTest, TheHenPenAnswersFromLevelSixReadyHensFirstAndBelowToastsOnTheLift) {
