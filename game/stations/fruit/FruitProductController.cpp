@@ -171,15 +171,6 @@ bool FruitProductController::collectProduct(const std::string& code, int count) 
   return collect(code, count);
 }
 
-void FruitProductController::giveBack(ov::GameObject* item) {
-  if (!ov::alive(item)) return;
-  if (auto* r = returningOn(item)) {
-    r->returnToPlace();
-    return;
-  }
-  if (Basket* b = basket(item->tag); b && b->tray.get() == item) giveOneBack(b->code);
-}
-
 void FruitProductController::freePlate(ov::GameObject* item) {
   auto* d = item->getComponent<FruitItemDrag>();
   if (d && d->productPlaceId >= 0 && std::size_t(d->productPlaceId) < plateTaken.size() &&

@@ -70,8 +70,6 @@ class FruitProductController : public BasketHub {
   // Frees the station object an item has left. The code is taken by value: callers pass the
   // item's own tag, which this rewrites.
   void givenProductComplete(ov::GameObject* item, std::string code);
-  // An item a station refused on landing: a plate gets its item back, a basket one fruit.
-  void giveBack(ov::GameObject* item);
   bool getFreePlaceStatus();
   void assaignProduct(ov::GameObject* plate, const std::string& code);
   void punchProduct(ov::GameObject* plate);

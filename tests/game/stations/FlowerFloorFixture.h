@@ -26,24 +26,12 @@
 #include "game/stations/flower/FlowerLookups.h"
 #include "game/stations/flower/FlowerProductController.h"
 #include "support/LevelSpies.h"
+#include "support/StandInCustomer.h"
 #include "support/TestApp.h"
 
 namespace flowerfloortest {
 
-// A customer that wants the codes in `wants`, each reservation taking one.
-class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
- public:
-  std::vector<std::string> wants, reserved;
-  bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
-    auto it = std::find(wants.begin(), wants.end(), item->name);
-    if (it == wants.end()) return false;
-    reserved.push_back(*it);
-    wants.erase(it);
-    customerWishBoxTargetItem = gameObject();
-    return true;
-  }
-  void processOrder(ov::GameObject*) override {}
-};
+using StandInCustomer = ovtest::StandInCustomer;
 
 class FlowerFloor : public ::testing::Test {
  protected:
@@ -80,13 +68,8 @@ class FlowerFloor : public ::testing::Test {
   }
 
   StandInCustomer* customer(const std::string& name, std::vector<std::string> wants, bool seated = true) {
-    ov::GameObject* go = ov::ui::create(name, app.find("ShopFloorCanvas"));
-    go->localPosition = {0, 300, 0};
-    auto* c = go->addComponent<StandInCustomer>();
-    c->wants = std::move(wants);
-    c->isOnSeat = seated;
-    m->activeCustomers.push_back(go);
-    return c;
+    return ovtest::standInCustomer(m, app.find("ShopFloorCanvas"), name, std::move(wants),
+                                   StandInCustomer::Match::byName, seated);
   }
 
   void tap(ov::GameObject* go) { ASSERT_TRUE(app.tap(go)); }

@@ -23,24 +23,12 @@
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
 #include "support/LevelSpies.h"
+#include "support/StandInCustomer.h"
 #include "support/TestApp.h"
 
 namespace fruitfloortest {
 
-// A customer that wants the codes in `wants`, each reservation taking one; what lands is kept.
-class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
- public:
-  std::vector<std::string> wants, reserved, landed;
-  bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
-    auto it = std::find(wants.begin(), wants.end(), item->tag);
-    if (it == wants.end()) return false;
-    reserved.push_back(*it);
-    wants.erase(it);
-    customerWishBoxTargetItem = gameObject();
-    return true;
-  }
-  void processOrder(ov::GameObject* item) override { landed.push_back(item->tag); }
-};
+using StandInCustomer = ovtest::StandInCustomer;
 
 // The tutorial's help side, counting the apples given away.
 class ApplesCounted final : public orchava::FruitHelps {
@@ -112,13 +100,8 @@ class FruitFloor : public ::testing::Test {
   }
 
   StandInCustomer* customer(const std::string& name, std::vector<std::string> wants, bool seated = true) {
-    ov::GameObject* go = ov::ui::create(name, app.find("ShopFloorCanvas"));
-    go->localPosition = {0, 300, 0};
-    auto* c = go->addComponent<StandInCustomer>();
-    c->wants = std::move(wants);
-    c->isOnSeat = seated;
-    m->activeCustomers.push_back(go);
-    return c;
+    return ovtest::standInCustomer(m, app.find("ShopFloorCanvas"), name, std::move(wants),
+                                   StandInCustomer::Match::byTag, seated);
   }
 
   void tap(ov::GameObject* go) { ASSERT_TRUE(app.tap(go)) << go->name; }
