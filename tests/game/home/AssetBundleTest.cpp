@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <set>
 
 #include "HomeTestSupport.h"
 #include "engine/net/Connectivity.h"
@@ -113,6 +112,9 @@ class AssetBundleTest : public HomeTest {
 };
 
 TEST_F(AssetBundleTest, ADownloadShowsItsProgressStoresTheCheckedPackageAndOpensTheShop) {
+  // The server holds the package after its first part until the test has seen a percentage
+  // between the ends, so a loaded machine cannot deliver it all between two frames.
+  serve = Serve::Gated;
   UiGamaManager* m = enterHome();
   ASSERT_TRUE(m);
   auto* offers = orchava::Offers::instance;
@@ -122,17 +124,21 @@ TEST_F(AssetBundleTest, ADownloadShowsItsProgressStoresTheCheckedPackageAndOpens
   EXPECT_EQ(text(m->downloadPercent), "0%");
   EXPECT_FALSE(shown(offers->CoinsAndDaimondsPanel));
 
-  std::set<std::string> percents;
   std::vector<float> fills;
+  auto between = [&] {
+    const std::string p = text(m->downloadPercent);
+    return shown(m->downloadPanel) && p != "0%" && p != "100%";
+  };
+  EXPECT_TRUE(pump([&] {
+    fills.push_back(m->downloadFiller->fillAmount);
+    return between();
+  })) << "the percentage moves while the package arrives";
+  server.release();
   ASSERT_TRUE(pump([&] {
     if (!shown(m->downloadPanel)) return true;
-    percents.insert(text(m->downloadPercent));
     fills.push_back(m->downloadFiller->fillAmount);
     return false;
   }));
-  bool between = false;
-  for (const std::string& p : percents) between |= p != "0%" && p != "100%";
-  EXPECT_TRUE(between) << "the percentage moves while the package arrives";
   EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
 
   EXPECT_EQ(storedFiles(), std::vector<std::string>({"_AnimalShop.ovpack"})) << "no temporary file is left";
