@@ -6,12 +6,15 @@
 // drawn through the shop view's camera, below the level's own bar. Layout values are design
 // pixels (1920 x 1080) from the screen's centre, y up.
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UI.h"
@@ -27,6 +30,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/GameEvents.h"
+#include "game/stations/fruit/BBQStick.h"
 #include "game/stations/fruit/FruitCutter.h"
 #include "game/stations/fruit/FruitItems.h"
 #include "game/stations/fruit/FruitLookups.h"
@@ -82,21 +86,37 @@ constexpr StationPlace kCuttingBoard{"CuttingBoardStation", -370, 200};
 constexpr StationPlace kWaterBottles{"WaterBottleStation", -150, 200};
 // Built with the recipe stations: the juice machine with its three glass places, the barbecue
 // grills with the sticks and plates, the cake oven with its plates.
-[[maybe_unused]] constexpr StationPlace kRecipePlaces[3] = {
-    {"JuiceMachineStation", 90, 240}, {"BBQStation", 370, 280}, {"CakeOvenStation", 650, 240}};
+constexpr StationPlace kJuiceMachine{"JuiceMachineStation", 90, 240};
+constexpr StationPlace kBarbecue{"BBQStation", 370, 280};
+constexpr StationPlace kCakeOven{"CakeOvenStation", 650, 240};
 constexpr Vec2 kDustbinPos{868, -400};
 constexpr int kCutterSteps = 3;
 constexpr int kBottles = 2;
 constexpr int kFlyImages = 6;
 
-// The fruit a bowl's popup offers, and from which main level (the cutter's and the bowl's own
-// gates: a choice the level cannot make is not shown).
-struct BowlChoice {
+// What a station's popup offers, and from which main level (the stations' own gates: a choice
+// the level cannot make is not shown).
+struct Choice {
   const char* code;
   int fromMainLevel;
 };
-constexpr BowlChoice kBowlChoices[3] = {{"Apple", 2}, {"Mango", 7}, {"Grape", 10}};
+constexpr Choice kBowlChoices[3] = {{"Apple", 2}, {"Mango", 7}, {"Grape", 10}};
+constexpr Choice kStickChoices[3] = {{"Apple", 2}, {"Mango", 14}, {"Banana", 18}};
 constexpr float kChoiceStep = 85;
+
+// The barbecue stand: a row of grills over a row of sticks over a row of plates, three each;
+// a grill's cook and burn bars sit under it.
+constexpr float kBbqX[3] = {-90, 0, 90};
+constexpr float kGrillY = 70, kStickY = -60, kBbqPlateY = -190, kBbqBarY = 20;
+constexpr float kBbqSize = 80;
+constexpr Vec2 kBbqBar{76, 14};
+constexpr Color kBurnBar = Color::rgb8(229, 57, 53);
+
+// A popup's choice buttons and the main level each is offered from.
+struct ChoiceRow {
+  std::vector<Ref<GameObject>> buttons;
+  std::vector<int> fromMainLevel;
+};
 
 // --- the parts of the floor -----------------------------------------------------------------------
 
@@ -111,7 +131,8 @@ struct Floor {
   LaterShopUnlock* unlock = nullptr;
   FruitDustbin* dustbin = nullptr;
   std::vector<SaladBowl*> bowls;
-  std::vector<GameObject*> popupButtons[3];
+  std::vector<BBQStick*> grills, bqPlates;
+  std::vector<ChoiceRow> choiceRows;
   GameObject* cutterStand = nullptr;
   std::vector<GameObject*> flyImages;
 
@@ -142,7 +163,9 @@ class FruitFloorOpenings : public Component {
   Ref<LaterShopUnlock> unlock;
   Ref<LaterShopDBMS> database;
   Ref<GameObject> cutterStand;
-  std::vector<Ref<GameObject>> choices[3];
+  std::vector<ChoiceRow> choices;
+  // The barbecue's grills and plates, opened by the schedule's counts.
+  std::vector<Ref<BBQStick>> grills, bqPlates;
   FruitFloorOpenings() { executionOrder = 100; }
   void start() override {
     LaterShopUnlock* u = unlock.get();
@@ -161,16 +184,27 @@ class FruitFloorOpenings : public Component {
         if (auto* img = c->getComponent<Image>()) img->sprite = pics->cuttingPlateSprite[i];
       }
     }
-    // Each popup shows the fruit the level can take, side by side from its centre.
+    // Each popup shows what the level can take, side by side from its centre.
     int mainLevel = database ? database->mainLevel : 0;
-    int offered = 0;
-    for (const BowlChoice& c : kBowlChoices) offered += mainLevel >= c.fromMainLevel ? 1 : 0;
-    for (int i = 0; i < 3; ++i)
-      for (auto& b : choices[i]) {
+    for (const ChoiceRow& row : choices) {
+      int offered = int(std::count_if(row.fromMainLevel.begin(), row.fromMainLevel.end(),
+                                      [mainLevel](int from) { return mainLevel >= from; }));
+      int shownAt = 0;
+      for (std::size_t j = 0; j < row.buttons.size(); ++j) {
+        GameObject* b = row.buttons[j].get();
+        bool on = mainLevel >= row.fromMainLevel[j];
         if (!b) continue;
-        b->setActive(i < offered);
-        b->localPosition.x = kChoiceStep * (float(i) - float(offered - 1) / 2);
+        b->setActive(on);
+        if (on) b->localPosition.x = kChoiceStep * (float(shownAt++) - float(offered - 1) / 2);
       }
+    }
+    openFirst(grills, state("BqGrills"));
+    openFirst(bqPlates, state("BqPlates"));
+  }
+  // The first n of a row take items (the schedule shows them and their locks go).
+  static void openFirst(const std::vector<Ref<BBQStick>>& row, const int* n) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+      if (BBQStick* b = row[i].get()) b->isUnlocked = n && int(i) < *n;
   }
 };
 
@@ -222,6 +256,36 @@ T* servable(Floor& f, GameObject* go) {
   return s;
 }
 
+// A station's choice popup, hidden: a button per choice ("<code>Choice") calling `choose` with its
+// code; the openings show the ones the main level offers.
+GameObject* choicePopup(Floor& f, GameObject* parent, const std::string& name, Vec2 pos, std::span<const Choice> choices,
+                        std::function<void(const std::string&)> choose) {
+  float width = kChoiceStep * float(choices.size()) + 15;
+  GameObject* pop = k::panel(name, parent, {width, 96}, pos, kPopup, 30)->gameObject();
+  ChoiceRow row;
+  for (std::size_t j = 0; j < choices.size(); ++j) {
+    std::string code = choices[j].code;
+    float x = kChoiceStep * (float(j) - float(choices.size() - 1) / 2);
+    Image* button = fk::picture(code + "Choice", pop, {72, 72}, {x, 0}, f.sprite(code), true);
+    button->gameObject()->addComponent<Button>()->onClick.addListener([choose, code] { choose(code); });
+    row.buttons.push_back(button->gameObject());
+    row.fromMainLevel.push_back(choices[j].fromMainLevel);
+  }
+  f.choiceRows.push_back(std::move(row));
+  pop->setActive(false);
+  return pop;
+}
+
+// A timer display under a station's place: its back, then its bar (the display's second
+// child), hidden until the station starts it.
+GameObject* timerBar(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color fill) {
+  GameObject* t = k::node(name, parent, size, pos);
+  fk::plain("Back", t, size, {0, 0}, kLook.barBack);
+  fk::barFill(t, size, fill);
+  t->setActive(false);
+  return t;
+}
+
 void buildLookups(Floor& f) {
   f.prices = GameObject::create("FruitPriceController", f.root)->addComponent<FruitPriceController>();
   f.sprites = GameObject::create("FruitSpriteController", f.root)->addComponent<FruitSpriteController>();
@@ -268,18 +332,11 @@ void buildCounter(Floor& f, GameObject* popups) {
         ->gameObject()
         ->setAsFirstSibling();
     // The choice popup: a button per fruit the bowl can take.
-    GameObject* pop = k::panel("BowlPopUp" + n, popups, {270, 96}, {kBowlX[i], kPopupY}, kPopup, 30)->gameObject();
     Ref<SaladBowl> ref = b;
-    for (int j = 0; j < 3; ++j) {
-      std::string code = kBowlChoices[j].code;
-      Image* button = fk::picture(code + "Choice", pop, {72, 72}, {kChoiceStep * float(j - 1), 0}, f.sprite(code), true);
-      button->gameObject()->addComponent<Button>()->onClick.addListener([ref, code] {
-        if (ref) ref->cutFruits(code);
-      });
-      f.popupButtons[j].push_back(button->gameObject());
-    }
-    pop->setActive(false);
-    b->fruitSelectPopup = pop;
+    b->fruitSelectPopup = choicePopup(f, popups, "BowlPopUp" + n, {kBowlX[i], kPopupY}, kBowlChoices,
+                                      [ref](const std::string& code) {
+                                        if (ref) ref->cutFruits(code);
+                                      });
     img->gameObject()->setActive(false);
     f.group("saladBowlsList", img->gameObject());
     f.group("bowlLocks", fk::lock("BowlLock" + n, place, {70, 70}));
@@ -360,6 +417,71 @@ void buildBottles(Floor& f) {
   f.group("wBottleBasket", s);
 }
 
+// The barbecue: sticks loaded from the cutter, grills that cook and burn, plates served to the
+// customers. Each row opens from its first place; a place still locked shows its lock.
+void buildBarbecue(Floor& f, GameObject* popups) {
+  GameObject* s = fk::stand(f.kitchen, kBarbecue.name, kBarbecue.x, kBarbecue.width, kStations, kLook);
+  struct Role {
+    const char* name;
+    float y;
+    const char* backdrop;
+    const char* group;
+    const char* locks;
+  };
+  const Role roles[3] = {{"Grill", kGrillY, "BqGrill", "bqGrillList", "bqGrillLocks"},
+                         {"Stick", kStickY, nullptr, "bqSticksList", "bqStickLocks"},
+                         {"BqPlate", kBbqPlateY, "BqPlate", "bqPlatesList", "bqPlateLocks"}};
+  std::vector<BBQStick*> sticks;
+  for (const Role& role : roles) {
+    for (int i = 0; i < 3; ++i) {
+      std::string n = std::to_string(i + 1);
+      Vec2 at{kBbqX[i], role.y};
+      if (role.backdrop) fk::picture(std::string(role.name) + "Back" + n, s, {kBbqSize, kBbqSize}, at, f.sprite(role.backdrop));
+      // The object takes the taps; its first child shows the stick, its second bursts.
+      Image* own = fk::picture(role.name + n, s, {kBbqSize, kBbqSize}, at, f.sprites->emptySprite, true);
+      GameObject* go = own->gameObject();
+      Image* pic = fk::picture("Stick", go, {kBbqSize - 8, kBbqSize - 8}, {0, 0}, f.sprites->emptySprite);
+      fk::burst("StickParticles", go, {0, 0}, Color::rgb8(255, 167, 38), 12, kSparks);
+      auto* b = servable<BBQStick>(f, go);
+      b->spriteImage = pic;
+      b->plate = pic;
+      b->stick = pic;
+      b->fCutter = f.cutter;
+      b->productPlaceId = i;
+      b->source = go->addComponent<AudioSource>();
+      std::string r = role.name;
+      b->isGrill = r == "Grill";
+      b->isStick = r == "Stick";
+      b->isPlate = r == "BqPlate";
+      if (b->isGrill) {
+        b->PrepareBBQFruitTimer = timerBar("PrepareBBQFruitTimer", s, {kBbqX[i], kBbqBarY}, kBbqBar, kLook.barFill);
+        b->BBQFruitBurnTimer = timerBar("BBQFruitBurnTimer", s, {kBbqX[i], kBbqBarY}, kBbqBar, kBurnBar);
+        GameObject* smoke = k::picture("GrillBurntSmoke", go, "💨", 44, {24, 30})->gameObject();
+        smoke->setActive(false);
+        b->GrillBurntSmokeParticles = smoke;
+        f.grills.push_back(b);
+      }
+      if (b->isPlate) f.bqPlates.push_back(b);
+      if (b->isStick) {
+        Ref<BBQStick> ref = b;
+        b->fruitSelectPopup = choicePopup(f, popups, "StickPopUp" + n, {kBarbecue.x + kBbqX[i], kPopupY}, kStickChoices,
+                                          [ref](const std::string& code) {
+                                            if (ref) ref->cutFruits(code);
+                                          });
+        sticks.push_back(b);
+      }
+      b->check();
+      go->setActive(false);
+      f.group(role.group, go);
+      f.group(role.locks, fk::lock(role.name + std::string("Lock") + n, s, {50, 50}, at));
+    }
+  }
+  for (BBQStick* b : sticks)
+    for (BBQStick* g : f.grills) b->grills.push_back(g);
+  for (BBQStick* g : f.grills)
+    for (BBQStick* p : f.bqPlates) g->plates.push_back(p);
+}
+
 void buildDustbin(Floor& f) {
   GameObject* go = fk::dustbin(f.kitchen, "Dustbin", kDustbinPos, f.sprite("DustbinClose"), &kLook);
   auto* d = go->addComponent<FruitDustbin>();
@@ -409,6 +531,7 @@ void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, La
   buildCounter(f, popups);
   buildBaskets(f);
   buildBottles(f);
+  buildBarbecue(f, popups);
   buildDustbin(f);
   popups->setAsLastSibling();
   f.flyImages = fk::flyImages(f.canvas->gameObject(), kFlyImages);
@@ -421,8 +544,9 @@ void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, La
   openings->unlock = unlock;
   openings->database = database;
   openings->cutterStand = f.cutterStand;
-  for (int i = 0; i < 3; ++i)
-    for (GameObject* b : f.popupButtons[i]) openings->choices[i].push_back(b);
+  openings->choices = f.choiceRows;
+  for (BBQStick* g : f.grills) openings->grills.push_back(g);
+  for (BBQStick* p : f.bqPlates) openings->bqPlates.push_back(p);
 
   if (ShopContext* ctx = level.manager ? ShopContext::of(level.manager) : nullptr)
     ctx->seams.stations = ctx->own<FruitStationHost>(f.prices);

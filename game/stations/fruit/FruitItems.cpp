@@ -27,9 +27,11 @@ constexpr FruitServeRow kRows[] = {
     {"FruitItemDrag", true, true, true, true, true},
     {"FruitBottle", false, false, false, false, false},
     {"SaladBowl", true, false, false, false, true},
-    {"FruitJuiceGlass", true, false, false, false, true},
-    {"CakePlate", true, false, false, false, true},
-    {"BBQStick", true, false, false, true, true},
+    // A glass, cake plate or barbecue plate served takes no taps until it is freed: its item is
+    // paid once.
+    {"FruitJuiceGlass", true, false, true, false, true},
+    {"CakePlate", true, false, true, false, true},
+    {"BBQStick", true, false, true, true, true},
 };
 
 GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }

@@ -173,6 +173,16 @@ void FruitSpriteController::loadPackagePictures() {
   bananaPieces = row("BananaPiece", 3);
   cuttingPlateSprite = row("CuttingPlate", 4);
   emptyBowlSprite = pic("Bowl");
+  stickSprite = pic("BqStick");
+  emptyBqPlate = pic("BqPlate");
+  rawBq = row("RawBq", 7);
+  preBq = row("PreBq", 7);
+  desBq = row("DesBq", 7);
+  plateBq = row("PlateBq", 7);
+  emptyGlass2 = row("EmptyGlass", 4);
+  grapeJuiceGlass = row("GJuiceGlass", 4);
+  manogJuiceGlass = row("MJuiceGlass", 4);
+  berrysJuiceGlass = row("BJuiceGlass", 4);
 }
 
 ov::SpriteRef FruitSpriteController::returnSprite(const std::string& name) const {

@@ -9,6 +9,7 @@
 #include "game/stations/grain/BreadLine.h"
 #include "game/stations/grain/GrainPrices.h"
 #include "game/stations/grain/GrainProductController.h"
+#include "game/stations/Countdown.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/grain/GrainSides.h"
 
@@ -51,12 +52,10 @@ void play(const ov::Ref<ov::ParticleEffect>& p, bool on) {
 }  // namespace
 
 ov::Routine grainCountdown(std::function<void(float)> step) {
-  float t = 0;
-  while (t <= 10) {
-    step(t);
-    co_await ov::nextFrame();
-    t += ov::Time::deltaTime * 2;
-  }
+  return stationCountdown({.from = 0, .to = 10, .perSecond = 2, .step = [step](float t) {
+                             step(t);
+                             return true;
+                           }});
 }
 
 bool fetchCrop(const std::string& crop, ov::GameObject* machine) {
