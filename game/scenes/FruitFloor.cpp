@@ -31,7 +31,9 @@
 #include "game/scenes/UiKit.h"
 #include "game/shell/GameEvents.h"
 #include "game/stations/fruit/BBQStick.h"
+#include "game/stations/fruit/CakeOven.h"
 #include "game/stations/fruit/FruitCutter.h"
+#include "game/stations/fruit/FruitJuiceMachine.h"
 #include "game/stations/fruit/FruitItems.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
@@ -102,7 +104,25 @@ struct Choice {
 };
 constexpr Choice kBowlChoices[3] = {{"Apple", 2}, {"Mango", 7}, {"Grape", 10}};
 constexpr Choice kStickChoices[3] = {{"Apple", 2}, {"Mango", 14}, {"Banana", 18}};
+constexpr Choice kJuiceChoices[3] = {{"Mango", 0}, {"Grape", 9}, {"Berrys", 21}};
+constexpr Choice kCakeChoices[4] = {{"RCake", 0}, {"GCake", 0}, {"BCake", 0}, {"GBCake", 0}};
 constexpr float kChoiceStep = 85;
+
+// The cake oven: its body (variant 0 the locked look, the n-th opening n places and plates),
+// the baking cakes inside it with their bars below, the cake plates on its shelf.
+constexpr int kOvenVariants = 4;
+constexpr float kBakingX[3] = {-45, 0, 45};
+constexpr float kBakingY = -18, kBakeBarY = -100;
+constexpr Vec2 kBakeBar{60, 12};
+constexpr Color kBakeBarFill = Color::rgb8(244, 143, 177);
+
+// The juice machine: its body on the stand, a container and a pouring tap over each of its
+// three glass places; the variants of the schedule are the body's looks, the n-th opening n
+// places.
+constexpr int kJuiceVariants = 4;
+constexpr float kContainerY = -112, kJuiceTapY = -146, kJuiceBarDrop = -52;
+constexpr Vec2 kContainer{40, 40};
+constexpr Color kJuiceBar = Color::rgb8(255, 167, 38);
 
 // The barbecue stand: a row of grills over a row of sticks over a row of plates, three each;
 // a grill's cook and burn bars sit under it.
@@ -132,6 +152,11 @@ struct Floor {
   FruitDustbin* dustbin = nullptr;
   std::vector<SaladBowl*> bowls;
   std::vector<BBQStick*> grills, bqPlates;
+  FruitJuiceMachine* juice = nullptr;
+  GameObject* juiceStand = nullptr;
+  std::vector<GameObject*> juiceVariants;
+  CakeOven* oven = nullptr;
+  std::vector<GameObject*> ovenVariants;
   std::vector<ChoiceRow> choiceRows;
   GameObject* cutterStand = nullptr;
   std::vector<GameObject*> flyImages;
@@ -166,6 +191,13 @@ class FruitFloorOpenings : public Component {
   std::vector<ChoiceRow> choices;
   // The barbecue's grills and plates, opened by the schedule's counts.
   std::vector<Ref<BBQStick>> grills, bqPlates;
+  // The juice machine shows with the variant the schedule opened, which sets its places.
+  Ref<FruitJuiceMachine> juice;
+  Ref<GameObject> juiceStand;
+  std::vector<Ref<GameObject>> juiceVariants;
+  // The oven opens with the variant the schedule swapped in (variant 0 is its locked look).
+  Ref<CakeOven> oven;
+  std::vector<Ref<GameObject>> ovenVariants;
   FruitFloorOpenings() { executionOrder = 100; }
   void start() override {
     LaterShopUnlock* u = unlock.get();
@@ -200,6 +232,22 @@ class FruitFloorOpenings : public Component {
     }
     openFirst(grills, state("BqGrills"));
     openFirst(bqPlates, state("BqPlates"));
+    if (FruitJuiceMachine* j = juice.get()) {
+      auto shownAt = std::find_if(juiceVariants.begin(), juiceVariants.end(), [](const Ref<GameObject>& v) { return v && v->activeSelf(); });
+      bool open = shownAt != juiceVariants.end();
+      setShown(juiceStand, open);
+      j->openPlaces(open ? std::min(int(shownAt - juiceVariants.begin()) + 1, FruitJuiceMachine::kPlaces) : 0);
+      j->glassStatus = state("JuiceGlass") ? *state("JuiceGlass") : 0;
+      j->setEmptyGlassImage();
+    }
+    if (CakeOven* o = oven.get()) {
+      int variant = 0;
+      for (std::size_t v = 1; v < ovenVariants.size(); ++v)
+        if (ovenVariants[v] && ovenVariants[v]->activeSelf()) variant = int(v);
+      int n = std::min(variant, CakeOven::kPlaces);
+      o->openPlaces(n, n);
+      o->gameObject()->setActive(n > 0);
+    }
   }
   // The first n of a row take items (the schedule shows them and their locks go).
   static void openFirst(const std::vector<Ref<BBQStick>>& row, const int* n) {
@@ -482,6 +530,140 @@ void buildBarbecue(Floor& f, GameObject* popups) {
     for (BBQStick* p : f.bqPlates) g->plates.push_back(p);
 }
 
+// The juice machine: a tap opens its popup; each place's container fills and pours into the
+// glass below it, which is served by its tap.
+void buildJuiceMachine(Floor& f, GameObject* popups) {
+  GameObject* s = fk::stand(f.kitchen, kJuiceMachine.name, kJuiceMachine.x, kJuiceMachine.width, kStations, kLook);
+  fk::slotShelf("GlassShelf", s, kJuiceMachine.width - 20, kStations, kLook);
+  const float size = kStations.machineSize;
+  for (int v = 0; v < kJuiceVariants; ++v) {
+    GameObject* body = fk::picture("JuiceMachine" + std::to_string(v + 1), s, {size, size}, {0, 0}, f.sprite("JuiceMachine"))
+                           ->gameObject();
+    body->setActive(false);
+    f.group("juiceMachinesList", body);
+    f.juiceVariants.push_back(body);
+  }
+  Image* tapArea = fk::picture("FruitJuiceMachine", s, {size, size}, {0, 0}, f.sprites->emptySprite, true);
+  auto* m = tapArea->gameObject()->addComponent<FruitJuiceMachine>();
+  m->fruitPrdCtrl = f.hub;
+  m->mangoMaterial = Color::rgb8(255, 179, 0);
+  m->grapeMaterial = Color::rgb8(142, 36, 170);
+  m->berrysMaterial = Color::rgb8(57, 73, 171);
+  Ref<FruitJuiceMachine> ref = m;
+  m->fruitSelectPopup = choicePopup(f, popups, "JuicePopUp", {kJuiceMachine.x, kPopupY}, kJuiceChoices,
+                                    [ref](const std::string& code) {
+                                      if (ref) ref->prepareJuice(code);
+                                    });
+  GameObject* hint = k::picture("JuiceMakeHelp", s, "👆", 64, {size / 2, size / 2})->gameObject();
+  hint->setActive(false);
+  m->JuiceMakeHelp = hint;
+  f.group("JuiceMakeHelp", hint);
+  Ref<GameObject>* timers[3] = {&m->JuicePrepareTimer0, &m->JuicePrepareTimer1, &m->JuicePrepareTimer2};
+  const char* juices[3] = {"GJuice", "MJuice", "BJuice"};
+  for (int i = 0; i < FruitJuiceMachine::kPlaces; ++i) {
+    std::string n = std::to_string(i + 1);
+    Vec2 slot = fk::slotPos(kStations, i, kStations.slotStep);
+    Image* c = fk::picture("Container" + n, s, kContainer, {slot.x, kContainerY}, f.sprite("MJuice"));
+    c->type = ImageType::Filled;
+    c->fillMethod = FillMethod::Vertical;
+    c->fillAmount = 0;
+    m->containers.push_back(c);
+    GameObject* tap = k::node("JuiceTap" + n, s, {30, 30}, {slot.x, kJuiceTapY});
+    for (const char* j : juices) fk::picture(j, tap, {26, 26}, {0, 0}, f.sprite("JuiceRun"))->gameObject()->setActive(false);
+    m->taps.push_back(tap);
+    m->fallingParticles.push_back(fk::burst("FallingParticles", tap, {0, 0}, Color::rgb8(255, 179, 0), 10, kSparks));
+    m->waterParticles.push_back(fk::burst("WaterParticles", tap, {0, 0}, Color::rgb8(129, 212, 250), 8, kSparks));
+    m->grapeJuiceSprite.push_back(f.sprite("GJuice"));
+    m->mangoJuiceSprite.push_back(f.sprite("MJuice"));
+    m->beryysJuiceSprite.push_back(f.sprite("BJuice"));
+    // The glass place: its empty glass (whose first child shows the glass), its filled glass.
+    Image* own = fk::picture("JuiceGlass" + n, s, {kStations.slotSize, kStations.slotSize}, slot, f.sprites->emptySprite, true);
+    GameObject* go = own->gameObject();
+    Image* empty = fk::picture("EmptyGlass", go, {kStations.slotSize, kStations.slotSize}, {0, 0}, nullptr);
+    empty->color = Color::rgb8(255, 255, 255, 0);
+    fk::picture("Glass", empty->gameObject(), {kStations.slotSize - 10, kStations.slotSize - 10}, {0, 0},
+                f.sprite("EmptyGlass0"));
+    Image* filled = fk::picture("FilledGlass", go, {kStations.slotSize, kStations.slotSize}, {0, 0}, nullptr);
+    filled->gameObject()->setActive(false);
+    auto* g = servable<FruitJuiceGlass>(f, go);
+    g->spriteImage = filled;
+    g->plate = filled;
+    g->productPlaceId = i;
+    g->fruitMachine = m;
+    m->emptyGlass.push_back(empty->gameObject());
+    m->filledGlass.push_back(filled->gameObject());
+    m->freePlaces.push_back(false);
+    *timers[i] = timerBar("JuicePrepareTimer" + std::to_string(i), s, {slot.x, slot.y + kJuiceBarDrop}, {72, 12}, kJuiceBar);
+  }
+  s->setActive(false);
+  f.juice = m;
+  f.juiceStand = s;
+}
+
+// The cake oven: a tap opens its popup from main level 13; a cake bakes at its first free place
+// onto the plate kept for it, which is served by its tap.
+void buildCakeOven(Floor& f, GameObject* popups) {
+  GameObject* s = fk::stand(f.kitchen, kCakeOven.name, kCakeOven.x, kCakeOven.width, kStations, kLook);
+  fk::slotShelf("CakeShelf", s, kCakeOven.width - 20, kStations, kLook);
+  const float size = kStations.machineSize;
+  for (int v = 0; v < kOvenVariants; ++v) {
+    GameObject* body = v == 0 ? fk::lockedPreview(s, kStations, f.sprite("CakeOven"), kLook)->gameObject()
+                              : fk::picture("CakeOven" + std::to_string(v), s, {size, size}, {0, 0}, f.sprite("CakeOven"))
+                                    ->gameObject();
+    body->setActive(v == 0);
+    f.group("cakeMachineList", body);
+    f.ovenVariants.push_back(body);
+  }
+  Image* tapArea = fk::picture("CakeOven", s, {size, size}, {0, 0}, f.sprites->emptySprite, true);
+  GameObject* go = tapArea->gameObject();
+  // The display spot, the oven's first child: the items that do not start the bake land there.
+  k::node("CakeDisplaySpot", go, {40, 40}, {-50, 50});
+  auto* o = go->addComponent<CakeOven>();
+  o->prdCtrl = f.hub;
+  Ref<CakeOven> ref = o;
+  o->cakeSelectPopup = choicePopup(f, popups, "CakePopUp", {kCakeOven.x - 60, kPopupY}, kCakeChoices,
+                                   [ref](const std::string& code) {
+                                     if (ref) ref->prepareCake(code);
+                                   });
+  GameObject* heat = k::picture("OvenHeat", go, "🔥", 40, {50, 50})->gameObject();
+  heat->setActive(false);
+  o->heatSprite = heat;
+  GameObject* hint = k::picture("CakeMakeHelp", s, "👆", 64, {size / 2, size / 2})->gameObject();
+  hint->setActive(false);
+  o->CakeMakeHelp = hint;
+  f.group("CakeMakeHelp", hint);
+  Ref<GameObject>* timers[3] = {&o->CakePrepareTimer0, &o->CakePrepareTimer1, &o->CakePrepareTimer2};
+  for (int i = 0; i < CakeOven::kPlaces; ++i) {
+    std::string n = std::to_string(i + 1);
+    GameObject* baking = fk::picture("BakingCake" + n, go, {40, 40}, {kBakingX[i], kBakingY}, f.sprite("BakingCake"))->gameObject();
+    baking->setActive(false);
+    o->bakingCakes.push_back(baking);
+    o->noOfFreePlaces.push_back(false);
+    *timers[i] = timerBar("CakePrepareTimer" + std::to_string(i), s, {kBakingX[i] * 1.5f, kBakeBarY}, kBakeBar, kBakeBarFill);
+    // A cake plate: its dish, the cake (the plate's own picture) and the topping marks.
+    Vec2 slot = fk::slotPos(kStations, i, kStations.slotStep);
+    fk::picture("CakeDish" + n, s, {kStations.slotSize, kStations.slotSize}, slot, f.sprite("CakePlate"));
+    Image* img = fk::picture("CakePlate" + n, s, {kStations.slotSize - 10, kStations.slotSize - 10}, slot,
+                             f.sprites->emptySprite, true);
+    auto* p = servable<CakePlate>(f, img->gameObject());
+    p->cake = img;
+    p->oven = o;
+    p->plateIndex = i;
+    p->productPlaceId = i;
+    const char* marks[2] = {"🍇", "🫐"};
+    for (std::size_t t = 0; t < 2; ++t) {
+      GameObject* mark = k::picture(t == 0 ? "GrapeMark" : "BerryMark", img->gameObject(), marks[t], 30,
+                                    {-18 + 36 * float(t), -30})->gameObject();
+      mark->setActive(false);
+      p->toppingMarks[t] = mark;
+    }
+    o->totalCakePlates.push_back(img->gameObject());
+    o->noOfFreePlates.push_back(false);
+  }
+  go->setActive(false);
+  f.oven = o;
+}
+
 void buildDustbin(Floor& f) {
   GameObject* go = fk::dustbin(f.kitchen, "Dustbin", kDustbinPos, f.sprite("DustbinClose"), &kLook);
   auto* d = go->addComponent<FruitDustbin>();
@@ -532,6 +714,8 @@ void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, La
   buildBaskets(f);
   buildBottles(f);
   buildBarbecue(f, popups);
+  buildJuiceMachine(f, popups);
+  buildCakeOven(f, popups);
   buildDustbin(f);
   popups->setAsLastSibling();
   f.flyImages = fk::flyImages(f.canvas->gameObject(), kFlyImages);
@@ -545,6 +729,11 @@ void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, La
   openings->database = database;
   openings->cutterStand = f.cutterStand;
   openings->choices = f.choiceRows;
+  openings->juice = f.juice;
+  openings->juiceStand = f.juiceStand;
+  for (GameObject* v : f.juiceVariants) openings->juiceVariants.push_back(v);
+  openings->oven = f.oven;
+  for (GameObject* v : f.ovenVariants) openings->ovenVariants.push_back(v);
   for (BBQStick* g : f.grills) openings->grills.push_back(g);
   for (BBQStick* p : f.bqPlates) openings->bqPlates.push_back(p);
 

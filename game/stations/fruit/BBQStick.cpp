@@ -242,16 +242,17 @@ ov::Routine BBQStick::prepareBBQFruit() {
   showTimerBar(PrepareBBQFruitTimer.get(), 0);
   sound(0);
   bool cooked = false;
-  co_await stationCountdown({.from = 0,
-                             .to = targetPreparingTime,
-                             .perSecond = 2,
-                             .step = [this](float done) {
-                               showTimerBar(PrepareBBQFruitTimer.get(), done / targetPreparingTime);
-                               return true;
-                             },
-                             .held = [this] { return isDrag; },
-                             .endsAtTo = true},
-                            &cooked);
+  // Named before it is awaited: temporaries in a co_await are not safe with this compiler.
+  StationCountdown cooking{.from = 0,
+                           .to = targetPreparingTime,
+                           .perSecond = 2,
+                           .step = [this](float done) {
+                             showTimerBar(PrepareBBQFruitTimer.get(), done / targetPreparingTime);
+                             return true;
+                           },
+                           .held = [this] { return isDrag; },
+                           .endsAtTo = true};
+  co_await stationCountdown(cooking, &cooked);
   if (!cooked) co_return;
   setShown(PrepareBBQFruitTimer, false);
   isReady = true;
@@ -279,19 +280,19 @@ void BBQStick::pulse(bool on) {
 ov::Routine BBQStick::destroyingBBQFruit() {
   showTimerBar(BBQFruitBurnTimer.get(), 0);
   bool burnt = false;
-  co_await stationCountdown({.from = targetDestroyTime,
-                             .to = 0,
-                             .perSecond = -2,
-                             .step = [this](float left) {
-                               if (!isReady) return false;
-                               float bar = 1 - left / targetDestroyTime;
-                               if (!isDrag) showTimerBar(BBQFruitBurnTimer.get(), bar);
-                               if (bar > 0.5f) pulse(true);
-                               return true;
-                             },
-                             .held = [this] { return isDrag; },
-                             .endsAtTo = true},
-                            &burnt);
+  StationCountdown burning{.from = targetDestroyTime,
+                           .to = 0,
+                           .perSecond = -2,
+                           .step = [this](float left) {
+                             if (!isReady) return false;
+                             float bar = 1 - left / targetDestroyTime;
+                             if (!isDrag) showTimerBar(BBQFruitBurnTimer.get(), bar);
+                             if (bar > 0.5f) pulse(true);
+                             return true;
+                           },
+                           .held = [this] { return isDrag; },
+                           .endsAtTo = true};
+  co_await stationCountdown(burning, &burnt);
   if (!burnt) co_return;
   pulse(false);
   setShown(BBQFruitBurnTimer, false);
