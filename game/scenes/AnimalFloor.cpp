@@ -247,14 +247,13 @@ class AnimalStationHost final : public StationHost {
   Ref<AnimalPriceController> prices_;
 };
 
-// What the shop file's opening load hands the floor: the basket capacities and the prices. The
-// animals' rows go to the farm's side (none until the Animal farm is built).
+// What the shop file's opening load hands the floor: the basket capacities and the prices.
 class AnimalFileStations final : public LaterShopStations {
  public:
   AnimalFileStations(ProductController* hub, AnimalPriceController* prices) : hub_(hub), prices_(prices) {}
-  std::shared_ptr<LaterShopStations> plots = std::make_shared<NoLaterShopStationData>();
 
-  void initializePlots(const std::vector<PlotRow>& rows) override { plots->initializePlots(rows); }
+  // The Animal farm reads its animals' rows itself.
+  void initializePlots(const std::vector<PlotRow>&) override {}
   void initializeProductValues(const std::vector<std::string>& names, const std::vector<int>& capacities) override {
     ProductController* h = hub_.get();
     if (!h) return;
@@ -462,7 +461,7 @@ void buildCounter(Floor& f) {
 
   GameObject* bowls = k::node("FlavorBowls", c, {1920, kCounterH}, {0, kBowlY});
   for (const BowlPlace& b : kBowls) {
-    fk::picture(std::string(b.code) + "Preview", bowls, {kBowlSize, kBowlSize}, {b.x, 0}, animalPicture(b.picture == std::string("VBowl") ? "VanilBowl" : "MangoBowl"))
+    fk::picture(std::string(b.code) + "Preview", bowls, {kBowlSize, kBowlSize}, {b.x, 0}, Sprites::circle(96, kDish))
         ->color = kLook.lockedPreview;
     Image* img = fk::picture(b.code, bowls, {kBowlSize, kBowlSize}, {b.x, 0}, nullptr, true);
     GameObject* go = img->gameObject();
@@ -675,8 +674,6 @@ void buildPans(Floor& f) {
     pan->finalProduct = itemObject;
 
     // The choice popup: an egg or a cut fish.
-    k::Popup unused{};
-    (void)unused;
     GameObject* popup = k::panel("PanPopUp" + n, f.popups, {200, 96}, {kPanPos[i].x - 130, kPanPos[i].y + 40}, kPopup, 30)->gameObject();
     Ref<AnimalShopPan> p = pan;
     auto choice = [&](const char* name, const char* glyph, const char* id, float x) {
