@@ -454,8 +454,7 @@ void CustomerCore::acceptProdut(GameObject* customerProduct, GameObject* givenPr
   if (profile_->dimsOnAccept) makeDim();
   eraseRef(requiredProducts, customerProduct);
   --requiredProductsCount;
-  CustomerSpawner* sp = spawnerOf();
-  if (sp && sp->items.price) billToPay += sp->items.price(codeOf(givenProduct), givenProduct);
+  billToPay += use(ShopContext::seamsOf(this).items).itemPrice(codeOf(givenProduct), givenProduct);
   bool all = requiredProducts.empty();
   if (all && profile_->emojis) ShowEmoji(barValue() > 50 ? "veryhappy" : "happy");
   startRoutine(DeActivateCheckmark(customerProduct, givenProduct, all));
@@ -473,8 +472,7 @@ ov::Routine CustomerCore::DeActivateCheckmark(ov::Ref<GameObject> customerProduc
   }
   isServingToCustomer = false;
   if (isAllItemsServed) AssaignEndSeat();
-  CustomerSpawner* sp = spawnerOf();
-  if (GameObject* item = givenProduct.get(); item && sp && sp->items.release) sp->items.release(item, codeOf(item));
+  if (GameObject* item = givenProduct.get()) use(ShopContext::seamsOf(this).items).releaseItem(item, codeOf(item));
 }
 
 // --- leaving and paying ------------------------------------------------------------------------

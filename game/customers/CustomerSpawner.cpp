@@ -267,7 +267,7 @@ void CustomerSpawner::assaignProducts(CustomerCore& customer, int noOfProducts) 
 
 void CustomerSpawner::assaignProductImage(GameObject* slot, const std::string& code) {
   if (!slot) return;
-  WishPicture w = wishPicture(shop_, code, items);
+  WishPicture w = use(ShopContext::seamsOf(this).items).wishPicture(code);
   setItemCode(*profile_, slot, w.code);
   slot->setActive(true);
   if (w.listed)

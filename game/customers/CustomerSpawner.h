@@ -68,8 +68,6 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
   // The farm view's bar that follows the last customer's patience (Veg and Fruit).
   ov::Ref<ov::Slider> LastOneCustomerPatienceBarInFarm;
   ov::Ref<ov::Image> LastOneCustomerPatienceBarInFarmFill;
-  // The stations' and the tutorial's side.
-  ShopItemLinks items;
 
   int totalCustomersCount = 0;  // the level's customers as set at the start
   int levelCustomers = 0;       // still to arrive

@@ -2,6 +2,7 @@
 // The level roles that are not built yet, one class each, named for what is missing. A shop
 // scene binds these where its real part does not exist; a later part replaces the binding.
 #include "game/level/Seams.h"
+#include "game/level/ShopItemSeam.h"
 
 namespace orchava {
 
@@ -208,6 +209,17 @@ class NoLevelOpenings final : public LevelOpenings {
  public:
   void levelCompleted(int) override {}
 };
+// A scene without a bound item lookup: a wished code shows no picture of its own (the entry keeps
+// its picture), nothing is priced and no station is freed.
+class NoShopItems final : public ShopItemSeam {
+ public:
+  WishPicture wishPicture(const std::string& code) override { return {nullptr, code, false}; }
+  int itemPrice(const std::string&, const ov::GameObject*) override { return 0; }
+  void releaseItem(ov::GameObject*, const std::string&) override {}
+};
+// A shop whose stations reach no parts through the scene: the Veg stations find their neighbours
+// themselves, and the Animal and Fruit floors are not built.
+class NoShopStationParts final : public ShopStationParts {};
 class NoGameOverDecision final : public GameOverCheck {
  public:
   void checkGameOver() override {}

@@ -319,6 +319,14 @@ class Achievements {
   virtual void checkAchievement(const std::string& code) = 0;
 };
 
+// A shop's own station parts (a later shop's basket hub, price and picture lookups, machines),
+// declared beside its stations and bound by its floor's builder: its stations reach each other
+// through this set (FlowerParts.h, GrainSides.h).
+class ShopStationParts {
+ public:
+  virtual ~ShopStationParts() = default;
+};
+
 // The game controller's choice of how items fly from a station.
 class MoveStyle {
  public:

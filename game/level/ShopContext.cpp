@@ -39,7 +39,8 @@ std::vector<std::string> ShopSeams::unbound() const {
                   Named{"FreeShopOffer", freeShop}, Named{"LevelOpenings", openings},
                   Named{"InstantUnlockPanel", instantUnlock}, Named{"CakeSelectPopup", cakePopup},
                   Named{"CoinsHelp", coinsHelp}, Named{"TutorialPauses", tutorialPauses}, Named{"SeatHelp", seatHelp},
-                  Named{"AppOpenAdsHold", appOpenAds}, Named{"TutorialHelpsShown", helpsShown}})
+                  Named{"AppOpenAdsHold", appOpenAds}, Named{"TutorialHelpsShown", helpsShown},
+                  Named{"ShopItemSeam", items}, Named{"ShopStationParts", parts}})
     if (!n.bound) out.emplace_back(n.name);
   return out;
 }
@@ -59,9 +60,11 @@ ShopContext* ShopContext::of(const ov::GameObject* go) {
 
 ShopContext* ShopContext::of(const ov::Component* c) { return c ? of(c->gameObject()) : nullptr; }
 
-const ShopSeams& ShopContext::seamsOf(const ov::Component* c) {
+const ShopSeams& ShopContext::seamsOf(const ov::Component* c) { return seamsOf(c ? c->gameObject() : nullptr); }
+
+const ShopSeams& ShopContext::seamsOf(const ov::GameObject* go) {
   static const ShopSeams kNone;
-  ShopContext* ctx = of(c);
+  ShopContext* ctx = of(go);
   return ctx ? ctx->seams : kNone;
 }
 
@@ -90,6 +93,7 @@ MoveStyle& use(MoveStyle* s) { return s ? *s : unboundRole<NoStraightMoveSetting
 
 ShopTutorial& use(ShopTutorial* s) { return s ? *s : unboundRole<NoLaterShopTutorial>("ShopTutorial"); }
 FarmTutorial& use(FarmTutorial* s) { return s ? *s : unboundRole<NoVegFarmTutorial>("FarmTutorial"); }
+ShopItemSeam& use(ShopItemSeam* s) { return s ? *s : unboundRole<NoShopItems>("ShopItemSeam"); }
 
 LevelChallenge& use(LevelChallenge* s) { return s ? *s : unboundRole<NoLevelChallenge>("LevelChallenge"); }
 FreeShopOffer& use(FreeShopOffer* s) { return s ? *s : unboundRole<NoFreeShopOffer>("FreeShopOffer"); }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "game/level/Seams.h"
+#include "game/level/ShopItemSeam.h"
 #include "game/shell/SceneRoles.h"
 
 namespace orchava {
@@ -46,6 +47,8 @@ struct ShopSeams {
   SeatHelp* seatHelp = nullptr;
   AppOpenAdsHold* appOpenAds = nullptr;
   TutorialHelpsShown* helpsShown = nullptr;
+  ShopItemSeam* items = nullptr;
+  ShopStationParts* parts = nullptr;
 
   // The names of the roles left unbound.
   std::vector<std::string> unbound() const;
@@ -78,6 +81,7 @@ class ShopContext : public shell::SceneRoles {
   static ShopContext* of(const ov::Component* c);
   // The roles of that scene, or all-unbound roles when it has no context.
   static const ShopSeams& seamsOf(const ov::Component* c);
+  static const ShopSeams& seamsOf(const ov::GameObject* go);
 
  private:
   int shop_;
@@ -113,5 +117,6 @@ TutorialPauses& use(TutorialPauses* s);
 SeatHelp& use(SeatHelp* s);
 AppOpenAdsHold& use(AppOpenAdsHold* s);
 TutorialHelpsShown& use(TutorialHelpsShown* s);
+ShopItemSeam& use(ShopItemSeam* s);
 
 }  // namespace orchava

@@ -735,21 +735,28 @@ void buildStorageError(Floor& f) {
 }
 
 // What the customers ask of the floor: pictures, prices and the release of a served item.
-void linkCustomers(Floor& f, CustomerSpawner* sp) {
-  if (!sp) return;
-  Ref<AnimalSpriteController> sprites = f.sprites;
-  Ref<AnimalPriceController> prices = f.prices;
-  Ref<ProductController> hub = f.hub;
-  sp->items.sprite = [sprites](const std::string& name) {
-    return sprites ? sprites->returnProductImage(name) : animalPicture(name);
-  };
-  sp->items.price = [prices](const std::string& code, GameObject*) { return prices ? prices->getPrice(code) : 0; };
-  sp->items.release = [hub](GameObject* item, const std::string& code) {
-    if (!hub || !alive(item)) return;
+class AnimalShopItems final : public ShopItemSeam {
+ public:
+  AnimalShopItems(AnimalSpriteController* sprites, AnimalPriceController* prices, ProductController* hub)
+      : sprites_(sprites), prices_(prices), hub_(hub) {}
+  WishPicture wishPicture(const std::string& code) override {
+    if (code == "Milk") return {animalPicture("OrderMilk"), code, true};
+    for (const char* c : {"PFish", "VIce", "CIce", "Fish", "SMilk", "MMilk", "BMilk", "CFish", "Shirt", "POmlet"})
+      if (code == c) return {sprites_ ? sprites_->returnProductImage(code) : animalPicture(code), code, true};
+    return {nullptr, code, false};
+  }
+  int itemPrice(const std::string& code, const GameObject*) override { return prices_ ? prices_->getPrice(code) : 0; }
+  void releaseItem(GameObject* item, const std::string& code) override {
+    if (!hub_ || !alive(item)) return;
     auto* d = item->getComponent<AnimalItemDrag>();
-    hub->givenProductComplete(item, d ? d->productPlaceId : 0, code);
-  };
-}
+    hub_->givenProductComplete(item, d ? d->productPlaceId : 0, code);
+  }
+
+ private:
+  Ref<AnimalSpriteController> sprites_;
+  Ref<AnimalPriceController> prices_;
+  Ref<ProductController> hub_;
+};
 
 }  // namespace
 
@@ -787,10 +794,12 @@ ProductController* buildAnimalFloor(const AnimalFloorParts& parts) {
   join->take(f.canvas, f.dustbin->gameObject(), f.flyImages);
 
   if (f.manager)
-    if (ShopContext* ctx = ShopContext::of(f.manager)) ctx->seams.stations = ctx->own<AnimalStationHost>(f.manager, f.prices);
+    if (ShopContext* ctx = ShopContext::of(f.manager)) {
+      ctx->seams.stations = ctx->own<AnimalStationHost>(f.manager, f.prices);
+      ctx->seams.items = ctx->own<AnimalShopItems>(f.sprites, f.prices, f.hub);
+    }
   if (parts.database) parts.database->stations = std::make_shared<AnimalFileStations>(f.hub, f.prices);
   if (parts.farm) parts.farm->hub = f.hub->plotHub();
-  linkCustomers(f, parts.spawner);
   return f.hub;
 }
 

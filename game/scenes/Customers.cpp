@@ -30,6 +30,7 @@
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
+#include "game/scenes/VegRoles.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/veg/FarmSpriteController.h"
@@ -268,21 +269,11 @@ class VegCoinsHelp final : public CoinsHelp {
   }
 };
 
-// The Veg floor's sprite lookup, price table and basket hub, and the Veg tutorial.
-void linkVegFloor(CustomerSpawner& sp, ShopContext* ctx) {
-  sp.items.sprite = [](const std::string& name) {
-    ov::SpriteRef s = FarmSpriteController::sprite(name);
-    return s ? s : packageSprite("vegshop", name);
-  };
-  ov::Ref<CustomerSpawner> self = &sp;
-  sp.items.lookNumber = [self](const std::string& code) { return itemStatus(self.get(), code); };
-  sp.items.price = [self](const std::string& code, GameObject*) { return returnPrice(self.get(), code); };
-  sp.items.release = [](GameObject* item, const std::string& code) {
-    auto* place = item->getComponent<ServableItem>();
-    if (ov::alive(ProductPlacing::instance) && place)
-      ProductPlacing::instance->givenProductToCustomer(item, place->productPlaceId, code);
-  };
-  if (ctx) ctx->seams.coinsHelp = ctx->own<VegCoinsHelp>();
+// The Veg tutorial's coin pointer and the Veg items.
+void linkVegFloor(ShopContext* ctx) {
+  if (!ctx) return;
+  ctx->seams.coinsHelp = ctx->own<VegCoinsHelp>();
+  ctx->seams.items = ctx->own<VegShopItems>(ctx);
 }
 
 }  // namespace
@@ -353,7 +344,7 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
 
   if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.customers = sp;
   if (vegDatabase) {
-    linkVegFloor(*sp, ShopContext::of(m));
+    linkVegFloor(ShopContext::of(m));
     if (ShopContext* ctx = ShopContext::of(m)) vegDatabase->roles.spawner = ctx->own<SpawnerCount>(sp);
     if (ShopContext* ctx = ShopContext::of(m)) sp->db = ctx->own<DatabaseOrders<DatabaseManagement>>(vegDatabase);
   }

@@ -31,6 +31,7 @@
 #include "game/scenes/FlowerFloor.h"
 #include "game/stations/flower/FlowerItems.h"
 #include "game/stations/flower/FlowerLookups.h"
+#include "game/stations/flower/FlowerParts.h"
 #include "game/stations/flower/FlowerProductController.h"
 
 namespace orchava::scenes {
@@ -147,8 +148,9 @@ struct Floor {
 // The floor's join to the Flower level manager, which keeps the dustbin as its flowerDustbin.
 class FlowerFloorJoin : public fk::FloorJoin {
  public:
+  Ref<FlowerShopGameManager> manager;
   void start() override {
-    FlowerShopGameManager* m = alive(FlowerShopGameManager::instance) ? FlowerShopGameManager::instance : nullptr;
+    FlowerShopGameManager* m = manager.get();
     if (!m) return;
     join(*m);
     m->flowerDustbin = dustbin.get();
@@ -180,18 +182,20 @@ class FlowerFloorOpenings : public Component {
 // What the Flower stations ask of the level and the shop.
 class FlowerStationHost final : public StationHost {
  public:
+  explicit FlowerStationHost(FlowerPriceController* prices) : prices_(prices) {}
   void decreaseScore(int amount) override {
     if (LevelScore* s = LevelScore::forShop(kFlowerShop)) s->decreaseScore(amount);
   }
-  int returnPrice(const std::string& code) override {
-    return alive(FlowerPriceController::instance) ? FlowerPriceController::instance->getPrice(code, nullptr) : 0;
-  }
+  int returnPrice(const std::string& code) override { return prices_ ? prices_->getPrice(code, nullptr) : 0; }
   // Flower pictures take their states from the picture lookup, not from here.
   int itemStatus(const std::string&) override { return 0; }
   void playToast(const std::string& msg) override {
     if (alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
   }
   void hideStationHelps() override {}
+
+ private:
+  Ref<FlowerPriceController> prices_;
 };
 
 // What the shop file's opening load hands the stations: the prices with their states.
@@ -466,22 +470,6 @@ void buildStorageError(Floor& f) {
   f.manager->storageErrorPopUp = root;
 }
 
-// What the customers ask of the floor: pictures, prices and the release of a served item.
-void linkCustomers(CustomerSpawner* sp) {
-  if (!sp) return;
-  sp->items.sprite = [](const std::string& name) { return FlowerSpriteController::sprite(name); };
-  sp->items.field = [](const std::string& field, int) -> SpriteRef {
-    if (field == "BoquetMaking" && alive(BoquetMaking::instance)) return BoquetMaking::instance->returnSprite();
-    return nullptr;
-  };
-  sp->items.price = [](const std::string& code, GameObject* item) {
-    return alive(FlowerPriceController::instance) ? FlowerPriceController::instance->getPrice(code, item) : 0;
-  };
-  sp->items.release = [](GameObject* item, const std::string& code) {
-    if (alive(FlowerProductController::instance)) FlowerProductController::instance->givenProductComplete(item, code);
-  };
-}
-
 }  // namespace
 
 void buildFlowerFloor(const FlowerFloorParts& parts) {
@@ -505,18 +493,26 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
   f.canvas->gameObject()->find("FlowerPopUps")->setAsLastSibling();
 
   auto* join = GameObject::create("FlowerFloorJoin", f.root)->addComponent<FlowerFloorJoin>();
+  join->manager = f.manager;
   join->take(f.canvas, f.dustbin->gameObject(), f.flyImages);
   auto* openings = GameObject::create("FlowerFloorOpenings", f.root)->addComponent<FlowerFloorOpenings>();
   openings->hub = f.hub;
   openings->unlock = f.unlock;
 
   if (ShopContext* ctx = f.manager ? ShopContext::of(f.manager) : nullptr) {
-    ctx->seams.stations = ctx->own<FlowerStationHost>();
+    ctx->seams.stations = ctx->own<FlowerStationHost>(f.prices);
     ctx->seams.bouquet = f.maker;
+    ctx->seams.items = f.prices;
+    auto* p = ctx->own<FlowerParts>();
+    p->manager = f.manager;
+    p->hub = f.hub;
+    p->prices = f.prices;
+    p->sprites = f.sprites;
+    p->maker = f.maker;
+    ctx->seams.parts = p;
   }
   if (parts.database) parts.database->stations = std::make_shared<FlowerFileStations>(f.prices);
   if (parts.farm) parts.farm->hub = f.hub->plotHub();
-  linkCustomers(parts.spawner);
 }
 
 }  // namespace orchava::scenes

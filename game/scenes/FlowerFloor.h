@@ -5,7 +5,6 @@ class FlowerShopGameManager;
 class FlowerUnlock;
 class LaterShopDBMS;
 class PlotFarmSide;
-class CustomerSpawner;
 }  // namespace orchava
 
 namespace orchava::scenes {
@@ -15,7 +14,6 @@ struct FlowerFloorParts {
   FlowerUnlock* unlock = nullptr;
   LaterShopDBMS* database = nullptr;
   PlotFarmSide* farm = nullptr;
-  CustomerSpawner* spawner = nullptr;
 };
 
 void buildFlowerFloor(const FlowerFloorParts& parts);

@@ -675,26 +675,54 @@ void buildDustbin(Floor& f) {
 }
 
 // What the customers ask of the floor: pictures, prices and the release of a served item.
-void linkCustomers(CustomerSpawner* sp, Floor& f) {
-  if (!sp) return;
-  Ref<FruitSpriteController> pics = f.sprites;
-  Ref<FruitPriceController> prices = f.prices;
-  Ref<FruitProductController> hub = f.hub;
-  sp->items.sprite = [pics](const std::string& name) {
-    return pics ? pics->returnAssetSprite(name) : packageSprite(FruitSpriteController::kPackage, name);
-  };
-  sp->items.field = [pics](const std::string& field, int index) -> SpriteRef {
-    return pics ? pics->pictureField(field, index) : nullptr;
-  };
-  sp->items.price = [prices](const std::string&, GameObject* item) { return prices ? prices->getPrice(item) : 0; };
-  sp->items.release = [hub](GameObject* item, const std::string& code) {
-    if (hub) hub->givenProductComplete(item, code);
-  };
-}
+class FruitShopItems final : public ShopItemSeam {
+ public:
+  FruitShopItems(FruitSpriteController* pics, FruitPriceController* prices, FruitProductController* hub)
+      : pics_(pics), prices_(prices), hub_(hub) {}
+
+  WishPicture wishPicture(const std::string& code) override {
+    struct Field { const char* code; const char* field; };
+    static constexpr Field kFruits[] = {{"Apple", "appleSprite"},   {"Mango", "mangoSprite"},
+                                        {"Grape", "grapeSprite"},   {"Banana", "bananaSprite"},
+                                        {"Berrys", "berrySprite"},  {"WBottle", "wBottleSprite"},
+                                        {"GJuice", "grapeJuiceGlass"}, {"MJuice", "manogJuiceGlass"},
+                                        {"BJuice", "berrysJuiceGlass"}};
+    static constexpr const char* kPlates[] = {"ABq", "MBq", "BBq", "AMBq", "ABBq", "MBBq", "AMBBq"};
+    // A fruit, a juice at its first glass and a plate are named fields of the lookup.
+    for (const Field& f : kFruits)
+      if (code == f.code) return {field(f.field, std::string(f.field).ends_with("Glass") ? 0 : -1, code), code, true};
+    for (int i = 0; i < 7; ++i)
+      if (code == kPlates[i]) return {field("plateBq", i, code), code, true};
+    for (const char* c : {"Cake", "GCake", "BCake", "GBCake", "ABowl", "MBowl", "GBowl"})
+      if (code == c) return {byName(code), code, true};
+    // These bowls are served as the bowl they are shown as.
+    std::string as = code == "AGBowl" || code == "AMBowl" ? "MBowl" : code == "AMGBowl" ? "GBowl" : code == "MGBowl" ? "ABowl" : "";
+    if (!as.empty()) return {byName(as), as, true};
+    return {nullptr, code, false};
+  }
+  int itemPrice(const std::string&, const GameObject* item) override {
+    return prices_ ? prices_->getPrice(item) : 0;
+  }
+  void releaseItem(GameObject* item, const std::string& code) override {
+    if (hub_) hub_->givenProductComplete(item, code);
+  }
+
+ private:
+  SpriteRef byName(const std::string& name) const {
+    return pics_ ? pics_->returnAssetSprite(name) : packageSprite(FruitSpriteController::kPackage, name);
+  }
+  SpriteRef field(const std::string& f, int index, const std::string& code) const {
+    SpriteRef s = pics_ ? pics_->pictureField(f, index) : nullptr;
+    return s ? s : byName(code);
+  }
+  Ref<FruitSpriteController> pics_;
+  Ref<FruitPriceController> prices_;
+  Ref<FruitProductController> hub_;
+};
 
 }  // namespace
 
-void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
+void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* /*spawner*/, LaterShopDBMS* database,
                      LaterShopUnlock* unlock, PlotFarmSide* farm) {
   Floor f;
   f.root = GameObject::create("FruitShopFloor");
@@ -737,11 +765,12 @@ void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, La
   for (BBQStick* g : f.grills) openings->grills.push_back(g);
   for (BBQStick* p : f.bqPlates) openings->bqPlates.push_back(p);
 
-  if (ShopContext* ctx = level.manager ? ShopContext::of(level.manager) : nullptr)
+  if (ShopContext* ctx = level.manager ? ShopContext::of(level.manager) : nullptr) {
     ctx->seams.stations = ctx->own<FruitStationHost>(f.prices);
+    ctx->seams.items = ctx->own<FruitShopItems>(f.sprites, f.prices, f.hub);
+  }
   if (database) database->stations = std::make_shared<FruitFileStations>(f.prices);
   if (farm) farm->hub = f.hub->plotHub();
-  linkCustomers(spawner, f);
 }
 
 }  // namespace orchava::scenes

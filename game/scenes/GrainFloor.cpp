@@ -109,14 +109,13 @@ constexpr const char* kDustbinController = R"({
 // The score, prices, made items' states and toasts the Grain stations reach.
 class GrainStationHost final : public StationHost {
  public:
+  GrainStationHost(GrainPriceController* prices, GrainSpriteController* sprites) : prices_(prices), sprites_(sprites) {}
   void decreaseScore(int amount) override {
     if (LevelScore* s = LevelScore::forShop(kGrainShop)) s->decreaseScore(amount);
   }
-  int returnPrice(const std::string& code) override {
-    return alive(GrainPriceController::instance) ? GrainPriceController::instance->getPrice(code, nullptr) : 0;
-  }
+  int returnPrice(const std::string& code) override { return prices_ ? prices_->getPrice(code, nullptr) : 0; }
   int itemStatus(const std::string& code) override {
-    GrainSpriteController* s = alive(GrainSpriteController::instance) ? GrainSpriteController::instance : nullptr;
+    GrainSpriteController* s = sprites_.get();
     if (!s) return 0;
     if (code == "SOil") return s->sOilStatus;
     if (code == "Coffee") return s->coffeeStatus;
@@ -129,6 +128,10 @@ class GrainStationHost final : public StationHost {
   }
   // The Grain stations have no helps that stay up on leaving the farm.
   void hideStationHelps() override {}
+
+ private:
+  Ref<GrainPriceController> prices_;
+  Ref<GrainSpriteController> sprites_;
 };
 
 // --- small builders -------------------------------------------------------------------------------
@@ -428,10 +431,8 @@ void buildKitchen(Floor& f) {
 
 }  // namespace
 
-void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
+void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
                      LaterShopUnlock* unlock, PlotFarmSide* farm) {
-  // Each load of the scene starts its tutorial side afresh (a step acts once per load).
-  grainSides() = GrainSides{};
   Floor f;
   f.root = GameObject::create("GrainShopFloor");
   f.canvas = ui::createCanvas("ShopFloorCanvas", -10, RenderMode::ScreenCamera,
@@ -457,19 +458,24 @@ void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, La
 
   if (auto* m = dynamic_cast<GrainShopGameManager*>(level.manager)) {
     m->grainDustbin = bin->gameObject();
-    if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.stations = ctx->own<GrainStationHost>();
+    if (ShopContext* ctx = ShopContext::of(m)) {
+      ctx->seams.stations = ctx->own<GrainStationHost>(f.prices, f.sprites);
+      ctx->seams.items = f.prices;
+      // Each load of the scene starts its tutorial side afresh (a step acts once per load).
+      auto* p = ctx->own<GrainParts>();
+      p->manager = m;
+      p->hub = f.hub;
+      p->prices = f.prices;
+      p->sprites = f.sprites;
+      p->oilMachine = dynamic_cast<OilMachine*>(f.states->oilPress.get());
+      p->coffeeMachine = dynamic_cast<GrainCoffeeMachine*>(f.states->coffeeMaker.get());
+      p->popcornMachine = dynamic_cast<GrainPopcornMachine*>(f.states->popcornMaker.get());
+      p->breadMaker = dynamic_cast<BreadMaker*>(f.states->breadMaker.get());
+      ctx->seams.parts = p;
+    }
   }
   // The farm is built first and may not have begun yet, so it is joined directly.
   if (farm) farm->hub = std::make_shared<HarvestInto<GrainProductController>>(f.hub);
-  if (spawner) {
-    spawner->items.sprite = [](const std::string& name) { return GrainSpriteController::sprite(name); };
-    spawner->items.price = [](const std::string& code, GameObject* item) {
-      return alive(GrainPriceController::instance) ? GrainPriceController::instance->getPrice(code, item) : 0;
-    };
-    spawner->items.release = [](GameObject* item, const std::string& code) {
-      if (alive(GrainProductController::instance)) GrainProductController::instance->givenProductComplete(item, code);
-    };
-  }
 }
 
 }  // namespace orchava::scenes

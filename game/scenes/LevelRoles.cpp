@@ -38,6 +38,10 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.seatHelp = ctx.own<NoFlowerSeatHelp>();
   s.appOpenAds = ctx.own<NoAppOpenAds>();
   s.helpsShown = ctx.own<NoFlowerTutorialHelps>();
+  // Each shop's stations bind their item lookup and their own parts; the Animal and Fruit scenes
+  // bind their package pictures.
+  s.items = ctx.own<NoShopItems>();
+  s.parts = ctx.own<NoShopStationParts>();
 }
 
 }  // namespace orchava::scenes

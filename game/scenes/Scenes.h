@@ -58,7 +58,7 @@ void buildLevelEnd(ov::GameObject* root, int shop);
 void buildVegFloor(ov::GameObject* shopFloor, DatabaseManagement* database);
 // The Grain shop floor beside the level: baskets, table plates, the machines with their slots,
 // the bread line and the dustbin; the customers get its prices, pictures and releases.
-void buildGrainFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
+void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
                      LaterShopUnlock* unlock, PlotFarmSide* farm);
 // The Fruit shop floor beside the level: baskets, table plates, salad bowls, the cutting board,
 // the water bottles and the dustbin; the customers get its prices, pictures and releases, the

@@ -378,11 +378,11 @@ void buildFruit(ov::Scene& /*scene*/) {
 void buildFlower(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<FlowerShopGameManager>(kFlowerShop);
   buildFlowerFloor({static_cast<FlowerShopGameManager*>(s.level.manager), static_cast<FlowerUnlock*>(s.unlock),
-                    s.database, s.farm, s.spawner});
+                    s.database, s.farm});
 }
 void buildGrain(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<GrainShopGameManager>(kGrainShop);
-  buildGrainFloor(s.level, s.spawner, s.database, s.unlock, s.farm);
+  buildGrainFloor(s.level, s.database, s.unlock, s.farm);
 }
 
 }  // namespace orchava::scenes

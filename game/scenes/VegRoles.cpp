@@ -14,6 +14,10 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/GameEvents.h"
+#include "game/customers/ShopItems.h"
+#include "game/stations/ServableItem.h"
+#include "game/stations/veg/FarmSpriteController.h"
+#include "game/stations/veg/ProductPlacing.h"
 
 namespace orchava::scenes {
 
@@ -42,6 +46,34 @@ void VegStationHost::playToast(const std::string& msg) {
 
 void VegStationHost::hideStationHelps() {
   if (ov::alive(MachineController::instance)) ov::setShown(MachineController::instance->JuiceMakeHelp, false);
+}
+
+VegShopItems::VegShopItems(ShopContext* context) : context_(context) {}
+
+StationHost& VegShopItems::stations() const { return use(context_ ? context_->seams.stations : nullptr); }
+
+WishPicture VegShopItems::wishPicture(const std::string& code) {
+  auto byName = [](const std::string& name) {
+    ov::SpriteRef s = FarmSpriteController::sprite(name);
+    return s ? s : packageSprite("vegshop", name);
+  };
+  for (const char* c : {"Tomato", "Carrot", "Brinjal", "Corn", "Potato", "Cucumber", "Cola"})
+    if (code == c) return {byName(code), code, true};
+  // The made items show their current look: the picture's prefix and the look number.
+  struct Made { const char* code; const char* prefix; };
+  static constexpr Made kMade[] = {{"TJuice", "TJ"}, {"CaJuice", "CaJ"}, {"CuJuice", "CuJ"},
+                                   {"FFries", "FF"}, {"PopCorn", "Pop"}, {"CBowl", "CB"}};
+  for (const Made& m : kMade)
+    if (code == m.code) return {byName(m.prefix + std::to_string(stations().itemStatus(code))), code, true};
+  return {nullptr, code, false};
+}
+
+int VegShopItems::itemPrice(const std::string& code, const ov::GameObject*) { return stations().returnPrice(code); }
+
+void VegShopItems::releaseItem(ov::GameObject* item, const std::string& code) {
+  auto* place = item ? item->getComponent<ServableItem>() : nullptr;
+  if (ov::alive(ProductPlacing::instance) && place)
+    ProductPlacing::instance->givenProductToCustomer(item, place->productPlaceId, code);
 }
 
 VegFarmSide::VegFarmSide(FieldPlacing* placing, VegFarmManager* side) : placing_(placing), side_(side) {}

@@ -4,6 +4,7 @@
 #include "game/level/Seams.h"
 #include "game/persistence/VegLoadRoles.h"
 #include "game/shell/FingerTouch.h"
+#include "game/level/ShopItemSeam.h"
 
 namespace orchava {
 class Gamemanager;
@@ -33,6 +34,21 @@ class VegStationHost final : public StationHost {
 
  private:
   ov::Ref<Gamemanager> manager_;
+};
+
+// The Veg items as the customers ask them: the sprite lookup's pictures (a made item's with its
+// current look number), the farm's price table through the stations' host, and the basket hub's
+// release of a served item's place.
+class VegShopItems final : public ShopItemSeam {
+ public:
+  explicit VegShopItems(ShopContext* context);
+  WishPicture wishPicture(const std::string& code) override;
+  int itemPrice(const std::string& code, const ov::GameObject* item) override;
+  void releaseItem(ov::GameObject* item, const std::string& code) override;
+
+ private:
+  StationHost& stations() const;
+  ov::Ref<ShopContext> context_;
 };
 
 // The Veg farm as the level and the view switch ask it: the plot manager and the farm's popups.

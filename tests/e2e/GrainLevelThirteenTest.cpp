@@ -71,19 +71,20 @@ TEST_F(GrainLevelThirteen, MakesAndServesEveryGoodWithThePriceTablesBills) {
   for (const auto& e : first->requiredProducts) wished.push_back(first->codeOf(e.get()));
   ASSERT_EQ(wished, (std::vector<std::string>{"WSeeds", "SOil", "Coffee"}));
 
-  auto* hub = GrainProductController::instance;
+  const GrainParts& parts = grainParts(m);
+  auto* hub = parts.hub.get();
   // Wheat: a basket tap puts it on the table plate, a tap on the plate serves it.
   ASSERT_TRUE(app.tap(hub->wSeedsBasket.get()));
   serve(hub->totalPlates[0].get());
-  serve(make(OilMachine::instace));
-  serve(make(GrainCoffeeMachine::instace));
+  serve(make(parts.oilMachine.get()));
+  serve(make(parts.coffeeMachine.get()));
   EXPECT_EQ(first->billToPay, 3 + 6 + 7);
 
-  serve(make(GrainPopcornMachine::instance));
+  serve(make(parts.popcornMachine.get()));
   // Bread: a loaf baked and carried to the bread plate, then served; a second one sauced.
   ov::GameObject* plate = hub->breadPlates[0].get();
   for (bool sauced : {false, true}) {
-    ov::GameObject* loaf = make(BreadMaker::instace);
+    ov::GameObject* loaf = make(parts.breadMaker.get());
     ASSERT_TRUE(app.tap(loaf));
     app.runFor(1.2);
     ASSERT_EQ(plate->name, "Bread");
@@ -114,13 +115,14 @@ TEST_F(GrainLevelThirteen, FloorDrawsHeadless) {
   auto* strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<TargetPopUpStrip>();
   ASSERT_TRUE(app.runUntil([&] { return strip->hasStartedLevel(); }, 1000));
   ASSERT_TRUE(app.runUntil([&] { return seated(1) && seated(0)->isOnSeat && seated(1)->isOnSeat; }, 3000));
-  auto* hub = GrainProductController::instance;
+  const GrainParts& parts = grainParts(m);
+  auto* hub = parts.hub.get();
   ASSERT_TRUE(app.tap(hub->cSeedsBasket.get()));
-  ASSERT_TRUE(app.tap(OilMachine::instace->gameObject()));
+  ASSERT_TRUE(app.tap(parts.oilMachine.get()->gameObject()));
   app.runFor(2);
   for (const Basket& b : hub->baskets()) EXPECT_TRUE(b.tray->activeInHierarchy()) << b.code;
-  for (GrainMachine* mc : std::initializer_list<GrainMachine*>{OilMachine::instace, GrainCoffeeMachine::instace,
-                                                                 GrainPopcornMachine::instance, BreadMaker::instace})
+  for (GrainMachine* mc : std::initializer_list<GrainMachine*>{parts.oilMachine.get(), parts.coffeeMachine.get(),
+                                                                 parts.popcornMachine.get(), parts.breadMaker.get()})
     EXPECT_TRUE(mc->gameObject()->activeInHierarchy()) << mc->row().machineClass;
   ov::SurfacePtr shot = ov::renderScreen();
   ASSERT_TRUE(shot);

@@ -212,6 +212,12 @@ inline LevelHostSpy::Hooks& hostOf(const ov::Component* inScene) {
 inline StationHostSpy::Hooks& stationHostOf(const ov::Component* inScene) {
   return spyOn<StationHostSpy>(inScene, &orchava::ShopSeams::stations);
 }
+// The shop's own station parts as its floor bound them (a test may put recorders in a part's place).
+template <class Parts>
+Parts* partsOf(const ov::Component* inScene) {
+  orchava::ShopContext* ctx = orchava::ShopContext::of(inScene);
+  return ctx ? dynamic_cast<Parts*>(ctx->seams.parts) : nullptr;
+}
 inline void onCheckGameOver(const ov::Component* inScene, std::function<void()> f) {
   bindIn<GameOverSpy>(inScene, &orchava::ShopSeams::gameOver).f = std::move(f);
 }

@@ -27,11 +27,8 @@ void show(ov::Image* img, bool on) {
 BoquetMaking::BoquetMaking() {}
 
 void BoquetMaking::awake() {
-  claimInstance(this);
   machineStatus = ov::Prefs::getInt(kLevelKey, 0);
 }
-
-void BoquetMaking::onDestroy() { releaseInstance(); }
 
 ov::SpriteRef BoquetMaking::atLevel(const std::vector<ov::SpriteRef>& list) const {
   if (list.empty()) return nullptr;

@@ -9,7 +9,6 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "game/level/Seams.h"
-#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class Animator;
@@ -19,7 +18,7 @@ class ParticleEffect;
 
 namespace orchava {
 
-class BoquetMaking : public ov::Component, public SceneInstance<BoquetMaking>, public BouquetMaker {
+class BoquetMaking : public ov::Component, public BouquetMaker {
  public:
   static constexpr const char* kCode = "ABq";
   static constexpr const char* kLevelKey = "ABQMachine";
@@ -41,7 +40,6 @@ class BoquetMaking : public ov::Component, public SceneInstance<BoquetMaking>, p
 
   BoquetMaking();
   void awake() override;
-  void onDestroy() override;
   void start() override { initialize(); }
 
   void initialize();

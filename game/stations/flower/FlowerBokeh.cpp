@@ -8,18 +8,18 @@
 #include "game/stations/StationRoles.h"
 #include "game/stations/flower/FlowerHelps.h"
 #include "game/stations/flower/FlowerLookups.h"
+#include "game/stations/flower/FlowerParts.h"
 #include "game/stations/flower/FlowerProductController.h"
 
 namespace orchava {
 
 namespace {
 
-FlowerProductController* hub() {
-  return ov::alive(FlowerProductController::instance) ? FlowerProductController::instance : nullptr;
-}
+FlowerProductController* hub(const ov::Component* from) { return flowerParts(from).hub.get(); }
 
-int priceOf(const std::string& code) {
-  return ov::alive(FlowerPriceController::instance) ? FlowerPriceController::instance->getPrice(code, nullptr) : 0;
+int priceOf(const ov::Component* from, const std::string& code) {
+  FlowerPriceController* prices = flowerParts(from).prices.get();
+  return prices ? prices->getPrice(code, nullptr) : 0;
 }
 
 void play(const ov::Ref<ov::ParticleEffect>& p) {
@@ -37,8 +37,8 @@ void BouquetPlace::start(const std::string& style, const std::string& priceRow, 
   isEmpty = false;
   play(magicParticles);
   itemHolding = style;
-  itemPrice += priceOf(priceRow);
-  if (ov::Image* img = bokehSprite.get()) img->sprite = FlowerSpriteController::sprite(style);
+  itemPrice += priceOf(this, priceRow);
+  if (ov::Image* img = bokehSprite.get()) img->sprite = flowerSprite(this, style);
   gameObject()->tag = "Player";
   setTakesTaps(true);
   redrawMarks();
@@ -81,14 +81,14 @@ bool BouquetPlace::checkFlower(const std::string& code) {
 }
 
 ov::GameObject* BouquetPlace::checkPlateNames(const std::string& code) const {
-  FlowerProductController* h = hub();
+  FlowerProductController* h = hub(this);
   // A flower already flying (to a customer or another bouquet) is not on the table any more.
   ServableItem* s = h ? firstPlaceHolding(h->totalPlates, code) : nullptr;
   return s ? s->gameObject() : nullptr;
 }
 
 void BouquetPlace::makeBokeh(const std::string& code) {
-  FlowerProductController* h = hub();
+  FlowerProductController* h = hub(this);
   if (!checkFlower(code)) {
     if (h && !h->returnProductStatus(code)) refusedWithEmptyBasket();
     return;
@@ -113,18 +113,18 @@ void BouquetPlace::ProcessOrder(ov::GameObject* given) {
     bokehContains[std::size_t(i)] = kLetters[i];
     isBokehContains[std::size_t(i)] = true;
     isFlowerComing[std::size_t(i)] = false;
-    itemPrice += priceOf(given->name);
+    itemPrice += priceOf(this, given->name);
     play(std::array{RBlast, YBlast, PBlast, WBlast}[std::size_t(i)]);
   }
   gameObject()->name = getBokehName();
-  if (ov::Image* img = bokehSprite.get()) img->sprite = FlowerSpriteController::sprite(gameObject()->name);
+  if (ov::Image* img = bokehSprite.get()) img->sprite = flowerSprite(this, gameObject()->name);
   redrawMarks();
   acceptProduct(given);
 }
 
 void BouquetPlace::acceptProduct(ov::GameObject* given) {
   if (given->getComponent<FlowerItemDrag>())
-    if (FlowerProductController* h = hub()) h->givenProductComplete(given, given->name);
+    if (FlowerProductController* h = hub(this)) h->givenProductComplete(given, given->name);
 }
 
 std::string BouquetPlace::getBokehName() const {
@@ -145,7 +145,7 @@ void BouquetPlace::reset() {
   itemPrice = 0;
   freePlace();
   setTakesTaps(false);
-  if (ov::Image* img = bokehSprite.get()) img->sprite = FlowerSpriteController::empty();
+  if (ov::Image* img = bokehSprite.get()) img->sprite = flowerEmptySprite(this);
   bokehContains = {};
   isBokehContains = {};
   isFlowerComing = {};
@@ -181,7 +181,7 @@ void FlowerBokeh::emptyTapHelps() {
 void FlowerBokeh::refusedWithEmptyBasket() { playToast(this, "Basket is Empty. Go to Farm"); }
 
 void FlowerBokeh::freePlace() {
-  if (FlowerProductController* h = hub(); h && productPlaceId >= 0 &&
+  if (FlowerProductController* h = hub(this); h && productPlaceId >= 0 &&
                                           std::size_t(productPlaceId) < h->noOfFreeBokehPlaces.size())
     h->noOfFreeBokehPlaces[std::size_t(productPlaceId)] = false;
 }
@@ -199,7 +199,7 @@ void FlowerVaseBokeh::emptyTapHelps() {
 }
 
 void FlowerVaseBokeh::freePlace() {
-  if (FlowerProductController* h = hub(); h && productPlaceId >= 0 &&
+  if (FlowerProductController* h = hub(this); h && productPlaceId >= 0 &&
                                           std::size_t(productPlaceId) < h->noOfFreeFlowerVaseBokehPlaces.size())
     h->noOfFreeFlowerVaseBokehPlaces[std::size_t(productPlaceId)] = false;
 }

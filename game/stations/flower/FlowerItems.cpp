@@ -12,6 +12,7 @@
 #include "game/stations/StationRoles.h"
 #include "game/stations/flower/BoquetMaking.h"
 #include "game/stations/flower/FlowerLookups.h"
+#include "game/stations/flower/FlowerParts.h"
 #include "game/stations/flower/FlowerProductController.h"
 
 namespace orchava {
@@ -33,9 +34,7 @@ constexpr FlowerServeRow kRows[] = {
 
 GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
-FlowerProductController* hub() {
-  return ov::alive(FlowerProductController::instance) ? FlowerProductController::instance : nullptr;
-}
+FlowerProductController* hub(const ov::Component* from) { return flowerParts(from).hub.get(); }
 
 NoFlowerHelps noHelps;
 
@@ -58,14 +57,12 @@ void FlowerServable::onPointerDown(ov::PointerEvent& /*e*/) {
   if (takesTaps()) OnClick();
 }
 
-ov::SpriteRef FlowerServable::emptySprite() const { return FlowerSpriteController::empty(); }
+ov::SpriteRef FlowerServable::emptySprite() const { return flowerEmptySprite(this); }
 
-FlowerShopGameManager* FlowerServable::manager() const {
-  return ov::alive(FlowerShopGameManager::instance) ? FlowerShopGameManager::instance : nullptr;
-}
+FlowerShopGameManager* FlowerServable::manager() const { return flowerParts(this).manager.get(); }
 
 FlowerHelps& FlowerServable::helps() const {
-  FlowerProductController* h = hub();
+  FlowerProductController* h = hub(this);
   return h && h->flowerUnlock ? *h->flowerUnlock : noHelps;
 }
 
@@ -151,7 +148,7 @@ void FlowerItemDrag::ServeItemToMachine(ov::GameObject* target) {
 
 // --- the card station ---
 
-void GiftCard::recordFlightPicture() { spr = FlowerSpriteController::sprite(kCode); }
+void GiftCard::recordFlightPicture() { spr = flowerSprite(this, kCode); }
 
 void GiftCard::onServed() { helps().disabelIcon(12, "Disable Gift Card Help"); }
 
@@ -170,7 +167,7 @@ bool ABokeh::tapHeld() {
 void ABokeh::beforeGuard() { helps().disabelIcon(1, "Disable ABq1 Help"); }
 
 void ABokeh::resetAbq() {
-  if (ov::alive(BoquetMaking::instance)) BoquetMaking::instance->resetAbq(productPlaceId);
+  if (BoquetMaking* maker = flowerParts(this).maker.get()) maker->resetAbq(productPlaceId);
   gameObject()->setActive(false);
 }
 
@@ -179,11 +176,11 @@ void ABokeh::resetAbq() {
 void FlowerDustbin::acceptProduct(ov::GameObject* item) {
   if (!ov::alive(item)) return;
   int price = 0;
-  if (ov::alive(FlowerPriceController::instance)) price = FlowerPriceController::instance->getPrice(item->name, item);
+  if (FlowerPriceController* prices = flowerParts(this).prices.get()) price = prices->getPrice(item->name, item);
   if (gameObject()->childCount() > 0)
     if (auto* label = gameObject()->child(0)->getComponent<ov::Text>()) label->text = "-" + std::to_string(price);
   if (LevelScore* score = LevelScore::forShop(kFlowerShop)) score->decreaseScore(price);
-  if (FlowerProductController* h = hub()) h->givenProductComplete(item, item->tag);
+  if (FlowerProductController* h = hub(this)) h->givenProductComplete(item, item->tag);
   setOpen(false);
   if (auto* a = getComponent<ov::Animator>()) a->setTrigger("Dustbin");
   punch_.kill();

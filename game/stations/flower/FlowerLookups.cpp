@@ -1,7 +1,11 @@
 #include "game/stations/flower/FlowerLookups.h"
 
 #include "game/customers/ShopItems.h"
+#include "game/level/ShopContext.h"
+#include "game/stations/flower/BoquetMaking.h"
 #include "game/stations/flower/FlowerBokeh.h"
+#include "game/stations/flower/FlowerParts.h"
+#include "game/stations/flower/FlowerProductController.h"
 
 namespace orchava {
 
@@ -16,6 +20,12 @@ bool foundAfterFirst(const std::string& name, const char* style) {
 }
 }  // namespace
 
+const FlowerParts& flowerParts(const ov::GameObject* go) {
+  static const FlowerParts kNone;
+  auto* parts = dynamic_cast<const FlowerParts*>(ShopContext::seamsOf(go).parts);
+  return parts ? *parts : kNone;
+}
+
 int flowerIndex(const std::string& code) {
   for (int i = 0; i < 4; ++i)
     if (code == kFlowerCodes[i]) return i;
@@ -23,7 +33,7 @@ int flowerIndex(const std::string& code) {
 }
 
 void FlowerPriceController::setPrice(const std::string& id, int price, int status) {
-  FlowerSpriteController* look = ov::alive(FlowerSpriteController::instance) ? FlowerSpriteController::instance : nullptr;
+  FlowerSpriteController* look = flowerParts(this).sprites.get();
   if (id == "RFlower") rFlowerPrice = price;
   else if (id == "YFlower") yFlowerPrice = price;
   else if (id == "PFlower") pFlowerPrice = price;
@@ -84,14 +94,26 @@ ov::SpriteRef FlowerSpriteController::returnSprite(const std::string& name) cons
 
 ov::SpriteRef FlowerSpriteController::giftTray(const std::string& name) const { return package(name); }
 
-ov::SpriteRef FlowerSpriteController::sprite(const std::string& name) {
-  if (ov::alive(instance)) return instance->returnSprite(name);
+ov::SpriteRef flowerSprite(const ov::Component* from, const std::string& name) {
+  if (FlowerSpriteController* look = flowerParts(from).sprites.get()) return look->returnSprite(name);
   return package(name);
 }
 
-ov::SpriteRef FlowerSpriteController::empty() {
-  if (ov::alive(instance) && instance->emptySprite) return instance->emptySprite;
+ov::SpriteRef flowerEmptySprite(const ov::Component* from) {
+  FlowerSpriteController* look = flowerParts(from).sprites.get();
+  if (look && look->emptySprite) return look->emptySprite;
   return package("EmptyProduct");
+}
+
+WishPicture FlowerPriceController::wishPicture(const std::string& code) {
+  if (code == BoquetMaking::kCode)
+    if (BoquetMaking* maker = flowerParts(this).maker.get())
+      if (ov::SpriteRef s = maker->returnSprite()) return {s, code, true};
+  return {flowerSprite(this, code), code, true};
+}
+
+void FlowerPriceController::releaseItem(ov::GameObject* item, const std::string& code) {
+  if (FlowerProductController* hub = flowerParts(this).hub.get()) hub->givenProductComplete(item, code);
 }
 
 }  // namespace orchava

@@ -13,6 +13,7 @@
 #include "game/stations/flower/FlowerBokeh.h"
 #include "game/stations/flower/FlowerItems.h"
 #include "game/stations/flower/FlowerLookups.h"
+#include "game/stations/flower/FlowerParts.h"
 
 namespace orchava {
 
@@ -50,8 +51,6 @@ FlowerProductController::FlowerProductController()
   for (std::size_t i = 0; i < 4; ++i) basketAt(i).count = kStartCount;
 }
 
-void FlowerProductController::awake() { claimInstance(this); }
-void FlowerProductController::onDestroy() { releaseInstance(); }
 
 void FlowerProductController::unlockFirst(std::vector<bool>& taken, const std::vector<ov::Ref<ov::GameObject>>& locks,
                                           int n) {
@@ -63,9 +62,7 @@ void FlowerProductController::unlockFirst(std::vector<bool>& taken, const std::v
   }
 }
 
-FlowerShopGameManager* FlowerProductController::manager() const {
-  return ov::alive(FlowerShopGameManager::instance) ? FlowerShopGameManager::instance : nullptr;
-}
+FlowerShopGameManager* FlowerProductController::manager() const { return flowerParts(this).manager.get(); }
 
 std::shared_ptr<PlotHub> FlowerProductController::plotHub() {
   return std::make_shared<HarvestInto<FlowerProductController>>(this);
@@ -110,7 +107,7 @@ void FlowerProductController::assaignProduct(ov::GameObject* plate, const std::s
   if (d) d->setTakesTaps(true);
   plate->tag = code;
   plate->name = code;
-  if (d && d->spriteImage) d->spriteImage->sprite = FlowerSpriteController::sprite(code);
+  if (d && d->spriteImage) d->spriteImage->sprite = flowerSprite(this, code);
   if (plate->childCount() > 0)
     if (auto* p = plate->child(0)->getComponent<ov::ParticleEffect>()) p->play();
   startEnable(plate);
@@ -206,7 +203,7 @@ bool FlowerProductController::CheckBasketProduct(const std::string& code, ov::Ga
     return false;
   }
   takeFromBasket(*b);
-  ServeItemToMachine(code, target, b->tray.get(), FlowerSpriteController::sprite(code));
+  ServeItemToMachine(code, target, b->tray.get(), flowerSprite(this, code));
   return true;
 }
 
@@ -226,7 +223,7 @@ void FlowerProductController::givenProductComplete(ov::GameObject* item, std::st
   if (!ov::alive(item)) return;
   for (auto& c : item->components())
     if (auto* g = dynamic_cast<FlowerServable*>(c.get())) g->ResetItemInProcessing();
-  if (auto* img = item->getComponent<ov::Image>()) img->sprite = FlowerSpriteController::empty();
+  if (auto* img = item->getComponent<ov::Image>()) img->sprite = flowerEmptySprite(this);
   if (auto* s = item->getComponent<FlowerServable>()) {
     s->clearSpriteImage();
     s->setTakesTaps(false);

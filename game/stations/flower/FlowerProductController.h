@@ -11,20 +11,17 @@
 
 #include "game/farm/PlotSeams.h"
 #include "game/stations/BasketHub.h"
-#include "game/stations/SceneInstance.h"
 #include "game/stations/flower/FlowerHelps.h"
 
 namespace orchava {
 
 class FlowerShopGameManager;
 
-class FlowerProductController : public BasketHub, public SceneInstance<FlowerProductController> {
+class FlowerProductController : public BasketHub {
  public:
   static constexpr int kStartCount = 2;
 
   FlowerProductController();
-  void awake() override;
-  void onDestroy() override;
 
   // The tutorial's help side (not built: NoFlowerHelps).
   std::shared_ptr<FlowerHelps> flowerUnlock = std::make_shared<NoFlowerHelps>();

@@ -15,13 +15,12 @@ namespace orchava {
 namespace {
 
 GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
-GrainProductController* hub() {
-  return ov::alive(GrainProductController::instance) ? GrainProductController::instance : nullptr;
+GrainProductController* hub(const ov::Component* from) { return grainParts(from).hub.get(); }
+int priceOf(const ov::Component* from, const std::string& name) {
+  GrainPriceController* prices = grainParts(from).prices.get();
+  return prices ? prices->getPrice(name, nullptr) : 0;
 }
-int priceOf(const std::string& name) {
-  return ov::alive(GrainPriceController::instance) ? GrainPriceController::instance->getPrice(name, nullptr) : 0;
-}
-ov::SpriteRef spriteOf(const std::string& name) { return GrainSpriteController::sprite(name); }
+ov::SpriteRef spriteOf(const ov::Component* from, const std::string& name) { return grainSprite(from, name); }
 
 void show(const ov::Ref<ov::GameObject>& go, bool on) {
   if (ov::GameObject* g = go.get()) g->setActive(on);
@@ -34,8 +33,8 @@ void setAlpha(const ov::Ref<ov::Image>& img, float a) {
 }
 
 template <class F>
-BreadPlate* firstPlate(F&& fits) {
-  GrainProductController* h = hub();
+BreadPlate* firstPlate(const ov::Component* from, F&& fits) {
+  GrainProductController* h = hub(from);
   if (!h) return nullptr;
   for (const ov::Ref<ov::GameObject>& ref : h->breadPlates) {
     ov::GameObject* go = ref.get();
@@ -49,12 +48,12 @@ BreadPlate* firstPlate(F&& fits) {
 
 // --- the loaf --------------------------------------------------------------------------------------
 
-GrainMachine* Bread::machine() const { return ov::alive(BreadMaker::instace) ? BreadMaker::instace : nullptr; }
+GrainMachine* Bread::machine() const { return grainParts(this).breadMaker.get(); }
 
 void Bread::onEnable() {
   if (!priced_) {
     priced_ = true;
-    itemPrice += priceOf("WSeeds") + priceOf("BMachine");
+    itemPrice += priceOf(this, "WSeeds") + priceOf(this, "BMachine");
   }
   GrainProduct::onEnable();
 }
@@ -69,7 +68,7 @@ void Bread::fillVisuals() {
     shake_ = ov::Tween::shakePosition(body, {0, 0.02f, 0}, 2).ease(ov::Ease::Linear).loops(-1);
   }
   if (ov::Image* mixer = Mixer.get()) {
-    mixer->sprite = spriteOf("WheatMixer2");
+    mixer->sprite = spriteOf(this, "WheatMixer2");
     if (auto* a = mixer->getComponent<ov::Animator>()) a->setBool("Start", true);
   }
   show(topDoorClose, true);
@@ -83,7 +82,7 @@ void Bread::fillVisuals() {
 ov::Routine Bread::ready() {
   setAlpha(spriteImage, 1);
   fillSound(1);
-  grainTutorial().enableHelpIcon(3, gameObject()->position(), "Now your bread is ready,Tap on it",
+  grainTutorial(this).enableHelpIcon(3, gameObject()->position(), "Now your bread is ready,Tap on it",
                                  "Bread place on Plate");
   show(plate, true);
   show(doorclose, false);
@@ -91,7 +90,7 @@ ov::Routine Bread::ready() {
   show(topDoorOpen, true);
   show(topDoorClose, false);
   if (ov::Image* mixer = Mixer.get()) {
-    mixer->sprite = spriteOf("WheatMixer1");
+    mixer->sprite = spriteOf(this, "WheatMixer1");
     if (auto* a = mixer->getComponent<ov::Animator>()) a->setBool("Start", false);
   }
   play(doorOpenPS, true);
@@ -110,7 +109,7 @@ void Bread::singleClick() {
   resetIdleTapHint(this);
   if (isItemInProcess) return;
   if (GameSoundController* s = sounds()) s->playTapSound();
-  if (GrainShopGameManager* m = grainManager())
+  if (GrainShopGameManager* m = grainManager(this))
     if (ov::GameObject* popup = m->selectPopup.get()) popup->setActive(false);
   serveItem();
 }
@@ -132,7 +131,7 @@ bool Bread::serveItem() {
 }
 
 BreadPlate* Bread::checkPlateNames() {
-  BreadPlate* p = firstPlate([](const BreadPlate& b) { return !b.isReady && b.isUnlock && !b.isFreeze; });
+  BreadPlate* p = firstPlate(this, [](const BreadPlate& b) { return !b.isReady && b.isUnlock && !b.isFreeze; });
   if (!p) return nullptr;
   p->isFreeze = true;
   heading_ = p;
@@ -191,14 +190,14 @@ void BreadPlate::acceptProduct(ov::GameObject* givenProduct) {
   if (isItemInProcess) return;
   ov::GameObject* go = gameObject();
   if (givenProduct->name == "RBread") {
-    grainTutorial().enableHelpIcon(3, go->position(), "Now your bread is ready to serve Tap on it..!!",
+    grainTutorial(this).enableHelpIcon(3, go->position(), "Now your bread is ready to serve Tap on it..!!",
                                    "Bread ready to Serve");
     if (GameSoundController* s = sounds()) s->playAccpetSound();
     plateContains[0] = true;
     int loafPrice = 0;
     if (auto* loaf = givenProduct->getComponent<Bread>()) loafPrice = loaf->itemPrice;
-    if (GrainProductController* h = hub()) h->givenProductComplete(givenProduct, "RBread");
-    itemPrice += priceOf("BreadPlate") + loafPrice;
+    if (GrainProductController* h = hub(this)) h->givenProductComplete(givenProduct, "RBread");
+    itemPrice += priceOf(this, "BreadPlate") + loafPrice;
     isReady = true;
     isFreeze = false;
     play(magicParticles, true);
@@ -207,17 +206,17 @@ void BreadPlate::acceptProduct(ov::GameObject* givenProduct) {
     auto* bottle = givenProduct->getComponent<Sauce>();
     if (GameSoundController* s = sounds()) s->playSauce(bottle ? bottle->getComponent<ov::AudioSource>() : nullptr);
     plateContains[1] = true;
-    itemPrice += priceOf("Sauce");
+    itemPrice += priceOf(this, "Sauce");
     play(magicParticles, true);
     if (bottle) bottle->resetPlate();
     go->name = "SBread";
   }
-  if (ov::Image* p = platePicture.get()) p->sprite = spriteOf(go->name);
+  if (ov::Image* p = platePicture.get()) p->sprite = spriteOf(this, go->name);
 }
 
 void BreadPlate::resetPlate() {
   itemPrice = 0;
-  if (ov::Image* p = platePicture.get()) p->sprite = spriteOf("BreadPlate");
+  if (ov::Image* p = platePicture.get()) p->sprite = spriteOf(this, "BreadPlate");
   isReady = false;
   plateContains = {false, false};
   setTakesTaps(true);
@@ -239,7 +238,7 @@ void Sauce::singleClick() {
 }
 
 BreadPlate* Sauce::checkPlateNames() {
-  return firstPlate([](const BreadPlate& b) {
+  return firstPlate(this, [](const BreadPlate& b) {
     return b.isReady && b.isUnlock && b.plateContains[0] && !b.plateContains[1];
   });
 }

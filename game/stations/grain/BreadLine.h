@@ -20,18 +20,12 @@ class BreadPlate;
 
 class BreadMaker : public GrainMachine {
  public:
-  static inline BreadMaker* instace = nullptr;
   BreadMaker();
-  ~BreadMaker() override { clearInstance(); }
   std::vector<ov::Ref<ov::GameObject>>& breadPlaceLocks = slotLocks;
   std::vector<bool>& noOfFreeBreadPlaces = slotTaken;
   std::vector<ov::Ref<ov::GameObject>>& totalBreads = products;
 
  protected:
-  void registerInstance() override { instace = this; }
-  void clearInstance() override {
-    if (instace == this) instace = nullptr;
-  }
   // "Unlocks at level 3" below main level 3, else "Bread Maker is slots are full".
   std::string fullToast() const override;
   // The loaf is named when it lands, not when it is done.

@@ -7,6 +7,7 @@
 #include "game/stations/grain/BreadLine.h"
 #include "game/stations/grain/GrainMachines.h"
 #include "game/stations/grain/GrainPrices.h"
+#include "game/stations/grain/GrainSides.h"
 #include "game/stations/grain/GrainProductController.h"
 
 namespace orchava {
@@ -52,7 +53,7 @@ void GrainFloorStates::apply(const std::map<std::string, int>& states) {
     if (const int* s = state("Sauce")) sp->sauceStatus = *s;
   }
   if (Sauce* bottle = sauce.get())
-    if (ov::Image* img = bottle->bottle.get()) img->sprite = GrainSpriteController::sprite("Sauce");
+    if (ov::Image* img = bottle->bottle.get()) img->sprite = grainSprite(this, "Sauce");
 }
 
 GrainFloorStations::GrainFloorStations(GrainPriceController* prices) : prices_(prices) {}

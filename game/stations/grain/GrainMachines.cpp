@@ -37,10 +37,8 @@ const GrainMachineRow kBreadMaker{"BreadMaker", "Bread", "WSeeds", "RBread", "Un
 constexpr const char* kWindowClose = "checkMouseDoubleClick";
 
 GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
-GrainProductController* hub() {
-  return ov::alive(GrainProductController::instance) ? GrainProductController::instance : nullptr;
-}
-ov::SpriteRef spriteOf(const std::string& name) { return GrainSpriteController::sprite(name); }
+GrainProductController* hub(const ov::Component* from) { return grainParts(from).hub.get(); }
+ov::SpriteRef spriteOf(const ov::Component* from, const std::string& name) { return grainSprite(from, name); }
 
 void show(const ov::Ref<ov::GameObject>& go, bool on) {
   if (ov::GameObject* g = go.get()) g->setActive(on);
@@ -59,7 +57,7 @@ ov::Routine grainCountdown(std::function<void(float)> step) {
 }
 
 bool fetchCrop(const std::string& crop, ov::GameObject* machine) {
-  GrainProductController* h = hub();
+  GrainProductController* h = grainParts(machine).hub.get();
   if (!h) return false;
   if (auto* plate = dynamic_cast<GrainItemDrag*>(firstPlaceHolding(h->totalPlates, crop)))
     return plate->ServeItemToMachine(machine);
@@ -69,14 +67,10 @@ bool fetchCrop(const std::string& crop, ov::GameObject* machine) {
 // --- the machine -----------------------------------------------------------------------------------
 
 void GrainMachine::start() {
-  registerInstance();
   for (int i = 0; i < machineStatus; ++i) openSlot(i);
 }
 
-void GrainMachine::onDestroy() {
-  ov::Invoke::cancelAll(this);
-  clearInstance();
-}
+void GrainMachine::onDestroy() { ov::Invoke::cancelAll(this); }
 
 void GrainMachine::openSlot(int index) {
   if (index < 0) return;
@@ -117,9 +111,9 @@ void GrainMachine::checkMouseDoubleClick() {
 
 void GrainMachine::singleClick() {
   resetIdleTapHint(this);
-  if (row_.machineHint) grainTutorial().hideFirstUseHint(row_.machineHint);
+  if (row_.machineHint) grainTutorial(this).hideFirstUseHint(row_.machineHint);
   if (GameSoundController* s = sounds()) s->playTapSound();
-  if (GrainShopGameManager* m = grainManager())
+  if (GrainShopGameManager* m = grainManager(this))
     if (ov::GameObject* popup = m->selectPopup.get()) popup->setActive(false);
   if (isMachineActive) return;
   if (!getFreePlaceStatus()) {
@@ -137,7 +131,7 @@ void GrainMachine::ProcessOrder(ov::GameObject* givenProduct) {
   if (!ov::alive(givenProduct)) return;
   if (givenProduct->name != row_.crop || !getFreePlaceStatus()) {
     // Refused: the crop goes back where it came from rather than being lost.
-    if (GrainProductController* h = hub()) h->giveBack(givenProduct);
+    if (GrainProductController* h = hub(this)) h->giveBack(givenProduct);
     return;
   }
   if (GameSoundController* s = sounds()) s->playBasketClickSound();
@@ -170,7 +164,7 @@ ov::Routine GrainMachine::fadeIn(ov::Ref<GrainProduct> product) {
 
 void GrainMachine::acceptProduct(ov::GameObject* givenProduct) {
   if (givenProduct->getComponent<GrainItemDrag>())
-    if (GrainProductController* h = hub()) h->givenProductComplete(givenProduct, givenProduct->name);
+    if (GrainProductController* h = hub(this)) h->givenProductComplete(givenProduct, givenProduct->name);
 }
 
 // --- the product -----------------------------------------------------------------------------------
@@ -184,7 +178,7 @@ void GrainProduct::onEnable() {
     currentParent = go->parent();
     sibIndex = go->siblingIndex();
   }
-  if (row_.activeStep) grainTutorial().disabelIcon(row_.tutorialLevel, row_.activeStep);
+  if (row_.activeStep) grainTutorial(this).disabelIcon(row_.tutorialLevel, row_.activeStep);
   setTakesTaps(false);
   startRoutine(fill());
 }
@@ -201,10 +195,10 @@ ov::Routine GrainProduct::ready() {
   readyVisuals();
   if (ov::GameObject* p = plate.get()) {
     p->setActive(true);
-    if (auto* img = p->getComponent<ov::Image>()) img->sprite = spriteOf(row_.product);
+    if (auto* img = p->getComponent<ov::Image>()) img->sprite = spriteOf(this, row_.product);
   }
   if (row_.codeDelay <= 0) gameObject()->name = row_.product;
-  grainTutorial().enableHelpIcon(row_.tutorialLevel, gameObject()->position(), row_.readyText, row_.readyStep);
+  grainTutorial(this).enableHelpIcon(row_.tutorialLevel, gameObject()->position(), row_.readyText, row_.readyStep);
   co_await ov::seconds(0.5);
   if (row_.codeDelay > 0) gameObject()->name = row_.product;
   setTakesTaps(true);
@@ -212,7 +206,7 @@ ov::Routine GrainProduct::ready() {
 }
 
 void GrainProduct::beforeTap() {
-  if (row_.productHint) grainTutorial().hideFirstUseHint(row_.productHint);
+  if (row_.productHint) grainTutorial(this).hideFirstUseHint(row_.productHint);
 }
 
 void GrainProduct::resetProduct() {
@@ -232,7 +226,7 @@ void GrainProduct::resetProduct() {
 
 OilMachine::OilMachine() : GrainMachine(kOilPress) {}
 SOil::SOil() : GrainProduct(kOilPress) {}
-GrainMachine* SOil::machine() const { return ov::alive(OilMachine::instace) ? OilMachine::instace : nullptr; }
+GrainMachine* SOil::machine() const { return grainParts(this).oilMachine.get(); }
 
 void SOil::fillSound(int state) {
   if (GameSoundController* s = sounds()) s->sunflowerOilSound(audioSource.get(), state);
@@ -270,9 +264,7 @@ void SOil::readyVisuals() {
 
 GrainCoffeeMachine::GrainCoffeeMachine() : GrainMachine(kCoffeeMaker) {}
 GrainCoffee::GrainCoffee() : GrainProduct(kCoffeeMaker) {}
-GrainMachine* GrainCoffee::machine() const {
-  return ov::alive(GrainCoffeeMachine::instace) ? GrainCoffeeMachine::instace : nullptr;
-}
+GrainMachine* GrainCoffee::machine() const { return grainParts(this).coffeeMachine.get(); }
 
 void GrainCoffee::fillSound(int state) {
   if (GameSoundController* s = sounds()) s->coffeePourSound(audioSource.get(), state);
@@ -281,7 +273,7 @@ void GrainCoffee::fillSound(int state) {
 void GrainCoffee::fillVisuals() {
   if (ov::GameObject* p = plate.get()) {
     p->setActive(true);
-    if (auto* img = p->getComponent<ov::Image>()) img->sprite = spriteOf("ECoffee");
+    if (auto* img = p->getComponent<ov::Image>()) img->sprite = spriteOf(this, "ECoffee");
   }
   play(coffeeFlowePs, true);
 }
@@ -295,13 +287,13 @@ GrainPopcornMachine::GrainPopcornMachine() : GrainMachine(kPopcornMaker) {}
 void GrainPopcornMachine::start() {
   GrainMachine::start();
   initialPosition = gameObject()->localPosition;
-  if (ov::Image* body = machineBody.get()) body->sprite = spriteOf("PMO");
+  if (ov::Image* body = machineBody.get()) body->sprite = spriteOf(this, "PMO");
 }
 
-void GrainPopcornMachine::beforeFetch() { grainTutorial().isLevel13HelpCompleted = true; }
+void GrainPopcornMachine::beforeFetch() { grainTutorial(this).isLevel13HelpCompleted = true; }
 
 void GrainPopcornMachine::productTaken(GrainProduct&) {
-  if (ov::Image* body = machineBody.get()) body->sprite = spriteOf("PMC");
+  if (ov::Image* body = machineBody.get()) body->sprite = spriteOf(this, "PMC");
 }
 
 void GrainPopcornMachine::startShake() {
@@ -314,14 +306,12 @@ void GrainPopcornMachine::resetMachine() {
   shake_.kill();
   if (ov::Image* body = machineBody.get()) {
     body->gameObject()->localPosition = initialPosition;
-    body->sprite = spriteOf("PMO");
+    body->sprite = spriteOf(this, "PMO");
   }
 }
 
 GrainPopcorn::GrainPopcorn() : GrainProduct(kPopcornMaker) {}
-GrainMachine* GrainPopcorn::machine() const {
-  return ov::alive(GrainPopcornMachine::instance) ? GrainPopcornMachine::instance : nullptr;
-}
+GrainMachine* GrainPopcorn::machine() const { return grainParts(this).popcornMachine.get(); }
 
 void GrainPopcorn::fillSound(int state) {
   if (GameSoundController* s = sounds()) s->popcornPrepareSound(audioSource.get(), state);
@@ -348,7 +338,7 @@ void GrainPopcorn::readyVisuals() {
 BreadMaker::BreadMaker() : GrainMachine(kBreadMaker) {}
 
 std::string BreadMaker::fullToast() const {
-  return grainMainLevel() < 3 ? "Unlocks at level 3" : "Bread Maker is slots are full";
+  return grainMainLevel(this) < 3 ? "Unlocks at level 3" : "Bread Maker is slots are full";
 }
 
 void BreadMaker::productTaken(GrainProduct& loaf) { loaf.gameObject()->name = "RBread"; }

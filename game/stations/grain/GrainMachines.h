@@ -96,8 +96,6 @@ class GrainMachine : public ov::Component,
   void freeSlot(int index);
 
  protected:
-  virtual void registerInstance() = 0;
-  virtual void clearInstance() = 0;
   virtual std::string fullToast() const { return row_.fullToast; }
   // Run before the crop is fetched (the popcorn maker marks its corn help as done).
   virtual void beforeFetch() {}
@@ -150,9 +148,7 @@ class GrainProduct : public GrainServable {
 // --- the oil press ---
 class OilMachine : public GrainMachine {
  public:
-  static inline OilMachine* instace = nullptr;
   OilMachine();
-  ~OilMachine() override { clearInstance(); }
   std::vector<ov::Ref<ov::GameObject>>& oilPlceLocks = slotLocks;
   std::vector<bool>& noOfFreeOilPlaces = slotTaken;
   std::vector<ov::Ref<ov::GameObject>>& totalOilBottles = products;
@@ -161,10 +157,6 @@ class OilMachine : public GrainMachine {
   ov::Ref<ov::ParticleEffect> preparingPS;
 
  protected:
-  void registerInstance() override { instace = this; }
-  void clearInstance() override {
-    if (instace == this) instace = nullptr;
-  }
 };
 
 class SOil : public GrainProduct {
@@ -183,18 +175,12 @@ class SOil : public GrainProduct {
 // --- the coffee maker ---
 class GrainCoffeeMachine : public GrainMachine {
  public:
-  static inline GrainCoffeeMachine* instace = nullptr;
   GrainCoffeeMachine();
-  ~GrainCoffeeMachine() override { clearInstance(); }
   std::vector<ov::Ref<ov::GameObject>>& coffeePlceLocks = slotLocks;
   std::vector<bool>& noOfFreeCoffeePlaces = slotTaken;
   std::vector<ov::Ref<ov::GameObject>>& totalCoffees = products;
 
  protected:
-  void registerInstance() override { instace = this; }
-  void clearInstance() override {
-    if (instace == this) instace = nullptr;
-  }
 };
 
 class GrainCoffee : public GrainProduct {
@@ -213,9 +199,7 @@ class GrainCoffee : public GrainProduct {
 // --- the popcorn maker ---
 class GrainPopcornMachine : public GrainMachine {
  public:
-  static inline GrainPopcornMachine* instance = nullptr;
   GrainPopcornMachine();
-  ~GrainPopcornMachine() override { clearInstance(); }
   std::vector<ov::Ref<ov::GameObject>>& popcornPlceLocks = slotLocks;
   std::vector<bool>& noOfFreePopcornPlaces = slotTaken;
   std::vector<ov::Ref<ov::GameObject>>& totalPopcorn = products;
@@ -231,10 +215,6 @@ class GrainPopcornMachine : public GrainMachine {
   void startShake();
 
  protected:
-  void registerInstance() override { instance = this; }
-  void clearInstance() override {
-    if (instance == this) instance = nullptr;
-  }
   void beforeFetch() override;
   void productTaken(GrainProduct&) override;
 

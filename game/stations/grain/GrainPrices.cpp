@@ -4,6 +4,8 @@
 
 #include "game/customers/ShopItems.h"
 #include "game/stations/grain/BreadLine.h"
+#include "game/stations/grain/GrainProductController.h"
+#include "game/stations/grain/GrainSides.h"
 
 namespace orchava {
 
@@ -53,9 +55,15 @@ ov::SpriteRef GrainSpriteController::returnSprite(const std::string& name) const
   return packageSprite(kPackage, pictureName(name));
 }
 
-ov::SpriteRef GrainSpriteController::sprite(const std::string& name) {
-  if (ov::alive(instance)) return instance->returnSprite(name);
+ov::SpriteRef grainSprite(const ov::Component* from, const std::string& name) {
+  if (GrainSpriteController* look = grainParts(from).sprites.get()) return look->returnSprite(name);
   return packageSprite(kPackage, name);
+}
+
+WishPicture GrainPriceController::wishPicture(const std::string& code) { return {grainSprite(this, code), code, true}; }
+
+void GrainPriceController::releaseItem(ov::GameObject* item, const std::string& code) {
+  if (GrainProductController* hub = grainParts(this).hub.get()) hub->givenProductComplete(item, code);
 }
 
 }  // namespace orchava

@@ -7,18 +7,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "game/stations/SceneInstance.h"
+#include "game/level/ShopItemSeam.h"
 
 namespace orchava {
 
-class GrainPriceController : public ov::Component, public SceneInstance<GrainPriceController> {
+class GrainPriceController : public ov::Component, public ShopItemSeam {
  public:
   int wSeedsPrice = 0, sSeedsPrice = 0, cSeedsPrice = 0, coSeedsPrice = 0, bMachinePrice = 0, bPlatePrice = 0,
       saucePrice = 0, sMachinePrice = 0, soilPice = 0, cMachinePrice = 0, coffeePrice = 0, pMachinePrice = 0,
       popcornPrice = 0;
-
-  void awake() override { claimInstance(this); }
-  void onDestroy() override { releaseInstance(); }
 
   // Stores the price under its name; any other name is ignored (the state is not used).
   void setPrice(const std::string& name, int price, int state);
@@ -26,25 +23,29 @@ class GrainPriceController : public ov::Component, public SceneInstance<GrainPri
   // costs what the object carries: its loaf's, else its bread plate's itemPrice, else 0.
   int getPrice(const std::string& name, const ov::GameObject* item) const;
 
+  // The item seam: the picture lookup's pictures, these prices and the hub's release.
+  WishPicture wishPicture(const std::string& code) override;
+  int itemPrice(const std::string& code, const ov::GameObject* item) override { return getPrice(code, item); }
+  void releaseItem(ov::GameObject* item, const std::string& code) override;
+
  private:
   int* field(const std::string& name);
 };
 
-class GrainSpriteController : public ov::Component, public SceneInstance<GrainSpriteController> {
+class GrainSpriteController : public ov::Component {
  public:
   ov::SpriteRef emptySprite;
   int sOilStatus = 0, coffeeStatus = 0, popCornMachineStatus = 0, popcornStatus = 0, sauceStatus = 0;
-
-  void awake() override { claimInstance(this); }
-  void onDestroy() override { releaseInstance(); }
 
   // "emptyBasket" is the empty picture; "SOil", "Coffee", "ECoffee", "Popcorn", "PMO", "PMC",
   // "Sauce", "SBread" add their state; any other name is loaded as it is.
   ov::SpriteRef returnSprite(const std::string& name) const;
   // The package picture name returnSprite loads for a name.
   std::string pictureName(const std::string& name) const;
-  // The scene's lookup's answer, or the package picture of that name without one.
-  static ov::SpriteRef sprite(const std::string& name);
 };
+
+// The answer of the lookup of the scene `from` is in, or the package picture of that name in a
+// scene without one.
+ov::SpriteRef grainSprite(const ov::Component* from, const std::string& name);
 
 }  // namespace orchava

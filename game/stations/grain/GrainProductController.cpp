@@ -19,7 +19,7 @@ namespace {
 
 GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
-ov::SpriteRef spriteOf(const std::string& name) { return GrainSpriteController::sprite(name); }
+ov::SpriteRef spriteOf(const ov::Component* from, const std::string& name) { return grainSprite(from, name); }
 
 // A punch in world units, as the basket and the bin are punched.
 ov::Tween punchWorld(ov::GameObject* go, ov::Vec3 world, float seconds) {
@@ -55,11 +55,8 @@ GrainProductController::GrainProductController()
 }
 
 void GrainProductController::awake() {
-  claimInstance(this);
   for (const Basket& b : baskets()) redraw(b);
 }
-
-void GrainProductController::onDestroy() { releaseInstance(); }
 
 std::size_t GrainProductController::fillIndex(const Basket& b) const {
   // Counts 1 .. n-1 show pictures 1 .. n-1, n or more the last.
@@ -88,7 +85,7 @@ bool GrainProductController::getFreePlaceStatus() {
 
 void GrainProductController::createProduct(const std::string& code) {
   resetIdleTapHint(this);
-  grainTutorial().disabelIcon(1, "Disable Basket Tap Help");
+  grainTutorial(this).disabelIcon(1, "Disable Basket Tap Help");
   Basket* b = basket(code);
   if (!b) return;
   bool empty = b->count < 1;
@@ -97,7 +94,7 @@ void GrainProductController::createProduct(const std::string& code) {
     return;
   }
   if (!plates.empty() && plates.front())
-    grainTutorial().enableHelpIcon(1, plates.front()->position(), "Tap on it to Serve..", "Item Drag Help");
+    grainTutorial(this).enableHelpIcon(1, plates.front()->position(), "Tap on it to Serve..", "Item Drag Help");
   if (GameSoundController* s = sounds()) s->playBasketClickSound();
 
   const int index = currentFreeIndex;
@@ -110,7 +107,7 @@ void GrainProductController::createProduct(const std::string& code) {
     item->setTakesTaps(true);
     plateObject->tag = "Player";
     plateObject->name = code;
-    if (ov::Image* img = item->spriteImage.get()) img->sprite = spriteOf(code);
+    if (ov::Image* img = item->spriteImage.get()) img->sprite = spriteOf(this, code);
     item->setOpacity(1);
   }
   if (ov::GameObject* tray = b->tray.get()) {
@@ -118,10 +115,10 @@ void GrainProductController::createProduct(const std::string& code) {
     punches_[i].kill(true);
     punches_[i] = punchWorld(tray, {0, 0.5f, 0}, 1);
   }
-  if (code == "CoSeeds" && !grainTutorial().isLevel13HelpCompleted) {
-    grainTutorial().isLevel13HelpCompleted = true;
-    if (ov::alive(GrainPopcornMachine::instance))
-      grainTutorial().enableHelpIcon(13, GrainPopcornMachine::instance->gameObject()->position(),
+  if (code == "CoSeeds" && !grainTutorial(this).isLevel13HelpCompleted) {
+    grainTutorial(this).isLevel13HelpCompleted = true;
+    if (GrainPopcornMachine* popcorn = grainParts(this).popcornMachine.get())
+      grainTutorial(this).enableHelpIcon(13, popcorn->gameObject()->position(),
                                      "Tap here to Prepare Popcorn..!", "corn seeds drag help");
   }
   takeOne(code);
@@ -142,13 +139,13 @@ bool GrainProductController::CheckBasketProduct(const std::string& code, ov::Gam
     punches_[i] = punchWorld(tray, {0, 0.5f, 0}, 1);
   }
   takeOne(code);
-  ServeItemToMachine(code, machine, tray, spriteOf(code));
+  ServeItemToMachine(code, machine, tray, spriteOf(this, code));
   return true;
 }
 
 void GrainProductController::ServeItemToMachine(const std::string& code, ov::GameObject* machine,
                                                 ov::GameObject* basketObject, const ov::SpriteRef& picture) {
-  ServingFlight* f = grainFlight();
+  ServingFlight* f = grainFlight(this);
   if (!f || !basketObject) {
     // Nothing can fly: the crop stays in its basket.
     giveOneBack(code);
@@ -167,11 +164,11 @@ void GrainProductController::ServeItemToMachine(const std::string& code, ov::Gam
 
 bool GrainProductController::isBasketisEmpty(int storageCapacity, int noOfHaving, int noToAdd) {
   if (storageCapacity - noOfHaving >= noToAdd) return true;
-  grainSides().level->storageErrorPopUp();
+  grainParts(this).level->storageErrorPopUp();
   return false;
 }
 
-void GrainProductController::harvestRefused(const Basket&) { grainSides().level->storageErrorPopUp(); }
+void GrainProductController::harvestRefused(const Basket&) { grainParts(this).level->storageErrorPopUp(); }
 
 bool GrainProductController::collectProduct(const std::string& code, int count) {
   Basket* b = basket(code);
@@ -197,7 +194,7 @@ void GrainProductController::givenProductComplete(ov::GameObject* item, const st
   if (basket(name)) {
     if (servable && servable->productPlaceId >= 0 && std::size_t(servable->productPlaceId) < plateTaken.size())
       plateTaken[std::size_t(servable->productPlaceId)] = false;
-    if (name == "WSeeds") grainTutorial().showEnterFarmHelp();
+    if (name == "WSeeds") grainTutorial(this).showEnterFarmHelp();
   }
 
   if (auto* product = item->getComponent<GrainProduct>()) {

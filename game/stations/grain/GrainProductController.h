@@ -9,18 +9,16 @@
 
 #include "engine/motion/Tween.h"
 #include "game/stations/BasketHub.h"
-#include "game/stations/SceneInstance.h"
 
 namespace orchava {
 
-class GrainProductController : public BasketHub, public SceneInstance<GrainProductController> {
+class GrainProductController : public BasketHub {
  public:
   static constexpr const char* kCrops[] = {"WSeeds", "SSeeds", "CSeeds", "CoSeeds"};
   static constexpr int kStartCount = 3, kCapacity = 1000;
 
   GrainProductController();
   void awake() override;
-  void onDestroy() override;
 
   ov::SpriteRef emptySprite;
 

@@ -21,7 +21,7 @@ GameSoundController* sounds() { return ov::alive(GameSoundController::instance) 
 void GrainServable::onPointerDown(ov::PointerEvent& /*e*/) { OnClick(); }
 
 ov::SpriteRef GrainServable::emptySprite() const {
-  if (ov::alive(GrainSpriteController::instance)) return GrainSpriteController::instance->emptySprite;
+  if (GrainSpriteController* look = grainParts(this).sprites.get()) return look->emptySprite;
   return nullptr;
 }
 
@@ -34,7 +34,7 @@ void GrainServable::singleClick() {
 }
 
 bool GrainServable::serveItem() {
-  GrainShopGameManager* m = grainManager();
+  GrainShopGameManager* m = grainManager(this);
   if (!m || m->activeCustomers.empty()) {
     noCustomerNeed();
     return false;
@@ -51,13 +51,13 @@ bool GrainServable::serveItem() {
 
 void GrainServable::closeStep() {
   auto [level, id] = stepToClose();
-  if (level > 0 && id && policy().stepEnd != TutorialStepEnd::None) grainTutorial().disabelIcon(level, id);
+  if (level > 0 && id && policy().stepEnd != TutorialStepEnd::None) grainTutorial(this).disabelIcon(level, id);
 }
 
 void GrainServable::DubleClick() {
   resetIdleTapHint(this);
-  if (isItemInProcess || !grainManager() || !grainLevelStarted() || !mayDump()) return;
-  ov::GameObject* bin = grainDustbinObject();
+  if (isItemInProcess || !grainManager(this) || !grainLevelStarted(this) || !mayDump()) return;
+  ov::GameObject* bin = grainDustbinObject(this);
   if (!bin) return;
   if (policy().dumpSound)
     if (GameSoundController* s = sounds()) s->playTapSound();
@@ -119,11 +119,12 @@ void GrainDustbin::closeDustbin() {
 void GrainDustbin::acceptProduct(ov::GameObject* item) {
   if (!ov::alive(item)) return;
   const std::string name = item->name;
-  int price = ov::alive(GrainPriceController::instance) ? GrainPriceController::instance->getPrice(name, item) : 0;
+  GrainPriceController* prices = grainParts(this).prices.get();
+  int price = prices ? prices->getPrice(name, item) : 0;
   if (ov::GameObject* first = gameObject()->child(0))
     if (auto* t = first->getComponent<ov::Text>()) t->text = "-" + std::to_string(price);
   stationHost(this).decreaseScore(price);
-  if (ov::alive(GrainProductController::instance)) GrainProductController::instance->givenProductComplete(item, name);
+  if (GrainProductController* hub = grainParts(this).hub.get()) hub->givenProductComplete(item, name);
   closeDustbin();
   if (auto* a = getComponent<ov::Animator>()) a->setTrigger("Dustbin");
   punch_.kill(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/level/ServingFlight.h"
+#include "game/level/ShopContext.h"
 #include "game/level/grain/GrainShopGameManager.h"
 
 namespace orchava {
@@ -10,39 +11,39 @@ void NoGrainStoragePopUp::storageErrorPopUp() {
   ov::Debug::log("The Grain storage-full popup is not built: a harvest that does not fit is refused");
 }
 
-GrainSides& grainSides() {
-  static GrainSides sides;
-  return sides;
+const GrainParts& grainParts(const ov::GameObject* go) {
+  static const GrainParts kNone;
+  auto* parts = dynamic_cast<const GrainParts*>(ShopContext::seamsOf(go).parts);
+  return parts ? *parts : kNone;
 }
 
-GrainTutorial& grainTutorial() { return *grainSides().tutorial; }
+GrainTutorial& grainTutorial(const ov::Component* c) { return *grainParts(c).tutorial; }
 
-GrainShopGameManager* grainManager() {
-  return ov::alive(GrainShopGameManager::instance) ? GrainShopGameManager::instance : nullptr;
-}
+GrainShopGameManager* grainManager(const ov::Component* c) { return grainParts(c).manager.get(); }
 
-ServingFlight* grainFlight() {
-  GrainShopGameManager* m = grainManager();
+ServingFlight* grainFlight(const ov::Component* c) {
+  GrainShopGameManager* m = grainManager(c);
   return m ? m->getComponent<ServingFlight>() : nullptr;
 }
 
-bool grainLevelStarted() {
-  GrainShopGameManager* m = grainManager();
+bool grainLevelStarted(const ov::Component* c) {
+  GrainShopGameManager* m = grainManager(c);
   return m && m->isGameStarted;
 }
 
-int grainMainLevel() {
-  GrainShopGameManager* m = grainManager();
+int grainMainLevel(const ov::Component* c) {
+  GrainShopGameManager* m = grainManager(c);
   return m ? m->figures().mainLevel : 0;
 }
 
-ov::GameObject* grainDustbinObject() {
-  GrainShopGameManager* m = grainManager();
+ov::GameObject* grainDustbinObject(const ov::Component* c) {
+  GrainShopGameManager* m = grainManager(c);
   return m ? m->grainDustbin.get() : nullptr;
 }
 
 bool grainFly(ov::GameObject* item, const ov::SpriteRef& picture, ov::GameObject* target) {
-  ServingFlight* f = grainFlight();
+  GrainShopGameManager* m = grainParts(item).manager.get();
+  ServingFlight* f = m ? m->getComponent<ServingFlight>() : nullptr;
   if (!f) return false;
   return f->makeMoveAnimation(f->nextImage(), picture, item, target);
 }

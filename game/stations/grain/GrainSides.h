@@ -1,15 +1,17 @@
 #pragma once
 // What the Grain stations ask of the Grain neighbours beyond their scene's roles (score, prices,
-// toasts and idle hints are reached through the scene's context, StationRoles.h): the level
-// manager's flight, dustbin and game state, the unlock controller's tutorial side and the
-// storage-full popup. The parts not built yet are named null implementations here, so what is
-// missing stays visible; a test puts recorders in their place.
+// toasts and idle hints are reached through the scene's context, StationRoles.h): the Grain
+// floor's parts (the level manager's flight, dustbin and game state, the basket hub, the
+// lookups, the machines), the unlock controller's tutorial side and the storage-full popup. The
+// floor's builder binds one set in the scene's context. The parts not built yet are named null
+// implementations here, so what is missing stays visible; a test puts recorders in their place.
 #include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/level/Seams.h"
 
 namespace ov {
 class AudioSource;
@@ -19,6 +21,13 @@ namespace orchava {
 
 class GrainShopGameManager;
 class ServingFlight;
+class GrainProductController;
+class GrainPriceController;
+class GrainSpriteController;
+class OilMachine;
+class GrainCoffeeMachine;
+class GrainPopcornMachine;
+class BreadMaker;
 
 // The Grain unlock controller's tutorial side (pointers, step ends, first-use hints).
 class GrainTutorial {
@@ -59,22 +68,33 @@ class NoGrainStoragePopUp final : public GrainLevelHelps {
   void storageErrorPopUp() override;
 };
 
-// The sides in use by the Grain scene being played.
-struct GrainSides {
+// The Grain floor's parts in the scene being played.
+struct GrainParts final : ShopStationParts {
   std::shared_ptr<GrainTutorial> tutorial = std::make_shared<NoGrainTutorial>();
   std::shared_ptr<GrainLevelHelps> level = std::make_shared<NoGrainStoragePopUp>();
+  ov::Ref<GrainShopGameManager> manager;
+  ov::Ref<GrainProductController> hub;
+  ov::Ref<GrainPriceController> prices;
+  ov::Ref<GrainSpriteController> sprites;
+  ov::Ref<OilMachine> oilMachine;
+  ov::Ref<GrainCoffeeMachine> coffeeMachine;
+  ov::Ref<GrainPopcornMachine> popcornMachine;
+  ov::Ref<BreadMaker> breadMaker;
 };
-GrainSides& grainSides();
+// The Grain parts of the scene an object is in: the scene's set, or (outside a Grain scene)
+// every part absent and the null tutorial and popup.
+const GrainParts& grainParts(const ov::GameObject* go);
+inline const GrainParts& grainParts(const ov::Component* c) { return grainParts(c ? c->gameObject() : nullptr); }
 
 // Shorthands the stations use.
-GrainTutorial& grainTutorial();
-GrainShopGameManager* grainManager();
-ServingFlight* grainFlight();
+GrainTutorial& grainTutorial(const ov::Component* c);
+GrainShopGameManager* grainManager(const ov::Component* c);
+ServingFlight* grainFlight(const ov::Component* c);
 // The level has begun (the manager's isGameStarted).
-bool grainLevelStarted();
-int grainMainLevel();
+bool grainLevelStarted(const ov::Component* c);
+int grainMainLevel(const ov::Component* c);
 // The Grain level manager's dustbin object.
-ov::GameObject* grainDustbinObject();
+ov::GameObject* grainDustbinObject(const ov::Component* c);
 // Flies `picture` from an item to a target through the level manager; false when nothing flies.
 bool grainFly(ov::GameObject* item, const ov::SpriteRef& picture, ov::GameObject* target);
 

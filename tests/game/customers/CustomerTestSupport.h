@@ -17,6 +17,7 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
+#include "game/level/ShopContext.h"
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/veg/Gamemanager.h"
@@ -32,6 +33,20 @@ struct Row {
   int patience;
   std::vector<std::string> codes;  // 1 to 3 codes; the row's product count is their number
   int count = -1;                  // a product count other than the codes' number
+};
+
+// The scene's item seam with the test's prices and a record of the releases; the pictures stay
+// the scene's own.
+struct RecordedItems final : orchava::ShopItemSeam {
+  orchava::ShopItemSeam* real = nullptr;
+  std::map<std::string, int>* prices = nullptr;
+  std::vector<std::string>* released = nullptr;
+  orchava::WishPicture wishPicture(const std::string& code) override { return orchava::use(real).wishPicture(code); }
+  int itemPrice(const std::string& code, const ov::GameObject*) override {
+    auto it = prices->find(code);
+    return it == prices->end() ? 0 : it->second;
+  }
+  void releaseItem(ov::GameObject*, const std::string& code) override { released->push_back(code); }
 };
 
 struct Level {
@@ -75,11 +90,13 @@ struct Level {
     setFigures(600, 100);
   }
   void keepRecorders() {
-    sp->items.price = [this](const std::string& code, ov::GameObject*) {
-      auto it = prices.find(code);
-      return it == prices.end() ? 0 : it->second;
-    };
-    sp->items.release = [this](ov::GameObject*, const std::string& code) { released.push_back(code); };
+    orchava::ShopContext* ctx = orchava::ShopContext::of(m);
+    ASSERT_TRUE(ctx);
+    auto* items = ctx->own<RecordedItems>();
+    items->real = ctx->seams.items;
+    items->prices = &prices;
+    items->released = &released;
+    ctx->seams.items = items;
   }
   ~Level() {
     orchava::ConnectDBBase::closeAllConnections();

@@ -133,26 +133,33 @@ TEST(OrderAssignment, CodesAreDealtOutByEachRowsProductCount) {
 }
 
 TEST(OrderAssignment, WishedItemsShowTheShopsPictures) {
-  std::vector<std::string> asked;
-  ShopItemLinks links;
-  links.sprite = [&](const std::string& name) {
-    asked.push_back(name);
-    return ov::Sprites::white();
-  };
-  links.lookNumber = [](const std::string& code) { return code == "TJuice" ? 2 : 0; };
-  EXPECT_TRUE(wishPicture(kVegShop, "TJuice", links).sprite);
-  EXPECT_TRUE(wishPicture(kVegShop, "Tomato", links).sprite);
-  EXPECT_EQ(asked, (std::vector<std::string>{"TJ2", "Tomato"}));
-  // A code the table does not list keeps the entry's picture.
-  EXPECT_FALSE(wishPicture(kVegShop, "Cake", links).listed);
-  EXPECT_FALSE(wishPicture(kAnimalShop, "Tomato", links).listed);
+  {
+    // The Veg made items show their current look; a code the table does not list keeps the
+    // entry's picture.
+    Level lv(kVegShop, 7, true);
+    ShopContext* ctx = ShopContext::of(lv.m);
+    ASSERT_TRUE(ctx);
+    ShopItemSeam& items = use(ctx->seams.items);
+    WishPicture juice = items.wishPicture("TJuice");
+    ASSERT_TRUE(juice.sprite);
+    EXPECT_EQ(juice.sprite->name.rfind("TJ", 0), 0u) << juice.sprite->name;
+    EXPECT_TRUE(items.wishPicture("Tomato").sprite);
+    EXPECT_FALSE(items.wishPicture("Cake").listed);
+  }
+  {
+    Level lv(kAnimalShop, 7, true);
+    ShopItemSeam& animal = use(ShopContext::of(lv.m)->seams.items);
+    EXPECT_FALSE(animal.wishPicture("Tomato").listed);
+    EXPECT_TRUE(animal.wishPicture("Milk").sprite);
+  }
   // Some Fruit bowls are shown, and served, as another bowl.
-  asked.clear();
-  WishPicture bowl = wishPicture(kFruitShop, "AMBowl", links);
-  EXPECT_EQ(bowl.code, "MBowl");
-  EXPECT_EQ(asked, std::vector<std::string>{"MBowl"});
-  EXPECT_EQ(wishPicture(kFruitShop, "MGBowl", links).code, "ABowl");
-  EXPECT_EQ(wishPicture(kFruitShop, "AMGBowl", links).code, "GBowl");
+  Level lv(kFruitShop, 7, true);
+  ShopItemSeam& fruit = use(ShopContext::of(lv.m)->seams.items);
+  EXPECT_EQ(fruit.wishPicture("AMBowl").code, "MBowl");
+  EXPECT_EQ(fruit.wishPicture("MGBowl").code, "ABowl");
+  EXPECT_EQ(fruit.wishPicture("AMGBowl").code, "GBowl");
+  EXPECT_TRUE(fruit.wishPicture("Apple").sprite);
+  EXPECT_FALSE(fruit.wishPicture("Tomato").listed);
 }
 
 TEST(OrderAssignment, ARewrittenFruitBowlIsServedAsTheBowlShown) {

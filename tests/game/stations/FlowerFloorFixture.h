@@ -24,6 +24,7 @@
 #include "game/stations/flower/FlowerBokeh.h"
 #include "game/stations/flower/FlowerItems.h"
 #include "game/stations/flower/FlowerLookups.h"
+#include "game/stations/flower/FlowerParts.h"
 #include "game/stations/flower/FlowerProductController.h"
 #include "support/LevelSpies.h"
 #include "support/StandInCustomer.h"
@@ -53,9 +54,11 @@ class FlowerFloor : public ::testing::Test {
     app.load(orchava::kFlowerShop);
     app.frames(1);
     m = orchava::FlowerShopGameManager::instance;
-    hub = orchava::FlowerProductController::instance;
-    maker = orchava::BoquetMaking::instance;
-    prices = orchava::FlowerPriceController::instance;
+    ASSERT_TRUE(m);
+    const orchava::FlowerParts& parts = orchava::flowerParts(m);
+    hub = parts.hub.get();
+    maker = parts.maker.get();
+    prices = parts.prices.get();
     ASSERT_TRUE(m && hub && maker && prices);
     if (ov::GameObject* strip = app.find("TargetCanvas")) strip->setActive(false);
     spies::stationHostOf(m).playToast = [this](const std::string& t) { toasts.push_back(t); };

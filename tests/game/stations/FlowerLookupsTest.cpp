@@ -22,13 +22,13 @@ TEST_F(FlowerLookups, PricesComeFromTheUnlockedRowsAndTheMakersBouquetIsTen) {
   prices->setPrice("ABq", 99, 0);
   EXPECT_EQ(prices->getPrice("ABq", nullptr), 10);
   EXPECT_EQ(prices->getPrice("RWBO", nullptr), 0) << "a bouquet without its place";
-  EXPECT_EQ(FlowerSpriteController::instance->bokehStatus, 1);
-  EXPECT_EQ(FlowerSpriteController::instance->giftCardStatus, 2);
+  EXPECT_EQ(flowerParts(m).sprites->bokehStatus, 1);
+  EXPECT_EQ(flowerParts(m).sprites->giftCardStatus, 2);
 }
 
 TEST_F(FlowerLookups, APictureNameTakesItsStylesState) {
   enter();
-  FlowerSpriteController& s = *FlowerSpriteController::instance;
+  FlowerSpriteController& s = *flowerParts(m).sprites;
   s.bokehStatus = 2;
   s.basketStatus = 1;
   s.flowerVaseStatus = 3;

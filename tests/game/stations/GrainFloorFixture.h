@@ -50,12 +50,13 @@ class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
   void processOrder(ov::GameObject* item) override {
     if (!isOnSeat) return;
     received.push_back(item->name);
-    bill += orchava::GrainPriceController::instance->getPrice(item->name, item);
+    const orchava::GrainParts& parts = orchava::grainParts(this);
+    bill += parts.prices->getPrice(item->name, item);
     ov::Ref<ov::GameObject> place = item;
+    ov::Ref<orchava::GrainProductController> hub = parts.hub;
     std::string code = item->name;
-    ov::Invoke::after(this, "release", 0.5f, [place, code] {
-      if (place && orchava::GrainProductController::instance)
-        orchava::GrainProductController::instance->givenProductComplete(place.get(), code);
+    ov::Invoke::after(this, "release", 0.5f, [place, hub, code] {
+      if (place && hub) hub->givenProductComplete(place.get(), code);
     });
   }
 };
@@ -93,10 +94,7 @@ class GrainFloor : public ::testing::Test {
   orchava::GrainPopcornMachine* popcorn = nullptr;
   orchava::BreadMaker* bread = nullptr;
 
-  void TearDown() override {
-    app.reset();
-    orchava::grainSides() = orchava::GrainSides{};
-  }
+  void TearDown() override { app.reset(); }
 
   // Loads the Grain scene at main level 13 with every row open; `rows` runs more SQL first.
   void enter(const std::string& rows = "") {
@@ -108,18 +106,20 @@ class GrainFloor : public ::testing::Test {
       if (!rows.empty()) db->exec(rows);
     }
     app->load(orchava::kGrainScene);
-    orchava::grainSides().tutorial = rec;
-    orchava::grainSides().level = rec;
-    app->frames(2);
     m = orchava::GrainShopGameManager::instance;
     ASSERT_TRUE(m);
+    orchava::GrainParts* parts = spies::partsOf<orchava::GrainParts>(m);
+    ASSERT_TRUE(parts);
+    parts->tutorial = rec;
+    parts->level = rec;
+    app->frames(2);
     spies::stationHostOf(m).playToast = [this](const std::string& t) { toasts.push_back(t); };
-    hub = orchava::GrainProductController::instance;
-    prices = orchava::GrainPriceController::instance;
-    oil = orchava::OilMachine::instace;
-    coffee = orchava::GrainCoffeeMachine::instace;
-    popcorn = orchava::GrainPopcornMachine::instance;
-    bread = orchava::BreadMaker::instace;
+    hub = parts->hub.get();
+    prices = parts->prices.get();
+    oil = parts->oilMachine.get();
+    coffee = parts->coffeeMachine.get();
+    popcorn = parts->popcornMachine.get();
+    bread = parts->breadMaker.get();
     ASSERT_TRUE(m && hub && prices && oil && coffee && popcorn && bread);
   }
 

@@ -173,7 +173,7 @@ TEST_F(GrainFloor, PricesAndPicturesFollowTheUnlockedStates) {
   prices->setPrice("TPlacing", 9, 0);
   EXPECT_EQ(prices->getPrice("TPlacing", nullptr), 0);
 
-  GrainSpriteController* s = GrainSpriteController::instance;
+  GrainSpriteController* s = grainParts(m).sprites.get();
   EXPECT_EQ(s->pictureName("SOil"), "SOil0");
   EXPECT_EQ(s->pictureName("PMO"), "PMO1");
   EXPECT_EQ(s->pictureName("WSeeds"), "WSeeds");

@@ -126,7 +126,7 @@ TEST_F(GrainFloor, EachProductBearsItsCodeAsItsMemberSaysAndTakesTapsHalfASecond
     auto* p = mb.machine->products[0]->getComponent<GrainProduct>();
     EXPECT_EQ(p->gameObject()->name, mb.code);
     EXPECT_TRUE(p->takesTaps()) << mb.code;
-    EXPECT_EQ(pictureOf(p), GrainSpriteController::instance->pictureName(mb.code));
+    EXPECT_EQ(pictureOf(p), grainParts(m).sprites->pictureName(mb.code));
   }
   // The shared popcorn visuals are open again, and the popcorn ready pointer was asked for.
   EXPECT_EQ(popcorn->machineBody->spriteName(), "PMO1");
