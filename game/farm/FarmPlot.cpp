@@ -332,19 +332,8 @@ ov::Routine FarmPlot::ShowCropText(std::string info, float rise, float delay, ov
   co_await ov::seconds(delay);
   PlotFarmSide* s = farmSide();
   ov::GameObject* canvas = s ? s->farmCanvas() : nullptr;
-  if (!floatingText || !canvas) co_return;
-  ov::GameObject* label = floatingText(canvas);
-  if (!label) co_return;
-  if (ov::Text* t = label->getComponentInChildren<ov::Text>(true)) {
-    t->text = info;
-    t->color = color;
-  }
   // At the plot, inside the canvas.
-  label->setPosition(gameObject()->position());
-  label->localScale = ov::Vec3::one();
-  if (auto* rt = label->getComponent<ov::RectTransform>())
-    ov::Tween::moveAnchoredY(rt, rt->anchoredPosition().y + rise, 1.0f);
-  ov::destroy(label, 1.2f);
+  if (canvas) showYieldText(*look, canvas, gameObject()->position(), info, color, rise);
 }
 
 void FarmPlot::shakeTree() { ov::Tween::shakePosition(gameObject(), {0.2f, 0.2f, 0}, 1.0f); }

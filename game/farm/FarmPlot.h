@@ -8,6 +8,7 @@
 // FarmPlot is the one plot; Grain, Flower and Fruit are its names in the three shops, over their
 // rows of PlotKind.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/input/Events.h"
+#include "game/farm/FarmLook.h"
 #include "game/farm/PlotTimer.h"
 
 namespace ov {
@@ -60,8 +62,8 @@ class FarmPlot : public ov::Component, public ov::WorldPointerHandler {
   bool isTopField = false;
   ov::Vec3 popUpOffset;
   ov::Ref<PlotFarmSide> side;
-  // Scene template of the floating yield text ("CropText2"), made on the farm canvas.
-  std::function<ov::GameObject*(ov::GameObject* canvas)> floatingText;
+  // The farm's look: the floating yield text, made on the farm canvas.
+  std::shared_ptr<FarmLook> look = std::make_shared<NoFarmLook>();
 
   // --- engine calls ---
   void start() override;

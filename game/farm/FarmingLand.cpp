@@ -340,8 +340,7 @@ void FarmingLand::hideSickelPopUp() {
 }
 
 void FarmingLand::copySowingEffect() {
-  if (!sowingEffect) return;
-  if (ov::GameObject* fx = sowingEffect(gameObject())) {
+  if (ov::GameObject* fx = look->sowingEffect(gameObject())) {
     fx->localPosition = {};
     ov::destroy(fx, 2.0f);
   }
@@ -391,20 +390,9 @@ void FarmingLand::cuttingTheCrop() {
 
 ov::Routine FarmingLand::ShowCropText(std::string info, float rise, float delay, float r, float g, float b, float a) {
   co_await ov::seconds(delay);
-  if (!floatingText) co_return;
   Gamemanager* m = farm::vegManager();
   ov::GameObject* canvas = m ? m->farmCanvas.get() : nullptr;
-  ov::GameObject* label = floatingText(canvas ? canvas : gameObject());
-  if (!label) co_return;
-  if (ov::Text* t = label->getComponentInChildren<ov::Text>(true)) {
-    t->text = info;
-    t->color = ov::Color(r, g, b, a);
-  }
-  label->setPosition(gameObject()->position());
-  label->localScale = ov::Vec3::one();
-  if (auto* rt = label->getComponent<ov::RectTransform>())
-    ov::Tween::moveAnchoredY(rt, rt->anchoredPosition().y + rise, 1.0f);
-  ov::destroy(label, 1.2f);
+  showYieldText(*look, canvas ? canvas : gameObject(), gameObject()->position(), info, ov::Color(r, g, b, a), rise);
 }
 
 void FarmingLand::playCuttingParticles() {

@@ -10,6 +10,7 @@
 // back the crop its saved row holds when the scene loads, so a growing or ready crop survives
 // leaving and re-entering the shop.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Routine.h"
 #include "engine/input/Events.h"
 #include "engine/render/Sprite.h"
+#include "game/farm/FarmLook.h"
 #include "game/farm/PlotTimer.h"
 
 namespace ov {
@@ -64,9 +66,9 @@ class FarmingLand : public ov::Component, public ov::WorldPointerHandler {
   double tsp = 0;  // seconds remaining, refreshed each growth step
   ov::Ref<ov::SpriteRenderer> spriteRenderer;
   ov::Ref<ov::BoxCollider2D> boxCollider2D;
-  // Scene templates: the effect copied onto the field at sowing and at harvest, and the
+  // The farm's look: the effect copied onto the field at sowing and at harvest, and the
   // floating text of the yields.
-  std::function<ov::GameObject*(ov::GameObject* parent)> sowingEffect, floatingText;
+  std::shared_ptr<FarmLook> look = std::make_shared<NoFarmLook>();
   bool isTopField = false;
   ov::Ref<ov::GameObject> UnlockLandHandIndicator;
 

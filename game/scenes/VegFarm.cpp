@@ -130,12 +130,17 @@ GameObject* buildLandAnimations(Farm& f) {
   return anims;
 }
 
-// The effect copied onto a field at sowing and at harvest: a burst of soil.
-GameObject* sowingEffect(GameObject* parent) {
-  ParticleEffect* p = farmkit::burst("SowingEffect", parent, 16, 5, 0.6f, Color::rgb8(161, 136, 127), 20);
-  p->play();
-  return p->gameObject();
-}
+// The Veg fields' look: the yield text "CropText", and a burst of soil copied onto a field at
+// sowing and at harvest.
+class VegFarmLook final : public FarmLook {
+ public:
+  GameObject* floatingText(GameObject* canvas) override { return farmkit::floatingText(canvas, "CropText"); }
+  GameObject* sowingEffect(GameObject* field) override {
+    ParticleEffect* p = farmkit::burst("SowingEffect", field, 16, 5, 0.6f, Color::rgb8(161, 136, 127), 20);
+    p->play();
+    return p->gameObject();
+  }
+};
 
 GameObject* buildField(Farm& f, GameObject* fields, int i, const SpriteRef& locked, const SpriteRef& soil) {
   GameObject* go = GameObject::create("Field" + std::to_string(i + 1), fields);
@@ -149,8 +154,7 @@ GameObject* buildField(Farm& f, GameObject* fields, int i, const SpriteRef& lock
   auto* land = go->addComponent<FarmingLand>();
   land->unlockLandSprite = soil;
   land->isTopField = i < 3;
-  land->sowingEffect = sowingEffect;
-  land->floatingText = [](GameObject* canvas) { return farmkit::floatingText(canvas, "CropText"); };
+  land->look = std::make_shared<VegFarmLook>();
   land->db = f.database;
 
   // Children by position: 0 a decoration, 1 the two cutting animations, 2 the collected crop.
