@@ -17,14 +17,11 @@ struct PlotTable {
   const char* nameColumn;
 };
 
-// In shop-number order; the Veg and Fruit shops and any other number keep trees.
-constexpr PlotTable kTables[] = {{"Trees", "TreeName"},
-                                 {"Animals", "AnimalName"},
-                                 {"Trees", "TreeName"},
-                                 {"Flowers", "FlowerName"},
-                                 {"Grains", "GrainName"}};
-
-PlotTable tableOf(int shop) { return shopEntry(kTables, shop, kTables[0]); }
+// The shop's plot table, from its row of the database managers' table.
+PlotTable tableOf(int shop) {
+  const LaterShopRow& row = laterShopRow(shop);
+  return {row.plotTable, row.plotNameColumn};
+}
 
 }  // namespace
 
@@ -41,19 +38,11 @@ int ShopFilePlotStore::currentPlayingLevel() const {
   return r ? r->currentPlayingLevel : 0;
 }
 
+// The shop file's opening load has read them (its plot step), before any plot starts.
 std::vector<FarmPlotRow> ShopFilePlotStore::openPlots() {
   std::vector<FarmPlotRow> rows;
-  ov::sql::Database* c = db_ ? db_->connection() : nullptr;
-  if (!c) return rows;
-  PlotTable t = tableOf(kind_->shop);
-  try {
-    auto st = c->prepare(std::string("SELECT ") + t.nameColumn + ",Id,Status,TargetDate FROM " + t.table +
-                         " WHERE Unlock=1");
-    while (st.step())
-      rows.push_back({st.getText(0), st.getInt(1), st.getInt(2), st.isNull(3) ? std::string() : st.getText(3)});
-  } catch (const std::exception& e) {
-    ov::Debug::logError(ov::cat("The ", t.table, " rows could not be read: ", e.what()));
-  }
+  if (const LaterShopDBMS* r = levels_.get())
+    for (const PlotRow& p : r->openPlots) rows.push_back({p.name, p.id, p.status, p.targetDate});
   return rows;
 }
 

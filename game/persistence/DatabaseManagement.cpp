@@ -173,36 +173,20 @@ void DatabaseManagement::fetchSeedsGrowDetails() {
 }
 
 void DatabaseManagement::fetchOrderDetails() {
-  forEachRow(conn().fetchFromDatabase(table("OrderManagementTable"),
-                                      {"PatienceTime", "NoOfProducts", "Product1", "Product2", "Product3"},
-                                      is("LevelNo", currentPlayingLevel)),
-             [&](Statement& r) {
-               customerPatienceTime.push_back(r.getInt(0));
-               customerNoOfProducts.push_back(r.getInt(1));
-               for (int i = 2; i <= 4; ++i) customerProductsOrderId.push_back(r.getText(i));
-             });
-  std::erase(customerProductsOrderId, std::string("N"));
+  shopdb::fetchOrderRows(conn(), currentPlayingLevel, customerPatienceTime, customerNoOfProducts,
+                         customerProductsOrderId);
 }
 
 void DatabaseManagement::fetchItemsStatus() {
-  forEachRow(conn().fetchFromDatabase(table("UpgradeItems"), {"ItemName", "Status"}), [&](Statement& r) {
-    allItemsNames.push_back(r.getText(0));
-    allItemsStatus.push_back(r.getInt(1));
-  });
+  shopdb::fetchItemStates(conn(), "UpgradeItems", allItemsNames, allItemsStatus);
 }
 
 void DatabaseManagement::fetchItemsPrice() {
-  for (std::size_t i = 0; i < allItemsNames.size() && i < allItemsStatus.size(); ++i) {
-    const std::string& name = allItemsNames[i];
-    int state = allItemsStatus[i];
-    forEachRow(conn().fetch2FromDatabase(table("UpgradeItemsDetails"), {"Price"}, is("ItemName", name),
-                                         is("Status", state)),
-               [&](Statement& r) {
-                 int price = r.getInt(0);
-                 allItemsPrice.push_back(price);
-                 use(roles.prices).assaignItemsPrice(name, price, state);
-               });
-  }
+  shopdb::forEachItemPrice(conn(), "UpgradeItemsDetails", allItemsNames, allItemsStatus,
+                           [&](const std::string& name, int price, int state) {
+                             allItemsPrice.push_back(price);
+                             use(roles.prices).assaignItemsPrice(name, price, state);
+                           });
 }
 
 void DatabaseManagement::unlockItems() {

@@ -180,6 +180,7 @@ void LaterShopDBMS::fetchCurrentValues() {
 }
 
 void LaterShopDBMS::fetchPlotDetails() {
+  openPlots.clear();
   forEachRow(conn().fetchFromDatabase(table(row_->plotTable), {row_->plotNameColumn, "Id", "Status", "TargetDate"},
                                       is("Unlock", 1)),
              [&](Statement& r) { openPlots.push_back({r.getText(0), r.getInt(1), r.getInt(2), r.getText(3)}); });
@@ -227,15 +228,8 @@ std::string LaterShopDBMS::ReplaceFirstOccurrence(const std::string& source, con
 }
 
 void LaterShopDBMS::fetchOrderDetails() {
-  forEachRow(orderConn().fetchFromDatabase(table("OrderManagementTable"),
-                                           {"PatienceTime", "NoOfProducts", "Product1", "Product2", "Product3"},
-                                           is("LevelNo", currentPlayingLevel)),
-             [&](Statement& r) {
-               customerPatienceTime.push_back(r.getInt(0));
-               customerNoOfProducts.push_back(r.getInt(1));
-               for (int i = 2; i <= 4; ++i) customerProductsOrderId.push_back(r.getText(i));
-             });
-  std::erase(customerProductsOrderId, std::string("N"));
+  shopdb::fetchOrderRows(orderConn(), currentPlayingLevel, customerPatienceTime, customerNoOfProducts,
+                         customerProductsOrderId);
   if (!row_->bouquetRewrite) return;
   for (std::string& code : customerProductsOrderId)
     if (std::string changed = ReplaceFirstOccurrence(code, "Bokeh", "BO"); !changed.empty()) code = changed;
@@ -254,19 +248,12 @@ void LaterShopDBMS::unlockTableItems() {
 }
 
 void LaterShopDBMS::fetchitemDetails() {
-  forEachRow(conn().fetchFromDatabase(table("Items"), {"ItemName", "Status"}), [&](Statement& r) {
-    itemNames.push_back(r.getText(0));
-    itemStatus.push_back(r.getInt(1));
-  });
+  shopdb::fetchItemStates(conn(), "Items", itemNames, itemStatus);
 }
 
 void LaterShopDBMS::setPrice() {
-  for (std::size_t i = 0; i < itemNames.size() && i < itemStatus.size(); ++i) {
-    const std::string& code = itemNames[i];
-    int state = itemStatus[i];
-    forEachRow(conn().fetch2FromDatabase(table("ItemDetails"), {"Price"}, is("ItemName", code), is("Status", state)),
-               [&](Statement& r) { stations->setPrice(code, r.getInt(0), state); });
-  }
+  shopdb::forEachItemPrice(conn(), "ItemDetails", itemNames, itemStatus,
+                           [&](const std::string& code, int price, int state) { stations->setPrice(code, price, state); });
 }
 
 void LaterShopDBMS::fetchMachineDetails() {

@@ -40,6 +40,38 @@ void fetchLevelDetails(ConnectDBBase& db, int level, int& time, int& target, int
              });
 }
 
+void fetchOrderRows(ConnectDBBase& db, int level, std::vector<int>& patience, std::vector<int>& counts,
+                    std::vector<std::string>& codes) {
+  forEachRow(db.fetchFromDatabase(table("OrderManagementTable"),
+                                  {"PatienceTime", "NoOfProducts", "Product1", "Product2", "Product3"},
+                                  is("LevelNo", level)),
+             [&](ov::sql::Statement& r) {
+               patience.push_back(r.getInt(0));
+               counts.push_back(r.getInt(1));
+               for (int i = 2; i <= 4; ++i) codes.push_back(r.getText(i));
+             });
+  std::erase(codes, std::string("N"));
+}
+
+void fetchItemStates(ConnectDBBase& db, const std::string& tableName, std::vector<std::string>& names,
+                     std::vector<int>& states, const std::string& condition) {
+  forEachRow(db.fetchFromDatabase(table(tableName), {"ItemName", "Status"}, condition), [&](ov::sql::Statement& r) {
+    names.push_back(r.getText(0));
+    states.push_back(r.getInt(1));
+  });
+}
+
+void forEachItemPrice(ConnectDBBase& db, const std::string& priceTable, const std::vector<std::string>& names,
+                      const std::vector<int>& states,
+                      const std::function<void(const std::string& name, int price, int state)>& found) {
+  for (std::size_t i = 0; i < names.size() && i < states.size(); ++i) {
+    const std::string& name = names[i];
+    int state = states[i];
+    forEachRow(db.fetch2FromDatabase(table(priceTable), {"Price"}, is("ItemName", name), is("Status", state)),
+               [&](ov::sql::Statement& r) { found(name, r.getInt(0), state); });
+  }
+}
+
 std::pair<int, int> upgradeCost(ConnectDBBase& db, const std::string& item, int state, const std::string& costTable) {
   std::pair<int, int> cost{0, 0};
   forEachRow(db.fetch2FromDatabase(table(costTable), {"Coins", "Gems"}, is("ItemName", item),

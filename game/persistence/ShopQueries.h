@@ -6,8 +6,10 @@
 // Reading convention: every matching row is stepped and a one-value read assigns on every row,
 // so with several rows the last one wins; with none the caller's starting value stays. Reads
 // let SQLite's errors through (ov::sql::Error); writes answer 1 (done) or 0 (failed).
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/Sqlite.h"
 
@@ -33,6 +35,19 @@ void fetchMainTable(ConnectDBBase& db, int& levels, int& coins, int& gems);
 void fetchCurrentLevel(ConnectDBBase& db, int& level);
 // SELECT LevelTime,TargetCoins,NoOfCus FROM'LevelTable'WHERE LevelNo={level}
 void fetchLevelDetails(ConnectDBBase& db, int level, int& time, int& target, int& customers);
+// SELECT PatienceTime,NoOfProducts,Product1,Product2,Product3 FROM'OrderManagementTable'WHERE
+// LevelNo={level}: each row's patience and product count appended, and its three codes in row
+// order; then every "N" (no product) is taken out of the codes.
+void fetchOrderRows(ConnectDBBase& db, int level, std::vector<int>& patience, std::vector<int>& counts,
+                    std::vector<std::string>& codes);
+// SELECT ItemName,Status FROM'{table}'{condition}: each row's name and state appended.
+void fetchItemStates(ConnectDBBase& db, const std::string& tableName, std::vector<std::string>& names,
+                     std::vector<int>& states, const std::string& condition = "");
+// For each name and state in list order, SELECT Price FROM'{priceTable}'WHERE ItemName='{name}' AND
+// Status={state}; each row found is handed to `found` (name, price, state).
+void forEachItemPrice(ConnectDBBase& db, const std::string& priceTable, const std::vector<std::string>& names,
+                      const std::vector<int>& states,
+                      const std::function<void(const std::string& name, int price, int state)>& found);
 // SELECT Coins,Gems FROM'UpgradeItemsDetails'WHERE ItemName='{item}' AND Status={state} (the later
 // shops keep their costs in 'ItemDetails'); 0 and 0 without a row.
 std::pair<int, int> upgradeCost(ConnectDBBase& db, const std::string& item, int state,
