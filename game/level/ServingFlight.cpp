@@ -210,6 +210,11 @@ void ServingFlight::returnToPool(GameObject* item) {
 void ServingFlight::acceptOrder(GameObject* cus, GameObject* givenProduct) {
   LevelManagerCore* m = manager();
   if (!m) return;
+  // The customer or station aimed at has gone while the item flew: nobody takes it.
+  if (!ov::alive(cus)) {
+    if (ReturningItem* r = returningOn(givenProduct)) r->returnToPlace();
+    return;
+  }
   if (ServableCustomer* customer = customerOf(cus, m->shopNumber())) {
     if (customer->takesItem(givenProduct)) {
       customer->processOrder(givenProduct);

@@ -88,6 +88,15 @@ class ShopContext : public shell::SceneRoles {
   std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
 };
 
+// The station parts of the scene an object is in as a shop's own set (FlowerParts, GrainParts);
+// outside such a scene the set with every part absent.
+template <class Parts>
+const Parts& stationParts(const ov::GameObject* go) {
+  static const Parts kNone;
+  auto* parts = dynamic_cast<const Parts*>(ShopContext::seamsOf(go).parts);
+  return parts ? *parts : kNone;
+}
+
 // The bound role, or its null implementation (reported in the log once per role) when unbound.
 LevelHost& use(LevelHost* s);
 UnlockSchedule& use(UnlockSchedule* s);

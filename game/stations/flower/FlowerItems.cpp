@@ -108,6 +108,12 @@ void FlowerServable::setImage() {
   clearSpriteImage();
 }
 
+void FlowerServable::returnToPlace() {
+  if (ov::Image* s = spriteImage.get()) s->sprite = spr;
+  setTakesTaps(true);
+  ResetItemInProcessing();
+}
+
 bool FlowerServable::fly(ov::GameObject* target) {
   FlowerShopGameManager* m = manager();
   ServingFlight* f = m ? m->getComponent<ServingFlight>() : nullptr;

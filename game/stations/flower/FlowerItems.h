@@ -34,7 +34,10 @@ struct FlowerServeRow {
 };
 const FlowerServeRow& flowerServeRow(const std::string& kind);
 
-class FlowerServable : public ServableItem, public InProcessGuard, public ov::IPointerDownHandler {
+class FlowerServable : public ServableItem,
+                       public InProcessGuard,
+                       public ReturningItem,
+                       public ov::IPointerDownHandler {
  public:
   static constexpr ServablePolicy kPolicy{.captureOnFirstTap = false, .repeatSingleTapOnClose = false, .codeIsName = true,
                                              .shakeClearsGuard = false};
@@ -56,6 +59,9 @@ class FlowerServable : public ServableItem, public InProcessGuard, public ov::IP
   bool serveItem();
   // The flying picture is taken and the station shows the empty picture.
   void setImage();
+  // A flight that found its customer gone or no longer seated: the station shows its item again,
+  // takes taps and is out of process, so it can be served to someone else.
+  void returnToPlace() override;
   const FlowerServeRow& row() const { return *row_; }
 
  protected:

@@ -20,11 +20,7 @@ bool foundAfterFirst(const std::string& name, const char* style) {
 }
 }  // namespace
 
-const FlowerParts& flowerParts(const ov::GameObject* go) {
-  static const FlowerParts kNone;
-  auto* parts = dynamic_cast<const FlowerParts*>(ShopContext::seamsOf(go).parts);
-  return parts ? *parts : kNone;
-}
+const FlowerParts& flowerParts(const ov::GameObject* go) { return stationParts<FlowerParts>(go); }
 
 int flowerIndex(const std::string& code) {
   for (int i = 0; i < 4; ++i)

@@ -11,11 +11,7 @@ void NoGrainStoragePopUp::storageErrorPopUp() {
   ov::Debug::log("The Grain storage-full popup is not built: a harvest that does not fit is refused");
 }
 
-const GrainParts& grainParts(const ov::GameObject* go) {
-  static const GrainParts kNone;
-  auto* parts = dynamic_cast<const GrainParts*>(ShopContext::seamsOf(go).parts);
-  return parts ? *parts : kNone;
-}
+const GrainParts& grainParts(const ov::GameObject* go) { return stationParts<GrainParts>(go); }
 
 GrainTutorial& grainTutorial(const ov::Component* c) { return *grainParts(c).tutorial; }
 

@@ -1,5 +1,8 @@
 // The Flower serving protocol over its five item classes: taps, double taps into the dustbin,
 // the customer chosen, the endless card station and the bouquet maker's slots.
+#include <functional>
+#include <string>
+
 #include "engine/core/Time.h"
 #include "game/stations/FlowerFloorFixture.h"
 
@@ -55,6 +58,70 @@ TEST_F(FlowerServing, TapsServeAWantedFlowerAndThrowAnUnwantedOneAway) {
       EXPECT_FALSE(item(rose)->takesTaps());
     }
   }
+}
+
+// An item whose customer walks off, or is gone, while the item flies comes back to its station:
+// picture, taps and guard, so the station serves the next customer instead of staying in
+// process for the rest of the level.
+TEST_F(FlowerServing, AnItemWhoseCustomerLeavesMidFlightComesBackToItsStation) {
+  shopFile("UPDATE CurrentTable SET MainLevel=16, CurrentLevel=16");
+  for (const char* row : {"Bokeh", "BokehPlace", "FlowerVaseBokeh", "FlowerVaseBokehPlace", "GiftCard"}) open(row, 1);
+  struct Case {
+    const char* what;
+    std::function<ov::GameObject*()> item;
+  };
+  const Case cases[] = {
+      {"a flower on a table plate", [this] {
+         tap(basketOf("RFlower"));
+         return plate(0);
+       }},
+      {"a paper bouquet", [this] {
+         hub->createBokeh("Bokeh");
+         auto* b = hub->totalBokehs[0]->getComponent<FlowerBokeh>();
+         b->makeBokeh("WFlower");
+         app.runFor(1.0);
+         return b->gameObject();
+       }},
+      {"a vase bouquet", [this] {
+         hub->creatFlowerVaseBokeh("FlowerVase");
+         auto* v = hub->totalFlowerVaseBokehs[0]->getComponent<FlowerVaseBokeh>();
+         v->makeBokeh("YFlower");
+         app.runFor(1.0);
+         return v->gameObject();
+       }},
+      {"a card", [this] { return app.find(GiftCard::kCode); }},
+      {"a maker's bouquet", [this] {
+         app.runFor(0.5);
+         return maker->slots[0].get();
+       }},
+  };
+  for (const Case& c : cases)
+    for (bool gone : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (gone ? ", customer gone" : ", customer walked off"));
+      enter();
+      startLevel();
+      ov::GameObject* go = c.item();
+      ASSERT_NE(go, nullptr);
+      auto shown = [&] { return item(go)->spriteImage ? item(go)->spriteImage->spriteName() : std::string(); };
+      const std::string code = go->name, look = shown();
+      ASSERT_TRUE(item(go)->takesTaps());
+      auto* leaving = customer("Leaving", {code});
+      tap(go);
+      ASSERT_EQ(leaving->reserved.size(), 1u);
+      ASSERT_TRUE(item(go)->isItemInProcessing());
+      if (gone) ov::destroy(leaving->gameObject());
+      else leaving->isOnSeat = false;
+      app.runFor(1.0);
+      EXPECT_FALSE(item(go)->isItemInProcessing());
+      EXPECT_TRUE(item(go)->takesTaps());
+      EXPECT_EQ(go->name, code);
+      EXPECT_EQ(shown(), look);
+      EXPECT_FALSE(look.empty());
+      // The station serves the next customer who wants it.
+      auto* next = customer("Next", {code});
+      tap(go);
+      EXPECT_EQ(next->reserved.size(), 1u);
+    }
 }
 
 TEST_F(FlowerServing, TheEarliestSeatedCustomerGetsTheItem) {
