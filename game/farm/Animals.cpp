@@ -48,22 +48,11 @@ void toastOnFarm(const PlotFarmSide* s, const std::string& msg) {
   GameEvents::instance->ShowToast(msg);
 }
 
-ov::Routine cropText(ov::Ref<PlotFarmSide> s, ov::Vec3 from, std::function<ov::GameObject*(ov::GameObject*)> make,
-                     std::string info, float rise, float delay, ov::Color color) {
+ov::Routine cropText(ov::Ref<PlotFarmSide> s, ov::Vec3 from, std::shared_ptr<FarmLook> look, std::string info,
+                     float rise, float delay, ov::Color color) {
   co_await ov::seconds(delay);
   ov::GameObject* canvas = s ? s->farmCanvas() : nullptr;
-  if (!make || !canvas) co_return;
-  ov::GameObject* label = make(canvas);
-  if (!label) co_return;
-  if (ov::Text* t = label->getComponentInChildren<ov::Text>(true)) {
-    t->text = info;
-    t->color = color;
-  }
-  label->setPosition(from);
-  label->localScale = ov::Vec3::one();
-  if (auto* rt = label->getComponent<ov::RectTransform>())
-    ov::Tween::moveAnchoredY(rt, rt->anchoredPosition().y + rise, 1.0f);
-  ov::destroy(label, 1.2f);
+  if (look && canvas) showYieldText(*look, canvas, from, info, color, rise);
 }
 
 }  // namespace animalfarm
@@ -274,7 +263,7 @@ void Animal::collectProduct() {
   farm::HarvestTake take = farm::boosterHarvest(
       doubleCrop, kYield, [&] { return hub && hub->collectProduct(kind, kYield); },
       [&](const std::string& info, float rise, float delay, ov::Color color) {
-        startRoutine(animalfarm::cropText(sideRef, at, floatingText, info, rise, delay, color));
+        startRoutine(animalfarm::cropText(sideRef, at, look, info, rise, delay, color));
       });
   if (doubleCrop) ov::setShown(extraCropBooster, false);
   if (!take.taken) return;

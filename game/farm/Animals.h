@@ -10,6 +10,7 @@
 // animals, hands out pen slots to walkers and points the farm's hint at the next task. Fence
 // is a pen's tap area, which opens the popup of the pen's animal that needs the player.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "engine/input/Events.h"
 #include "engine/motion/Tween.h"
+#include "game/farm/FarmLook.h"
 #include "game/farm/PlotSeams.h"
 #include "game/farm/PlotTimer.h"
 #include "game/level/Seams.h"
@@ -65,8 +67,8 @@ class Animal : public ov::Component, public ov::WorldPointerHandler {
   // The y rotation the picture faces by: 0 right, 180 left (the turn of the walk).
   float facing = 0;
   ov::Ref<PlotFarmSide> side;
-  // Scene template of the floating yield text ("CropText2"), made on the farm canvas.
-  std::function<ov::GameObject*(ov::GameObject* canvas)> floatingText;
+  // The farm's look: the floating yield text, made on the farm canvas.
+  std::shared_ptr<FarmLook> look = std::make_shared<NoFarmLook>();
 
   // --- engine calls ---
   void start() override;
@@ -204,8 +206,8 @@ ov::GameObject* placeStatusBar(PlotFarmSide* s, const PlotTimer& timer, int grow
 // The native toast, only while the farm view is shown.
 void toastOnFarm(const PlotFarmSide* s, const std::string& msg);
 // A floating yield text, rising from a point of the farm on its canvas.
-ov::Routine cropText(ov::Ref<PlotFarmSide> s, ov::Vec3 from, std::function<ov::GameObject*(ov::GameObject*)> make,
-                     std::string info, float rise, float delay, ov::Color color);
+ov::Routine cropText(ov::Ref<PlotFarmSide> s, ov::Vec3 from, std::shared_ptr<FarmLook> look, std::string info,
+                     float rise, float delay, ov::Color color);
 }  // namespace animalfarm
 
 }  // namespace orchava

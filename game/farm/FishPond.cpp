@@ -224,7 +224,7 @@ void FishPond::collectProduct() {
   farm::HarvestTake take = farm::boosterHarvest(
       doubleCrop, n, [&] { return hub && hub->collectProduct(tag, n); },
       [&](const std::string& info, float rise, float delay, ov::Color) {
-        startRoutine(animalfarm::cropText(sideRef, at, floatingText, info, rise, delay, kPondText));
+        startRoutine(animalfarm::cropText(sideRef, at, look, info, rise, delay, kPondText));
       });
   if (!take.taken) return;
   ov::Prefs::setInt(kFedKey, 0);

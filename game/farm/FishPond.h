@@ -8,6 +8,7 @@
 // JumpFish is one of the pond's decorative jumping fish: shown by the pond, it jumps, splashes
 // and puts itself back into the pond's pool.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/input/Events.h"
+#include "game/farm/FarmLook.h"
 #include "game/farm/PlotTimer.h"
 
 namespace orchava {
@@ -51,7 +53,8 @@ class FishPond : public ov::Component, public ov::WorldPointerHandler, public ov
   bool isTouchStart = false;
   ov::Vec3 popUpOffset;
   ov::Ref<PlotFarmSide> side;
-  std::function<ov::GameObject*(ov::GameObject* canvas)> floatingText;
+  // The farm's look: the floating yield text, made on the farm canvas.
+  std::shared_ptr<FarmLook> look = std::make_shared<NoFarmLook>();
 
   // --- engine calls ---
   void start() override;

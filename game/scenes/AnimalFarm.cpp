@@ -199,7 +199,7 @@ void buildPen(Build& b, const Pen& pen) {
     animal->extraCropBooster = boost->gameObject();
     animal->animalAnimator = anim;
     animal->side = b.side;
-    animal->floatingText = [](GameObject* canvas) { return farmkit::floatingText(canvas, "CropText2"); };
+    animal->look = std::make_shared<farmkit::PlotFarmLook>();
     a->setActive(false);
     list->push_back(a);
   }
@@ -244,7 +244,7 @@ void buildPond(Build& b) {
   pond->fishPondanimator = anim;
   pond->side = b.side;
   pond->myMainCamera = b.side->manager ? b.side->manager->mainCamera : Ref<GameObject>();
-  pond->floatingText = [](GameObject* canvas) { return farmkit::floatingText(canvas, "CropText2"); };
+  pond->look = std::make_shared<farmkit::PlotFarmLook>();
   SpriteRenderer* mark = worldSprite("Indicator", go, Sprites::emoji("\xE2\x9D\x97"), {0.8f, 0.8f}, {0, 1.5f, 0}, -15);
   mark->gameObject()->setActive(false);
   pond->indicator = mark->gameObject();

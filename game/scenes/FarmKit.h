@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/farm/FarmLook.h"
 
 namespace ov {
 class Image;
@@ -30,6 +31,12 @@ ov::SpriteRenderer* worldSprite(const std::string& name, ov::GameObject* parent,
 ov::Image* card(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos = {});
 // The floating yield text ("+2"), on the farm view's canvas.
 ov::GameObject* floatingText(ov::GameObject* canvas, const std::string& name);
+// The later farms' look (plots, animals, the pond): the yield text "CropText2", no sowing effect.
+class PlotFarmLook final : public FarmLook {
+ public:
+  ov::GameObject* floatingText(ov::GameObject* canvas) override { return farmkit::floatingText(canvas, "CropText2"); }
+  ov::GameObject* sowingEffect(ov::GameObject*) override { return nullptr; }
+};
 // A burst of particles (soil at sowing, sparks at a harvest), fading from its colour.
 ov::ParticleEffect* burst(const std::string& name, ov::GameObject* parent, int count, float gravity, float lifetime,
                           ov::Color color, int order);

@@ -37,13 +37,6 @@ using farmkit::kViewH;
 using farmkit::kViewW;
 using farmkit::worldSprite;
 
-// The later shops' plots' look: the yield text "CropText2"; a plot is sown without an effect.
-class PlotFarmLook final : public FarmLook {
- public:
-  GameObject* floatingText(GameObject* canvas) override { return farmkit::floatingText(canvas, "CropText2"); }
-  GameObject* sowingEffect(GameObject*) override { return nullptr; }
-};
-
 constexpr Color kLockTile = Color::rgb8(96, 125, 60);
 
 ParticleEffect* blastEffect(GameObject* parent) {
@@ -128,7 +121,7 @@ GameObject* buildPlot(Build& b, GameObject* plots, const std::string& code, int 
   plot->rowId = id;
   plot->isTopField = pos.y >= b.layout->rows.front();
   plot->side = b.side;
-  plot->look = std::make_shared<PlotFarmLook>();
+  plot->look = std::make_shared<farmkit::PlotFarmLook>();
   plot->extraCropBooster = booster->gameObject();
   plot->unlockLand = lock;
   if (b.kind->codeFromName) plot->lockObject = lock;

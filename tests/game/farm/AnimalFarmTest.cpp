@@ -3,6 +3,7 @@
 // collecting tools.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Physics2D.h"
 #include "engine/storage/Prefs.h"
@@ -68,6 +69,10 @@ TEST(AnimalFarm, AnAnimalEatsOnlyItsFoodProducesAndIsCollectedIntoTheBasketHub) 
   cow->collectProduct();
   EXPECT_EQ(f.hub->taken["Cow"], 2);
   EXPECT_TRUE(cow->isEmpty);
+  f.app->runFor(0.3);
+  bool yieldShown = false;
+  for (ov::Text* t : f.side->farmCanvas()->getComponentsInChildren<ov::Text>(true)) yieldShown |= t->text == "+2";
+  EXPECT_TRUE(yieldShown) << "the farm's look raises the yield text";
   EXPECT_FALSE(cow->isPrepared);
   EXPECT_EQ(f.cropState(), CropCurrentState::COLLECTED);
   EXPECT_FALSE(ov::shown(f.side->displayCollectText));
