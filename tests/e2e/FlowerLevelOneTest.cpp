@@ -14,64 +14,27 @@
 
 #include "engine/storage/Sqlite.h"
 #include "support/TestApp.h"
+#include "E2eSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using e2e::at;
+using e2e::intAt;
+using e2e::plainText;
+using e2e::readJson;
+using e2e::runProgram;
 
 const std::string kReplay = std::string(ORCHAVA_SOURCE_DIR) + "/tests/e2e/flower-level-1.jsonl";
 
-int runProgram(const std::string& args) {
-  std::string cmd = std::string(ORCHAVA_PROGRAM) + " --headless " + args + " >/dev/null 2>&1";
-  int rc = std::system(cmd.c_str());
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
-
-json readJson(const std::string& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, false);
-}
-
-const json* at(const json& dump, const std::string& path) {
-  std::function<const json*(const json&, std::string)> walk = [&](const json& o, std::string rest) -> const json* {
-    std::size_t slash = rest.find('/');
-    std::string head = rest.substr(0, slash);
-    if (o.value("name", "") != head) return nullptr;
-    if (slash == std::string::npos) return &o;
-    for (const json& c : o["children"])
-      if (const json* f = walk(c, rest.substr(slash + 1))) return f;
-    return nullptr;
-  };
-  for (const json& r : dump["roots"])
-    if (const json* f = walk(r, path)) return f;
-  return nullptr;
-}
-
-std::string plainText(const json& dump, const std::string& path) {
-  const json* o = at(dump, path);
-  return o ? o->value("plainText", std::string("<no text>")) : "<missing " + path + ">";
-}
-
-int intAt(const std::string& file, const std::string& sql) {
-  ov::sql::Database db(file, false, true);
-  auto st = db.prepare(sql);
-  EXPECT_TRUE(st.step()) << sql;
-  return st.getInt(0);
-}
-
 int toInt(const std::string& s) { return std::atoi(s.c_str()); }
 
-class FlowerLevelOne : public ::testing::Test {
+class FlowerLevelOne : public e2e::FreshFolders {
  protected:
-  std::vector<std::string> dirs;
-  ~FlowerLevelOne() override {
-    for (const auto& d : dirs) fs::remove_all(d);
-  }
   // A fresh data folder, made by a first run, with only "FlowerShop" = 1 changed.
   std::string freshDir() {
-    std::string dir = ovtest::makeTempDir("orchava-e2e");
-    dirs.push_back(dir);
+    std::string dir = e2e::FreshFolders::freshDir();
     EXPECT_EQ(runProgram("--frames 5 --data-dir " + dir), 0);
     ov::sql::Database prefs(dir + "/prefs.sqlite", false, false);
     prefs.exec("INSERT OR REPLACE INTO prefs VALUES ('FlowerShop', 0, 1)");
