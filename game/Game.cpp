@@ -4,6 +4,7 @@
 #include "game/home/UiGamaManager.h"
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 
 namespace orchava {
 
@@ -11,11 +12,8 @@ void registerGame(ov::Engine& engine) {
   // Texts bound to a term follow the chosen language from the first frame.
   ov::Localization::install();
   engine.registerScene(kHomeScene, "Home", scenes::buildHome);
-  engine.registerScene(kVegScene, "Veg", scenes::buildVeg);
-  engine.registerScene(kAnimalScene, "Animal", scenes::buildAnimal);
-  engine.registerScene(kFruitScene, "Fruit", scenes::buildFruit);
-  engine.registerScene(kFlowerScene, "Flower", scenes::buildFlower);
-  engine.registerScene(kGrainScene, "Grain", scenes::buildGrain);
+  for (const scenes::ShopRow& shop : scenes::shopRows())
+    engine.registerScene(shop.number, shop.sceneName, shop.buildScene);
   engine.registerScene(kLoaderScene, "Loader", scenes::buildLoader);
   engine.registerTemplate("LevelButton", scenes::buildLevelButton);
   engine.registerTemplate("BonusGem", scenes::buildBonusGem);

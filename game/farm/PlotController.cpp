@@ -29,15 +29,6 @@ FruitController::~FruitController() {
   if (instance == this) instance = nullptr;
 }
 
-PlotController* addPlotController(ov::GameObject* go, int shop) {
-  switch (shop) {
-    case kGrainShop: return go->addComponent<GrainController>();
-    case kFlowerShop: return go->addComponent<FlowerController>();
-    case kFruitShop: return go->addComponent<FruitController>();
-    default: return nullptr;
-  }
-}
-
 FarmPlot* PlotController::plotOf(const ov::Ref<ov::GameObject>& go) {
   ov::GameObject* g = go.get();
   return g ? g->getComponent<FarmPlot>() : nullptr;

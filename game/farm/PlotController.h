@@ -105,7 +105,4 @@ class FruitController : public PlotController {
   void resumeFruitTime() { resumePlotTime(); }
 };
 
-// The plot manager of a shop (3, 4, 5) on a new object.
-PlotController* addPlotController(ov::GameObject* go, int shop);
-
 }  // namespace orchava

@@ -163,12 +163,9 @@ const PlotKind& animalPlots() {
 }
 
 const PlotKind* plotKindOf(int shop) {
-  switch (shop) {
-    case kGrainShop: return &grainPlots();
-    case kFlowerShop: return &flowerPlots();
-    case kFruitShop: return &fruitPlots();
-    default: return nullptr;
-  }
+  for (const PlotKind* k : {&grainPlots(), &flowerPlots(), &fruitPlots()})
+    if (k->shop == shop) return k;
+  return nullptr;
 }
 
 const DataHolder& plotTuning() { return farm::tuning(); }

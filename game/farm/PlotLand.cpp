@@ -43,15 +43,6 @@ FruitLand::~FruitLand() {
   if (instance == this) instance = nullptr;
 }
 
-PlotLand* addPlotLand(ov::GameObject* go, int shop) {
-  switch (shop) {
-    case kGrainShop: return go->addComponent<GrainLand>();
-    case kFlowerShop: return go->addComponent<FlowerLand>();
-    case kFruitShop: return go->addComponent<FruitLand>();
-    default: return nullptr;
-  }
-}
-
 void PlotLand::enableLock(const std::string& code) {
   for (std::size_t i = 0; i < kind_->codes.size(); ++i)
     if (kind_->codes[i].first == code)

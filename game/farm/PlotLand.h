@@ -97,8 +97,6 @@ class FruitLand : public PlotLand {
   ~FruitLand() override;
 };
 
-PlotLand* addPlotLand(ov::GameObject* go, int shop);
-
 // The open ground of a later farm.
 class Land : public ov::Component, public ov::WorldPointerHandler {
  public:

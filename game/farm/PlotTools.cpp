@@ -159,14 +159,4 @@ template class PlotTool<Fruit, PlotToolRole::Harvest>;
 template class PlotTool<Animal, PlotToolRole::Start>;
 template class PlotTool<Animal, PlotToolRole::Harvest>;
 
-FarmTool* addPlotTool(ov::GameObject* go, int shop, PlotToolRole role) {
-  bool start = role == PlotToolRole::Start;
-  switch (shop) {
-    case kGrainShop: return start ? static_cast<FarmTool*>(go->addComponent<GrainSeeds>()) : go->addComponent<GrainCollect>();
-    case kFlowerShop: return start ? static_cast<FarmTool*>(go->addComponent<FlowerSeeds>()) : go->addComponent<FlowerCollect>();
-    case kFruitShop: return start ? static_cast<FarmTool*>(go->addComponent<WaterPour>()) : go->addComponent<FruitCollect>();
-    default: return nullptr;
-  }
-}
-
 }  // namespace orchava

@@ -45,7 +45,4 @@ class FruitCollect : public PlotTool<Fruit, PlotToolRole::Harvest> {};
 class Feeding : public PlotTool<Animal, PlotToolRole::Start> {};
 class CollectProducts : public PlotTool<Animal, PlotToolRole::Harvest> {};
 
-// The shop's start or harvest tool on a new object.
-FarmTool* addPlotTool(ov::GameObject* go, int shop, PlotToolRole role);
-
 }  // namespace orchava

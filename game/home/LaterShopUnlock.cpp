@@ -323,46 +323,15 @@ void LaterShopUnlock::levelCompleted(int level) {
   }
 }
 
-AnimalUnlock::AnimalUnlock() : ShopUnlock(kAnimalScene) {}
+AnimalUnlock::AnimalUnlock() : LaterShopUnlock(kAnimalScene) {}
 
 void AnimalUnlock::initializeMachineValues() {
   LaterShopUnlock::initializeMachineValues();
   auto fish = states.find("Fish");
   if (FishPond* pond = fishPond.get(); pond && fish != states.end()) pond->setFishPondStatus(fish->second);
 }
-FruitUnlock::FruitUnlock() : ShopUnlock(kFruitScene) {}
-FlowerUnlock::FlowerUnlock() : ShopUnlock(kFlowerScene) {}
-GrainUnlock::GrainUnlock() : ShopUnlock(kGrainScene) {}
-
-LaterShopUnlock* LaterShopUnlock::forShop(int shopNumber) {
-  LaterShopUnlock* u = nullptr;
-  switch (shopNumber) {
-    case kAnimalScene: u = AnimalUnlock::instance; break;
-    case kFruitScene: u = FruitUnlock::instance; break;
-    case kFlowerScene: u = FlowerUnlock::instance; break;
-    case kGrainScene: u = GrainUnlock::instance; break;
-    default: break;
-  }
-  return ov::alive(u) ? u : nullptr;
-}
-
-const char* laterShopUnlockName(int shopNumber) {
-  switch (shopNumber) {
-    case kAnimalScene: return "AnimalUnlock";
-    case kFruitScene: return "FruitUnlock";
-    case kFlowerScene: return "FlowerUnlock";
-    default: return "GrainUnlock";
-  }
-}
-
-LaterShopUnlock* addLaterShopUnlock(ov::GameObject* go, int shopNumber) {
-  switch (shopNumber) {
-    case kAnimalScene: return go->addComponent<AnimalUnlock>();
-    case kFruitScene: return go->addComponent<FruitUnlock>();
-    case kFlowerScene: return go->addComponent<FlowerUnlock>();
-    case kGrainScene: return go->addComponent<GrainUnlock>();
-    default: return nullptr;
-  }
-}
+FruitUnlock::FruitUnlock() : LaterShopUnlock(kFruitScene) {}
+FlowerUnlock::FlowerUnlock() : LaterShopUnlock(kFlowerScene) {}
+GrainUnlock::GrainUnlock() : LaterShopUnlock(kGrainScene) {}
 
 }  // namespace orchava

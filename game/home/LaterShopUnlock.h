@@ -19,7 +19,6 @@
 
 #include "engine/core/Object.h"
 #include "game/persistence/LaterShopDBMS.h"
-#include "game/stations/SceneInstance.h"
 
 namespace orchava {
 
@@ -68,9 +67,6 @@ class LaterShopUnlock : public ov::Component, public LaterShopUnlockRows {
   // The preference that records a hint as shown.
   std::string hintKey(const std::string& hint) const;
 
-  // The live schedule of a shop scene (2 to 5), or null.
-  static LaterShopUnlock* forShop(int shopNumber);
-
  private:
   void apply(const std::string& name, int value, int kind);
   void showHint(const std::string& hint, int atMainLevel);
@@ -80,37 +76,25 @@ class LaterShopUnlock : public ov::Component, public LaterShopUnlockRows {
   const LaterShopUnlockTables* tables_;
 };
 
-template <class Self>
-class ShopUnlock : public LaterShopUnlock, public SceneInstance<Self> {
- public:
-  explicit ShopUnlock(int shop) : LaterShopUnlock(shop) {}
-  void awake() override { this->claimInstance(static_cast<Self*>(this)); }
-  void onDestroy() override { this->releaseInstance(); }
-};
-
 // The Animal schedule also gives the fish pond its fish: the upgrade state of "Fish".
-class AnimalUnlock : public ShopUnlock<AnimalUnlock> {
+class AnimalUnlock : public LaterShopUnlock {
  public:
   AnimalUnlock();
   ov::Ref<FishPond> fishPond;
   void initializeMachineValues() override;
 };
-class FruitUnlock : public ShopUnlock<FruitUnlock> {
+class FruitUnlock : public LaterShopUnlock {
  public:
   FruitUnlock();
 };
-class FlowerUnlock : public ShopUnlock<FlowerUnlock> {
+class FlowerUnlock : public LaterShopUnlock {
  public:
   FlowerUnlock();
 };
-class GrainUnlock : public ShopUnlock<GrainUnlock> {
+class GrainUnlock : public LaterShopUnlock {
  public:
   GrainUnlock();
 };
-
-// The shop's schedule class on a new object (the scenes' builder), and its class name.
-LaterShopUnlock* addLaterShopUnlock(ov::GameObject* go, int shopNumber);
-const char* laterShopUnlockName(int shopNumber);
 
 // One write of a schedule.
 struct ScheduleWrite {

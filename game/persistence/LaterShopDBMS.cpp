@@ -24,6 +24,16 @@ using Step = LaterShopStep;
 
 namespace {
 
+// A level's time and target in the run's tuning asset, or the built-in values when no controller
+// is there.
+template <class Data, std::shared_ptr<Data> GameController::*Holder, LevelArray Data::*Time, LevelArray Data::*Target>
+std::pair<int, int> tuned(std::size_t level) {
+  static const Data kBuiltIn;
+  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
+  const Data& d = gc && gc->*Holder ? *(gc->*Holder) : kBuiltIn;
+  return {(d.*Time)[level], (d.*Target)[level]};
+}
+
 // clang-format off
 const std::vector<LaterShopRow>& rows() {
   static const std::vector<LaterShopRow> kRows = {
@@ -31,30 +41,39 @@ const std::vector<LaterShopRow>& rows() {
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::ProductDetails, Step::UnlockItems,
       Step::LevelDetails, Step::TargetDisplay, Step::OrderDetails, Step::ItemDetails, Step::SetPrice,
       Step::MachineDetails, Step::ShopUpdateDetails},
-     false, false, "Items", "Unlock", "ItemName", {}},
+     false, false, "Items", "Unlock", "ItemName", {},
+     &tuned<AnimalShopData, &GameController::animalShopData, &AnimalShopData::AnimalShopLevelTime, &AnimalShopData::AnimalShopLevelTarget>},
     {kFruitScene, "FruitShopDBMS", "FruitShop", "Trees", "TreeName",
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::UnlockItems, Step::LevelDetails,
       Step::TargetDisplay, Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
-     false, false, "ShopUpdate", "Status", "Name", {}},
+     false, false, "ShopUpdate", "Status", "Name", {},
+     &tuned<FruitShopData, &GameController::fruitShopData, &FruitShopData::FruitShopLevelTime, &FruitShopData::FruitShopLevelTarget>},
     {kFlowerScene, "FlowerShopDBMS", "FlowerShop", "Flowers", "FlowerName",
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::LevelDetails, Step::TargetDisplay,
       Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
-     true, true, "ShopUpdate", "Status", "Name", {"FlowerVaseBokeh", "FlowerVaseBokehPlace"}},
+     true, true, "ShopUpdate", "Status", "Name", {"FlowerVaseBokeh", "FlowerVaseBokehPlace"},
+     &tuned<FlowerShopData, &GameController::flowerShopData, &FlowerShopData::FlowerShopLevelTime, &FlowerShopData::FlowerShopLevelTarget>},
     {kGrainScene, "GrainShopDBMS", "GrainShop", "Grains", "GrainName",
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::LevelDetails, Step::TargetDisplay,
       Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
-     false, true, "ShopUpdate", "Status", "Name", {}},
+     false, true, "ShopUpdate", "Status", "Name", {},
+     &tuned<GrainShopData, &GameController::grainShopData, &GrainShopData::GrainShopLevelTime, &GrainShopData::GrainShopLevelTarget>},
   };
   return kRows;
 }
 // clang-format on
 
+const LaterShopRow* findRow(int shopNumber) {
+  for (const LaterShopRow& r : rows())
+    if (r.shopNumber == shopNumber) return &r;
+  return nullptr;
+}
+
 }  // namespace
 
 const LaterShopRow& laterShopRow(int shopNumber) {
-  for (const LaterShopRow& r : rows())
-    if (r.shopNumber == shopNumber) return r;
-  return rows().back();
+  const LaterShopRow* r = findRow(shopNumber);
+  return r ? *r : rows().back();
 }
 
 LaterShopDBMS::LaterShopDBMS(int shopNumber) : row_(&laterShopRow(shopNumber)) {
@@ -90,32 +109,9 @@ ConnectDBBase& LaterShopDBMS::orderConn() {
 
 std::optional<std::pair<int, int>> LaterShopDBMS::tuningTimeAndTarget(int shopNumber, int level) {
   if (level < 1 || level > 40) return std::nullopt;
-  // The run's tuning assets, or the built-in values when no controller is there.
-  static const AnimalShopData kAnimal;
-  static const FruitShopData kFruit;
-  static const FlowerShopData kFlower;
-  static const GrainShopData kGrain;
-  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
-  auto i = std::size_t(level);
-  switch (shopNumber) {
-    case kAnimalScene: {
-      const AnimalShopData& d = gc && gc->animalShopData ? *gc->animalShopData : kAnimal;
-      return std::pair{d.AnimalShopLevelTime[i], d.AnimalShopLevelTarget[i]};
-    }
-    case kFruitScene: {
-      const FruitShopData& d = gc && gc->fruitShopData ? *gc->fruitShopData : kFruit;
-      return std::pair{d.FruitShopLevelTime[i], d.FruitShopLevelTarget[i]};
-    }
-    case kFlowerScene: {
-      const FlowerShopData& d = gc && gc->flowerShopData ? *gc->flowerShopData : kFlower;
-      return std::pair{d.FlowerShopLevelTime[i], d.FlowerShopLevelTarget[i]};
-    }
-    case kGrainScene: {
-      const GrainShopData& d = gc && gc->grainShopData ? *gc->grainShopData : kGrain;
-      return std::pair{d.GrainShopLevelTime[i], d.GrainShopLevelTarget[i]};
-    }
-    default: return std::nullopt;
-  }
+  const LaterShopRow* row = findRow(shopNumber);
+  if (!row) return std::nullopt;
+  return row->tuning(std::size_t(level));
 }
 
 // --- opening load --------------------------------------------------------------------------------
@@ -374,15 +370,5 @@ AnimalShopDBMS::AnimalShopDBMS() : LaterShopDBMS(kAnimalScene) {}
 FruitShopDBMS::FruitShopDBMS() : LaterShopDBMS(kFruitScene) {}
 FlowerShopDBMS::FlowerShopDBMS() : LaterShopDBMS(kFlowerScene) {}
 GrainShopDBMS::GrainShopDBMS() : LaterShopDBMS(kGrainScene) {}
-
-LaterShopDBMS* addLaterShopDBMS(ov::GameObject* go, int shopNumber) {
-  switch (shopNumber) {
-    case kAnimalScene: return go->addComponent<AnimalShopDBMS>();
-    case kFruitScene: return go->addComponent<FruitShopDBMS>();
-    case kFlowerScene: return go->addComponent<FlowerShopDBMS>();
-    case kGrainScene: return go->addComponent<GrainShopDBMS>();
-    default: return nullptr;
-  }
-}
 
 }  // namespace orchava

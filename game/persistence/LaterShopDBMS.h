@@ -13,6 +13,7 @@
 // manager, target strip, spawner, level-end screen), the stations and farm side (plot manager,
 // price table, basket hub), and the unlock rows (the shop's unlock schedule). Until a shop's
 // floor and farm exist its scene carries NoLaterShopStationData.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +119,8 @@ struct LaterShopRow {
   const char* unlokColumn;
   const char* unlokKey;
   std::vector<std::string> neverOffered;  // upgrades skipped inside the level
+  // The time and target of a level (1 to 40) in the shop's tuning.
+  std::pair<int, int> (*tuning)(std::size_t level);
 };
 const LaterShopRow& laterShopRow(int shopNumber);
 
@@ -274,8 +277,5 @@ class GrainShopDBMS : public LaterShopDBMS {
   }
   int unlockGrain(const std::string& name, int id, int unlock) { return unlockPlot(name, id, unlock); }
 };
-
-// The shop's manager class on a new object (the scenes' builder); null for the Veg shop.
-LaterShopDBMS* addLaterShopDBMS(ov::GameObject* go, int shopNumber);
 
 }  // namespace orchava

@@ -402,21 +402,22 @@ LevelManagerCore* managerUnder(GameObject* root) {
   return go ? go->getComponent<LevelManagerCore>() : nullptr;
 }
 
-// The shop's unlock schedule, found when a level is first cleared: the Veg UnlockTable or the
-// later shop's own.
+// The shop's unlock schedule when a level is first cleared: the Veg UnlockTable or the later
+// shop's own, built beside the level manager.
 class ShopScheduleOpenings final : public LevelOpenings {
  public:
-  explicit ShopScheduleOpenings(int shop) : shop_(shop) {}
+  ShopScheduleOpenings(int shop, LaterShopUnlock* later) : shop_(shop), later_(later) {}
   void levelCompleted(int level) override {
     if (shop_ == kVegShop) {
       if (alive(UnlockTable::instance)) UnlockTable::instance->levelCompleted(level);
-    } else if (LaterShopUnlock* u = LaterShopUnlock::forShop(shop_)) {
+    } else if (LaterShopUnlock* u = later_.get()) {
       u->levelCompleted(level);
     }
   }
 
  private:
   int shop_;
+  Ref<LaterShopUnlock> later_;
 };
 
 // The Veg level-end screen's totals after a wallet operation of the database manager.
@@ -533,7 +534,8 @@ void buildLevelEnd(GameObject* root, int shop) {
   GameObject* managerObject = m->gameObject();
   if (!managerObject->getComponent<LevelScore>()) managerObject->addComponent<LevelScore>();
   auto* decision = managerObject->addComponent<GameOverDecision>(shop);
-  if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.openings = ctx->own<ShopScheduleOpenings>(shop);
+  if (ShopContext* ctx = ShopContext::of(m))
+    ctx->seams.openings = ctx->own<ShopScheduleOpenings>(shop, root->getComponentInChildren<LaterShopUnlock>(true));
 
   const ShopRow& row = shopRow(shop);
   LevelEndScreen* screen = row.addLevelEndScreen(GameObject::create(levelEndProfile(shop).className, root));

@@ -23,6 +23,7 @@
 #include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
 #include "game/scenes/FarmKit.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 
 namespace orchava::scenes {
@@ -45,6 +46,7 @@ ParticleEffect* blastEffect(GameObject* parent) {
 
 struct Build {
   const PlotFarmLayout* layout;
+  const PlotFarmClasses* classes;
   const PlotKind* kind;
   GameObject* root;
   GameObject* canvas;
@@ -52,22 +54,6 @@ struct Build {
   PlotController* plots;
   PlotLand* land;
 };
-
-FarmPlot* addPlot(GameObject* go, int shop) {
-  switch (shop) {
-    case kGrainShop: return go->addComponent<Grain>();
-    case kFlowerShop: return go->addComponent<Flower>();
-    default: return go->addComponent<Fruit>();
-  }
-}
-
-PlotLock* addLock(GameObject* go, int shop) {
-  switch (shop) {
-    case kGrainShop: return go->addComponent<GrainTreeUnlock>();
-    case kFlowerShop: return go->addComponent<FlowerPlantUnlock>();
-    default: return go->addComponent<FruitTreeUnlock>();
-  }
-}
 
 // The lock over a plot place: shown once its kind has a plot in play, hidden by its plot.
 GameObject* buildLock(Build& b, GameObject* locks, const std::string& code, std::size_t c, int id, Vec2 pos) {
@@ -80,7 +66,7 @@ GameObject* buildLock(Build& b, GameObject* locks, const std::string& code, std:
   tile->sortingOrder = 2;
   go->addComponent<BoxCollider2D>()->size = {s, s};
   worldSprite("LockIcon", go, Sprites::emoji("\xF0\x9F\x94\x92"), {s * 0.45f, s * 0.45f}, {}, 3);
-  PlotLock* lock = addLock(go, b.kind->shop);
+  PlotLock* lock = b.classes->addLock(go);
   lock->plantId = id;
   lock->plantName = b.layout->lockNames[c];
   lock->controller = b.land;
@@ -93,7 +79,6 @@ GameObject* buildLock(Build& b, GameObject* locks, const std::string& code, std:
 // anchor and the rain, Fruit the rain; then the booster mark and the harvest blast.
 GameObject* buildPlot(Build& b, GameObject* plots, const std::string& code, int id, Vec2 pos, GameObject* lock) {
   float s = b.layout->plotSize;
-  int shop = b.kind->shop;
   GameObject* go = GameObject::create(code + std::to_string(id), plots);
   go->localPosition = pos;
   if (!b.kind->codeFromName) go->tag = code;
@@ -115,7 +100,7 @@ GameObject* buildPlot(Build& b, GameObject* plots, const std::string& code, int 
       worldSprite("ExtraCropBooster", go, Sprites::emoji("\xF0\x9F\x8C\x9F"), {s * 0.3f, s * 0.3f}, {-s * 0.38f, s * 0.38f, 0}, 8);
   booster->gameObject()->setActive(false);
 
-  FarmPlot* plot = addPlot(go, shop);
+  FarmPlot* plot = b.classes->addPlot(go);
   plot->plantId = code;
   plot->rowName = code;
   plot->rowId = id;
@@ -164,7 +149,10 @@ void tool(Build& b, GameObject* half, const char* name, const char* emoji, PlotT
   img->raycastTarget = true;
   GameObject* go = img->gameObject();
   go->addComponent<CanvasGroup>();
-  addPlotTool(go, b.kind->shop, role);
+  if (role == PlotToolRole::Start)
+    b.classes->addStartTool(go);
+  else
+    b.classes->addHarvestTool(go);
 }
 
 void buildGrowPopup(Build& b) {
@@ -237,17 +225,18 @@ void link(Build& b, const PlotFarmParts& parts) {
 }  // namespace
 
 PlotFarmSide* buildPlotFarm(const PlotFarmParts& parts, const PlotFarmLayout& layout) {
-  const PlotKind* kind = plotKindOf(layout.shop);
+  const PlotFarmClasses* classes = shopRow(layout.shop).plotFarm;
   LevelManagerCore* m = parts.manager;
-  if (!kind || !m) return nullptr;
+  if (!classes || !m) return nullptr;
+  const PlotKind* kind = classes->kind;
   GameObject* root = GameObject::create("Farm", m->gameObject()->root());
   farmkit::placeFarm(root, m->mainCamera.get());
 
   GameObject* logic = GameObject::create("FarmManagers", root);
-  Build b{&layout, kind, root, m->farmCanvas.get(), nullptr, nullptr, nullptr};
+  Build b{&layout, classes, kind, root, m->farmCanvas.get(), nullptr, nullptr, nullptr};
   b.side = logic->addComponent<PlotFarmSide>(*kind);
-  b.plots = addPlotController(GameObject::create(std::string(kind->plotClass) + "Controller", logic), layout.shop);
-  b.land = addPlotLand(GameObject::create(std::string(kind->plotClass) + "Land", logic), layout.shop);
+  b.plots = classes->addController(GameObject::create(std::string(kind->plotClass) + "Controller", logic));
+  b.land = classes->addLand(GameObject::create(std::string(kind->plotClass) + "Land", logic));
   b.side->manager = m;
   b.side->view = parts.view;
   b.side->plots = b.plots;

@@ -322,6 +322,7 @@ struct LaterShop {
 
 template <class Manager>
 LaterShop buildLaterShop(int shop) {
+  const ShopRow& row = shopRow(shop);
   GameObject* managers = GameObject::create("GameManagers");
   GameObject* dbObject = GameObject::create("DatabaseManager", managers);
   auto* connection = dbObject->addComponent<ConnectDBTest>();
@@ -329,9 +330,9 @@ LaterShop buildLaterShop(int shop) {
   connection->fruitShop = shop == kFruitShop;
   connection->flowerShop = shop == kFlowerShop;
   connection->grainShop = shop == kGrainShop;
-  LaterShopDBMS* database = addLaterShopDBMS(dbObject, shop);
+  LaterShopDBMS* database = row.addDatabase(dbObject);
   database->db = connection;
-  if (laterShopRow(shop).ordersThroughDb1) {
+  if (row.database->ordersThroughDb1) {
     auto* orders = dbObject->addComponent<ConnectDBTest5>();
     orders->NewFlowerDB = true;
     database->db1 = orders;
@@ -345,20 +346,16 @@ LaterShop buildLaterShop(int shop) {
   levelLinks->spawner = buildCustomers(o, nullptr, database);
   database->setLevelSide(levelLinks, levelLinks);
 
-  LaterShopUnlock* unlock = addLaterShopUnlock(GameObject::create(laterShopUnlockName(shop), managers), shop);
+  LaterShopUnlock* unlock = row.addUnlock(GameObject::create(row.unlockName, managers));
   unlock->db = database;
   database->setUnlockRows(unlock, unlock);
 
   ShopViews views = buildShopViews(o.manager);
-  PlotFarmParts farm{o.manager, views.view, database, connection};
-  PlotFarmSide* side = nullptr;
-  if (shop == kGrainShop) side = buildGrainFarm(farm);
-  if (shop == kFlowerShop) side = buildFlowerFarm(farm);
-  if (shop == kFruitShop) side = buildFruitFarm(farm);
-  if (shop == kAnimalShop) {
-    side = buildAnimalFarm(farm);
-    if (side) side->anmlUnlock = unlock;
-    if (auto* a = dynamic_cast<AnimalUnlock*>(unlock); a && side) a->fishPond = side->fishPond;
+  PlotFarmSide* side = row.buildFarm({o.manager, views.view, database, connection});
+  // The Animal schedule opens the farm's pens and gives the fish pond its fish.
+  if (auto* a = dynamic_cast<AnimalUnlock*>(unlock); a && side) {
+    side->anmlUnlock = unlock;
+    a->fishPond = side->fishPond;
   }
   buildLevelEnd(managers, shop);
   return {o, levelLinks->spawner.get(), database, unlock, side};

@@ -13,6 +13,7 @@
 #include "game/home/LaterShopUnlock.h"
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/persistence/ShopFiles.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/level/LevelEndSupport.h"
 #include "support/TestApp.h"
 
@@ -56,7 +57,7 @@ struct ShopScene {
     exec(shop, "UPDATE CurrentTable SET MainLevel=" + std::to_string(mainLevel) + ",CurrentLevel=" +
                    std::to_string(mainLevel));
     app.load(shop);
-    unlock = LaterShopUnlock::forShop(shop);
+    unlock = app.component<LaterShopUnlock>(orchava::scenes::shopRow(shop).unlockName);
     db = app.component<LaterShopDBMS>("DatabaseManager");
     if (unlock && beforeStart) beforeStart(*unlock);
     app.frames(1);
@@ -219,7 +220,7 @@ TEST(LaterShopAppliers, TheGrainHintShowsOnceAndTheAnimalHintUntilTheStationsFir
     ov::Ref<ov::GameObject> hint;
     exec(kGrainScene, "UPDATE CurrentTable SET MainLevel=3,CurrentLevel=3");
     app.load(kGrainScene);
-    LaterShopUnlock* u = LaterShopUnlock::forShop(kGrainScene);
+    LaterShopUnlock* u = app.component<LaterShopUnlock>("GrainUnlock");
     ASSERT_TRUE(u);
     u->objects["BreadMakeHelp"] = hiddenGroup("BreadMakeHelp", 1);
     hint = u->objects["BreadMakeHelp"][0];
@@ -236,7 +237,7 @@ TEST(LaterShopAppliers, TheGrainHintShowsOnceAndTheAnimalHintUntilTheStationsFir
   for (int entry = 0; entry < 4; ++entry) {
     exec(kAnimalScene, "UPDATE CurrentTable SET MainLevel=2,CurrentLevel=2");
     app.load(kAnimalScene);
-    LaterShopUnlock* u = LaterShopUnlock::forShop(kAnimalScene);
+    LaterShopUnlock* u = app.component<LaterShopUnlock>("AnimalUnlock");
     ASSERT_TRUE(u);
     u->objects["MilkShakeHelp"] = hiddenGroup("MilkShakeHelp", 1);
     ov::Ref<ov::GameObject> hint = u->objects["MilkShakeHelp"][0];

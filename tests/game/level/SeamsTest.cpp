@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "game/Game.h"
+#include "game/farm/PlotController.h"
+#include "game/farm/PlotKind.h"
+#include "game/home/LaterShopUnlock.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
+#include "game/persistence/LaterShopDBMS.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/shell/FingerTouch.h"
 #include "support/TestApp.h"
 
@@ -29,7 +34,9 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
   app.load(kHomeScene);
   app.frames(1);
   EXPECT_TRUE(shell::homeScreen()) << "the home screen's role for the shared services";
-  for (int shop : {kVegShop, kAnimalShop, kFruitShop, kFlowerShop, kGrainShop}) {
+  ASSERT_EQ(scenes::shopRows().size(), 5u);
+  for (const scenes::ShopRow& row : scenes::shopRows()) {
+    int shop = row.number;
     SCOPED_TRACE(shop);
     app.load(shop);
     app.frames(1);
@@ -47,6 +54,36 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
     EXPECT_TRUE(shell::levelOf(shop));
     EXPECT_NE(shell::levelEndScreenOf(shop), nullptr);
     EXPECT_FALSE(shell::homeScreen());
+  }
+}
+
+// A later shop's row builds that shop's own database manager, unlock schedule and farm: a row
+// that named another shop's class would load the other shop's tables into this scene.
+TEST(Seams, EachLaterShopRowBuildsItsOwnDatabaseManagerScheduleAndFarm) {
+  ovtest::TestApp app;
+  for (const scenes::ShopRow& row : scenes::shopRows()) {
+    if (row.number == kVegShop) continue;
+    SCOPED_TRACE(row.sceneName);
+    app.load(row.number);
+    app.frames(1);
+    auto* db = app.component<LaterShopDBMS>("DatabaseManager");
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(db->shopNumber(), row.number);
+    EXPECT_TRUE(db->loaded());
+    EXPECT_EQ(&db->row(), row.database);
+    auto* unlock = app.component<LaterShopUnlock>(row.unlockName);
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(unlock->shopNumber(), row.number);
+    EXPECT_EQ(unlock->db.get(), db);
+    FarmSide* farm = ShopContext::seamsOf(unlock).farm;
+    ASSERT_NE(farm, nullptr) << "the farm side";
+    if (row.plotFarm) {
+      auto* plots = dynamic_cast<PlotController*>(farm);
+      ASSERT_NE(plots, nullptr);
+      EXPECT_EQ(&plots->kind(), row.plotFarm->kind);
+      EXPECT_EQ(row.plotFarm->kind->shop, row.number);
+      EXPECT_EQ(plotKindOf(row.number), row.plotFarm->kind);
+    }
   }
 }
 

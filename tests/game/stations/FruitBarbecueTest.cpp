@@ -23,7 +23,7 @@ class Barbecue : public FruitFloor {
     open("BqGrills", grillState);
     open("BqPlates", plateState);
     enter();
-    auto* unlock = LaterShopUnlock::forShop(kFruitShop);
+    auto* unlock = app.component<LaterShopUnlock>("FruitUnlock");
     for (auto& go : unlock->objects["bqSticksList"]) sticks.push_back(go->getComponent<BBQStick>());
     for (auto& go : unlock->objects["bqGrillList"]) grills.push_back(go->getComponent<BBQStick>());
     for (auto& go : unlock->objects["bqPlatesList"]) plates.push_back(go->getComponent<BBQStick>());

@@ -81,7 +81,7 @@ class FruitFloor : public ::testing::Test {
     ASSERT_TRUE(m && hub && prices && pictures);
     cutter = hub->frtCutter.get();
     // Bowls and bottles by the schedule's groups: hidden ones are found there too.
-    orchava::LaterShopUnlock* unlock = orchava::LaterShopUnlock::forShop(orchava::kFruitShop);
+    orchava::LaterShopUnlock* unlock = app.component<orchava::LaterShopUnlock>("FruitUnlock");
     ASSERT_TRUE(cutter && unlock);
     for (auto& b : unlock->objects["saladBowlsList"]) bowls.push_back(b->getComponent<orchava::SaladBowl>());
     for (auto& tray : unlock->objects["wBottleBasket"])
