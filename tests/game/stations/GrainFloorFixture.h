@@ -1,8 +1,9 @@
 #pragma once
 // The Grain scene over a fresh writable folder with the shop file's rows open as the unlock
-// schedule leaves them at a main level (every row at level 13), the level held (the strip never
-// starts it; tests start it or not), stand-in customers that want what a test says, and the
-// toasts, storage popups and tutorial calls recorded.
+// schedule leaves them at a main level (every row at level 13), the level held (the target strip
+// hidden: it never starts the level, and its veil takes no taps; tests start it or not),
+// stand-in customers that want what a test says, and the toasts, storage popups and tutorial
+// calls recorded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/input/Simulate.h"
 #include "engine/motion/Invoke.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -113,6 +113,7 @@ class GrainFloor : public ::testing::Test {
     parts->tutorial = rec;
     parts->level = rec;
     app->frames(2);
+    if (ov::GameObject* strip = app->find("TargetCanvas")) strip->setActive(false);
     spies::stationHostOf(m).playToast = [this](const std::string& t) { toasts.push_back(t); };
     hub = parts->hub.get();
     prices = parts->prices.get();
@@ -123,7 +124,11 @@ class GrainFloor : public ::testing::Test {
     ASSERT_TRUE(m && hub && prices && oil && coffee && popcorn && bread);
   }
 
-  void start() { m->startPlaying(); }
+  // The level runs (long enough for any test), as after the target strip.
+  void start() {
+    m->lvlReqSeconds = 100000;
+    m->startPlaying();
+  }
 
   StandInCustomer* customer(std::vector<std::string> wants, bool seated = true) {
     ov::GameObject* go = ov::ui::create("StandIn" + std::to_string(m->activeCustomers.size()), m->shopCanvas.get());
@@ -141,14 +146,12 @@ class GrainFloor : public ::testing::Test {
   static std::string pictureOf(const orchava::ServableItem* s) {
     return s && s->spriteImage ? s->spriteImage->spriteName() : std::string("<none>");
   }
-  // A tap and the window closing after it.
-  void tap(ov::Component* c) {
-    if (auto* s = dynamic_cast<orchava::ServableItem*>(c)) s->OnClick();
-    else if (auto* mc = dynamic_cast<orchava::GrainMachine*>(c)) mc->OnClick();
-  }
-  void doubleTap(orchava::ServableItem* s) {
-    s->OnClick();
-    s->OnClick();
+  // Taps go through the kit at the object's point on screen, so whatever lies above it takes
+  // them, as it would a player's.
+  void tap(ov::Component* c) { ASSERT_TRUE(app->tap(c->gameObject())) << c->gameObject()->name; }
+  void doubleTap(ov::Component* c) {
+    tap(c);
+    tap(c);
   }
   // Runs until a machine's slot holds a ready product (named with the code).
   orchava::GrainProduct* readyProduct(orchava::GrainMachine* mc, int slot, float maxSeconds = 10) {
