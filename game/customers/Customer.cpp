@@ -389,9 +389,8 @@ void CustomerCore::ShowEmoji(const std::string& moodType) {
   else if (moodType == "happy") emojiPicture = HappyEmoji;
   else if (moodType == "veryhappy") emojiPicture = VeryHappyEmoji;
   else if (moodType == "sad") emojiPicture = SadEmoji;
-  if (!EmojiPrefab) return;
   GameObject* root = rootFrame();
-  GameObject* bubble = EmojiPrefab(root);
+  GameObject* bubble = use(ShopContext::seamsOf(this).prefabs).EmojiPrefab(root);
   if (!bubble) return;
   if (GameObject* first = bubble->child(0))
     if (ov::Image* i = first->getComponent<ov::Image>()) i->sprite = emojiPicture;
@@ -521,7 +520,7 @@ void CustomerCore::createCoins(int price) {
   CustomerSpawner* sp = spawnerOf();
   LevelManagerCore* m = manager();
   GameObject* root = rootFrame();
-  GameObject* pile = sp && sp->coinsPrefab ? sp->coinsPrefab(root) : nullptr;
+  GameObject* pile = sp ? use(ShopContext::seamsOf(sp).prefabs).coinsPrefab(root) : nullptr;
   auto* coins = pile ? pile->getComponent<CoinsCollect>() : nullptr;
   if (!coins) return;
   coins->coinsPrice = price + tip;

@@ -82,8 +82,7 @@ class CustomerCore : public ov::Component, public ServableCustomer, public ov::I
   ov::Ref<ov::Image> gameObjectImage;              // the face
   ov::Ref<ov::AudioSource> audioSource;            // the voice
   float customerCurrentTime = 0;                   // patience left; may exceed the bar's maximum
-  // Veg mood bubbles: the template (a builder of one bubble) and its pictures.
-  std::function<ov::GameObject*(ov::GameObject* parent)> EmojiPrefab;
+  // Veg mood bubbles' pictures; the bubble is the scene's template (CustomerPrefabs).
   ov::SpriteRef VeryHappyEmoji, HappyEmoji, AngryEmoji, SadEmoji;
   bool isAngryEmojiShown = false;
   int totalProductsCount = 0;  // the order's size when seated (Veg)

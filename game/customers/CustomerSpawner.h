@@ -61,8 +61,6 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
   ov::Ref<ov::Text> visitingCustomer, visitingCustomerInFarm;  // the servable count, both views
   ov::Ref<ov::GameObject> customerMovingParent;   // layer of customers walking out
   ov::Ref<ov::GameObject> customerWaitingParent;  // layer of seated customers
-  // The coin pile template: makes one pile under the given parent.
-  std::function<ov::GameObject*(ov::GameObject* parent)> coinsPrefab;
   // The shop's level manager; the shop's instance when unset.
   ov::Ref<LevelManagerCore> gameManager;
   // The farm view's bar that follows the last customer's patience (Veg and Fruit).

@@ -96,6 +96,14 @@ class NoCakeOven final : public CakeSelectPopup {
   void hideCakeSelectPopup() override {}
 };
 
+// A scene without its customers' templates: a served customer leaves no coin pile and shows no
+// mood bubble.
+class NoCustomerPrefabs final : public CustomerPrefabs {
+ public:
+  ov::GameObject* coinsPrefab(ov::GameObject*) override { return nullptr; }
+  ov::GameObject* EmojiPrefab(ov::GameObject*) override { return nullptr; }
+};
+
 // The later shops' tutorials do not point at coin piles yet (GrainUnlock's pointer is not joined).
 class NoLaterShopCoinsHelp final : public CoinsHelp {
  public:

@@ -105,6 +105,15 @@ class CakeSelectPopup {
   virtual void hideCakeSelectPopup() = 0;
 };
 
+// The templates of the shop's customers: a served customer's coin pile (with its CoinsCollect)
+// and a mood bubble (its first child the picture), each made under the given parent.
+class CustomerPrefabs {
+ public:
+  virtual ~CustomerPrefabs() = default;
+  virtual ov::GameObject* coinsPrefab(ov::GameObject* parent) = 0;
+  virtual ov::GameObject* EmojiPrefab(ov::GameObject* parent) = 0;
+};
+
 // The shop tutorial's pointer at a new coin pile, as the customers and the piles ask it.
 class CoinsHelp {
  public:

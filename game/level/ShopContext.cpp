@@ -38,6 +38,7 @@ std::vector<std::string> ShopSeams::unbound() const {
                   Named{"ShopTutorial", tutorial}, Named{"FarmTutorial", farmTutorial}, Named{"LevelChallenge", challenge},
                   Named{"FreeShopOffer", freeShop}, Named{"LevelOpenings", openings},
                   Named{"InstantUnlockPanel", instantUnlock}, Named{"CakeSelectPopup", cakePopup},
+                  Named{"CustomerPrefabs", prefabs},
                   Named{"CoinsHelp", coinsHelp}, Named{"TutorialPauses", tutorialPauses}, Named{"SeatHelp", seatHelp},
                   Named{"AppOpenAdsHold", appOpenAds}, Named{"TutorialHelpsShown", helpsShown},
                   Named{"ShopItemSeam", items}, Named{"ShopStationParts", parts}})
@@ -100,6 +101,7 @@ FreeShopOffer& use(FreeShopOffer* s) { return s ? *s : unboundRole<NoFreeShopOff
 LevelOpenings& use(LevelOpenings* s) { return s ? *s : unboundRole<NoLevelOpenings>("LevelOpenings"); }
 InstantUnlockPanel& use(InstantUnlockPanel* s) { return s ? *s : unboundRole<NoInstantUnlockPanel>("InstantUnlockPanel"); }
 CakeSelectPopup& use(CakeSelectPopup* s) { return s ? *s : unboundRole<NoCakeOven>("CakeSelectPopup"); }
+CustomerPrefabs& use(CustomerPrefabs* s) { return s ? *s : unboundRole<NoCustomerPrefabs>("CustomerPrefabs"); }
 CoinsHelp& use(CoinsHelp* s) { return s ? *s : unboundRole<NoLaterShopCoinsHelp>("CoinsHelp"); }
 TutorialPauses& use(TutorialPauses* s) { return s ? *s : unboundRole<NoTutorialPauses>("TutorialPauses"); }
 SeatHelp& use(SeatHelp* s) { return s ? *s : unboundRole<NoFlowerSeatHelp>("SeatHelp"); }

@@ -42,6 +42,7 @@ struct ShopSeams {
   LevelOpenings* openings = nullptr;
   InstantUnlockPanel* instantUnlock = nullptr;
   CakeSelectPopup* cakePopup = nullptr;
+  CustomerPrefabs* prefabs = nullptr;
   CoinsHelp* coinsHelp = nullptr;
   TutorialPauses* tutorialPauses = nullptr;
   SeatHelp* seatHelp = nullptr;
@@ -121,6 +122,7 @@ FreeShopOffer& use(FreeShopOffer* s);
 LevelOpenings& use(LevelOpenings* s);
 InstantUnlockPanel& use(InstantUnlockPanel* s);
 CakeSelectPopup& use(CakeSelectPopup* s);
+CustomerPrefabs& use(CustomerPrefabs* s);
 CoinsHelp& use(CoinsHelp* s);
 TutorialPauses& use(TutorialPauses* s);
 SeatHelp& use(SeatHelp* s);

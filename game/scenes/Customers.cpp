@@ -201,7 +201,6 @@ CustomerCore* buildCustomer(GameObject* layer, int shop, int index, CustomerSpaw
   c->VIPMedal = medal;
 
   if (p.emojis) {
-    c->EmojiPrefab = makeEmojiBubble;
     c->VeryHappyEmoji = ov::Sprites::emoji("😍");
     c->HappyEmoji = ov::Sprites::emoji("😊");
     c->AngryEmoji = ov::Sprites::emoji("😡");
@@ -244,6 +243,13 @@ class DatabaseOrders final : public OrderSource {
 
  private:
   ov::Ref<Db> db_;
+};
+
+// The customers' coin pile and mood bubble templates.
+class CustomerTemplates final : public CustomerPrefabs {
+ public:
+  GameObject* coinsPrefab(GameObject* parent) override { return makeCoinPile(parent); }
+  GameObject* EmojiPrefab(GameObject* parent) override { return makeEmojiBubble(parent); }
 };
 
 // The spawner's own levelCustomers, set by the Veg opening load.
@@ -310,7 +316,6 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
   sp->gameManager = m;
   sp->customerWaitingParent = waiting;
   sp->customerMovingParent = moving;
-  sp->coinsPrefab = makeCoinPile;
   for (int i = 0; i < kPoolSize; ++i) sp->totalCustomers.push_back(buildCustomer(moving, shop, i, sp)->gameObject());
   sp->noOfCustomerFree.assign(sp->totalCustomers.size(), false);
 
@@ -342,7 +347,10 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
   }
   if (!m->gameObject()->getComponent<LevelScore>()) m->gameObject()->addComponent<LevelScore>();
 
-  if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.customers = sp;
+  if (ShopContext* ctx = ShopContext::of(m)) {
+    ctx->seams.customers = sp;
+    ctx->seams.prefabs = ctx->own<CustomerTemplates>();
+  }
   if (vegDatabase) {
     linkVegFloor(ShopContext::of(m));
     if (ShopContext* ctx = ShopContext::of(m)) vegDatabase->roles.spawner = ctx->own<SpawnerCount>(sp);

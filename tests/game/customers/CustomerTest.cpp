@@ -172,6 +172,36 @@ TEST(Customer, TheTipNeedsHalfTheBarAndIsPaidOnce) {
   }
 }
 
+// The mood bubble comes from the scene's template, carries the mood's picture and sits in the
+// coins' layer; a shop whose customers show no moods makes none.
+TEST(Customer, AMoodShowsTheScenesBubbleWithItsPictureInVegOnly) {
+  for (int shop : {kVegShop, kFruitShop}) {
+    SCOPED_TRACE(shop);
+    Level lv(shop);
+    lv.setRows({{500, {shop == kVegShop ? "Corn" : "Apple"}}});
+    lv.start(1);
+    ASSERT_TRUE(lv.waitSeated(1));
+    CustomerCore* c = lv.seated()[0];
+    ov::GameObject* layer = lv.m->coinsParent.get();
+    ASSERT_TRUE(layer);
+    auto bubbles = [layer] {
+      std::vector<ov::GameObject*> out;
+      for (const auto& ch : layer->children())
+        if (ch->name == "EmojiBubble") out.push_back(ch.get());
+      return out;
+    };
+    c->ShowEmoji("angry");
+    if (shop != kVegShop) {
+      EXPECT_TRUE(bubbles().empty());
+      continue;
+    }
+    ASSERT_EQ(bubbles().size(), 1u);
+    auto* picture = bubbles()[0]->child(0)->getComponent<ov::Image>();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->sprite, c->AngryEmoji);
+  }
+}
+
 TEST(Customer, TheFirstSeatedCustomerGetsTheItemAndEachEntryIsReservedOnce) {
   // One level at a time: the services of a second application would meet the first one's
   // live instances and remove themselves.
