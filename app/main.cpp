@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
   cli.add_option("--seed", seed, "Seed the game's random numbers, so a replay plays out the same way");
   cli.add_flag("--fullscreen", opt.fullscreen, "Start in full screen");
+  cli.add_flag("--report-first-frame", opt.reportFirstFrame,
+               "Print when the first frame is presented (steady clock, nanoseconds) to standard output");
   CLI11_PARSE(cli, argc, argv);
   if (seed) ov::Random::seed(*seed);
   if (version) {

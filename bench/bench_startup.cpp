@@ -1,20 +1,30 @@
 // The start of the program and the work of a scene change.
 //
 // BM_ColdStartToFirstHomeFrame: the program from a fresh writable folder to its first drawn
-// home-screen frame (--frames 1 in a window), against a bare SDL2 program that opens a window and
-// draws one frame, both started the same way in the same run; `ratio` is the game's time over
-// the bare program's. Without a display both draw through SDL's offscreen video driver.
+// home-screen frame in a window, against a bare SDL2 program that opens a window and draws one
+// frame, both started the same way in the same run; `ratio` is the game's time over the bare
+// program's. Each is timed from just before it is started to the moment it reports its first
+// frame presented (the game's --report-first-frame; the bare window always reports), so what
+// either does after that frame (the game's backups at exit) is not counted; each must still
+// exit cleanly. Without a display both draw through SDL's offscreen video driver.
 //
 // BM_SceneChange: what a scene change costs without the loader's fixed 1 s bar: building the
 // home screen (0) or the Veg shop (1) and running its first frame, drawn headless (the new
 // scene's pictures become textures then).
 #include <benchmark/benchmark.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/app/Layers.h"
@@ -22,6 +32,8 @@
 #include "engine/render/Renderer.h"
 #include "game/Game.h"
 #include "game/persistence/ConnectDB.h"
+
+extern char** environ;
 
 namespace {
 
@@ -35,13 +47,45 @@ std::string freshFolder() {
   return p.string();
 }
 
-// Seconds a command takes from start to exit; negative when it fails.
-double timed(const std::string& cmd) {
-  auto start = std::chrono::steady_clock::now();
-  int rc = std::system((cmd + " >/dev/null 2>&1").c_str());
-  auto end = std::chrono::steady_clock::now();
-  if (rc != 0) return -1;
-  return std::chrono::duration<double>(end - start).count();
+// Seconds from just before a program is started to the first frame it reports presented (on the
+// steady clock both share); negative when it reports none or does not exit cleanly.
+double toFirstFrame(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int out[2];
+  if (::pipe(out) != 0) return -1;
+  posix_spawn_file_actions_t io;
+  posix_spawn_file_actions_init(&io);
+  posix_spawn_file_actions_adddup2(&io, out[1], 1);
+  posix_spawn_file_actions_addclose(&io, out[0]);
+  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const auto start = std::chrono::steady_clock::now();
+  int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&io);
+  ::close(out[1]);
+  if (rc != 0) {
+    ::close(out[0]);
+    return -1;
+  }
+  // Everything it prints, to its end (the report is one line among whatever else it says).
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buf, std::size_t(n));
+  }
+  ::close(out[0]);
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  const char* key = "first frame presented ";
+  auto at = text.find(key);
+  if (at == std::string::npos) return -1;
+  long long ns = std::atoll(text.c_str() + at + std::strlen(key));
+  auto presented = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns));
+  return std::chrono::duration<double>(presented - start).count();
 }
 
 void BM_ColdStartToFirstHomeFrame(benchmark::State& state) {
@@ -50,8 +94,8 @@ void BM_ColdStartToFirstHomeFrame(benchmark::State& state) {
   double game = 0, bare = 0;
   for (auto _ : state) {
     std::string dir = freshFolder();
-    double g = timed(std::string(ORCHAVA_PROGRAM) + " --frames 1 --data-dir " + dir);
-    double b = timed(BARE_WINDOW_PROGRAM);
+    double g = toFirstFrame({ORCHAVA_PROGRAM, "--frames", "1", "--report-first-frame", "--data-dir", dir});
+    double b = toFirstFrame({BARE_WINDOW_PROGRAM});
     fs::remove_all(dir);
     if (g < 0 || b < 0) {
       state.SkipWithError("a program could not draw its frame");

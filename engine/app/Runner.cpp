@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "engine/app/Dump.h"
@@ -67,6 +69,13 @@ std::shared_ptr<ManualClock> steppedClock(Engine& engine) {
   return clock;
 }
 
+void reportFirstFrame(const RunOptions& opt, long frame) {
+  if (!opt.reportFirstFrame || frame != 1) return;
+  auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch());
+  std::printf("first frame presented %lld\n", static_cast<long long>(ns.count()));
+  std::fflush(stdout);
+}
+
 bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
   std::shared_ptr<ManualClock> clock = steppedClock(engine);
   MainThread::setWaitForLocalWork(true);
@@ -87,6 +96,7 @@ bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
       ok = writeScreenshot(off->readPixels(), opt.screenshot);
       captured = true;
     }
+    reportFirstFrame(opt, i);
     if (replay.after(f, engine) || engine.quitRequested()) break;
   }
   if (!opt.screenshot.empty() && !captured) ok = writeScreenshot(renderScreen(), opt.screenshot);
@@ -173,6 +183,7 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay) {
     if (replay.after(f, engine)) lastFrame = true;
     if (lastFrame && !opt.screenshot.empty()) ok = writeScreenshot(renderer->readPixels(), opt.screenshot) && ok;
     renderer->present();
+    reportFirstFrame(opt, count);
     if (lastFrame) break;
     if (Display::targetFrameRate > 0) {
       double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(freq);

@@ -18,6 +18,10 @@ struct RunOptions {
   std::string dump;          // object tree at the end
   bool fullscreen = false;
   bool vsync = true;
+  // Print the moment the first frame is presented (headless: has ended) to standard output,
+  // as "first frame presented <ns>" on the steady clock, which on Linux is the system-wide
+  // monotonic clock another process can compare with.
+  bool reportFirstFrame = false;
   int width = 1280, height = 720;
 };
 

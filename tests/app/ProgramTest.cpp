@@ -49,6 +49,27 @@ TEST(Program, HeadlessRunExitsCleanly) {
   std::filesystem::remove_all(dir);
 }
 
+// The start benchmark times the program to this line: printed once, after the first frame, and
+// only when asked for.
+TEST(Program, ReportsItsFirstFrameOnceWhenAsked) {
+  auto dir = ovtest::makeTempDir();
+  auto outputOf = [&](const std::string& args) {
+    std::string file = dir + "/stdout.txt";
+    int rc = std::system((std::string(ORCHAVA_PROGRAM) + " " + args + " --data-dir " + dir + " >" + file + " 2>/dev/null").c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0) << args;
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  std::string out = outputOf("--headless --frames 3 --report-first-frame");
+  const std::string key = "first frame presented ";
+  auto at = out.find(key);
+  ASSERT_NE(at, std::string::npos) << out;
+  EXPECT_GT(std::atoll(out.c_str() + at + key.size()), 0);
+  EXPECT_EQ(out.find(key, at + 1), std::string::npos) << "reported more than once: " << out;
+  EXPECT_EQ(outputOf("--headless --frames 3").find(key), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
 // The first object with this name in a dump.
 const nlohmann::json* findIn(const nlohmann::json& dump, const std::string& name) {
   std::function<const nlohmann::json*(const nlohmann::json&)> walk = [&](const nlohmann::json& o) -> const nlohmann::json* {
