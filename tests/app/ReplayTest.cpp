@@ -6,7 +6,6 @@
 #include "engine/app/Dump.h"
 #include "engine/app/Replay.h"
 #include "engine/core/Time.h"
-#include "engine/input/Simulate.h"
 #include "engine/ui/UI.h"
 #include "support/TestApp.h"
 #include "../engine/ui/UiTestSupport.h"

@@ -104,14 +104,61 @@ void TestApp::tapAt(ov::Vec2 screen) { ov::input::tapAt(screen); }
 
 void TestApp::drag(const std::vector<ov::Vec2>& points) {
   if (points.empty()) return;
-  ov::input::press(points.front());
-  frames(1);
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    ov::input::moveTo(points[i]);
-    frames(1);
+  Finger f = press(points.front());
+  for (std::size_t i = 1; i < points.size(); ++i) f.moveTo(points[i]);
+  f.release();
+}
+
+Finger TestApp::press(ov::Vec2 at, int n) {
+  ov::input::press(at);
+  frames(n);
+  return Finger(this, at, true);
+}
+
+Finger TestApp::press(const ov::GameObject* go, int n) {
+  ov::Vec2 at;
+  if (!pointOf(go, at)) {
+    ADD_FAILURE() << "cannot press " << (go ? go->name : std::string("a missing object"));
+    return Finger(this, at, false);
   }
-  ov::input::release(points.back());
-  frames(1);
+  return press(at, n);
+}
+
+Finger::Finger(Finger&& o) noexcept : app_(o.app_), at_(o.at_), down_(o.down_) { o.down_ = false; }
+
+Finger::~Finger() {
+  if (down_) ov::input::release(at_);
+}
+
+bool Finger::mayStep(const char* step) const {
+  if (!down_) ADD_FAILURE() << "a finger that is not down cannot " << step;
+  return down_;
+}
+
+Finger& Finger::moveTo(ov::Vec2 to, int frames) {
+  if (!mayStep("move")) return *this;
+  ov::input::moveTo(to);
+  at_ = to;
+  app_->frames(frames);
+  return *this;
+}
+
+Finger& Finger::hold(int frames) {
+  if (mayStep("hold")) app_->frames(frames);
+  return *this;
+}
+
+Finger& Finger::holdFor(double seconds) {
+  if (mayStep("hold")) app_->runFor(seconds);
+  return *this;
+}
+
+void Finger::releaseAt(ov::Vec2 at, int frames) {
+  if (!mayStep("be lifted")) return;
+  ov::input::release(at);
+  at_ = at;
+  down_ = false;
+  app_->frames(frames);
 }
 
 void TestApp::key(ov::KeyCode k) {
@@ -120,6 +167,8 @@ void TestApp::key(ov::KeyCode k) {
 }
 
 ov::GameObject* TestApp::find(const std::string& nameOrPath) const { return ov::GameObject::findByName(nameOrPath); }
+
+bool TestApp::pointOf(const ov::GameObject* go, ov::Vec2& out) const { return ov::input::screenPointOf(go, out); }
 
 std::string text(const ov::Ref<ov::Text>& t) { return t ? t->text : std::string("<none>"); }
 

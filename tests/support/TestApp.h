@@ -24,6 +24,41 @@ std::string makeTempDir(const std::string& prefix = "orchava-test");
 // A text as a test reads it: "<none>" when the text is absent.
 std::string text(const ov::Ref<ov::Text>& t);
 
+class TestApp;
+
+// A finger held on the screen, for tests that act while it is down (a pause mid-drag, a look
+// at the dragged object). Each step runs its frames after it (none at 0, so the next step
+// comes in the same frame). A step of a finger that is not down is a test failure. A finger
+// still down when it goes is lifted, so a test that stops early leaves no press behind.
+class Finger {
+ public:
+  Finger(Finger&& o) noexcept;
+  Finger(const Finger&) = delete;
+  Finger& operator=(const Finger&) = delete;
+  Finger& operator=(Finger&&) = delete;
+  ~Finger();
+
+  Finger& moveTo(ov::Vec2 to, int frames = 1);
+  Finger& moveBy(ov::Vec2 by, int frames = 1) { return moveTo(at_ + by, frames); }
+  // Still for this many frames, or while this much game time passes.
+  Finger& hold(int frames);
+  Finger& holdFor(double seconds);
+  // Lifts it where it is, or at this point (the move and the lift in one step).
+  void release(int frames = 1) { releaseAt(at_, frames); }
+  void releaseAt(ov::Vec2 at, int frames = 1);
+
+  ov::Vec2 at() const { return at_; }
+  bool down() const { return down_; }
+
+ private:
+  friend class TestApp;
+  Finger(TestApp* app, ov::Vec2 at, bool down) : app_(app), at_(at), down_(down) {}
+  bool mayStep(const char* step) const;
+  TestApp* app_;
+  ov::Vec2 at_;
+  bool down_;
+};
+
 class TestApp {
  public:
   using Registrar = std::function<void(ov::Engine&)>;
@@ -57,11 +92,18 @@ class TestApp {
   // Presses at the first point, moves to each next one with a frame after each step, releases
   // at the last and runs one more frame.
   void drag(const std::vector<ov::Vec2>& points);
+  // A finger put down at a point, or at an object's point on screen (a missing object or one
+  // with no point is a test failure, and the finger is not down), then `frames` frames.
+  Finger press(ov::Vec2 at, int frames = 1);
+  Finger press(const ov::GameObject* go, int frames = 1);
   // A key (Escape is the back key) followed by one frame, in which the game sees it.
   void key(ov::KeyCode k);
 
   // --- reading ---
   ov::GameObject* find(const std::string& nameOrPath) const;
+  // Where a tap on the object lands: the centre of its widget, collider or sprite on screen.
+  // False when it has none or is not on screen.
+  bool pointOf(const ov::GameObject* go, ov::Vec2& out) const;
   // The text on the object at this path (or the first below it); "<none>" when there is none.
   std::string text(const std::string& pathOrName) const;
   template <class T> T* component(const std::string& nameOrPath) const {

@@ -8,7 +8,6 @@
 #include <numeric>
 
 #include "CustomerTestSupport.h"
-#include "engine/input/Simulate.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
@@ -117,7 +116,7 @@ TEST(VegLevel, SeatedCustomersShowTheirWishesHeadless) {
   // Something is drawn at each wish box's centre other than the wall behind it.
   for (CustomerCore* c : lv.seated()) {
     ov::Vec2 at;
-    ASSERT_TRUE(ov::input::screenPointOf(c->customerWishBox.get(), at));
+    ASSERT_TRUE(lv.app.pointOf(c->customerWishBox.get(), at));
     auto* px = static_cast<const std::uint8_t*>(shot->pixels) + (1080 - 1 - int(at.y)) * shot->pitch + int(at.x) * 4;
     EXPECT_FALSE(px[0] == 255 && px[1] == 243 && px[2] == 224) << "nothing drawn at " << at.x << "," << at.y;
   }

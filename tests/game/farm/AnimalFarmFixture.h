@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/input/Simulate.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Sqlite.h"
 #include "game/farm/Animals.h"
@@ -124,7 +123,7 @@ class AnimalFarm {
   // then the hold after the lift runs out.
   void dragThrough(ov::GameObject* t, const std::vector<ov::GameObject*>& through) {
     ov::Vec2 from;
-    ASSERT_TRUE(ov::input::screenPointOf(t, from)) << t->name;
+    ASSERT_TRUE(app->pointOf(t, from)) << t->name;
     std::vector<ov::Vec2> path{from};
     for (ov::GameObject* o : through) {
       ov::Vec2 to = onScreen(o);
@@ -136,9 +135,7 @@ class AnimalFarm {
   }
   // A tap on a tool: press and lift in place.
   void tapTool(ov::GameObject* t) {
-    ov::Vec2 at;
-    ASSERT_TRUE(ov::input::screenPointOf(t, at)) << t->name;
-    app->tapAt(at);
+    ASSERT_TRUE(app->tap(t)) << t->name;
     app->frames(1);
     app->runFor(0.35);
   }

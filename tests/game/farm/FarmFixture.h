@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Simulate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Prefs.h"
@@ -88,19 +87,16 @@ class VegFarm : public vegfloortest::VegFloor {
   }
   ov::GameObject* sickle() { return side->sickelPopUp->find("Sickel"); }
 
-  // Presses a tool and moves it far enough to be dragged; answers where the finger is.
-  ov::Vec2 grab(ov::GameObject* tool) {
-    ov::Vec2 from;
-    EXPECT_TRUE(ov::input::screenPointOf(tool, from)) << tool->name;
-    ov::input::press(from);
-    ov::input::moveTo(from + ov::Vec2{40, 0});
-    app->frames(1);
-    return from + ov::Vec2{40, 0};
+  // Presses a tool and moves it far enough to be dragged, in one frame; the finger stays down.
+  ovtest::Finger grab(ov::GameObject* tool) {
+    ovtest::Finger f = app->press(tool, 0);
+    f.moveBy({40, 0});
+    return f;
   }
   // Drags a tool from its place through the fields' centres, frame by frame, and lifts it.
   void dragThrough(ov::GameObject* tool, const std::vector<orchava::FarmingLand*>& fields) {
     ov::Vec2 from;
-    ASSERT_TRUE(ov::input::screenPointOf(tool, from));
+    ASSERT_TRUE(app->pointOf(tool, from)) << tool->name;
     std::vector<ov::Vec2> path{from};
     for (orchava::FarmingLand* f : fields) {
       ov::Vec2 to = onScreen(f);

@@ -29,11 +29,10 @@ TEST_F(VegFarmTools, ASeedDraggedAcrossTheFieldsSowsEachEmptyOne) {
   ov::GameObject* tool = seedTool("Tomato");
   ov::GameObject* icon = tool->parent();
 
-  ov::Vec2 at = grab(tool);
+  ovtest::Finger finger = grab(tool);
   EXPECT_TRUE(touch->isHold) << "a dragged tool holds the input";
   EXPECT_FALSE(icon->getComponent<ov::Image>()->enabled()) << "the seed leaves its icon";
-  ov::input::release(at);
-  app->frames(1);
+  finger.release();
 
   dragThrough(tool, {field(0), field(1), field(2), field(3)});
   EXPECT_EQ(field(0)->fieldHolding, "Tomato");
@@ -53,13 +52,10 @@ TEST_F(VegFarmTools, NothingIsSownUnderThePopup) {
   openSeeding();
   ov::Vec2 edge = onScreen(field(0)) - ov::Vec2{110, 0};  // the field's left edge, under the popup
   ASSERT_TRUE(ov::Input::isPointerOverWidget(edge));
-  grab(seedTool("Tomato"));
-  ov::input::moveTo(edge);
-  app->frames(1);
+  ovtest::Finger finger = grab(seedTool("Tomato"));
+  finger.moveTo(edge);
   EXPECT_TRUE(field(0)->isEmptyField);
-  ov::input::moveTo(onScreen(field(0)));
-  ov::input::release(onScreen(field(0)));
-  app->frames(1);
+  finger.releaseAt(onScreen(field(0)));
   EXPECT_EQ(field(0)->fieldHolding, "Tomato");
 }
 
@@ -85,20 +81,17 @@ TEST_F(VegFarmTools, APauseSendsTheToolBack) {
   openSeeding();
   ov::GameObject* tool = seedTool("Tomato");
   ov::GameObject* icon = tool->parent();
-  grab(tool);
+  ovtest::Finger finger = grab(tool);
   m->pauseGameTime();
-  ov::input::moveTo(onScreen(field(1)));
-  app->frames(1);
+  finger.moveTo(onScreen(field(1)));
   EXPECT_EQ(tool->parent(), icon);
   EXPECT_FALSE(touch->isHold);
   EXPECT_TRUE(field(1)->isEmptyField);
   m->resumeGameTime();
-  ov::input::moveTo(onScreen(field(1)) + ov::Vec2{5, 0});
-  app->frames(1);
+  finger.moveBy({5, 0});
   EXPECT_EQ(field(1)->fieldHolding, "Tomato");
   EXPECT_TRUE(touch->isHold) << "the drag holds the input again";
-  ov::input::release(onScreen(field(1)));
-  app->frames(1);
+  finger.releaseAt(onScreen(field(1)));
   EXPECT_EQ(tool->parent(), icon);
   EXPECT_TRUE(field(0)->isEmptyField) << "the lift of a drag is no tap";
 }
@@ -110,11 +103,10 @@ TEST_F(VegFarmTools, TheHoldLastsThroughADragBegunSoonAfterAnother) {
   dragThrough(seedTool("Tomato"), {field(0)});
   tapField(field(1));
   ASSERT_TRUE(side->seedingPopUp->activeSelf());
-  ov::Vec2 at = grab(seedTool("Corn"));
-  app->runFor(0.5);  // the first drag's release of the hold comes due
+  ovtest::Finger finger = grab(seedTool("Corn"));
+  finger.holdFor(0.5);  // the first drag's release of the hold comes due
   EXPECT_TRUE(touch->isHold);
-  ov::input::release(at);
-  app->frames(1);
+  finger.release();
   EXPECT_TRUE(field(1)->isEmptyField);
   app->runFor(0.35);
   EXPECT_FALSE(touch->isHold);
@@ -153,7 +145,7 @@ TEST_F(VegFarmTools, TheSickleDraggedAcrossHarvestsEachRipeField) {
     int before = basket("Tomato");
     if (c.sweep) {
       ov::Vec2 from;
-      ASSERT_TRUE(ov::input::screenPointOf(sickle(), from));
+      ASSERT_TRUE(app->pointOf(sickle(), from));
       std::vector<ov::Vec2> path{from};
       for (ov::Vec2 to : {onScreen(field(0)), onScreen(field(1)), onScreen(field(2))}) {
         for (int k = 1; k <= 12; ++k) path.push_back(from + (to - from) * (float(k) / 12));

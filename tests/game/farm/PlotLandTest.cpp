@@ -2,7 +2,6 @@
 // purchase (rows first, then the wallet), its spend events, and the buy popup's close control.
 #include <gtest/gtest.h>
 
-#include "engine/input/Simulate.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"

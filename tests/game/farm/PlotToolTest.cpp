@@ -2,7 +2,6 @@
 // is acted on once, and only the plots the tool is for.
 #include <gtest/gtest.h>
 
-#include "engine/input/Simulate.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "game/farm/PlotTools.h"
@@ -32,7 +31,7 @@ struct GrainTools : PlotFarm {
   // Drags a tool from its place through the plots' centres, two steps into each, and lifts it.
   void dragThrough(ov::GameObject* t, const std::vector<FarmPlot*>& through) {
     ov::Vec2 from;
-    ASSERT_TRUE(ov::input::screenPointOf(t, from)) << t->name;
+    ASSERT_TRUE(app->pointOf(t, from)) << t->name;
     std::vector<ov::Vec2> path{from};
     for (FarmPlot* p : through) {
       ov::Vec2 to = onScreen(p);
@@ -104,9 +103,7 @@ TEST(PlotTools, ATapOnTheStartToolStartsThePlotOfTheOpenPopup) {
     second->ShowFarmFieldNextTaskClicked();
     FarmTool* t = f.side->activeFeedPopup->getComponentInChildren<FarmTool>(true);
     ASSERT_TRUE(t);
-    ov::Vec2 at;
-    ASSERT_TRUE(ov::input::screenPointOf(t->gameObject(), at));
-    f.app->tapAt(at);
+    ASSERT_TRUE(f.app->tap(t->gameObject()));
     f.app->frames(1);
     EXPECT_EQ(second->status, 1);
     EXPECT_TRUE(f.plot(shop.code, 0)->isEmpty);

@@ -14,7 +14,6 @@
 #include "engine/app/Layers.h"
 #include "engine/content/ContentPackage.h"
 #include "engine/core/Engine.h"
-#include "engine/input/Simulate.h"
 #include "engine/storage/Sqlite.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"

@@ -6,7 +6,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
-#include "engine/input/Simulate.h"
 #include "game/Game.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/shell/Offers.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/app/Layers.h"
-#include "engine/input/Simulate.h"
 #include "engine/ui/UI.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/SceneRoles.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Simulate.h"
 #include "engine/motion/Invoke.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -143,6 +142,12 @@ class AnimalFloor : public ::testing::Test {
   }
 
   void tap(ov::GameObject* go) { ASSERT_TRUE(app->tap(go)); }
+  // A pan's choice in its popup ("Egg" or "Fish"), tapped on the popup's button.
+  void choose(orchava::AnimalShopPan* p, const std::string& id) {
+    ov::GameObject* b = p->itemSelectPopUp->find(id + "Button");
+    ASSERT_TRUE(b) << id;
+    tap(b);
+  }
   // A tap that is not the second of a double tap.
   void tapAlone(ov::GameObject* go) {
     tap(go);

@@ -6,7 +6,16 @@ namespace {
 using namespace orchava;
 using animalfloortest::AnimalFloor;
 
-class AnimalKitchen : public AnimalFloor {};
+class AnimalKitchen : public AnimalFloor {
+ protected:
+  // An egg from the basket into a pan, chosen in its popup: it is on its way to the pan.
+  void eggIntoPan(AnimalShopPan* pan) {
+    tap(pan->gameObject());
+    ASSERT_TRUE(pan->itemSelectPopUp->activeSelf());
+    choose(pan, "Egg");
+    EXPECT_FALSE(pan->itemSelectPopUp->activeSelf());
+  }
+};
 
 TEST_F(AnimalKitchen, TheShirtStateOpensClothPlacesAndAShirtTakes5Seconds) {
   enter(12, "UPDATE Items SET Status = 2 WHERE ItemName = 'Shirt'");
@@ -72,21 +81,14 @@ TEST_F(AnimalKitchen, TheCutterCutsOneFishAtATimeWhileItsAnimationPlays) {
   EXPECT_EQ(hub->basket("Fish")->count, 0);
 }
 
-// An egg from the basket into pan 0, up to the moment it is in the pan and cooking.
-void eggIntoPan(AnimalKitchen& t, AnimalShopPan* pan) {
-  ov::input::tap(pan->gameObject());
-  ASSERT_TRUE(pan->itemSelectPopUp->activeSelf());
-  pan->getItem("Egg");
-  EXPECT_FALSE(pan->itemSelectPopUp->activeSelf());
-}
-
 TEST_F(AnimalKitchen, AnOmeletteIsReady10SecondsAfterItsStartAndBurns10SecondsLater) {
   enter();
   start();
   AnimalShopPan* p = pan();
   AnimalItemDrag* food = p->item();
-  eggIntoPan(*this, p);
-  // A second choice while the egg flies is not taken.
+  eggIntoPan(p);
+  // A second choice while the egg flies is not taken. The pan's own guard is called: no tap
+  // reaches it, since a tap on a busy pan opens no popup.
   app->runFor(0.3);
   p->getItem("Egg");
   EXPECT_EQ(hub->basket("Eggs")->count, 1);
@@ -123,7 +125,7 @@ TEST_F(AnimalKitchen, ACookedItemGoesToAPlateOrSaysThePlatesAreFullAndBurnsOn) {
   AnimalPlates* plate = servingPlate();
   ASSERT_TRUE(plate->isUnlocked);
   // The only plate is reserved: a ready omelette has nowhere to go.
-  eggIntoPan(*this, p);
+  eggIntoPan(p);
   ASSERT_GE(gameTimeUntil([&] { return food->takesTaps(); }), 0);
   plate->gameObject()->name = "Freeze";
   tapAlone(food->gameObject());
@@ -138,7 +140,7 @@ TEST_F(AnimalKitchen, ACookedItemGoesToAPlateOrSaysThePlatesAreFullAndBurnsOn) {
   // With the plate free: the omelette flies there, becomes a plated omelette and frees its pan.
   plate->resetPlate();
   EXPECT_EQ(plate->gameObject()->name, "Plate");
-  eggIntoPan(*this, p);
+  eggIntoPan(p);
   ASSERT_GE(gameTimeUntil([&] { return food->takesTaps(); }), 0);
   tap(food->gameObject());
   EXPECT_EQ(plate->gameObject()->name, "Freeze") << "reserved from the tap";
@@ -162,14 +164,14 @@ TEST_F(AnimalKitchen, AFriedFishComesFromACutFishAndIsPaidAsFishPlus5) {
   start();
   AnimalShopPan* p = pan();
   tap(p->gameObject());
-  p->getItem("Fish");
+  choose(p, "Fish");
   EXPECT_EQ(toasts, std::vector<std::string>{"Cutted fishes are empty"});
   tapAlone(cutter()->gameObject());
   ov::GameObject* cut = cutter()->totalCuttingFishes[0].get();
   ASSERT_GE(gameTimeUntil([&] { return cut->tag == "CFish"; }), 0);
   app->runFor(0.3);
   tap(p->gameObject());
-  p->getItem("Fish");
+  choose(p, "Fish");
   AnimalItemDrag* food = p->item();
   ASSERT_GE(gameTimeUntil([&] { return food->gameObject()->tag == "FFish"; }), 0);
   EXPECT_FALSE(cutter()->noOfFreePlaces[0]) << "the cut fish's place is free again";

@@ -76,7 +76,7 @@ TEST_F(AnimalLevelTwelve, EveryItemOfTheShopIsMadeAndServedAtItsPrice) {
   land();
   AnimalShopPan* p = pan();
   tap(p->gameObject());
-  p->getItem("Egg");
+  choose(p, "Egg");
   waitFor([&] { return p->item()->takesTaps(); }, "the omelette");
   tapAndLand(p->item()->gameObject());
   ov::GameObject* plated = servingPlate()->plate.get();
@@ -87,7 +87,7 @@ TEST_F(AnimalLevelTwelve, EveryItemOfTheShopIsMadeAndServedAtItsPrice) {
   waitFor([&] { return place->tag == "CFish"; }, "the second cut fish");
   land();
   tap(p->gameObject());
-  p->getItem("Fish");
+  choose(p, "Fish");
   waitFor([&] { return p->item()->gameObject()->tag == "FFish" && p->item()->takesTaps(); }, "the fried fish");
   tapAndLand(p->item()->gameObject());
   ASSERT_EQ(plated->tag, "PFish");

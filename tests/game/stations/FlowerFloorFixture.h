@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Simulate.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

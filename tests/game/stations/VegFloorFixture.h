@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/input/Simulate.h"
 #include "engine/motion/Invoke.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
