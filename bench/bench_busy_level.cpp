@@ -22,6 +22,7 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/ShopFiles.h"
@@ -90,13 +91,13 @@ struct BusyLevel {
     sp->levelCustomers = 40;
     Gamemanager::instance->db->levelTime = 1000000;
     while (!Gamemanager::instance->isGameStarted) step(1);
-    if (MachineController* mc = MachineController::instance) {
+    if (MachineController* mc = vegParts(Gamemanager::instance).machines.get()) {
       // Production never ends: a started machine stays busy.
       mc->juiceMixerPreparingTime = mc->friesPreparingTime = mc->popCornPreparingTime = mc->cornBowlPreparingTime =
           1000000;
     }
     step(60);  // the target panel fades
-    for (const char* crop : kCrops) tap(ProductPlacing::instance->basket(crop)->tray.get());
+    for (const char* crop : kCrops) tap(vegParts(Gamemanager::instance).hub->basket(crop)->tray.get());
     step(30);
     for (const char* name : kMachines)
       if (ov::GameObject* go = ov::GameObject::findByName(name))
@@ -128,7 +129,7 @@ struct BusyLevel {
   // Baskets are refilled and idle machines started (they pull their crops from the baskets).
   void startIdle(int frames) {
     for (const char* crop : kCrops)
-      if (auto* b = ProductPlacing::instance->basket(crop)) b->count = b->capacity;
+      if (auto* b = vegParts(Gamemanager::instance).hub->basket(crop)) b->count = b->capacity;
     for (Machines* m : machines)
       if (!m->isMachineActive) tap(m->gameObject());
     step(frames);

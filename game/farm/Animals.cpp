@@ -184,7 +184,7 @@ void Animal::onMouseDown() {
 }
 
 void Animal::ShowFarmFieldNextTaskClicked() {
-  if (FarmTool::isHold()) return;
+  if (FarmTool::isHold(this)) return;
   enablePopUp();
 }
 

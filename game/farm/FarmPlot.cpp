@@ -26,8 +26,6 @@ namespace {
 
 ov::GameObject* childAt(ov::GameObject* g, std::size_t i) { return g && g->childCount() > i ? g->child(i) : nullptr; }
 
-bool holdingTool() { return FarmTool::isHold(); }
-
 }  // namespace
 
 FarmPlot::FarmPlot(const PlotKind& kind) : kind_(&kind) {}
@@ -124,7 +122,7 @@ void FarmPlot::ripen() {
   updateTree(3);
   ov::setShown(extraCropBooster, false);
   hideStatusPopUp();
-  if (!s || ov::shown(s->growPopUp.get()) || holdingTool()) return;
+  if (!s || ov::shown(s->growPopUp.get()) || FarmTool::isHold(this)) return;
   placeGrowPopup();
   activeCollect();
   showPopUp(s->growPopUp.get());
@@ -143,7 +141,7 @@ void FarmPlot::onMouseDown() {
 }
 
 void FarmPlot::ShowFarmFieldNextTaskClicked() {
-  if (holdingTool()) return;
+  if (FarmTool::isHold(this)) return;
   openForPlot();
 }
 
@@ -211,7 +209,7 @@ void FarmPlot::showHalf(bool feed) {
 
 void FarmPlot::activeFeed() {
   showHalf(true);
-  if (kind_->feedClearsHold) FarmTool::setHold(false);
+  if (kind_->feedClearsHold) FarmTool::setHold(this, false);
 }
 
 void FarmPlot::activeCollect() { showHalf(false); }

@@ -5,6 +5,7 @@
 #include "game/farm/FieldPlacing.h"
 #include "game/farm/VegFarmManager.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameEvents.h"
@@ -23,19 +24,19 @@ const DataHolder& tuning() {
   return gc && gc->dataHolder ? *gc->dataHolder : kBuiltIn;
 }
 
-Gamemanager* vegManager() { return ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr; }
+Gamemanager* vegManager(const ov::Component* in) { return vegParts(in).manager.get(); }
 
-VegFarmManager* side() { return ov::alive(VegFarmManager::instance) ? VegFarmManager::instance : nullptr; }
+VegFarmManager* side(const ov::Component* in) { return vegParts(in).farm.get(); }
 
-FieldPlacing* placing() { return ov::alive(FieldPlacing::instance) ? FieldPlacing::instance : nullptr; }
+FieldPlacing* placing(const ov::Component* in) { return vegParts(in).placing.get(); }
 
-DatabaseManagement* vegDatabase() {
-  Gamemanager* m = vegManager();
+DatabaseManagement* vegDatabase(const ov::Component* in) {
+  Gamemanager* m = vegManager(in);
   return m ? m->db.get() : nullptr;
 }
 
-int vegMainLevel() {
-  DatabaseManagement* d = vegDatabase();
+int vegMainLevel(const ov::Component* in) {
+  DatabaseManagement* d = vegDatabase(in);
   return d ? d->mainLevel : 0;
 }
 

@@ -24,15 +24,15 @@ inline constexpr const char* kCropHelpCompleted = "vegShopFarmCropHelpCompleted"
 ov::DateTime now();
 // The tuning asset, or its built-in values while there is no game controller.
 const DataHolder& tuning();
-// The Veg level manager, null when absent.
-Gamemanager* vegManager();
-// The level manager's farm side and the plot manager, null when absent.
-VegFarmManager* side();
-FieldPlacing* placing();
+// The Veg level manager of the scene `in` is in, null when absent.
+Gamemanager* vegManager(const ov::Component* in);
+// That scene's farm side and plot manager, null when absent.
+VegFarmManager* side(const ov::Component* in);
+FieldPlacing* placing(const ov::Component* in);
 // Its database manager, null when absent.
-DatabaseManagement* vegDatabase();
+DatabaseManagement* vegDatabase(const ov::Component* in);
 // The Veg main level, 0 without a database manager.
-int vegMainLevel();
+int vegMainLevel(const ov::Component* in);
 // An integer preference equals 1.
 bool done(const char* key);
 

@@ -12,6 +12,7 @@
 #include "game/farm/FarmingLand.h"
 #include "game/farm/FieldPlacing.h"
 #include "game/farm/VegFarmManager.h"
+#include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/shell/FingerTouch.h"
@@ -30,10 +31,13 @@ bool toolDragged() {
 
 }  // namespace
 
-bool FarmTool::isHold() { return ov::alive(FingerTouch::instance) && FingerTouch::instance->isHold; }
+bool FarmTool::isHold(const ov::Component* in) {
+  const FingerTouch* t = ShopContext::touchOf(in);
+  return t && t->isHold;
+}
 
-void FarmTool::setHold(bool on) {
-  if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isHold = on;
+void FarmTool::setHold(const ov::Component* in, bool on) {
+  if (FingerTouch* t = ShopContext::touchOf(in)) t->isHold = on;
 }
 
 void FarmTool::awake() {
@@ -64,7 +68,7 @@ void FarmTool::onBeginDrag(ov::PointerEvent& /*e*/) {
 void FarmTool::pickUp() {
   showHand(false);
   dragLook();
-  setHold(true);
+  setHold(this, true);
   ov::GameObject* go = gameObject();
   if (recordsSiblingIndex()) sibIndex = go->siblingIndex();
   if (recordsParent() || !parent) parent = go->parent();
@@ -110,7 +114,7 @@ void FarmTool::onEndDrag(ov::PointerEvent& /*e*/) {
 
 void FarmTool::onPointerUp(ov::PointerEvent& /*e*/) {
   // A drag is under way (its end follows) or ended less than 0.3 s ago.
-  if (isHold()) return;
+  if (isHold(this)) return;
   tapped();
   restLook();
   goBack();
@@ -140,7 +144,7 @@ void FarmTool::goBack() {
 
 void FarmTool::returnToInitial() {
   goBack();
-  setHold(false);
+  setHold(this, false);
   onReturned();
 }
 
@@ -155,7 +159,7 @@ void FarmTool::scheduleEnableSwipe() {
 // schedules the next one, so the hold flag is never lowered in the middle of a drag.
 void FarmTool::EnableSwipe() {
   if (toolDragged()) return;
-  setHold(false);
+  setHold(this, false);
   onEnableSwipe();
   restartIdleTimer();
 }
@@ -164,8 +168,8 @@ void FarmTool::EnableSwipe() {
 
 namespace {
 
-bool vegPaused() {
-  Gamemanager* m = farm::vegManager();
+bool vegPaused(const ov::Component* tool) {
+  Gamemanager* m = farm::vegManager(tool);
   return m && m->isGamePaused;
 }
 
@@ -177,18 +181,18 @@ bool vegEnterHelpShown(const ov::Component* tool) {
   return false;
 }
 
-ov::Camera* vegFarmCamera() {
-  Gamemanager* m = farm::vegManager();
+ov::Camera* vegFarmCamera(const ov::Component* tool) {
+  Gamemanager* m = farm::vegManager(tool);
   ov::GameObject* cam = m ? m->mainCamera.get() : nullptr;
   return cam ? cam->getComponent<ov::Camera>() : nullptr;
 }
 
-void restartVegIdleTimer() {
-  if (VegFarmManager* f = farm::side()) f->StartFarmIdleTimeChecker();
+void restartVegIdleTimer(const ov::Component* tool) {
+  if (VegFarmManager* f = farm::side(tool)) f->StartFarmIdleTimeChecker();
 }
 
-FarmingLand* currentLand() {
-  VegFarmManager* f = farm::side();
+FarmingLand* currentLand(const ov::Component* tool) {
+  VegFarmManager* f = farm::side(tool);
   return f ? f->currentFarmingLand.get() : nullptr;
 }
 
@@ -245,11 +249,11 @@ void Seeding::ColliderDetected(ov::GameObject* hit) {
   if (hit->tag == FarmingLand::kFieldTag) sowOn(hit->getComponent<FarmingLand>());
 }
 
-void Seeding::tapped() { sowOn(currentLand()); }
-bool Seeding::levelPaused() const { return vegPaused(); }
+void Seeding::tapped() { sowOn(currentLand(this)); }
+bool Seeding::levelPaused() const { return vegPaused(this); }
 bool Seeding::enterHelpShown() const { return vegEnterHelpShown(this); }
-ov::Camera* Seeding::farmCamera() const { return vegFarmCamera(); }
-void Seeding::restartIdleTimer() { restartVegIdleTimer(); }
+ov::Camera* Seeding::farmCamera() const { return vegFarmCamera(this); }
+void Seeding::restartIdleTimer() { restartVegIdleTimer(this); }
 
 void CropCollecting::awake() {
   FarmTool::awake();
@@ -265,13 +269,13 @@ void CropCollecting::useSickel(ov::GameObject* object) {
 }
 
 void CropCollecting::tapped() {
-  if (FarmingLand* land = currentLand()) useSickel(land->gameObject());
+  if (FarmingLand* land = currentLand(this)) useSickel(land->gameObject());
 }
 
-bool CropCollecting::levelPaused() const { return vegPaused(); }
+bool CropCollecting::levelPaused() const { return vegPaused(this); }
 bool CropCollecting::enterHelpShown() const { return vegEnterHelpShown(this); }
-ov::Camera* CropCollecting::farmCamera() const { return vegFarmCamera(); }
-void CropCollecting::restartIdleTimer() { restartVegIdleTimer(); }
+ov::Camera* CropCollecting::farmCamera() const { return vegFarmCamera(this); }
+void CropCollecting::restartIdleTimer() { restartVegIdleTimer(this); }
 void CropCollecting::dragLook() { ov::setShown(indicator, false); }
 void CropCollecting::restLook() {}
 
@@ -282,17 +286,17 @@ void CropCollecting::afterLift() {
 
 void CropCollecting::onEnableSwipe() {
   showHand(true);
-  if (farm::placing() && farm::done(farm::kCropHelpCompleted))
+  if (farm::placing(this) && farm::done(farm::kCropHelpCompleted))
     use(ShopContext::seamsOf(this).farmTutorial).showEnterShopHelp();
 }
 
 void CropCollecting::ShowForceGotoShopHelpIfUserStillInFarmAfterCertainCroped() {
-  Gamemanager* m = farm::vegManager();
-  FieldPlacing* placing = farm::placing();
+  Gamemanager* m = farm::vegManager(this);
+  FieldPlacing* placing = farm::placing(this);
   if (!m || !placing) return;
-  if (farm::vegMainLevel() > 2) return;
+  if (farm::vegMainLevel(this) > 2) return;
   if (!m->cropsTakenReached(2 * int(placing->totalActiveFields.size()))) return;
-  VegFarmManager* f = farm::side();
+  VegFarmManager* f = farm::side(this);
   ov::GameObject* help = f ? f->ForceGoToShopHelp.get() : nullptr;
   if (ov::shown(help) || m->isHelp || !farm::done(farm::kCropHelpCompleted)) return;
   m->hold(LevelHold::help, "go to the shop help");

@@ -65,8 +65,9 @@ class FarmTool : public ov::Component,
   // Lowers the hold flag, shows the hand pointer and restarts the shop's farm idle timer.
   void EnableSwipe();
 
-  static bool isHold();
-  static void setHold(bool on);
+  // The hold flag of the swipe of the scene `in` is in.
+  static bool isHold(const ov::Component* in);
+  static void setHold(const ov::Component* in, bool on);
 
  protected:
   // --- per-shop rules ---

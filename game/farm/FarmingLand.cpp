@@ -16,10 +16,13 @@
 #include "game/customers/ShopItems.h"
 #include "game/farm/CropStatus.h"
 #include "game/farm/FarmShared.h"
+#include "game/farm/FarmTool.h"
 #include "game/farm/FieldPlacing.h"
 #include "game/farm/SeedsGrowing.h"
 #include "game/farm/VegFarmManager.h"
+#include "game/level/ShopContext.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/FingerTouch.h"
 #include "game/shell/Offers.h"
@@ -35,27 +38,25 @@ constexpr const char* kCollectTip = "Collect crop, serve customers";
 constexpr const char* kCropReadyHelp = "Tap here to collect it..!!";
 constexpr float kPopupDepth = 100;
 
-bool holdingTool() { return ov::alive(FingerTouch::instance) && FingerTouch::instance->isHold; }
-
-ov::GameObject* popup(ov::Ref<ov::GameObject> VegFarmManager::*which) {
-  VegFarmManager* f = farm::side();
+ov::GameObject* popup(const ov::Component* in, ov::Ref<ov::GameObject> VegFarmManager::*which) {
+  VegFarmManager* f = farm::side(in);
   return f ? (f->*which).get() : nullptr;
 }
 
-void deactivateCurrentPopUp() {
-  if (VegFarmManager* f = farm::side()) f->deactivateCurrentPopUp();
+void deactivateCurrentPopUp(const ov::Component* in) {
+  if (VegFarmManager* f = farm::side(in)) f->deactivateCurrentPopUp();
 }
 
-void setCurrentPopUp(ov::GameObject* p) {
-  if (Gamemanager* m = farm::vegManager()) m->popUpOpened(p);
+void setCurrentPopUp(const ov::Component* in, ov::GameObject* p) {
+  if (Gamemanager* m = farm::vegManager(in)) m->popUpOpened(p);
 }
 
 void setCurrentFarmingLand(FarmingLand* land) {
-  if (VegFarmManager* f = farm::side()) f->currentFarmingLand = land;
+  if (VegFarmManager* f = farm::side(land)) f->currentFarmingLand = land;
 }
 
-void showTip(const std::string& msg) {
-  if (VegFarmManager* f = farm::side()) f->ShowFarmStatusTipMsg(msg);
+void showTip(const ov::Component* in, const std::string& msg) {
+  if (VegFarmManager* f = farm::side(in)) f->ShowFarmStatusTipMsg(msg);
 }
 
 // The farm steps of the tutorial of the scene a plot is in.
@@ -68,8 +69,8 @@ void hideFarmHelpIcon(const ov::Component* plot) {
 void closeFarmStep(const ov::Component* plot, const char* id) { farmSteps(plot).disabelFarmIcon(1, id); }
 
 // The Veg picture of a name: the sprite lookup, or the shipped Veg package without one.
-ov::SpriteRef vegSprite(const std::string& name) {
-  if (ov::SpriteRef s = FarmSpriteController::sprite(name)) return s;
+ov::SpriteRef vegSprite(const ov::Component* in, const std::string& name) {
+  if (ov::SpriteRef s = FarmSpriteController::sprite(in, name)) return s;
   return packageSprite("vegshop", name);
 }
 
@@ -81,8 +82,8 @@ void fireAnimation(ov::GameObject* g, const std::string& trigger) {
   if (auto* a = g->getComponent<ov::Animator>()) a->setTrigger(trigger);
 }
 
-ov::Camera* farmCamera() {
-  Gamemanager* m = farm::vegManager();
+ov::Camera* farmCamera(const ov::Component* in) {
+  Gamemanager* m = farm::vegManager(in);
   ov::GameObject* cam = m ? m->mainCamera.get() : nullptr;
   return cam ? cam->getComponent<ov::Camera>() : ov::Camera::main();
 }
@@ -93,9 +94,9 @@ bool FarmingLand::isCrop(const std::string& code) {
   return std::any_of(std::begin(kCrops), std::end(kCrops), [&](const char* c) { return code == c; });
 }
 
-int FarmingLand::growTimeOf(const std::string& crop) {
+int FarmingLand::growTimeOf(const std::string& crop) const {
   if (crop == "Tomato" && !farm::done(farm::kCropHelpCompleted)) return kTutorialTomatoGrowTime;
-  const SeedsGrowing* g = ov::alive(SeedsGrowing::instance) ? SeedsGrowing::instance : nullptr;
+  const SeedsGrowing* g = vegParts(this).growing.get();
   return g ? g->growTime(crop) : 0;
 }
 
@@ -107,7 +108,7 @@ void FarmingLand::start() {
   boxCollider2D = go->getComponent<ov::BoxCollider2D>();
   popUpOffset = {-2.5f, 0.4f, 0};
   popUpOffsetForTopField = {-2.5f, -0.5f, 0};
-  if (!db) db = farm::vegDatabase();
+  if (!db) db = farm::vegDatabase(this);
   if (unlockId == 1) {
     unlockLand();
     if (!restoreFromRow()) fieldState = 0;
@@ -129,7 +130,7 @@ bool FarmingLand::restoreFromRow() {
   fieldState = std::min(fieldState, 2);
   UpdateSeeds(fieldState == 1 ? 0 : 1);
   startPreparing = true;
-  if (Gamemanager* m = farm::vegManager()) m->cropSown();
+  if (Gamemanager* m = farm::vegManager(this)) m->cropSown();
   startGrowthCheck();
   return true;
 }
@@ -139,8 +140,8 @@ void FarmingLand::unlockLand() {
   setPicture(unlockLandSprite);
   gameObject()->tag = kFieldTag;
   if (ov::GameObject* lock = gameObject()->find("Lock")) lock->setActive(false);
-  VegFarmManager* f = farm::side();
-  FieldPlacing* placing = f && f->fieldPlacingObject ? f->fieldPlacingObject.get() : farm::placing();
+  VegFarmManager* f = farm::side(this);
+  FieldPlacing* placing = f && f->fieldPlacingObject ? f->fieldPlacingObject.get() : farm::placing(this);
   if (placing) {
     auto& active = placing->totalActiveFields;
     bool listed = std::any_of(active.begin(), active.end(), [&](const ov::Ref<ov::GameObject>& r) {
@@ -161,18 +162,18 @@ void FarmingLand::onMouseUpAsButton() {
   } else if (isEmptyField) {
     openSeedingPopup(true);
   } else if (isPrepared) {
-    placePopup(popup(&VegFarmManager::sickelPopUp));
+    placePopup(popup(this, &VegFarmManager::sickelPopUp));
     hideFarmHelpIcon(this);
-    if (farm::done(farm::kCropHelpCompleted) && ov::shown(popup(&VegFarmManager::sickelPopUp))) {
-      deactivateCurrentPopUp();
+    if (farm::done(farm::kCropHelpCompleted) && ov::shown(popup(this, &VegFarmManager::sickelPopUp))) {
+      deactivateCurrentPopUp(this);
       cuttingTheCrop();
-      if (!holdingTool())
-        if (VegFarmManager* f = farm::side()) f->StartFarmIdleTimeChecker();
+      if (!FarmTool::isHold(this))
+        if (VegFarmManager* f = farm::side(this)) f->StartFarmIdleTimeChecker();
     } else {
       openSickelPopup();
     }
   } else if (startPreparing) {
-    ov::Camera* cam = farmCamera();
+    ov::Camera* cam = farmCamera(this);
     ov::Vec3 at = cam ? cam->screenToWorldPoint(ov::Vec3(ov::Input::mousePosition())) : gameObject()->position();
     showCropStatusBar(at.x, at.y, kPopupDepth);
   }
@@ -180,12 +181,12 @@ void FarmingLand::onMouseUpAsButton() {
 }
 
 void FarmingLand::openLockedPopup() {
-  deactivateCurrentPopUp();
-  VegFarmManager* f = farm::side();
+  deactivateCurrentPopUp(this);
+  VegFarmManager* f = farm::side(this);
   if (f) f->unlockField = this;
-  farm::showPanel(popup(&VegFarmManager::unlockLandPopUp));
+  farm::showPanel(popup(this, &VegFarmManager::unlockLandPopUp));
   if (ov::alive(Offers::instance)) Offers::instance->ShowCoinsAndDaimondsPanel();
-  if (Gamemanager* m = farm::vegManager()) m->pauseGameTime();
+  if (Gamemanager* m = farm::vegManager(this)) m->pauseGameTime();
 }
 
 void FarmingLand::placePopup(ov::GameObject* p) const {
@@ -195,22 +196,22 @@ void FarmingLand::placePopup(ov::GameObject* p) const {
 }
 
 void FarmingLand::openSeedingPopup(bool withLeastStockHint) {
-  ov::GameObject* seeding = popup(&VegFarmManager::seedingPopUp);
+  ov::GameObject* seeding = popup(this, &VegFarmManager::seedingPopUp);
   placePopup(seeding);
   hideFarmHelpIcon(this);
-  deactivateCurrentPopUp();
-  setCurrentPopUp(seeding);
+  deactivateCurrentPopUp(this);
+  setCurrentPopUp(this, seeding);
   hideSickelPopUp();
   if (seeding) seeding->setActive(true);
   setCurrentFarmingLand(this);
-  if (withLeastStockHint && !farm::done(farm::kSeedingHelpCompleted) && farm::vegMainLevel() == 1)
-    if (VegFarmManager* f = farm::side()) f->ShowLeastCountHavingItem();
+  if (withLeastStockHint && !farm::done(farm::kSeedingHelpCompleted) && farm::vegMainLevel(this) == 1)
+    if (VegFarmManager* f = farm::side(this)) f->ShowLeastCountHavingItem();
 }
 
 void FarmingLand::openSickelPopup() {
-  ov::GameObject* sickle = popup(&VegFarmManager::sickelPopUp);
-  deactivateCurrentPopUp();
-  setCurrentPopUp(sickle);
+  ov::GameObject* sickle = popup(this, &VegFarmManager::sickelPopUp);
+  deactivateCurrentPopUp(this);
+  setCurrentPopUp(this, sickle);
   hideSeedingPopUp();
   if (sickle) sickle->setActive(true);
   setCurrentFarmingLand(this);
@@ -221,13 +222,13 @@ void FarmingLand::ShowUnlockLandPopup() {
 }
 
 void FarmingLand::ShowFarmFieldNextTaskClicked() {
-  if (holdingTool()) return;
+  if (FarmTool::isHold(this)) return;
   if (gameObject()->tag == kLockedTag) {
     openLockedPopup();
   } else if (isEmptyField) {
     openSeedingPopup(false);
   } else if (isPrepared) {
-    placePopup(popup(&VegFarmManager::sickelPopUp));
+    placePopup(popup(this, &VegFarmManager::sickelPopUp));
     hideFarmHelpIcon(this);
     openSickelPopup();
   } else if (startPreparing) {
@@ -244,11 +245,11 @@ void FarmingLand::placeSeeds(const std::string& id, float x, float y, float z) {
   closeFarmStep(this, "Disable Sowing Help");
   hideSeedingPopUp();
   ov::Prefs::setInt(farm::kSeedingHelpCompleted, 1);
-  if (ov::alive(FingerTouch::instance)) ov::setShown(FingerTouch::instance->vegShopFarmSeedingHelp, false);
+  if (FingerTouch* t = ShopContext::touchOf(this)) ov::setShown(t->vegShopFarmSeedingHelp, false);
 
   farm::playFarmSound(gameObject(), 1);
   copySowingEffect();
-  Gamemanager* m = farm::vegManager();
+  Gamemanager* m = farm::vegManager(this);
   if (m && m->isDoubleCrop) ov::setShown(ExtraCropBoosterFx, true);
 
   isEmptyField = false;
@@ -258,15 +259,15 @@ void FarmingLand::placeSeeds(const std::string& id, float x, float y, float z) {
   timeTocompletePrepare = growTimeOf(id);
   CalculateTime();
 
-  if (!ov::shown(popup(&VegFarmManager::cropStatusBar))) showCropStatusBar(x, y, z);
-  showTip(kGrowingTip);
+  if (!ov::shown(popup(this, &VegFarmManager::cropStatusBar))) showCropStatusBar(x, y, z);
+  showTip(this, kGrowingTip);
 }
 
 void FarmingLand::CalculateTime() {
   timer.start(farm::now(), timeTocompletePrepare);
   UpdateSeeds(0);
   startPreparing = true;
-  if (Gamemanager* m = farm::vegManager()) m->cropSown();
+  if (Gamemanager* m = farm::vegManager(this)) m->cropSown();
   timer.clamp(farm::now(), timeTocompletePrepare);
   startGrowthCheck();
 }
@@ -280,7 +281,7 @@ ov::Routine FarmingLand::updateCoroutine() {
   for (;;) {
     if (!startPreparing) co_return;
     if (isGamePaused) {
-      if (ov::GameObject* bar = popup(&VegFarmManager::cropStatusBar); ov::shown(bar)) {
+      if (ov::GameObject* bar = popup(this, &VegFarmManager::cropStatusBar); ov::shown(bar)) {
         bar->setActive(false);
         ov::setShown(UnlockLandHandIndicator, false);
       }
@@ -299,17 +300,17 @@ ov::Routine FarmingLand::updateCoroutine() {
 }
 
 void FarmingLand::becameReady() {
-  Gamemanager* m = farm::vegManager();
+  Gamemanager* m = farm::vegManager(this);
   if (m && m->isDoubleCrop) ov::setShown(ExtraCropBoosterFx, false);
   isPrepared = true;
   if (m) m->cropRipe();
-  showTip(kCollectTip);
+  showTip(this, kCollectTip);
   startPreparing = false;
   fieldState = 3;
 
-  ov::GameObject* sickle = popup(&VegFarmManager::sickelPopUp);
-  ov::GameObject* seeding = popup(&VegFarmManager::seedingPopUp);
-  if (!holdingTool() && !ov::shown(sickle) && !ov::shown(seeding)) {
+  ov::GameObject* sickle = popup(this, &VegFarmManager::sickelPopUp);
+  ov::GameObject* seeding = popup(this, &VegFarmManager::seedingPopUp);
+  if (!FarmTool::isHold(this) && !ov::shown(sickle) && !ov::shown(seeding)) {
     if (farm::done(farm::kCropHelpCompleted)) {
       placePopup(sickle);
       openSickelPopup();
@@ -325,18 +326,18 @@ void FarmingLand::becameReady() {
   UpdateSeeds(2);
 }
 
-void FarmingLand::UpdateSeeds(int stage) { setPicture(vegSprite(fieldHolding + std::to_string(stage))); }
+void FarmingLand::UpdateSeeds(int stage) { setPicture(vegSprite(this, fieldHolding + std::to_string(stage))); }
 
 void FarmingLand::setPicture(const ov::SpriteRef& s) {
   if (ov::SpriteRenderer* r = spriteRenderer ? spriteRenderer.get() : getComponent<ov::SpriteRenderer>()) r->sprite = s;
 }
 
 void FarmingLand::hideSeedingPopUp() {
-  if (ov::GameObject* p = popup(&VegFarmManager::seedingPopUp); ov::shown(p)) p->setActive(false);
+  if (ov::GameObject* p = popup(this, &VegFarmManager::seedingPopUp); ov::shown(p)) p->setActive(false);
 }
 
 void FarmingLand::hideSickelPopUp() {
-  if (ov::GameObject* p = popup(&VegFarmManager::sickelPopUp); ov::shown(p)) p->setActive(false);
+  if (ov::GameObject* p = popup(this, &VegFarmManager::sickelPopUp); ov::shown(p)) p->setActive(false);
 }
 
 void FarmingLand::copySowingEffect() {
@@ -350,14 +351,14 @@ void FarmingLand::copySowingEffect() {
 
 void FarmingLand::cuttingTheCrop() {
   if (!isPrepared) return;
-  showTip(kCollectTip);
+  showTip(this, kCollectTip);
   ov::Prefs::setInt(farm::kCropHelpCompleted, 1);
   hideSickelPopUp();
   farm::playFarmSound(gameObject(), 2);
   copySowingEffect();
 
-  Gamemanager* m = farm::vegManager();
-  ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
+  Gamemanager* m = farm::vegManager(this);
+  ProductPlacing* hub = vegParts(this).hub.get();
   bool doubleCrop = m && m->isDoubleCrop;
   bool accepted = farm::boosterHarvest(
                       doubleCrop, kYield, [&] { return hub && hub->collectCrop(fieldHolding, kYield); },
@@ -370,7 +371,7 @@ void FarmingLand::cuttingTheCrop() {
   if (accepted) {
     closeFarmStep(this, "Collecting Tomatos Help");
     playCuttingParticles();
-    const SeedManager* seeds = ov::alive(SeedManager::instance) ? SeedManager::instance : nullptr;
+    const SeedManager* seeds = vegParts(this).seeds.get();
     setPicture(seeds ? seeds->emptyLand : unlockLandSprite);
     fieldHolding = "";
     fieldState = 0;
@@ -384,13 +385,13 @@ void FarmingLand::cuttingTheCrop() {
     }
     if (m) m->cropHarvested();
   }
-  if (farm::placing())
-    if (VegFarmManager* f = farm::side()) f->hideFarmTipPanel();
+  if (farm::placing(this))
+    if (VegFarmManager* f = farm::side(this)) f->hideFarmTipPanel();
 }
 
 ov::Routine FarmingLand::ShowCropText(std::string info, float rise, float delay, float r, float g, float b, float a) {
   co_await ov::seconds(delay);
-  Gamemanager* m = farm::vegManager();
+  Gamemanager* m = farm::vegManager(this);
   ov::GameObject* canvas = m ? m->farmCanvas.get() : nullptr;
   showYieldText(*look, canvas ? canvas : gameObject(), gameObject()->position(), info, ov::Color(r, g, b, a), rise);
 }
@@ -419,7 +420,7 @@ ov::Routine FarmingLand::playCuttngAnimation(std::string crop) {
 }
 
 void FarmingLand::assaignCollectedProduct(ov::GameObject* parent, const std::string& crop) {
-  ov::SpriteRef picture = vegSprite(crop);
+  ov::SpriteRef picture = vegSprite(this, crop);
   for (std::size_t i = 0; i < 2 && i < parent->childCount(); ++i)
     if (auto* r = parent->child(i)->getComponent<ov::SpriteRenderer>()) r->sprite = picture;
 }
@@ -430,19 +431,19 @@ ov::Animator* FarmingLand::animatorOf(ov::GameObject* go) const { return go ? go
 
 void FarmingLand::showCropStatusBar(float x, float y, float z) {
   timer.clamp(farm::now(), timeTocompletePrepare);
-  ov::GameObject* bar = popup(&VegFarmManager::cropStatusBar);
+  ov::GameObject* bar = popup(this, &VegFarmManager::cropStatusBar);
   if (!bar) return;
   bar->setActive(false);
   if (auto* status = bar->getComponent<CropStatus>())
     status->countDownTo(targetPrepareDate, timeTocompletePrepare, totalSecondsRequiredToPrepare);
   bar->setPosition({x, y, z});
-  deactivateCurrentPopUp();
-  setCurrentPopUp(bar);
+  deactivateCurrentPopUp(this);
+  setCurrentPopUp(this, bar);
   bar->setActive(true);
 }
 
 void FarmingLand::updateFields() {
-  DatabaseManagement* d = db ? db.get() : farm::vegDatabase();
+  DatabaseManagement* d = db ? db.get() : farm::vegDatabase(this);
   if (!d) return;
   ov::Vec3 p = gameObject()->localPosition;
   d->updateFieldInformation("F", fieldId, fieldState, fieldHolding, plotDateText(targetPrepareDate), int(p.x),
@@ -450,13 +451,13 @@ void FarmingLand::updateFields() {
 }
 
 void FarmingLand::pauseLandTime() {
-  Gamemanager* m = farm::vegManager();
+  Gamemanager* m = farm::vegManager(this);
   if (!m || m->isGameOver) return;
   timer.pause(m->gamePauseDate);
 }
 
 void FarmingLand::resumeLandTime() {
-  Gamemanager* m = farm::vegManager();
+  Gamemanager* m = farm::vegManager(this);
   if (!m || m->isGameOver) return;
   timer.resume(farm::now());
 }

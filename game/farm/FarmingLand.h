@@ -102,7 +102,7 @@ class FarmingLand : public ov::Component, public ov::WorldPointerHandler {
   ov::Routine updateCoroutine();
 
   // The grow time a crop is sown with now.
-  static int growTimeOf(const std::string& crop);
+  int growTimeOf(const std::string& crop) const;
   static bool isCrop(const std::string& code);
 
  private:

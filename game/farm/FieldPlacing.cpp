@@ -13,22 +13,12 @@
 
 namespace orchava {
 
-FieldPlacing* FieldPlacing::instance = nullptr;
-
-FieldPlacing::~FieldPlacing() {
-  if (instance == this) instance = nullptr;
-}
-
-void FieldPlacing::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 FarmingLand* FieldPlacing::landOf(const ov::Ref<ov::GameObject>& go) {
   ov::GameObject* g = go.get();
   return g ? g->getComponent<FarmingLand>() : nullptr;
 }
 
-DatabaseManagement* FieldPlacing::database() const { return db ? db.get() : farm::vegDatabase(); }
+DatabaseManagement* FieldPlacing::database() const { return db ? db.get() : farm::vegDatabase(this); }
 
 // --- rows ------------------------------------------------------------------------------------
 
@@ -88,7 +78,7 @@ bool FieldPlacing::IsCropReady() const {
 }
 
 void FieldPlacing::ShowFieldNextTask() {
-  const VegFarmManager* side = farm::side();
+  const VegFarmManager* side = farm::side(this);
   for (auto& f : totalActiveFields) {
     FarmingLand* land = landOf(f);
     if (!land) continue;
@@ -113,7 +103,7 @@ bool FieldPlacing::useGems() {
 // The gems are taken before the field opens, and given back when its row cannot be written, so
 // a field is never opened unpaid nor paid for without being kept.
 void FieldPlacing::unlockField() {
-  VegFarmManager* side = farm::side();
+  VegFarmManager* side = farm::side(this);
   FarmingLand* land = side ? side->unlockField.get() : nullptr;
   DatabaseManagement* d = database();
   // A field already bought (a second press before the popup closed) is not paid again.
@@ -140,7 +130,7 @@ void FieldPlacing::closeUnlockPopup() { closePopupAndResume(); }
 void FieldPlacing::closePopupAndResume() {
   farm::closePanel(unlockPopup.get());
   if (ov::alive(Offers::instance)) Offers::instance->HideCoinsAndDaimondsPanel();
-  if (Gamemanager* m = farm::vegManager()) m->ResumeGame();
+  if (Gamemanager* m = farm::vegManager(this)) m->ResumeGame();
 }
 
 }  // namespace orchava

@@ -14,10 +14,6 @@ class FarmingLand;
 
 class FieldPlacing : public ov::Component {
  public:
-  static FieldPlacing* instance;
-  ~FieldPlacing() override;
-  void awake() override { instance = this; }
-  void onDestroy() override;
   // Saves the farm and leaves a plain return flag.
   void onApplicationQuit() override;
 

@@ -159,7 +159,7 @@ void Land::deactivatePopUp() {
   if (currentScene < 2 || currentScene > 5 || !m) return;
   ov::GameObject* popup = m->currentPopUp.get();
   if (!ov::shown(popup)) return;
-  if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isAnyPopupOnFarmCanvas = true;
+  if (FingerTouch* t = ShopContext::touchOf(this)) t->isAnyPopupOnFarmCanvas = true;
   popup->setActive(false);
 }
 

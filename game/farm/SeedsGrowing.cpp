@@ -2,23 +2,11 @@
 
 #include "engine/ui/Text.h"
 #include "game/farm/FarmShared.h"
+#include "game/level/veg/VegParts.h"
 #include "game/stations/veg/FarmSpriteController.h"
 #include "game/stations/veg/ProductPlacing.h"
 
 namespace orchava {
-
-SeedsGrowing* SeedsGrowing::instance = nullptr;
-SeedManager* SeedManager::instance = nullptr;
-
-SeedsGrowing::~SeedsGrowing() {
-  if (instance == this) instance = nullptr;
-}
-
-void SeedsGrowing::awake() { instance = this; }
-
-void SeedsGrowing::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
 
 namespace {
 
@@ -72,7 +60,7 @@ void SeedsGrowing::initializeSeedsGrowingTime(const std::string& id, int /*value
     this->*c->grow = farm::tuning().*c->tuning;
   }
   // Read for every row, whatever its name.
-  if (farm::vegMainLevel() <= kYoungShopLastLevel)
+  if (farm::vegMainLevel(this) <= kYoungShopLastLevel)
     for (const CropFields& c : kCrops) this->*c.grow = kYoungShopGrowTime;
 }
 
@@ -87,7 +75,7 @@ int SeedsGrowing::returnPrice(const std::string& id) const {
   if (const CropFields* c = cropOf(id)) return this->*c->price;
   if (const ItemFields* i = itemOf(id)) return this->*i->price;
   if (id == "Cola") {
-    const FarmSpriteController* s = ov::alive(FarmSpriteController::instance) ? FarmSpriteController::instance : nullptr;
+    const FarmSpriteController* s = vegParts(this).sprites.get();
     int level = s ? s->colaStatus : 0;
     return level >= 0 && std::size_t(level) < colaPrices.size() ? colaPrices[std::size_t(level)] : 0;
   }
@@ -102,14 +90,6 @@ int SeedsGrowing::growTime(const std::string& crop) const {
 int SeedsGrowing::itemStatus(const std::string& code) const {
   const ItemFields* i = itemOf(code);
   return i ? this->*i->status : 0;
-}
-
-SeedManager::~SeedManager() {
-  if (instance == this) instance = nullptr;
-}
-
-void SeedManager::onDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void SeedsDisplay::awake() {
@@ -130,7 +110,7 @@ const char* SeedsDisplay::cropCode(VegIds id) {
 void SeedsDisplay::onEnable() {
   if (shopid != VegShop) return;
   ov::Text* t = display.get();
-  const ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
+  const ProductPlacing* hub = vegParts(this).hub.get();
   const Basket* b = hub ? hub->basket(cropCode(VegId)) : nullptr;
   if (t && b) t->text = std::to_string(b->count);
 }

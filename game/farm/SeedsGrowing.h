@@ -16,8 +16,6 @@ namespace orchava {
 
 class SeedsGrowing : public ov::Component {
  public:
-  static SeedsGrowing* instance;
-  ~SeedsGrowing() override;
 
   int tomatoGrowTime = 0, carrotGrowTime = 0, brinjalGrowTime = 0, cornGrowTime = 0, potatoGrowTime = 0,
       cucumberGrowTime = 0;
@@ -26,10 +24,6 @@ class SeedsGrowing : public ov::Component {
   int fFriesPrice = 0, popCornPrice = 0, tJuicePrice = 0, caJuicePrice = 0, cuJuicePrice = 0, cBowlPrice = 0;
   // Indexed by the cola dispenser level (scene values).
   std::vector<int> colaPrices;
-
-  // Registered before the first frame: the database manager fills the table from its own start.
-  void awake() override;
-  void onDestroy() override;
 
   // One Seeds row: the crop's price; its grow time comes from the tuning values (the row's own
   // grow time is not used), and every crop grows 7 s while the Veg main level is 5 or less.
@@ -54,11 +48,6 @@ class SeedsGrowing : public ov::Component {
 // 1 one item, 2 two, 3 three or more) and the picture of a harvested field.
 class SeedManager : public ov::Component {
  public:
-  static SeedManager* instance;
-  ~SeedManager() override;
-  void awake() override { instance = this; }
-  void onDestroy() override;
-
   std::vector<ov::SpriteRef> tomatoBasketSprites, potatoBasketSprites, cornBasketSprites, carrotBasketSprites,
       brinjalBasketSprites, cucumberBasketSprites;
   ov::SpriteRef emptyLand;

@@ -10,31 +10,21 @@
 #include "game/farm/FarmingLand.h"
 #include "game/farm/FieldPlacing.h"
 #include "game/home/veg/UnlockTable.h"
+#include "game/level/ShopContext.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/shell/FingerTouch.h"
 #include "game/stations/veg/ProductPlacing.h"
 
 namespace orchava {
 
-VegFarmManager* VegFarmManager::instance = nullptr;
-
-VegFarmManager::~VegFarmManager() {
-  if (instance == this) instance = nullptr;
-}
-
-void VegFarmManager::awake() { instance = this; }
-
-void VegFarmManager::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 void VegFarmManager::deactivateCurrentPopUp() {
   ov::Debug::log(ov::cat("deactivateCurrentPopUp +++ ", ov::Prefs::getInt(farm::kSeedingHelpCompleted)));
   if (!farm::done(farm::kSeedingHelpCompleted) || !farm::done(farm::kCropHelpCompleted)) return;
-  Gamemanager* m = farm::vegManager();
+  Gamemanager* m = farm::vegManager(this);
   ov::GameObject* current = m ? m->currentPopUp.get() : nullptr;
   if (!ov::shown(current)) return;
-  if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isAnyPopupOnFarmCanvas = true;
+  if (FingerTouch* t = ShopContext::touchOf(this)) t->isAnyPopupOnFarmCanvas = true;
   current->setActive(false);
 }
 
@@ -46,14 +36,14 @@ void VegFarmManager::StartFarmIdleTimeChecker() {
 
 ov::Routine VegFarmManager::FarmIdleTimeCheckThenShowFieldNextTask() {
   co_await ov::seconds(0.3);
-  FieldPlacing* placing = farm::placing();
+  FieldPlacing* placing = farm::placing(this);
   if (placing && farm::done(farm::kCropHelpCompleted) && farm::done(farm::kSeedingHelpCompleted) &&
       !ov::shown(sickelPopUp.get()) && !ov::shown(seedingPopUp.get()))
     placing->ShowFieldNextTask();
 }
 
 void VegFarmManager::ShowFarmStatusTipMsg(const std::string& msg) {
-  if (farm::vegMainLevel() > 5) {
+  if (farm::vegMainLevel(this) > 5) {
     hideFarmTipPanel();
     return;
   }
@@ -70,7 +60,8 @@ void VegFarmManager::hideFarmTipPanel() {
 }
 
 void VegFarmManager::ShowLeastCountHavingItem() {
-  const ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
+  const VegParts& parts = vegParts(this);
+  const ProductPlacing* hub = parts.hub.get();
   if (!hub || !ov::shown(hub->tomatoStorageTray.get())) return;
   std::size_t least = 0;
   int lowest = INT_MAX;
@@ -82,7 +73,7 @@ void VegFarmManager::ShowLeastCountHavingItem() {
       least = i;
     }
   }
-  const UnlockTable* tutorial = ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr;
+  const UnlockTable* tutorial = parts.unlock.get();
   if (!tutorial) return;
   for (const auto& popup : tutorial->totalSeedsPopups) {
     ov::GameObject* p = popup.get();
@@ -97,7 +88,7 @@ void VegFarmManager::ShowLeastCountHavingItem() {
 
 ov::Routine VegFarmManager::ShowUnlockLandPopup() {
   co_await ov::seconds(0.8);
-  FieldPlacing* placing = farm::placing();
+  FieldPlacing* placing = farm::placing(this);
   if (!placing) co_return;
   for (auto& f : placing->allFieldObjects) {
     ov::GameObject* g = f.get();

@@ -20,11 +20,6 @@ class FieldPlacing;
 
 class VegFarmManager : public ov::Component {
  public:
-  static VegFarmManager* instance;
-  ~VegFarmManager() override;
-  void awake() override;
-  void onDestroy() override;
-
   ov::Ref<ov::GameObject> seedingPopUp, sickelPopUp;
   ov::Ref<ov::GameObject> cropStatusBar;  // carries a CropStatus
   ov::Ref<ov::GameObject> unlockLandPopUp;

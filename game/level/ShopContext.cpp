@@ -61,6 +61,13 @@ ShopContext* ShopContext::of(const ov::GameObject* go) {
 
 ShopContext* ShopContext::of(const ov::Component* c) { return c ? of(c->gameObject()) : nullptr; }
 
+FingerTouch* ShopContext::touchOf(const ov::Component* c) { return touchOf(c ? c->gameObject() : nullptr); }
+
+FingerTouch* ShopContext::touchOf(const ov::GameObject* go) {
+  ShopContext* ctx = of(go);
+  return ctx ? ctx->touch.get() : nullptr;
+}
+
 const ShopSeams& ShopContext::seamsOf(const ov::Component* c) { return seamsOf(c ? c->gameObject() : nullptr); }
 
 const ShopSeams& ShopContext::seamsOf(const ov::GameObject* go) {

@@ -80,6 +80,9 @@ class ShopContext : public shell::SceneRoles {
   // The context of the scene an object or component is in; null when the scene has none.
   static ShopContext* of(const ov::GameObject* go);
   static ShopContext* of(const ov::Component* c);
+  // The swipe of that scene; null when it has none.
+  static FingerTouch* touchOf(const ov::Component* c);
+  static FingerTouch* touchOf(const ov::GameObject* go);
   // The roles of that scene, or all-unbound roles when it has no context.
   static const ShopSeams& seamsOf(const ov::Component* c);
   static const ShopSeams& seamsOf(const ov::GameObject* go);

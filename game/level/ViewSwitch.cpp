@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/level/fruit/FruitShopGameManager.h"
@@ -77,8 +78,6 @@ void setBlocksRaycasts(const ov::Ref<ov::GameObject>& canvas, bool on) {
   if (ov::GameObject* c = canvas.get())
     if (auto* group = c->getComponent<ov::CanvasGroup>()) group->blocksRaycasts = on;
 }
-
-FingerTouch* swipe() { return ov::alive(FingerTouch::instance) ? FingerTouch::instance : nullptr; }
 
 }  // namespace
 
@@ -149,7 +148,7 @@ void ViewSwitch::farmTakesTouches(bool farm) {
 }
 
 void ViewSwitch::setSwipeFlags(bool farm) {
-  if (FingerTouch* f = swipe()) {
+  if (FingerTouch* f = ShopContext::touchOf(this)) {
     f->isShop = !farm;
     f->isFarm = farm;
   }
@@ -170,7 +169,7 @@ void ViewSwitch::firstReturnToShop(const char* key) {
   LevelManagerCore* m = manager();
   ov::Prefs::setInt(key, 1);
   m->release(LevelHold::help, "first return to the shop");
-  if (FingerTouch* f = swipe()) f->isPause = false;
+  if (FingerTouch* f = ShopContext::touchOf(this)) f->isPause = false;
   setShown(m->jumpToShopButton, true);
 }
 
@@ -204,7 +203,7 @@ void ViewSwitch::vegJumpToFarm() {
   showFarmCamera(true);
   farmTakesTouches(true);
   setSwipeFlags(true);
-  if (FingerTouch* f = swipe()) f->SetFarmLandAnimations(true);
+  if (FingerTouch* f = ShopContext::touchOf(this)) f->SetFarmLandAnimations(true);
 
   int main = mainLevel();
   if (main > 1) {
@@ -263,7 +262,7 @@ void ViewSwitch::vegJumpToShop() {
   use(seams().tutorial).SwipeHelpCompleted(currentLevel());
   showFarmCamera(false);
   setSwipeFlags(false);
-  if (FingerTouch* f = swipe()) f->SetFarmLandAnimations(false);
+  if (FingerTouch* f = ShopContext::touchOf(this)) f->SetFarmLandAnimations(false);
   use(seams().stations).hideStationHelps();
   if (use(seams().farmView).farmExists() && !use(seams().farmView).isCropReady() && main > 5) setShown(JumpToFarmHelpIndicator, false);
 }

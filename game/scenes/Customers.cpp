@@ -30,6 +30,7 @@
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
+#include "game/level/veg/VegParts.h"
 #include "game/scenes/VegRoles.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"
@@ -267,18 +268,23 @@ class SpawnerCount final : public VegSpawnerCount {
 // The Veg tutorial's pointer at a coin pile.
 class VegCoinsHelp final : public CoinsHelp {
  public:
+  explicit VegCoinsHelp(ShopContext* context) : context_(context) {}
   void enableHelpIcon(int level, ov::Vec3 at, ov::Vec3 offset, const std::string& msg, const std::string& id) override {
-    if (ov::alive(UnlockTable::instance)) UnlockTable::instance->enableHelpIcon(level, at, offset, msg, id);
+    if (UnlockTable* u = tutorial()) u->enableHelpIcon(level, at, offset, msg, id);
   }
   void disabelIcon(int level, const std::string& id) override {
-    if (ov::alive(UnlockTable::instance)) UnlockTable::instance->disabelIcon(level, id);
+    if (UnlockTable* u = tutorial()) u->disabelIcon(level, id);
   }
+
+ private:
+  UnlockTable* tutorial() const { return vegParts(context_.get()).unlock.get(); }
+  ov::Ref<ShopContext> context_;
 };
 
 // The Veg tutorial's coin pointer and the Veg items.
 void linkVegFloor(ShopContext* ctx) {
   if (!ctx) return;
-  ctx->seams.coinsHelp = ctx->own<VegCoinsHelp>();
+  ctx->seams.coinsHelp = ctx->own<VegCoinsHelp>(ctx);
   ctx->seams.items = ctx->own<VegShopItems>(ctx);
 }
 

@@ -27,6 +27,7 @@
 #include "game/level/gameover/TutorialCustomers.h"
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ShopRegistry.h"
@@ -406,10 +407,11 @@ LevelManagerCore* managerUnder(GameObject* root) {
 // shop's own, built beside the level manager.
 class ShopScheduleOpenings final : public LevelOpenings {
  public:
-  ShopScheduleOpenings(int shop, LaterShopUnlock* later) : shop_(shop), later_(later) {}
+  ShopScheduleOpenings(int shop, LaterShopUnlock* later, ShopContext* context)
+      : shop_(shop), later_(later), context_(context) {}
   void levelCompleted(int level) override {
     if (shop_ == kVegShop) {
-      if (alive(UnlockTable::instance)) UnlockTable::instance->levelCompleted(level);
+      if (UnlockTable* u = vegParts(context_.get()).unlock.get()) u->levelCompleted(level);
     } else if (LaterShopUnlock* u = later_.get()) {
       u->levelCompleted(level);
     }
@@ -418,6 +420,7 @@ class ShopScheduleOpenings final : public LevelOpenings {
  private:
   int shop_;
   Ref<LaterShopUnlock> later_;
+  Ref<ShopContext> context_;
 };
 
 // The Veg level-end screen's totals after a wallet operation of the database manager.
@@ -535,7 +538,7 @@ void buildLevelEnd(GameObject* root, int shop) {
   if (!managerObject->getComponent<LevelScore>()) managerObject->addComponent<LevelScore>();
   auto* decision = managerObject->addComponent<GameOverDecision>(shop);
   if (ShopContext* ctx = ShopContext::of(m))
-    ctx->seams.openings = ctx->own<ShopScheduleOpenings>(shop, root->getComponentInChildren<LaterShopUnlock>(true));
+    ctx->seams.openings = ctx->own<ShopScheduleOpenings>(shop, root->getComponentInChildren<LaterShopUnlock>(true), ctx);
 
   const ShopRow& row = shopRow(shop);
   LevelEndScreen* screen = row.addLevelEndScreen(GameObject::create(levelEndProfile(shop).className, root));

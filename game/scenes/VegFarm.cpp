@@ -26,6 +26,7 @@
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/FarmKit.h"
 #include "game/scenes/FloorKit.h"
@@ -201,6 +202,7 @@ void buildFields(Farm& f) {
   for (int i = 0; i < kFieldCount; ++i) f.placing->allFieldObjects.push_back(buildField(f, fields, i, locked, soil));
   auto* seeds = GameObject::create("SeedManager", f.root)->addComponent<SeedManager>();
   seeds->emptyLand = farmkit::tile(kHarvested);
+  if (VegParts* parts = bindVegParts(f.root)) parts->seeds = seeds;
   for (const char* crop : {"Tomato", "Potato", "Corn", "Carrot", "Brinjal", "Cucumber"}) {
     std::vector<SpriteRef> fill = packageSheet("vegshop", std::string(crop) + "Basket");
     std::string c = crop;
@@ -333,6 +335,16 @@ void buildSickleCutEffect(Farm& f) {
 
 // --- wiring -------------------------------------------------------------------------------------------
 
+// The farm's managers in the scene's Veg parts, as soon as they exist: the fields and tools reach
+// them there while the rest of the farm is built.
+void bindFarmParts(Farm& f) {
+  if (VegParts* parts = bindVegParts(f.root)) {
+    parts->placing = f.placing;
+    parts->farm = f.side;
+    parts->growing = f.growing;
+  }
+}
+
 // The Veg shop's part of the swipe: its farm land animations, the unlock popup and the Veg
 // tutorial's tests.
 void linkSwipe(Farm& f, GameObject* landAnimations) {
@@ -361,7 +373,7 @@ void linkLevelAndDatabase(Farm& f) {
   if (!f.database) return;
   ShopContext* ctx = ShopContext::of(f.manager);
   if (!ctx) return;
-  auto* load = ctx->own<VegFarmLoad>(placing.get());
+  auto* load = ctx->own<VegFarmLoad>(placing.get(), f.growing);
   f.database->roles.fields = load;
   f.database->roles.prices = load;
   if (auto* host = dynamic_cast<VegStationHost*>(ctx->seams.stations)) host->priceTable = f.growing;
@@ -391,6 +403,7 @@ void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
   auto* growing = GameObject::create("SeedsGrowing", logic)->addComponent<SeedsGrowing>();
   f.growing = growing;
   growing->colaPrices.assign(std::begin(kColaPrices), std::end(kColaPrices));
+  bindFarmParts(f);
   ShopViews views = buildShopViews(manager);
   f.view = views.view;
   f.touch = views.touch;

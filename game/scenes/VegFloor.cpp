@@ -17,6 +17,7 @@
 #include "engine/ui/UI.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
@@ -181,7 +182,7 @@ struct Floor {
 class VegFloorJoin : public fk::FloorJoin {
  public:
   void start() override {
-    Gamemanager* m = alive(Gamemanager::instance) ? Gamemanager::instance : nullptr;
+    Gamemanager* m = vegParts(this).manager.get();
     if (!m) return;
     join(*m);
     m->farmDustbin = dustbin.get();
@@ -480,6 +481,7 @@ void buildKitchen(Floor& f) {
   buildPopcornMachine(f);
   buildColaDispenser(f);
   buildDustbin(f);
+  if (VegParts* parts = bindVegParts(f.root)) parts->cola = f.cola;
 }
 
 // What the database manager's opening load hands to the floor.
@@ -500,6 +502,17 @@ void bindStationRoles(GameObject* shopFloor) {
   s.stations = ctx->own<VegStationHost>(dynamic_cast<Gamemanager*>(ctx->manager.get()));
 }
 
+// The floor's parts in the scene's Veg parts, as soon as they exist: the stations reach each
+// other through them while the rest of the floor is built.
+void bindFloorParts(Floor& f) {
+  if (VegParts* parts = bindVegParts(f.root)) {
+    parts->hub = f.hub;
+    parts->machines = f.machines;
+    parts->unlock = f.unlock;
+    parts->sprites = f.sprites;
+  }
+}
+
 }  // namespace
 
 void buildVegFloor(GameObject* shopFloor, DatabaseManagement* database) {
@@ -513,6 +526,7 @@ void buildVegFloor(GameObject* shopFloor, DatabaseManagement* database) {
   f.machines = GameObject::create("MachineController", shopFloor)->addComponent<MachineController>();
   f.unlock = GameObject::create("UnlockTable", shopFloor)->addComponent<UnlockTable>();
   f.hub->machines = f.machines;
+  bindFloorParts(f);
 
   buildWall(f);
   buildCounter(f);

@@ -12,6 +12,7 @@
 #include "game/level/ShopContext.h"
 #include "game/stations/veg/MachineController.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/GameEvents.h"
 #include "game/customers/ShopItems.h"
@@ -20,6 +21,16 @@
 #include "game/stations/veg/ProductPlacing.h"
 
 namespace orchava::scenes {
+
+VegParts* bindVegParts(const ov::GameObject* inScene) {
+  ShopContext* ctx = ShopContext::of(inScene);
+  if (!ctx) return nullptr;
+  if (auto* bound = dynamic_cast<VegParts*>(ctx->seams.parts)) return bound;
+  auto* parts = ctx->own<VegParts>();
+  parts->manager = dynamic_cast<Gamemanager*>(ctx->manager.get());
+  ctx->seams.parts = parts;
+  return parts;
+}
 
 VegStationHost::VegStationHost(Gamemanager* manager) : manager_(manager) {}
 
@@ -45,7 +56,7 @@ void VegStationHost::playToast(const std::string& msg) {
 }
 
 void VegStationHost::hideStationHelps() {
-  if (ov::alive(MachineController::instance)) ov::setShown(MachineController::instance->JuiceMakeHelp, false);
+  if (MachineController* mc = vegParts(manager_.get()).machines.get()) ov::setShown(mc->JuiceMakeHelp, false);
 }
 
 VegShopItems::VegShopItems(ShopContext* context) : context_(context) {}
@@ -53,8 +64,9 @@ VegShopItems::VegShopItems(ShopContext* context) : context_(context) {}
 StationHost& VegShopItems::stations() const { return use(context_ ? context_->seams.stations : nullptr); }
 
 WishPicture VegShopItems::wishPicture(const std::string& code) {
-  auto byName = [](const std::string& name) {
-    ov::SpriteRef s = FarmSpriteController::sprite(name);
+  const ShopContext* context = context_.get();
+  auto byName = [context](const std::string& name) {
+    ov::SpriteRef s = FarmSpriteController::sprite(context, name);
     return s ? s : packageSprite("vegshop", name);
   };
   for (const char* c : {"Tomato", "Carrot", "Brinjal", "Corn", "Potato", "Cucumber", "Cola"})
@@ -72,8 +84,8 @@ int VegShopItems::itemPrice(const std::string& code, const ov::GameObject*) { re
 
 void VegShopItems::releaseItem(ov::GameObject* item, const std::string& code) {
   auto* place = item ? item->getComponent<ServableItem>() : nullptr;
-  if (ov::alive(ProductPlacing::instance) && place)
-    ProductPlacing::instance->givenProductToCustomer(item, place->productPlaceId, code);
+  ProductPlacing* hub = vegParts(context_.get()).hub.get();
+  if (hub && place) hub->givenProductToCustomer(item, place->productPlaceId, code);
 }
 
 VegFarmSide::VegFarmSide(FieldPlacing* placing, VegFarmManager* side) : placing_(placing), side_(side) {}
@@ -125,11 +137,9 @@ void VegViewTutorial::EnterToFirstTimeinFarm(int level) { farmSteps().EnterToFir
 void VegViewTutorial::SwipeHelpCompleted(int level) { farmSteps().SwipeHelpCompleted(level); }
 void VegViewTutorial::setFarmHelpText(const std::string& text) { farmSteps().setFarmHelpText(text); }
 
-namespace {
-UnlockTable* liveTutorial() { return ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; }
-}  // namespace
-
 VegSwipeSide::VegSwipeSide(VegFarmManager* side, ShopContext* context) : side_(side), context_(context) {}
+
+UnlockTable* VegSwipeSide::liveTutorial() const { return vegParts(context_.get()).unlock.get(); }
 
 bool VegSwipeSide::isTutorialHelpShowing() {
   UnlockTable* u = liveTutorial();
@@ -145,16 +155,16 @@ bool VegSwipeSide::farmPopupShown() {
   return side_ && (ov::shown(side_->seedingPopUp.get()) || ov::shown(side_->sickelPopUp.get()));
 }
 
-VegFarmLoad::VegFarmLoad(FieldPlacing* placing) : placing_(placing) {}
+VegFarmLoad::VegFarmLoad(FieldPlacing* placing, SeedsGrowing* growing) : placing_(placing), growing_(growing) {}
 
 void VegFarmLoad::createFields() {
   if (placing_) placing_->createFields();
 }
 void VegFarmLoad::initializeSeedsGrowingTime(const std::string& seed, int growTime, int price) {
-  if (ov::alive(SeedsGrowing::instance)) SeedsGrowing::instance->initializeSeedsGrowingTime(seed, growTime, price);
+  if (growing_) growing_->initializeSeedsGrowingTime(seed, growTime, price);
 }
 void VegFarmLoad::assaignItemsPrice(const std::string& code, int price, int state) {
-  if (ov::alive(SeedsGrowing::instance)) SeedsGrowing::instance->assaignItemsPrice(code, price, state);
+  if (growing_) growing_->assaignItemsPrice(code, price, state);
 }
 
 VegFloorLoad::VegFloorLoad(UnlockTable* unlock, MachineController* machines) : unlock_(unlock), machines_(machines) {}

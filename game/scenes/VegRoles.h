@@ -14,9 +14,15 @@ class VegFarmManager;
 class UnlockTable;
 class MachineController;
 class ShopContext;
+struct VegParts;
 }  // namespace orchava
 
 namespace orchava::scenes {
+
+// The Veg parts set in the context of the scene `inScene` is in, bound by the first of the
+// floor's and the farm's builders that asks, with the scene's level manager; null when the scene
+// has no context.
+VegParts* bindVegParts(const ov::GameObject* inScene);
 
 // What the Veg floor's stations ask: the level score and its texts, the farm's price table, the
 // made items' states as the Veg database manager read them, and the shared toast.
@@ -104,6 +110,7 @@ class VegSwipeSide final : public SwipeTutorial, public FarmPopups {
   bool farmPopupShown() override;
 
  private:
+  UnlockTable* liveTutorial() const;
   ov::Ref<VegFarmManager> side_;
   ov::Ref<ShopContext> context_;
 };
@@ -111,13 +118,14 @@ class VegSwipeSide final : public SwipeTutorial, public FarmPopups {
 // What the Veg farm does with the opening load: the plots and the price table.
 class VegFarmLoad final : public VegFieldsSetup, public VegPriceTable {
  public:
-  explicit VegFarmLoad(FieldPlacing* placing);
+  VegFarmLoad(FieldPlacing* placing, SeedsGrowing* growing);
   void createFields() override;
   void initializeSeedsGrowingTime(const std::string& seed, int growTime, int price) override;
   void assaignItemsPrice(const std::string& code, int price, int state) override;
 
  private:
   ov::Ref<FieldPlacing> placing_;
+  ov::Ref<SeedsGrowing> growing_;
 };
 
 // What the Veg floor does with the opening load: the unlock schedule's items and the machines.

@@ -4,6 +4,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
@@ -13,14 +14,13 @@
 
 namespace orchava {
 
-FingerTouch* FingerTouch::instance = nullptr;
-
 namespace {
 
 constexpr const char* kHelpsToast = "Please complete help instructions";
 
-int vegMainLevel() {
-  Gamemanager* m = ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr;
+int vegMainLevel(const ov::Component* in) {
+  const ShopContext* ctx = ShopContext::of(in);
+  const Gamemanager* m = ctx ? dynamic_cast<const Gamemanager*>(ctx->manager.get()) : nullptr;
   const DatabaseManagement* d = m ? m->db.get() : nullptr;
   return d ? d->mainLevel : 0;
 }
@@ -35,11 +35,9 @@ void nativeToast(const std::string& msg) {
 
 FingerTouch::~FingerTouch() {
   listen(false);
-  if (instance == this) instance = nullptr;
 }
 
 void FingerTouch::awake() {
-  instance = this;
   int scene = ov::engine().activeSceneIndex();
   if (ov::Scene* building = ov::engine().targetScene()) scene = building->buildIndex();
   if (scene >= 1 && scene <= 5) shopID = Shops(scene - 1);
@@ -50,10 +48,7 @@ void FingerTouch::awake() {
   listen(swipeOn);
 }
 
-void FingerTouch::onDestroy() {
-  listen(false);
-  if (instance == this) instance = nullptr;
-}
+void FingerTouch::onDestroy() { listen(false); }
 
 // The detector's event outlives the scene: the listener goes with this object.
 void FingerTouch::listen(bool on) {
@@ -65,10 +60,9 @@ void FingerTouch::listen(bool on) {
   }
 }
 
-bool FingerTouch::isAnyFarmPopupShown() {
-  FingerTouch* f = ov::alive(instance) ? instance : nullptr;
-  if (!f || !f->isFarm) return false;
-  return f->farmPopups && f->farmPopups->farmPopupShown();
+bool FingerTouch::isAnyFarmPopupShown() const {
+  if (!isFarm) return false;
+  return farmPopups && farmPopups->farmPopupShown();
 }
 
 // A popup the scene does not have is not shown.
@@ -100,14 +94,14 @@ void FingerTouch::SwitchShops() {
     if (veg) {
       if (ov::GameObject* help = vegShopFarmSeedingHelp.get()) {
         help->setActive(false);
-        if (ov::Prefs::getInt("vegShopFarmSeedingHelpCompleted") == 0 && vegMainLevel() <= 1 &&
+        if (ov::Prefs::getInt("vegShopFarmSeedingHelpCompleted") == 0 && vegMainLevel(this) <= 1 &&
             isFirstTimeSwipeCompleted && !(tutorial && tutorial->isHelpIconShown()))
           help->setActive(true);
       }
       isFirstTimeSwipeCompleted = true;
     }
   } else if (isFarm) {
-    if (veg && vegMainLevel() == 1 && ov::Prefs::getInt("vegShopFarmCropHelpCompleted") == 0) {
+    if (veg && vegMainLevel(this) == 1 && ov::Prefs::getInt("vegShopFarmCropHelpCompleted") == 0) {
       nativeToast(kHelpsToast);
       return;
     }

@@ -46,7 +46,6 @@ class FarmPopups {
 class FingerTouch : public ov::Component {
  public:
   enum class Shops : int { VEGSHOP = 0, ANIMALSSHOP = 1, FRUITSSHOP = 2, FLOWERSSHOP = 3, GRAINSHOP = 4 };
-  static FingerTouch* instance;
 
   Shops shopID = Shops::VEGSHOP;
   std::shared_ptr<DataHolder> dataHolder;
@@ -80,7 +79,7 @@ class FingerTouch : public ov::Component {
   void SetFarmLandAnimations(bool on);
 
   // The farm-popup test of the swipe detector: false unless the farm is shown.
-  static bool isAnyFarmPopupShown();
+  bool isAnyFarmPopupShown() const;
 
  private:
   int shopNumber() const { return int(shopID) + 1; }

@@ -8,25 +8,12 @@
 
 namespace orchava {
 
-SwipeDetector* SwipeDetector::instance = nullptr;
-
 ov::Signal<SwipeData>& SwipeDetector::OnSwipe() {
   static ov::Signal<SwipeData> signal;
   return signal;
 }
 
-SwipeDetector::~SwipeDetector() {
-  if (instance == this) instance = nullptr;
-}
-
-void SwipeDetector::awake() {
-  instance = this;
-  ov::Input::install(ov::engine());
-}
-
-void SwipeDetector::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void SwipeDetector::awake() { ov::Input::install(ov::engine()); }
 
 void SwipeDetector::update() {
   if (ov::Input::touchCount() == 0) return;
@@ -34,7 +21,10 @@ void SwipeDetector::update() {
   // A press and its release may fall in one frame: the touch then begins and ends here.
   if (ov::Input::getMouseButtonDown()) {
     fingerUpPosition = fingerDownPosition = t.position;
-    if (!growOrSeedPopupJustDeactivated) isAnyFarmPopupsOnScreen = FingerTouch::isAnyFarmPopupShown();
+    if (!growOrSeedPopupJustDeactivated) {
+      const FingerTouch* touch = getComponent<FingerTouch>();
+      isAnyFarmPopupsOnScreen = touch && touch->isAnyFarmPopupShown();
+    }
   }
   if (t.phase == ov::TouchPhase::Moved && !detectSwipeOnlyAfterRelease) fingerDownPosition = t.position;
   if (t.phase == ov::TouchPhase::Ended) {

@@ -19,7 +19,6 @@ struct SwipeData {
 
 class SwipeDetector : public ov::Component {
  public:
-  static SwipeDetector* instance;
   // Raised for every swipe. A subscriber removes itself when it goes (listeners outlive scenes).
   static ov::Signal<SwipeData>& OnSwipe();
 
@@ -32,10 +31,8 @@ class SwipeDetector : public ov::Component {
   // The tap that ended on open farm land closed a farm popup (set by the later shops' land).
   bool growOrSeedPopupJustDeactivated = false;
 
-  ~SwipeDetector() override;
-  // Registers, and hooks the engine's input phase so the touch it polls is this engine's.
+  // Hooks the engine's input phase so the touch it polls is this engine's.
   void awake() override;
-  void onDestroy() override;
   void update() override;
 
   // Judges the touch between the two points; raises OnSwipe when it is a swipe.

@@ -4,14 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/stations/veg/ProductPlacing.h"
 
 namespace orchava {
-
-void UnlockTable::awake() { claimInstance(this); }
-
-void UnlockTable::onDestroy() { releaseInstance(); }
 
 void UnlockTable::unlockAllitems() {
   for (std::size_t i = 0; i < unlockItemName.size() && i < unlockItemStatus.size(); ++i)
@@ -30,9 +27,9 @@ bool switchedOn(const std::vector<ov::Ref<ov::GameObject>>& list, std::size_t i)
   return go && go->activeSelf();
 }
 
-void markPlateFree(std::size_t i) {
-  ProductPlacing* hub = ProductPlacing::instance;
-  if (ov::alive(hub) && i < hub->noOfFreePlacePositions.size()) hub->noOfFreePlacePositions[i] = false;
+void markPlateFree(const ov::Component* in, std::size_t i) {
+  ProductPlacing* hub = vegParts(in).hub.get();
+  if (hub && i < hub->noOfFreePlacePositions.size()) hub->noOfFreePlacePositions[i] = false;
 }
 
 // A stored count the scene has no objects for (a damaged database) opens what there is.
@@ -61,7 +58,7 @@ void UnlockTable::UnlockItemsBydatabase(const std::string& id, int no) {
       if (ov::GameObject* place = allTablePlaces[k].get())
         if (auto* img = place->getComponent<ov::Image>()) img->sprite = unlokTableImage;
       show(allLockImages, k, false);
-      markPlateFree(k);
+      markPlateFree(this, k);
     }
   }
 }
@@ -71,7 +68,7 @@ void UnlockTable::instantUnlockTable(int no) {
   for (std::size_t k = 0; k < n; ++k) {
     if (!switchedOn(allLockImages, k)) continue;
     show(allLockImages, k, false);
-    markPlateFree(k);
+    markPlateFree(this, k);
   }
 }
 

@@ -15,7 +15,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class Button;
@@ -25,11 +24,8 @@ namespace orchava {
 
 class DatabaseManagement;
 
-class UnlockTable : public ov::Component, public SceneInstance<UnlockTable> {
+class UnlockTable : public ov::Component {
  public:
-  void awake() override;
-  void onDestroy() override;
-
   // --- unlock side ---
   ov::Ref<DatabaseManagement> db;
   std::vector<ov::Ref<ov::GameObject>> allLockImages;  // the lock over each table plate, in plate order

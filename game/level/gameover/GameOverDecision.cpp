@@ -237,7 +237,7 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   ov::Time::timeScale = 1;
   m->releaseGameTime("level continued");
   m->continueFor(extraSeconds);
-  if (ov::alive(FingerTouch::instance)) FingerTouch::instance->isHold = false;
+  if (FingerTouch* t = ShopContext::touchOf(this)) t->isHold = false;
 
   if (CustomerSpawner* sp = spawner()) newCustomerBatch(*sp, extraCustomers());
   ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/Advertising.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
 #include "game/level/end/LevelEndScreen.h"
 #include "game/level/end/LevelEndTuning.h"
 #include "game/level/gameover/GameOverDecision.h"
@@ -82,8 +83,8 @@ void PlayingShopLevelEnd::continueWithGems() {
   ov::Prefs::save();
   if (Offers* o = sharedPanels()) o->UpdateCoinsDiamonds();
   screen->displayTotaCoinsAndGems();
-  if (ov::alive(FingerTouch::instance))
-    if (ov::Text* t = FingerTouch::instance->FarmGemsText.get()) t->text = std::to_string(Wallet::total(Currency::Gems));
+  if (FingerTouch* touch = ShopContext::touchOf(d))
+    if (ov::Text* t = touch->FarmGemsText.get()) t->text = std::to_string(Wallet::total(Currency::Gems));
   if (ov::alive(GameEvents::instance))
     GameEvents::instance->LogAnalyticsFunnelEvents(
         "spend_virtual_currency", {"Gems", std::to_string(price), "level_continue", "extra_customers", "0",

@@ -9,14 +9,10 @@
 
 namespace orchava {
 
-void ColaMachine::awake() { claimInstance(this); }
-
 void ColaMachine::start() {
   InitializeCups();
   startColaMachine();
 }
-
-void ColaMachine::onDestroy() { releaseInstance(); }
 
 ov::GameObject* ColaMachine::cup(std::size_t index) const {
   ov::Image* fill = index < allGlasses.size() ? allGlasses[index].get() : nullptr;
@@ -26,8 +22,8 @@ ov::GameObject* ColaMachine::cup(std::size_t index) const {
 void ColaMachine::InitializeCups() {
   for (std::size_t i = 0; i < allGlasses.size(); ++i) {
     if (ov::GameObject* c = cup(i))
-      if (auto* img = c->getComponent<ov::Image>()) img->sprite = FarmSpriteController::sprite("ColaEmpty");
-    if (ov::Image* fill = allGlasses[i].get()) fill->sprite = FarmSpriteController::sprite("Cola");
+      if (auto* img = c->getComponent<ov::Image>()) img->sprite = FarmSpriteController::sprite(this, "ColaEmpty");
+    if (ov::Image* fill = allGlasses[i].get()) fill->sprite = FarmSpriteController::sprite(this, "Cola");
   }
 }
 
@@ -72,9 +68,9 @@ void ColaMachine::resetGlass(int index) {
   if (index < 0 || i >= allGlasses.size()) return;
   ov::GameObject* c = cup(i);
   if (c)
-    if (auto* img = c->getComponent<ov::Image>()) img->sprite = FarmSpriteController::sprite("ColaEmpty");
+    if (auto* img = c->getComponent<ov::Image>()) img->sprite = FarmSpriteController::sprite(this, "ColaEmpty");
   if (ov::Image* fill = allGlasses[i].get()) {
-    fill->sprite = FarmSpriteController::sprite("Cola");
+    fill->sprite = FarmSpriteController::sprite(this, "Cola");
     fill->fillAmount = 0;
   }
   if (ServableItem* s = servableOn(c)) s->setTakesTaps(false);

@@ -6,7 +6,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class Image;
@@ -15,16 +14,14 @@ class ParticleEffect;
 
 namespace orchava {
 
-class ColaMachine : public ov::Component, public SceneInstance<ColaMachine> {
+class ColaMachine : public ov::Component {
  public:
 
   std::vector<bool> emptyGlasses;               // per cup: its filling has begun
   std::vector<ov::Ref<ov::Image>> allGlasses;   // per cup: the fill image; its parent is the cup
   std::vector<ov::Ref<ov::ParticleEffect>> colaFlow;  // per cup: the pour
 
-  void awake() override;
   void start() override;  // InitializeCups, then startColaMachine
-  void onDestroy() override;
 
   void InitializeCups();
   void startColaMachine();

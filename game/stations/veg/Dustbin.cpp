@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/shell/Sounds.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"
@@ -62,20 +63,20 @@ void Dustbin::acceptProduct(ov::GameObject* place) {
   stationHost(this).decreaseScore(price);
 
   ServableItem* s = servableOn(place);
-  if (ov::alive(ProductPlacing::instance))
-    ProductPlacing::instance->givenProductToCustomer(place, s ? s->productPlaceId : 0, code);
+  const VegParts& parts = vegParts(this);
+  if (ProductPlacing* hub = parts.hub.get()) hub->givenProductToCustomer(place, s ? s->productPlaceId : 0, code);
 
   if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playDustbinSound();
   closeDustbin();
   if (auto* a = getComponent<ov::Animator>()) a->play("CloseDustbin");
 
-  UnlockTable* ut = ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr;
+  UnlockTable* ut = parts.unlock.get();
   if (ut && ut->isDustbinHelpShowing) {
     ut->isDustbinHelpShowing = false;
     hide(ut->DustbinThrowHelpHelpCharacter);
     hide(ut->PlateDoubleTapDustbinHelp);
     hide(ut->PlateDoubleTapDustbinHelp2);
-    if (ov::alive(Gamemanager::instance)) Gamemanager::instance->resumeGameTime();
+    if (Gamemanager* m = parts.manager.get()) m->resumeGameTime();
     ov::Prefs::setInt("isDustbinHelpShowingCompleted", 1);
   }
 }

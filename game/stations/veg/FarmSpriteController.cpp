@@ -5,11 +5,11 @@
 #include "engine/content/ContentPackage.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/level/veg/VegParts.h"
 
 namespace orchava {
 
 void FarmSpriteController::awake() {
-  claimInstance(this);
   colaStatus = ov::Prefs::getInt("ColaMachine", 0);
   // The level is written by the upgrade screens; a value outside the pictures (a damaged
   // preference) would index nothing, so the nearest level is used.
@@ -21,8 +21,6 @@ void FarmSpriteController::awake() {
   }
 }
 
-void FarmSpriteController::onDestroy() { releaseInstance(); }
-
 ov::SpriteRef FarmSpriteController::returnSprite(const std::string& name) const {
   auto at = [this](const std::vector<ov::SpriteRef>& list) -> ov::SpriteRef {
     return colaStatus >= 0 && std::size_t(colaStatus) < list.size() ? list[std::size_t(colaStatus)] : nullptr;
@@ -33,10 +31,14 @@ ov::SpriteRef FarmSpriteController::returnSprite(const std::string& name) const 
   return shopBundle ? shopBundle->sprite(name) : nullptr;
 }
 
-ov::SpriteRef FarmSpriteController::sprite(const std::string& name) {
-  return ov::alive(instance) ? instance->returnSprite(name) : nullptr;
+ov::SpriteRef FarmSpriteController::sprite(const ov::Component* in, const std::string& name) {
+  const FarmSpriteController* s = vegParts(in).sprites.get();
+  return s ? s->returnSprite(name) : nullptr;
 }
 
-ov::SpriteRef FarmSpriteController::empty() { return ov::alive(instance) ? instance->emptySprite : nullptr; }
+ov::SpriteRef FarmSpriteController::empty(const ov::Component* in) {
+  const FarmSpriteController* s = vegParts(in).sprites.get();
+  return s ? s->emptySprite : nullptr;
+}
 
 }  // namespace orchava

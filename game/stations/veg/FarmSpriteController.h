@@ -9,7 +9,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class ContentPackage;
@@ -17,7 +16,7 @@ class ContentPackage;
 
 namespace orchava {
 
-class FarmSpriteController : public ov::Component, public SceneInstance<FarmSpriteController> {
+class FarmSpriteController : public ov::Component {
  public:
 
   ov::SpriteRef emptySprite;  // "EmptyProduct": an emptied place
@@ -29,14 +28,13 @@ class FarmSpriteController : public ov::Component, public SceneInstance<FarmSpri
   std::shared_ptr<ov::ContentPackage> shopBundle;
 
   void awake() override;
-  void onDestroy() override;
 
   // "emptyBasket" the empty picture, "Cola" and "ColaEmpty" the cups of the cola level, every
   // other name the package's picture of that name.
   ov::SpriteRef returnSprite(const std::string& name) const;
-  // returnSprite of the live lookup (none while there is no lookup).
-  static ov::SpriteRef sprite(const std::string& name);
-  static ov::SpriteRef empty();
+  // returnSprite of the lookup of the scene `in` is in (none while there is no lookup).
+  static ov::SpriteRef sprite(const ov::Component* in, const std::string& name);
+  static ov::SpriteRef empty(const ov::Component* in);
 };
 
 }  // namespace orchava

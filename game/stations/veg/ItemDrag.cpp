@@ -8,6 +8,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/shell/Sounds.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/Flight.h"
@@ -20,8 +21,6 @@ namespace orchava {
 
 namespace {
 
-Gamemanager* manager() { return ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr; }
-UnlockTable* tutorial() { return ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; }
 
 // Its own active flag is on (a hidden parent may still hide it).
 bool switchedOn(const ov::Ref<ov::GameObject>& go) { return go && go->activeSelf(); }
@@ -50,13 +49,13 @@ constexpr StepEnd kStepEnds[] = {
 
 void ItemDrag::onPointerDown(ov::PointerEvent& /*e*/) { OnClick(); }
 
-ov::SpriteRef ItemDrag::emptySprite() const { return FarmSpriteController::empty(); }
+ov::SpriteRef ItemDrag::emptySprite() const { return FarmSpriteController::empty(this); }
 
 void ItemDrag::singleClick() {
   resetIdleTapHint(this);
   if (isItemInProcess) return;
-  Gamemanager* m = manager();
-  if (UnlockTable* ut = tutorial()) {
+  Gamemanager* m = vegParts(this).manager.get();
+  if (UnlockTable* ut = vegParts(this).unlock.get()) {
     if (ut->isLevel2HelpShowing && m && switchedOn(m->selectPopup)) return;
     // Nothing is served while the table-unlock or the dustbin lesson runs.
     if (ut->isLevel3HelpShowing || ut->isDustbinHelpShowing) return;
@@ -66,7 +65,7 @@ void ItemDrag::singleClick() {
 }
 
 void ItemDrag::serveItem() {
-  Gamemanager* m = manager();
+  Gamemanager* m = vegParts(this).manager.get();
   if (!m || m->activeCustomers.empty()) {
     noCustomerNeed();
     return;
@@ -97,7 +96,7 @@ void ItemDrag::serveItem() {
 void ItemDrag::helpIcon(const std::string& id) {
   for (const StepEnd& s : kStepEnds) {
     if (id != s.plateId) continue;
-    if (UnlockTable* ut = tutorial()) {
+    if (UnlockTable* ut = vegParts(this).unlock.get()) {
       if (id == "Juice")
         if (ov::Button* b = ut->isLevel2PopupHelpCloseButton.get()) b->interactable = true;
       ut->*s.running = false;
@@ -110,9 +109,9 @@ void ItemDrag::helpIcon(const std::string& id) {
 
 void ItemDrag::DubleClick() {
   resetIdleTapHint(this);
-  Gamemanager* m = manager();
+  Gamemanager* m = vegParts(this).manager.get();
   if (isItemInProcess || !m) return;
-  UnlockTable* ut = tutorial();
+  UnlockTable* ut = vegParts(this).unlock.get();
   if (!m->isGameStarted || (ut && ut->isCurrentLevelHelpShowing())) return;
   ov::GameObject* bin = m->farmDustbin.get();
   if (!bin) return;
@@ -137,7 +136,7 @@ void ItemDrag::ServeItemToMachine(ov::GameObject* machine) {
 }
 
 bool ItemDrag::makeMoveAnimation(const ov::SpriteRef& picture, ov::GameObject* source, ov::GameObject* target) {
-  Gamemanager* m = manager();
+  Gamemanager* m = vegParts(this).manager.get();
   flight::Taken t = m ? flight::take(m->animObjs) : flight::Taken{};
   if (!t.fly) return false;
   ov::Vec2 size{100, 100};
@@ -173,7 +172,7 @@ ov::Routine ItemDrag::rotateItem(ov::Ref<ov::GameObject> flyImage, ov::Vec3 to, 
 }
 
 void ItemDrag::TakeProduct(ov::GameObject* flyImage, ov::GameObject* target) {
-  if (Gamemanager* m = manager()) flight::giveBack(m->animObjs, flyImage);
+  if (Gamemanager* m = vegParts(this).manager.get()) flight::giveBack(m->animObjs, flyImage);
   else if (flyImage) flyImage->setActive(false);
   acceptOrder(target);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/home/veg/UnlockTable.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"
@@ -14,10 +15,6 @@
 #include "game/stations/veg/Machines.h"
 
 namespace orchava {
-
-void MachineController::awake() { claimInstance(this); }
-
-void MachineController::onDestroy() { releaseInstance(); }
 
 namespace {
 
@@ -69,7 +66,7 @@ void playBlast(const ov::Ref<ov::ParticleEffect>& p) {
 // A slot takes its item: the picture, the item code as its tag, taps, and its kind.
 void loadSlot(ov::GameObject* slot, ServableItem* place, const std::string& code, const std::string& picture,
               const char* plateId) {
-  if (ov::Image* img = place->plate.get()) img->sprite = FarmSpriteController::sprite(picture);
+  if (ov::Image* img = place->plate.get()) img->sprite = FarmSpriteController::sprite(place, picture);
   slot->tag = code;
   place->setTakesTaps(true);
   place->plateId = plateId;
@@ -124,7 +121,7 @@ void MachineController::openSlots(Row r, int capacity) {
 
 void MachineController::setLook(ov::GameObject* machine, const std::string& name) {
   if (!machine) return;
-  if (auto* img = machine->getComponent<ov::Image>()) img->sprite = FarmSpriteController::sprite(name);
+  if (auto* img = machine->getComponent<ov::Image>()) img->sprite = FarmSpriteController::sprite(this, name);
 }
 
 void MachineController::unlockMachines(const std::vector<std::string>& names, const std::vector<int>& statuses,
@@ -201,7 +198,7 @@ int MachineController::fill(const std::string& machineTag, const std::string& it
   if (!r.flags || !kind) return 0;
   collectFree(r);
   std::size_t n = std::min(std::size_t(std::max(*r.capacity, 0)), r.temp->size());
-  UnlockTable* ut = ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr;
+  UnlockTable* ut = vegParts(this).unlock.get();
   for (std::size_t k = 0; k < n; ++k) {
     ov::GameObject* slot = (*r.temp)[k].get();
     ServableItem* place = servableOn(slot);

@@ -10,7 +10,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
-#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class Animator;
@@ -22,10 +21,8 @@ namespace orchava {
 class Machines;
 struct VegMachineSettings;
 
-class MachineController : public ov::Component, public SceneInstance<MachineController> {
+class MachineController : public ov::Component {
  public:
-  void awake() override;
-  void onDestroy() override;
 
   ov::Ref<ov::GameObject> jMachine;      // the juice mixer's machine object
   ov::Ref<ov::GameObject> fullJMachine;  // the whole juice mixer, shown when unlocked

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/Sounds.h"
 #include "game/stations/Flight.h"
@@ -18,8 +19,6 @@ namespace orchava {
 
 namespace {
 
-Gamemanager* manager() { return ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr; }
-UnlockTable* tutorial() { return ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; }
 GameSoundController* sounds() {
   return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr;
 }
@@ -72,7 +71,7 @@ void Machines::onAnimationEvent(const ov::AnimationEvent& e) {
 
 MachineController* Machines::registry() const {
   if (MachineController* c = controller.get()) return c;
-  return ov::alive(MachineController::instance) ? MachineController::instance : nullptr;
+  return vegParts(this).machines.get();
 }
 
 // --- tap -----------------------------------------------------------------------------------------
@@ -80,20 +79,20 @@ MachineController* Machines::registry() const {
 void Machines::singleClick() {
   resetIdleTapHint(this);
   if (isItemInProcess) return;
-  if (UnlockTable* ut = tutorial(); ut && ut->isCurrentLevelHelpShowing()) {
+  if (UnlockTable* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) {
     if (ut->isLevel3HelpShowing) return;
     if (ut->isLevel5HelpShowing && machineId != "FMachine") return;
     if (ut->isLevel8HelpShowing && machineId != "CPMachine") return;
     if (ut->isLevel10HelpShowing && machineId != "CMachine") return;
   }
-  if (UnlockTable* ut = tutorial(); ut && ut->isDustbinHelpShowing) return;
+  if (UnlockTable* ut = vegParts(this).unlock.get(); ut && ut->isDustbinHelpShowing) return;
   if (isServing) {
     isServing = false;
     ov::Debug::log("already processing... Please wait...");
     return;
   }
   if (GameSoundController* s = sounds()) s->playTapSound();
-  if (Gamemanager* m = manager(); m && m->selectPopup) m->selectPopup->setActive(false);
+  if (Gamemanager* m = vegParts(this).manager.get(); m && m->selectPopup) m->selectPopup->setActive(false);
   processItem();
 }
 
@@ -124,7 +123,7 @@ void Machines::JMachineClick() {
   if (!mc) return;
   if (mc->getFreeGlassStatus()) {
     if (mc->JuiceMakeHelp) mc->JuiceMakeHelp->setActive(false);
-    Gamemanager* m = manager();
+    Gamemanager* m = vegParts(this).manager.get();
     const DatabaseManagement* db = m ? m->db.get() : nullptr;
     ProcessJuice(db ? db->levelJuiceType : std::string());
   } else {
@@ -146,14 +145,14 @@ void Machines::ProcessJuice(const std::string& juiceType) {
     } else if (fetchInput(crop, false)) {
       stationHints(this).setJuiceMachineBusy(true);
       if (juiceType == "TJuice")
-        if (UnlockTable* ut = tutorial()) ut->disabelIcon(2, "Juice Floavor Desable");
+        if (UnlockTable* ut = vegParts(this).unlock.get()) ut->disabelIcon(2, "Juice Floavor Desable");
     }
   }
   if (juicePopUp) juicePopUp->setActive(false);
 }
 
 bool Machines::fetchInput(const std::string& crop, bool cornMachine) {
-  Gamemanager* m = manager();
+  Gamemanager* m = vegParts(this).manager.get();
   if (!m || !flight::canFly(m->animObjs)) {
     // No fly image is free: nothing is taken and the next tap tries again.
     ov::Debug::logWarning("No free fly image: " + machineId + " takes no input");
@@ -169,7 +168,7 @@ bool Machines::fetchInput(const std::string& crop, bool cornMachine) {
     plate->ServeItemToMachine(gameObject());
     return true;
   }
-  ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
+  ProductPlacing* hub = vegParts(this).hub.get();
   if (hub && hub->CheckBasketProduct(crop, gameObject())) {
     isMachineActive = true;
     return true;
@@ -178,7 +177,7 @@ bool Machines::fetchInput(const std::string& crop, bool cornMachine) {
 }
 
 ItemDrag* Machines::checkPlateNames(const std::string& id) const {
-  ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr;
+  ProductPlacing* hub = vegParts(this).hub.get();
   return hub ? dynamic_cast<ItemDrag*>(firstPlaceHolding(hub->allBaskets, id)) : nullptr;
 }
 
@@ -192,7 +191,7 @@ void Machines::ProcessOrder(ov::GameObject* item) {
   givenProduct = item->tag;
   acceptMachineProduct(item);
   startRoutine(updateCoroutine());
-  if (UnlockTable* ut = tutorial()) {
+  if (UnlockTable* ut = vegParts(this).unlock.get()) {
     ut->disabelIcon(2, "Disable Juice Machine Help");
     ut->disabelIcon(5, "Disable FMachine Help");
     ut->disabelIcon(8, "Disable CPMachine Help");
@@ -214,7 +213,7 @@ void Machines::calculateTime() {
   if (!kind || !mc) return;
   if (GameSoundController* s = sounds()) (s->*kind->sound)(0);
   targetSeconds = float(mc->*kind->preparingTime);
-  if (UnlockTable* ut = tutorial(); ut && ut->isCurrentLevelHelpShowing()) targetSeconds = 3;
+  if (UnlockTable* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) targetSeconds = 3;
 }
 
 void Machines::acceptMachineProduct(ov::GameObject* item) {
@@ -222,7 +221,7 @@ void Machines::acceptMachineProduct(ov::GameObject* item) {
   if (!place) return;  // a fly image from a basket
   place->resetPlate();
   place->setTakesTaps(false);
-  if (ProductPlacing* hub = ov::alive(ProductPlacing::instance) ? ProductPlacing::instance : nullptr) {
+  if (ProductPlacing* hub = vegParts(this).hub.get()) {
     auto i = std::size_t(place->productPlaceId);
     if (i < hub->noOfFreePlacePositions.size()) hub->noOfFreePlacePositions[i] = false;
   }
@@ -295,7 +294,7 @@ void Machines::cornBowlStarts() {
 }
 
 ov::Routine Machines::ShowJuiceLockUnlockHelp() {
-  UnlockTable* ut = tutorial();
+  UnlockTable* ut = vegParts(this).unlock.get();
   ov::GameObject* help = ut ? ut->JuiceLockUnlockHelp.get() : nullptr;
   if (!help || !help->parent() || !help->parent()->activeInHierarchy()) co_return;
   help->setActive(true);

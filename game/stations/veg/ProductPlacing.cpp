@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/shell/Sounds.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/Flight.h"
@@ -56,14 +57,8 @@ ProductPlacing::ProductPlacing()
       potatoBlast(basketAt(4).blast),
       cucumberBlast(basketAt(5).blast) {}
 
-void ProductPlacing::awake() { claimInstance(this); }
-
-void ProductPlacing::onDestroy() { releaseInstance(); }
-
 namespace {
 
-Gamemanager* manager() { return ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr; }
-UnlockTable* tutorial() { return ov::alive(UnlockTable::instance) ? UnlockTable::instance : nullptr; }
 GameSoundController* sounds() {
   return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr;
 }
@@ -113,13 +108,13 @@ void markFree(std::vector<bool>* flags, int index) {
 
 void ProductPlacing::createProduct(const std::string& id) {
   resetIdleTapHint(this);
-  if (UnlockTable* ut = tutorial(); ut && ut->isCurrentLevelHelpShowing()) {
+  if (UnlockTable* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) {
     // The first lesson lets the tap through only while its pointer shows and the plate
     // highlight does not; the other lessons take no basket taps.
     if (!ut->isLevel1HelpShowing || !switchedOn(ut->helpIcon) || switchedOn(ut->TomatoPlateHelp)) return;
   }
   if (GameSoundController* s = sounds()) s->playBasketClickSound();
-  Gamemanager* m = manager();
+  Gamemanager* m = vegParts(this).manager.get();
   if (m && m->selectPopup) m->selectPopup->setActive(false);
 
   if (getFreeProductPlaceStatus() && returnProductStatus(id)) {
@@ -154,7 +149,7 @@ void ProductPlacing::assignTagofProduct(ov::GameObject* plateObject, const std::
   Basket* b = basket(id);
   ServableItem* place = servableOn(plateObject);
   if (!b || !place) return;
-  if (UnlockTable* ut = tutorial()) {
+  if (UnlockTable* ut = vegParts(this).unlock.get()) {
     MachineController* mc = machines.get();
     for (const LoadPointer& p : kLoadPointers)
       if (id == p.crop)
@@ -163,7 +158,7 @@ void ProductPlacing::assignTagofProduct(ov::GameObject* plateObject, const std::
   }
   if (ov::ParticleEffect* blast = b->blast.get()) blast->play();
   plateObject->tag = id;
-  if (ov::Image* img = place->plate.get()) img->sprite = FarmSpriteController::sprite(id);
+  if (ov::Image* img = place->plate.get()) img->sprite = FarmSpriteController::sprite(this, id);
   if (ov::ParticleEffect* magic = place->magicParticles.get()) magic->play();
   b->count -= 1;
   place->setTakesTaps(true);
@@ -207,19 +202,19 @@ bool ProductPlacing::CheckBasketProduct(const std::string& id, ov::GameObject* m
     return false;
   }
   if (!b) return true;
-  Gamemanager* m = manager();
+  Gamemanager* m = vegParts(this).manager.get();
   if (!m || !flight::canFly(m->animObjs)) {
     ov::Debug::logWarning("No free fly image: " + id + " stays in its basket");
     return false;
   }
   takeOne(id);
-  ServeItemToMachine(id, machine, b->tray.get(), FarmSpriteController::sprite(id));
+  ServeItemToMachine(id, machine, b->tray.get(), FarmSpriteController::sprite(this, id));
   return true;
 }
 
 void ProductPlacing::ServeItemToMachine(const std::string& id, ov::GameObject* machine, ov::GameObject* basketObject,
                                         const ov::SpriteRef& picture) {
-  Gamemanager* m = manager();
+  Gamemanager* m = vegParts(this).manager.get();
   if (!m || m->animObjs.empty() || !m->animObjs.front() || !basketObject) return;
   // The flying copy carries the crop into the machine.
   m->animObjs.front()->tag = id;
@@ -227,7 +222,7 @@ void ProductPlacing::ServeItemToMachine(const std::string& id, ov::GameObject* m
 }
 
 void ProductPlacing::makeMoveAnimation(const ov::SpriteRef& picture, ov::GameObject* source, ov::GameObject* target) {
-  Gamemanager* m = manager();
+  Gamemanager* m = vegParts(this).manager.get();
   flight::Taken t = m ? flight::take(m->animObjs) : flight::Taken{};
   if (!t.fly) return;
   ov::Vec2 size{100, 100};
@@ -237,9 +232,10 @@ void ProductPlacing::makeMoveAnimation(const ov::SpriteRef& picture, ov::GameObj
   ov::Ref<ProductPlacing> self = this;
   ov::Ref<ov::GameObject> fly = t.fly, to = target;
   if (moveStyle(this).isUsingStraightMove()) {
-    ov::Tween::moveLocal(t.fly, t.marker->localPosition, 0.2f).ease(ov::Ease::Linear).onComplete([self, fly, to] {
+    ov::Ref<Gamemanager> level = m;
+    ov::Tween::moveLocal(t.fly, t.marker->localPosition, 0.2f).ease(ov::Ease::Linear).onComplete([self, fly, to, level] {
       if (!fly) return;
-      if (Gamemanager* gm = manager()) flight::giveBack(gm->animObjs, fly.get());
+      if (Gamemanager* gm = level.get()) flight::giveBack(gm->animObjs, fly.get());
       ov::Tween::scale(fly.get(), 0.f, 0.2f).onComplete([self, fly, to] {
         if (self) self->acceptOrder(to.get(), fly.get());
       });
@@ -258,7 +254,7 @@ ov::Routine ProductPlacing::rotateItem(ov::Ref<ov::GameObject> flyImage, ov::Vec
 
 void ProductPlacing::MoveAnimationCompleted(ov::GameObject* flyImage, ov::GameObject* target) {
   if (!flyImage) return;
-  if (Gamemanager* m = manager()) flight::giveBack(m->animObjs, flyImage);
+  if (Gamemanager* m = vegParts(this).manager.get()) flight::giveBack(m->animObjs, flyImage);
   else flyImage->setActive(false);
   acceptOrder(target, flyImage);
 }
@@ -284,12 +280,12 @@ void ProductPlacing::givenProductToCustomer(ov::GameObject* place, int index, co
   bool listed = true;
   if (basket(id)) {
     if (id == "Tomato")
-      if (UnlockTable* ut = tutorial()) ut->showEnterFarmHelp();
+      if (UnlockTable* ut = vegParts(this).unlock.get()) ut->showEnterFarmHelp();
     markFree(&noOfFreePlacePositions, index);
   } else if (std::vector<bool>* flags = slotFlagsFor(machines.get(), id)) {
     markFree(flags, index);
   } else if (id == "Cola") {
-    if (ov::alive(ColaMachine::instance)) ColaMachine::instance->resetGlass(index);
+    if (ColaMachine* cola = vegParts(this).cola.get()) cola->resetGlass(index);
   } else {
     listed = false;
   }

@@ -9,7 +9,6 @@
 
 #include "engine/core/Routine.h"
 #include "game/stations/BasketHub.h"
-#include "game/stations/SceneInstance.h"
 
 namespace ov {
 class Image;
@@ -19,13 +18,11 @@ namespace orchava {
 
 class MachineController;
 
-class ProductPlacing : public BasketHub, public SceneInstance<ProductPlacing> {
+class ProductPlacing : public BasketHub {
  public:
   static constexpr const char* kCrops[] = {"Tomato", "Carrot", "Brinjal", "Corn", "Potato", "Cucumber"};
 
   ProductPlacing();
-  void awake() override;
-  void onDestroy() override;
 
   ov::Ref<MachineController> machines;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Image.h"
 #include "game/stations/StationRoles.h"
+#include "game/level/veg/VegParts.h"
 #include "game/stations/veg/ItemDrag.h"
 #include "game/stations/veg/ProductPlacing.h"
 #include "support/LevelSpies.h"
@@ -51,7 +52,7 @@ std::string nextWish(const Level& lv) {
 // One move of the script: the crop from its basket onto a plate, then a tap on that plate (a
 // plate whose item was served takes no taps until it is released).
 void serveOne(ovtest::TestApp& app, const std::string& code) {
-  ProductPlacing* hub = ProductPlacing::instance;
+  ProductPlacing* hub = app.component<ProductPlacing>("ProductPlacing");
   ASSERT_TRUE(app.tap(hub->basket(code)->tray.get()));
   for (auto& plate : hub->allBaskets)
     if (plate && plate->tag == code && plate->getComponent<ItemDrag>()->takesTaps()) {
@@ -94,7 +95,7 @@ TEST(VegLevel, ServingEveryOrderThroughTheFloorEndsWithTheBillsAndTipsAsTheScore
   EXPECT_EQ(lv.m->displayScoreText->text, std::to_string(bills + tips));
   EXPECT_GE(decidedAt, 0);  // the level manager was asked to decide
   // Every place is free again for the next items.
-  for (auto& plate : ProductPlacing::instance->allBaskets)
+  for (auto& plate : vegParts(lv.m).hub->allBaskets)
     EXPECT_EQ(plate->tag, "Untagged") << plate->path() << " " << plate->getComponent<ItemDrag>()->isItemInProcess;
 }
 

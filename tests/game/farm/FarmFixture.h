@@ -17,7 +17,9 @@
 #include "game/farm/FieldPlacing.h"
 #include "game/farm/SeedsGrowing.h"
 #include "game/farm/VegFarmManager.h"
+#include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
+#include "game/level/veg/VegParts.h"
 #include "game/shell/FingerTouch.h"
 #include "game/stations/VegFloorFixture.h"
 #include "support/LevelSpies.h"
@@ -41,10 +43,11 @@ class VegFarm : public vegfloortest::VegFloor {
     ov::Prefs::setInt(orchava::farm::kCropHelpCompleted, tutorialsDone ? 1 : 0);
     enter();
     app->frames(1);  // the fields shown by the opening load start
-    placing = orchava::FieldPlacing::instance;
-    side = orchava::VegFarmManager::instance;
+    const orchava::VegParts& parts = orchava::vegParts(m);
+    placing = parts.placing.get();
+    side = parts.farm.get();
     view = orchava::ViewSwitch::forShop(1);
-    touch = orchava::FingerTouch::instance;
+    touch = orchava::ShopContext::touchOf(m);
     ASSERT_TRUE(placing && side && view && touch);
     levelToasts.clear();
     spies::hostOf(m).playToast = [this](const std::string& t) { levelToasts.push_back(t); };

@@ -61,7 +61,7 @@ TEST_F(VegField, GrowsOnTheWallClock) {
 
 TEST_F(VegField, ACropWithoutGrowTimeIsReadyAtOnceAndSowingNeedsAnEmptyField) {
   enterAt(6);
-  SeedsGrowing::instance->cornGrowTime = 0;
+  vegParts(m).growing.get()->cornGrowTime = 0;
   FarmingLand* f = field(1);
   sow(f, "Corn");
   EXPECT_TRUE(f->isPrepared) << "the first growth step runs as the timer starts";
@@ -76,7 +76,7 @@ TEST_F(VegField, ACropWithoutGrowTimeIsReadyAtOnceAndSowingNeedsAnEmptyField) {
 // the crop is ready at the next growth step.
 TEST_F(VegField, TheClockGoingBackRestartsTheGrowTime) {
   enterAt(6);
-  SeedsGrowing::instance->potatoGrowTime = 60;
+  vegParts(m).growing.get()->potatoGrowTime = 60;
   FarmingLand* f = field(0);
   sow(f, "Potato");
   wait(10);
@@ -154,7 +154,7 @@ TEST_F(VegField, AHarvestGoesIntoTheBasketWhenItFits) {
     EXPECT_EQ(f->isEmptyField, c.harvested);
     EXPECT_EQ(m->totalNoOfTimesCropedCount, c.harvested ? 1 : 0);
     if (c.harvested) {
-      EXPECT_EQ(spriteOf(f), SeedManager::instance->emptyLand) << "a harvested field shows bare land";
+      EXPECT_EQ(spriteOf(f), vegParts(m).seeds.get()->emptyLand) << "a harvested field shows bare land";
     } else {
       EXPECT_EQ(picture(f), "Tomato2");
     }

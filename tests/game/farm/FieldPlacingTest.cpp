@@ -95,7 +95,7 @@ TEST_F(VegFieldSet, TheNextTaskPointsAtTheFirstFieldToWork) {
 
   // A ready field before an empty one opens the sickle popup.
   side->seedingPopUp->setActive(false);
-  wait(SeedsGrowing::instance->carrotGrowTime);
+  wait(vegParts(m).growing.get()->carrotGrowTime);
   side->sickelPopUp->setActive(false);
   placing->ShowFieldNextTask();
   EXPECT_TRUE(side->sickelPopUp->activeSelf());
@@ -105,7 +105,7 @@ TEST_F(VegFieldSet, TheNextTaskPointsAtTheFirstFieldToWork) {
 TEST_F(VegFieldSet, ThePriceTableTakesItsValuesFromTheLoad) {
   exec("UPDATE Seeds SET GrowTime=999 WHERE SeedName='Corn'");
   enterAt(5);
-  SeedsGrowing* g = SeedsGrowing::instance;
+  SeedsGrowing* g = vegParts(m).growing.get();
   for (const char* crop : FarmingLand::kCrops) EXPECT_EQ(g->growTime(crop), 7) << crop << " grows 7 s up to level 5";
   EXPECT_EQ(g->returnPrice("Tomato"), intAt("SELECT Price FROM Seeds WHERE SeedName='Tomato'"));
   EXPECT_EQ(returnPrice(g, "Carrot"), intAt("SELECT Price FROM Seeds WHERE SeedName='Carrot'")) << "the floor's price hook";
@@ -115,7 +115,7 @@ TEST_F(VegFieldSet, ThePriceTableTakesItsValuesFromTheLoad) {
   exec("UPDATE Seeds SET GrowTime=999 WHERE SeedName='Corn'");
   ov::Prefs::setInt("ColaMachine", 2);
   enterAt(6);
-  g = SeedsGrowing::instance;
+  g = vegParts(m).growing.get();
   EXPECT_EQ(g->cornGrowTime, DataHolder().CornPreparingTime) << "the row's grow time is not used";
   EXPECT_EQ(g->returnPrice("Cola"), g->colaPrices.at(2));
 }

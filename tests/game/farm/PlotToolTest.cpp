@@ -65,9 +65,9 @@ TEST(PlotTools, TheWateringToolStartsEachEmptyFieldItCrossesOnceAndNotAGrowingOn
   // Each started once: their ready dates are those of the frame the finger first reached them.
   EXPECT_LT(fields[0]->targetPrepareDate.secondsSince(fields[2]->targetPrepareDate), 0.001);
   EXPECT_EQ(growing->targetPrepareDate, growingReady);
-  EXPECT_TRUE(FarmTool::isHold()) << "the hold stays raised 0.3 s after the lift";
+  EXPECT_TRUE(FarmTool::isHold(can->getComponent<FarmTool>())) << "the hold stays raised 0.3 s after the lift";
   f.app->runFor(0.35);
-  EXPECT_FALSE(FarmTool::isHold());
+  EXPECT_FALSE(FarmTool::isHold(can->getComponent<FarmTool>()));
 }
 
 TEST(PlotTools, ThePickerOverARipeWheatFieldAndAGrowingCoffeeFieldHarvestsOnce) {

@@ -34,7 +34,7 @@ TEST_F(VegFarmPlay, ACropIsSownGrownHarvestedAndServed) {
   EXPECT_FALSE(side->seedingPopUp->activeSelf());
   EXPECT_EQ(picture(f), "Tomato0");
 
-  wait(SeedsGrowing::instance->tomatoGrowTime);
+  wait(vegParts(m).growing.get()->tomatoGrowTime);
   ASSERT_TRUE(f->isPrepared);
   EXPECT_EQ(picture(f), "Tomato2");
   ASSERT_TRUE(side->sickelPopUp->activeSelf()) << "a ripe crop opens the sickle popup by itself";
@@ -65,7 +65,7 @@ TEST_F(VegFarmPlay, TheFarmViewDrawsItsFields) {
   sow(field(0), "Tomato");
   sow(field(1), "Corn");
   sow(field(2), "Carrot");
-  wait(SeedsGrowing::instance->cornGrowTime);  // the tomato and corn are ready, the carrot half grown
+  wait(vegParts(m).growing.get()->cornGrowTime);  // the tomato and corn are ready, the carrot half grown
   app->runFor(0.5);
   if (const char* dir = std::getenv("ORCHAVA_SCREENSHOT_DIR")) ov::saveScreenshot(std::string(dir) + "/veg-farm.png");
   ov::SurfacePtr shot = ov::renderScreen();

@@ -4,14 +4,24 @@
 #include <gtest/gtest.h>
 
 #include "game/Game.h"
+#include "game/farm/FieldPlacing.h"
 #include "game/farm/PlotController.h"
 #include "game/farm/PlotKind.h"
+#include "game/farm/SeedsGrowing.h"
+#include "game/farm/VegFarmManager.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/veg/UnlockTable.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/scenes/ShopRegistry.h"
 #include "game/shell/FingerTouch.h"
+#include "game/stations/veg/ColaMachine.h"
+#include "game/stations/veg/FarmSpriteController.h"
+#include "game/stations/veg/MachineController.h"
+#include "game/stations/veg/ProductPlacing.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -85,6 +95,27 @@ TEST(Seams, EachLaterShopRowBuildsItsOwnDatabaseManagerScheduleAndFarm) {
       EXPECT_EQ(plotKindOf(row.number), row.plotFarm->kind);
     }
   }
+}
+
+// The Veg scene's parts reach each other through its context: every part of its set is bound
+// once the scene is built, and a part of another shop's scene finds none of them.
+TEST(Seams, TheVegSceneBindsEachOfItsPartsAndNoOtherSceneHasThem) {
+  ovtest::TestApp app;
+  app.load(kVegShop);
+  app.frames(1);
+  const VegParts& veg = vegParts(LevelManagerCore::forShop(kVegShop));
+  const std::pair<const char*, bool> parts[] = {
+      {"manager", bool(veg.manager)}, {"hub", bool(veg.hub)},         {"machines", bool(veg.machines)},
+      {"cola", bool(veg.cola)},       {"sprites", bool(veg.sprites)}, {"unlock", bool(veg.unlock)},
+      {"placing", bool(veg.placing)}, {"farm", bool(veg.farm)},       {"growing", bool(veg.growing)},
+      {"seeds", bool(veg.seeds)}};
+  for (const auto& [name, bound] : parts) EXPECT_TRUE(bound) << name;
+  EXPECT_EQ(static_cast<LevelManagerCore*>(veg.manager.get()), LevelManagerCore::forShop(kVegShop));
+
+  app.load(kFlowerShop);
+  app.frames(1);
+  const VegParts& none = vegParts(LevelManagerCore::forShop(kFlowerShop));
+  EXPECT_FALSE(none.manager || none.hub || none.unlock || none.placing);
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST_F(VegMachines, ADumpedJuiceFreesItsGlassAndCountsForTheAchievements) {
 // Each cup fills by itself in about 6.7 s of play, and again after it was served.
 TEST_F(VegMachines, ColaCupsFillAndRefill) {
   enter();
-  ColaMachine* cola = ColaMachine::instance;
+  ColaMachine* cola = vegParts(m).cola.get();
   ASSERT_TRUE(cola);
   ov::GameObject* cup = cola->allGlasses[0]->gameObject()->parent();
   app->runFor(6.5);

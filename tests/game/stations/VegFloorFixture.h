@@ -17,6 +17,7 @@
 #include "game/persistence/VegDbFixture.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/StationRoles.h"
@@ -55,8 +56,8 @@ class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
     int index = s ? s->productPlaceId : 0;
     std::string code = item->tag;
     ov::Invoke::after(this, "release", 0.5f, [place, index, code] {
-      if (place && orchava::ProductPlacing::instance)
-        orchava::ProductPlacing::instance->givenProductToCustomer(place.get(), index, code);
+      if (orchava::ProductPlacing* hub = orchava::vegParts(place.get()).hub.get())
+        hub->givenProductToCustomer(place.get(), index, code);
     });
   }
 };
@@ -78,9 +79,10 @@ class VegFloor : public vegdbtest::VegDb {
     app->load(orchava::kVegScene);
     app->frames(1);
     m = orchava::Gamemanager::instance;
-    hub = orchava::ProductPlacing::instance;
-    mc = orchava::MachineController::instance;
-    unlock = orchava::UnlockTable::instance;
+    const orchava::VegParts& parts = orchava::vegParts(m);
+    hub = parts.hub.get();
+    mc = parts.machines.get();
+    unlock = parts.unlock.get();
     db = app->component<orchava::DatabaseManagement>("DatabaseManagement");
     toasts.clear();
     ASSERT_TRUE(m && hub && mc && unlock && db);

@@ -55,7 +55,7 @@ TEST_F(VegFloorPlay, EveryVegItemIsMadeAndServedByTaps) {
     serve(hub->allBaskets, crop);
   }
   std::vector<ov::Ref<ov::GameObject>> cups;
-  for (auto& fill : ColaMachine::instance->allGlasses) cups.push_back(fill->gameObject()->parent());
+  for (auto& fill : vegParts(m).cola->allGlasses) cups.push_back(fill->gameObject()->parent());
   app->runUntil([&] { return cups[0]->tag == "Cola"; }, 900);
   serve(cups, "Cola");
 
