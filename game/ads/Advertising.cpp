@@ -8,7 +8,7 @@
 #include "engine/services/Analytics.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/end/LevelEndScreen.h"
-#include "game/level/end/LevelEndTuning.h"
+#include "game/shell/tuning/LevelEndTuning.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "game/ads/Advertising.h"
 #include "game/level/LevelManagerCore.h"
-#include "game/level/end/PanelStack.h"
+#include "game/shell/PanelStack.h"
 #include "game/level/gameover/PlayingShopLevelEnd.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameEvents.h"

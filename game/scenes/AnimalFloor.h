@@ -8,7 +8,6 @@ class AnimalShopGamemanager;
 class LaterShopUnlock;
 class LaterShopDBMS;
 class PlotFarmSide;
-class CustomerSpawner;
 class ProductController;
 }  // namespace orchava
 
@@ -19,7 +18,6 @@ struct AnimalFloorParts {
   LaterShopUnlock* unlock = nullptr;
   LaterShopDBMS* database = nullptr;
   PlotFarmSide* farm = nullptr;  // null until the Animal farm is built
-  CustomerSpawner* spawner = nullptr;
   ov::GameObject* shopCamera = nullptr;
 };
 

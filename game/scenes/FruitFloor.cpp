@@ -722,7 +722,7 @@ class FruitShopItems final : public ShopItemSeam {
 
 }  // namespace
 
-void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* /*spawner*/, LaterShopDBMS* database,
+void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
                      LaterShopUnlock* unlock, PlotFarmSide* farm) {
   Floor f;
   f.root = GameObject::create("FruitShopFloor");

@@ -18,7 +18,7 @@
 #include "game/level/ViewSwitch.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/end/LevelEndScreen.h"
-#include "game/level/end/PanelStack.h"
+#include "game/shell/PanelStack.h"
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/level/fruit/FruitShopGameManager.h"
 #include "game/level/gameover/GameOverDecision.h"

@@ -63,7 +63,7 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
 // The Fruit shop floor beside the level: baskets, table plates, salad bowls, the cutting board,
 // the water bottles and the dustbin; the customers get its prices, pictures and releases, the
 // farm's trees harvest into its baskets.
-void buildFruitFloor(const ShopLevelObjects& level, CustomerSpawner* spawner, LaterShopDBMS* database,
+void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
                      LaterShopUnlock* unlock, PlotFarmSide* farm);
 // What a shop scene has for its two views beside the level's bar: the view buttons (the
 // manager's jumpToFarmButton and jumpToShopButton) with their hint bubbles, the farm view's

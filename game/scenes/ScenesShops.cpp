@@ -314,7 +314,6 @@ class LaterShopLevelLinks : public ov::Component, public LaterShopLevelSide {
 // What a later shop scene's stations are joined to.
 struct LaterShop {
   ShopLevelObjects level;
-  CustomerSpawner* spawner = nullptr;
   LaterShopDBMS* database = nullptr;
   LaterShopUnlock* unlock = nullptr;
   PlotFarmSide* farm = nullptr;
@@ -358,19 +357,19 @@ LaterShop buildLaterShop(int shop) {
     a->fishPond = side->fishPond;
   }
   buildLevelEnd(managers, shop);
-  return {o, levelLinks->spawner.get(), database, unlock, side};
+  return {o, database, unlock, side};
 }
 
 }  // namespace
 
 void buildAnimal(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<AnimalShopGamemanager>(kAnimalShop);
-  buildAnimalFloor({static_cast<AnimalShopGamemanager*>(s.level.manager), s.unlock, s.database, s.farm, s.spawner,
+  buildAnimalFloor({static_cast<AnimalShopGamemanager*>(s.level.manager), s.unlock, s.database, s.farm,
                     s.level.shopCamera});
 }
 void buildFruit(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<FruitShopGameManager>(kFruitShop);
-  buildFruitFloor(s.level, s.spawner, s.database, s.unlock, s.farm);
+  buildFruitFloor(s.level, s.database, s.unlock, s.farm);
 }
 void buildFlower(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<FlowerShopGameManager>(kFlowerShop);

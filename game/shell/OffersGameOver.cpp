@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/Advertising.h"
-#include "game/level/end/LevelEndTuning.h"
-#include "game/level/end/PanelStack.h"
+#include "game/shell/tuning/LevelEndTuning.h"
+#include "game/shell/PanelStack.h"
 #include "game/shell/NullRoles.h"
 #include "game/shell/Offers.h"
 

@@ -60,7 +60,7 @@ TEST_F(GrainLevelThirteen, MakesAndServesEveryGoodWithThePriceTablesBills) {
   }
   app.load(kGrainScene);
   app.frames(2);
-  m = GrainShopGameManager::instance;
+  m = app.component<GrainShopGameManager>("GameManager");
   ASSERT_TRUE(m);
   auto* strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<TargetPopUpStrip>();
   ASSERT_TRUE(app.runUntil([&] { return strip->hasStartedLevel(); }, 1000));
@@ -89,7 +89,7 @@ TEST_F(GrainLevelThirteen, MakesAndServesEveryGoodWithThePriceTablesBills) {
     app.runFor(1.2);
     ASSERT_EQ(plate->name, "Bread");
     if (sauced) {
-      ASSERT_TRUE(app.tap(Sauce::instance->gameObject()));
+      ASSERT_TRUE(app.tap(grainfloortest::sceneSauce()->gameObject()));
       app.runFor(1.2);
       ASSERT_EQ(plate->name, "SBread");
     }
@@ -111,7 +111,7 @@ TEST_F(GrainLevelThirteen, FloorDrawsHeadless) {
   }
   app.load(kGrainScene);
   app.frames(2);
-  m = GrainShopGameManager::instance;
+  m = app.component<GrainShopGameManager>("GameManager");
   auto* strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<TargetPopUpStrip>();
   ASSERT_TRUE(app.runUntil([&] { return strip->hasStartedLevel(); }, 1000));
   ASSERT_TRUE(app.runUntil([&] { return seated(1) && seated(0)->isOnSeat && seated(1)->isOnSeat; }, 3000));

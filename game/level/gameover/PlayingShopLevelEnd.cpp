@@ -8,7 +8,7 @@
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/end/LevelEndScreen.h"
-#include "game/level/end/LevelEndTuning.h"
+#include "game/shell/tuning/LevelEndTuning.h"
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/FingerTouch.h"

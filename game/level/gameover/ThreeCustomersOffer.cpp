@@ -8,7 +8,7 @@
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/end/LevelEndScreen.h"
-#include "game/level/end/PanelStack.h"
+#include "game/shell/PanelStack.h"
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"

@@ -224,11 +224,6 @@ void BreadPlate::resetPlate() {
 
 // --- the sauce bottle ------------------------------------------------------------------------------
 
-void Sauce::onDestroy() {
-  releaseInstance();
-  GrainServable::onDestroy();
-}
-
 void Sauce::DubleClick() { resetIdleTapHint(this); }
 
 void Sauce::singleClick() {

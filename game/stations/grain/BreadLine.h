@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/stations/SceneInstance.h"
 #include "game/stations/grain/GrainMachines.h"
 
 namespace ov {
@@ -101,14 +100,12 @@ class BreadPlate : public GrainServable, public FlightReceiver {
 };
 
 // The one sauce bottle: a tap pours sauce on the first plate of bread without sauce.
-class Sauce : public GrainServable, public SceneInstance<Sauce> {
+class Sauce : public GrainServable {
  public:
   Sauce() : GrainServable(kPlatePolicy) {}
   const char* guardKind() const override { return "Sauce"; }
   ov::Ref<ov::Image> bottle;  // `plate`
 
-  void awake() override { claimInstance(this); }
-  void onDestroy() override;
   void singleClick() override;
   // A double tap on the bottle only resets the idle hints: it is never thrown away.
   void DubleClick() override;

@@ -5,7 +5,7 @@
 #include "LevelEndSupport.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
-#include "game/level/end/PanelStack.h"
+#include "game/shell/PanelStack.h"
 
 namespace {
 

@@ -31,14 +31,18 @@ const ProfileCase kCases[] = {
 };
 // clang-format on
 
+template <class Later>
+void setLaterCropReady(LevelManagerCore* m) {
+  if (auto* later = dynamic_cast<Later*>(m)) later->cropCurrentState = CropCurrentState::READY;
+}
+
 void setCropReady(int shop) {
-  switch (shop) {
-    case kVegShop: Gamemanager::instance->isCropReady = true; break;
-    case kAnimalShop: AnimalShopGamemanager::instance->cropCurrentState = CropCurrentState::READY; break;
-    case kFruitShop: FruitShopGameManager::instance->cropCurrentState = CropCurrentState::READY; break;
-    case kFlowerShop: FlowerShopGameManager::instance->cropCurrentState = CropCurrentState::READY; break;
-    case kGrainShop: GrainShopGameManager::instance->cropCurrentState = CropCurrentState::READY; break;
-  }
+  LevelManagerCore* m = LevelManagerCore::forShop(shop);
+  if (auto* veg = dynamic_cast<Gamemanager*>(m)) veg->isCropReady = true;
+  setLaterCropReady<AnimalShopGamemanager>(m);
+  setLaterCropReady<FruitShopGameManager>(m);
+  setLaterCropReady<FlowerShopGameManager>(m);
+  setLaterCropReady<GrainShopGameManager>(m);
 }
 
 TEST(ShopProfiles, EachShopsDifferences) {

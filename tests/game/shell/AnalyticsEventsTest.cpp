@@ -144,7 +144,8 @@ TEST_F(AnalyticsEventsTest, TheShopNameAndLevelComeFromTheSceneBeingPlayed) {
   EXPECT_EQ(store->GetShopName(), "Animal_Shop");
   EXPECT_EQ(store->level_number, 0) << "no level manager in this scene";
   enter(5);
-  orchava::GrainShopGameManager::instance->db->currentPlayingLevel = 7;
+  ov::GameObject::findByName("GrainShopGameManager")->getComponent<orchava::GrainShopGameManager>()->db->currentPlayingLevel =
+      7;
   EXPECT_EQ(store->GetShopName(), "Grains_Shop");
   EXPECT_EQ(store->level_number, 7);
 

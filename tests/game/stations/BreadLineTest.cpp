@@ -59,7 +59,7 @@ TEST_F(BreadLine, SaucePoursOnThePlatesInTheirOrder) {
   loafToPlate(0);
   loafToPlate(1);
   ASSERT_EQ(breadPlate(1)->gameObject()->name, "Bread");
-  Sauce* sauce = Sauce::instance;
+  Sauce* sauce = sceneSauce();
   tap(sauce);
   app->runFor(1);
   EXPECT_EQ(breadPlate(0)->gameObject()->name, "SBread");
@@ -102,7 +102,7 @@ TEST_F(BreadLine, DumpingSaucedBreadOrALoafCostsWhatWentIntoIt) {
   start();
   bake(2);
   loafToPlate(0);
-  tap(Sauce::instance);
+  tap(sceneSauce());
   app->runFor(1);
   ASSERT_EQ(breadPlate(0)->gameObject()->name, "SBread");
   m->gainedCoins = 100;

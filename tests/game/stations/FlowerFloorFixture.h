@@ -52,7 +52,7 @@ class FlowerFloor : public ::testing::Test {
   void enter() {
     app.load(orchava::kFlowerShop);
     app.frames(1);
-    m = orchava::FlowerShopGameManager::instance;
+    m = app.component<orchava::FlowerShopGameManager>("GameManager");
     ASSERT_TRUE(m);
     const orchava::FlowerParts& parts = orchava::flowerParts(m);
     hub = parts.hub.get();

@@ -23,6 +23,7 @@
 #include "game/stations/CustomerService.h"
 #include "support/LevelSpies.h"
 #include "game/stations/grain/BreadLine.h"
+#include "game/stations/grain/GrainFloorStates.h"
 #include "game/stations/grain/GrainMachines.h"
 #include "game/stations/grain/GrainPrices.h"
 #include "game/stations/grain/GrainProductController.h"
@@ -73,6 +74,13 @@ struct Recorder : orchava::GrainTutorial, orchava::GrainLevelHelps {
   int count(const std::string& c) const { return int(std::count(calls.begin(), calls.end(), c)); }
 };
 
+// The scene's one sauce bottle.
+inline orchava::Sauce* sceneSauce() {
+  ov::GameObject* states = ov::GameObject::findByName("GrainFloorStates");
+  auto* s = states ? states->getComponent<orchava::GrainFloorStates>() : nullptr;
+  return s ? s->sauce.get() : nullptr;
+}
+
 // The rows the unlock schedule has written by the time level 13 is reached.
 inline void openEveryRow(ov::sql::Database& db) {
   db.exec("UPDATE ShopUpdate SET Status = 1");
@@ -106,7 +114,7 @@ class GrainFloor : public ::testing::Test {
       if (!rows.empty()) db->exec(rows);
     }
     app->load(orchava::kGrainScene);
-    m = orchava::GrainShopGameManager::instance;
+    m = app->component<orchava::GrainShopGameManager>("GameManager");
     ASSERT_TRUE(m);
     orchava::GrainParts* parts = spies::partsOf<orchava::GrainParts>(m);
     ASSERT_TRUE(parts);

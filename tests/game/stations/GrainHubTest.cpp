@@ -134,7 +134,7 @@ TEST_F(GrainFloor, AnUnwantedCropShakesAndADoubleTapDumpsItWithTheScoreFlooredAt
   EXPECT_FALSE(p->isItemInProcessing());
   // The bin was never opened for it, and it never opens for the sauce bottle.
   EXPECT_FALSE(bin->isOpen);
-  bin->openDustbin(Sauce::instance->gameObject());
+  bin->openDustbin(sceneSauce()->gameObject());
   EXPECT_FALSE(bin->isOpen);
   bin->openDustbin(p->gameObject());
   EXPECT_TRUE(bin->isOpen);
