@@ -100,6 +100,53 @@ TEST_F(Juice, AFruitBelowItsMainLevelIsRefusedAtTheChoiceAndGivenBackOnArrival) 
   EXPECT_EQ(machine->freePlaces, (std::vector<bool>{false, false, false}));
 }
 
+// A fruit dropped onto the machine (the drop as the pointer system delivers it) is pressed as an
+// arrival is, from its table plate, but the waiting flag belongs to the fetch under way and is
+// left as it was; a drop the machine cannot take leaves the fruit on its plate.
+TEST_F(Juice, ADroppedFruitIsPressedFromItsPlateAndLeavesTheWaitingFlagAlone) {
+  auto dropOn = [this](ov::GameObject* item) {
+    ov::PointerEvent e;
+    e.pointerDrag = item;
+    machine->onDrop(e);
+  };
+  juiceAt(9);
+  hub->createProduct("Grape");
+  ASSERT_EQ(plate(0)->tag, "Grape");
+  ASSERT_TRUE(hub->noOfFreePlacePosition[0]);
+  machine->isMachineActive = true;  // a fetch of its own is on its way
+  dropOn(plate(0));
+  EXPECT_TRUE(machine->isMachineActive);
+  EXPECT_EQ(machine->freePlaces, (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(machine->JuicePrepareTimer0->activeSelf());
+  EXPECT_FALSE(hub->noOfFreePlacePosition[0]) << "the plate is freed";
+  EXPECT_EQ(plate(0)->tag, ServableItem::kUntagged);
+  app.runFor(6.5);
+  EXPECT_EQ(glassPlace(0)->tag, "GJuice");
+
+  struct Case {
+    int level;
+    const char* fruit;
+    bool placesBusy;
+    const char* why;
+  };
+  for (const Case& c : {Case{8, "Grape", false, "grapes from main level 9"}, Case{9, "Mango", true, "no free place"}}) {
+    SCOPED_TRACE(c.why);
+    juiceAt(c.level);
+    if (c.placesBusy) machine->freePlaces = {true, true, true};
+    std::vector<bool> places = machine->freePlaces;
+    hub->createProduct(c.fruit);
+    dropOn(plate(0));
+    app.frames(2);
+    EXPECT_EQ(machine->freePlaces, places);
+    EXPECT_FALSE(machine->JuicePrepareTimer0->activeSelf());
+    EXPECT_EQ(plate(0)->tag, c.fruit) << "still on its plate";
+    EXPECT_TRUE(hub->noOfFreePlacePosition[0]);
+    EXPECT_TRUE(drag(0)->takesTaps());
+  }
+  dropOn(nullptr);  // a drop with nothing dragged
+  EXPECT_FALSE(machine->JuicePrepareTimer0->activeSelf());
+}
+
 TEST_F(Juice, TheFirstTapSetsItsPreferenceAndHidesTheHintEvenWhenItOpensNothing) {
   ov::Prefs::setInt("JuiceMakeHelpShown", 0);
   juiceAt(5);
