@@ -184,10 +184,17 @@ class AudioSystem {
   }
 
   static Mix_Chunk* chunkOf(AudioClip& c) {
-    if (!c.chunk_ && !c.wav_.empty()) {
-      c.chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(c.wav_.data(), int(c.wav_.size())), 1);
-      if (!c.chunk_) Debug::logWarning(cat("sound '", c.name_, "' cannot be played: ", Mix_GetError()));
+    if (c.chunk_) return c.chunk_;
+    std::string read;
+    if (c.wav_.empty() && !c.path_.empty() && !Paths::readFile(c.path_, read)) {
+      Debug::logWarning(cat("sound '", c.name_, "' cannot be played: ", c.path_, " cannot be read"));
+      return nullptr;
     }
+    const std::string& bytes = c.wav_.empty() ? read : c.wav_;
+    if (bytes.empty()) return nullptr;
+    c.chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!c.chunk_) Debug::logWarning(cat("sound '", c.name_, "' cannot be played: ", Mix_GetError()));
+    else std::string().swap(c.wav_);  // the chunk holds the sound now
     return c.chunk_;
   }
 
@@ -214,6 +221,12 @@ AudioClip::~AudioClip() {
 }
 
 AudioClipPtr AudioClip::fromWav(const std::string& name, const std::string& bytes) {
+  AudioClipPtr c = parse(name, bytes);
+  if (c) c->wav_ = bytes;
+  return c;
+}
+
+AudioClipPtr AudioClip::parse(const std::string& name, const std::string& bytes) {
   SDL_AudioSpec wav;
   Uint8* buf = nullptr;
   Uint32 len = 0;
@@ -225,7 +238,6 @@ AudioClipPtr AudioClip::fromWav(const std::string& name, const std::string& byte
   if (wav.freq <= 0 || frameBytes <= 0) return nullptr;
   AudioClipPtr c(new AudioClip());
   c->name_ = name;
-  c->wav_ = bytes;
   c->frequency_ = wav.freq;
   c->channels_ = wav.channels;
   c->length_ = float(double(len) / frameBytes / wav.freq);
@@ -240,7 +252,8 @@ AudioClipPtr AudioClip::load(const std::string& name) {
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::string bytes;
   AudioClipPtr c;
-  if (Paths::readFile(path, bytes)) c = fromWav(name, bytes);
+  if (Paths::readFile(path, bytes)) c = parse(name, bytes);
+  if (c) c->path_ = path;
   if (!c) {
     if (warned.insert(path).second)
       Debug::logWarning(cat("sound '", name, "' is missing or unreadable (", path, "); it plays nothing"));

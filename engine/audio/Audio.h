@@ -42,8 +42,12 @@ class AudioClip {
  private:
   AudioClip() = default;
   friend class AudioSystem;
+  static std::shared_ptr<AudioClip> parse(const std::string& name, const std::string& bytes);
   std::string name_;
-  std::string wav_;  // file bytes, kept to build the device chunk when a device opens
+  // Where the device chunk is built from when a device plays the clip: the bytes of a clip made
+  // from memory, else its file, read again then (a silent run never holds the sound itself).
+  std::string wav_;
+  std::string path_;
   float length_ = 0;
   int frequency_ = 0;
   int channels_ = 0;

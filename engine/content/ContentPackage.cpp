@@ -221,7 +221,10 @@ SpriteRef ContentPackage::sprite(const std::string& name) {
   if (auto it = decoded_.find(name); it != decoded_.end()) return it->second;
   auto entry = loadSprite(name);
   if (!entry) return nullptr;
-  auto s = Sprites::decodePng(name, entry->png, entry->pixelsPerUnit);
+  // The entry's bytes stay with the package: a window's picture lets its pixels go and decodes
+  // them again from there if they are read later.
+  auto s = Sprites::decodePng(name, std::shared_ptr<const std::vector<unsigned char>>(entry, &entry->png),
+                              entry->pixelsPerUnit);
   if (!s) return nullptr;
   s->pivot = entry->pivot;
   decoded_[name] = s;

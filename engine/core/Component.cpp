@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -46,11 +47,14 @@ void Component::stopAllRoutines() { engine().scheduler().stopAllOf(this); }
 // ---------------------------------------------------------------- storage
 namespace {
 
-constexpr std::size_t kGrain = 16, kLargest = 512, kPerBlock = 256;
+constexpr std::size_t kGrain = 16, kLargest = 512, kFirstBlock = 8, kPerBlock = 256;
 
 struct Pools {
   std::mutex lock;
   std::vector<void*> free[kLargest / kGrain + 1];
+  // Slots the next block of a size has: a size few components have (most classes) takes a
+  // small block, a common one grows to whole pages of them.
+  std::size_t nextBlock[kLargest / kGrain + 1] = {};
   std::vector<std::unique_ptr<unsigned char[]>> blocks;
 };
 Pools& pools() {
@@ -75,9 +79,11 @@ void* Component::operator new(std::size_t size) {
   auto& list = p.free[k];
   if (list.empty()) {
     // A new block hands out its slots lowest address first.
-    p.blocks.push_back(std::make_unique<unsigned char[]>(k * kGrain * kPerBlock));
+    std::size_t& slots = p.nextBlock[k];
+    slots = slots == 0 ? kFirstBlock : std::min(2 * slots, kPerBlock);
+    p.blocks.push_back(std::make_unique<unsigned char[]>(k * kGrain * slots));
     unsigned char* base = p.blocks.back().get();
-    for (std::size_t i = kPerBlock; i-- > 0;) list.push_back(base + i * k * kGrain);
+    for (std::size_t i = slots; i-- > 0;) list.push_back(base + i * k * kGrain);
   }
   void* slot = list.back();
   list.pop_back();

@@ -89,8 +89,10 @@ void blendPremultiplied(SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
 }  // namespace
 
 bool Renderer::copyFromCache(const Bitmap& b, const SDL_Rect& src, const SDL_FRect& d, SDL_Color c) {
+  // Only offscreen: asking a window's bitmap for its pixels would make again what it let go.
+  if (!fastPaths_ || !target_) return false;
   SDL_Surface* pixels = b.surface();
-  if (!fastPaths_ || !target_ || !pixels || pixels->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+  if (!pixels || pixels->format->format != SDL_PIXELFORMAT_RGBA32) return false;
   // SDL's software copy lands on whole pixels, each edge rounded toward zero.
   SDL_Rect out{int(d.x), int(d.y), int(d.w), int(d.h)};
   if (out.w <= 0 || out.h <= 0) return true;

@@ -17,24 +17,30 @@ namespace {
 // The colour-emoji font only has bitmaps at this size; scaling happens after rendering.
 constexpr int kEmojiStrike = 109;
 
+// One face per font file (and drawn-bold style and script), its size set for each use: a face holds the
+// file's tables (FreeType's and the shaper's), which are the same at every size. A size change
+// empties only the face's glyph cache, so a caller uses the face it was given before asking
+// for another size.
+struct SizedFace {
+  TTF_Font* font = nullptr;
+  int size = 0;
+};
+
 struct Fonts {
   bool ttfReady = false;
   TTF_Font* emoji = nullptr;
   bool emojiTried = false;
-  std::map<std::pair<int, bool>, TTF_Font*> text;
-  // The other scripts' fonts by file, pixel size and drawn-bold (for a file without a bold face).
-  std::map<std::tuple<std::string, int, bool>, TTF_Font*> script;
+  // By file, drawn-bold (for a file without a bold face) and script (-1: the text font); a
+  // missing file is remembered too, so it is reported once.
+  std::map<std::tuple<std::string, bool, int>, SizedFace> faces;
   ~Fonts() { close(); }
   void close() {
     if (emoji) TTF_CloseFont(emoji);
     emoji = nullptr;
     emojiTried = false;
-    for (auto& [k, f] : text)
-      if (f) TTF_CloseFont(f);
-    text.clear();
-    for (auto& [k, f] : script)
-      if (f) TTF_CloseFont(f);
-    script.clear();
+    for (auto& [k, f] : faces)
+      if (f.font) TTF_CloseFont(f.font);
+    faces.clear();
     if (ttfReady) TTF_Quit();
     ttfReady = false;
   }
@@ -47,6 +53,24 @@ struct Fonts {
       ttfReady = true;
     }
     return true;
+  }
+  // The face of a file at px; opened on first use (null, once warned, when it cannot be), set
+  // up by `made` then.
+  template <class F>
+  TTF_Font* face(const std::string& path, bool drawBold, int script, int px, F&& made) {
+    if (px <= 0 || !init()) return nullptr;
+    auto [it, fresh] = faces.try_emplace({path, drawBold, script});
+    SizedFace& f = it->second;
+    if (fresh) {
+      f.font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+      f.size = px;
+      made(f.font);
+    }
+    if (f.font && f.size != px) {
+      if (TTF_SetFontSize(f.font, px) != 0) return nullptr;
+      f.size = px;
+    }
+    return f.font;
   }
 };
 Fonts& fonts() {
@@ -88,22 +112,17 @@ std::string faceFile(Face face, bool bold) {
 
 TTF_Font* faceFont(Face face, int px, bool bold) {
   if (face == kLatin) return Glyphs::textFont(px, bold);
-  auto& f = fonts();
-  if (px <= 0 || !f.init()) return nullptr;
   std::string path = faceFile(face, bold);
   // A file without a bold face is drawn bold by the font library.
   bool drawBold = bold && path == faceFile(face, false);
-  auto key = std::make_tuple(path, px, drawBold);
-  if (auto it = f.script.find(key); it != f.script.end()) return it->second;
-  TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
-  if (font) {
-    TTF_SetFontStyle(font, drawBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    TTF_SetFontScriptName(font, kScriptCode[face]);
-  } else {
-    Debug::logWarning(cat("no font for the ", kScriptCode[face], " script; its texts fall back to others"));
-  }
-  f.script[key] = font;
-  return font;
+  return fonts().face(path, drawBold, int(face), px, [&](TTF_Font* font) {
+    if (font) {
+      TTF_SetFontStyle(font, drawBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+      TTF_SetFontScriptName(font, kScriptCode[face]);
+    } else {
+      Debug::logWarning(cat("no font for the ", kScriptCode[face], " script; its texts fall back to others"));
+    }
+  });
 }
 
 // One character of a text: its bytes and its code point.
@@ -273,15 +292,9 @@ SurfacePtr Glyphs::renderEmoji(const std::string& utf8, int size) {
 }
 
 TTF_Font* Glyphs::textFont(int pixelSize, bool bold) {
-  auto& f = fonts();
-  if (pixelSize <= 0 || !f.init()) return nullptr;
-  auto key = std::make_pair(pixelSize, bold);
-  if (auto it = f.text.find(key); it != f.text.end()) return it->second;
-  std::string path = textFontPath(bold);
-  TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
-  if (!font) Debug::logWarning("text font not found; texts will be blank");
-  f.text[key] = font;  // a missing font is remembered too, so it is reported once
-  return font;
+  return fonts().face(textFontPath(bold), false, -1, pixelSize, [](TTF_Font* font) {
+    if (!font) Debug::logWarning("text font not found; texts will be blank");
+  });
 }
 
 Glyphs::Extent Glyphs::measureText(const std::string& utf8, int pixelSize, bool bold) {

@@ -40,7 +40,8 @@ class Glyphs {
     int above = 0, below = 0;  // pixels beyond the text font's line, above and below it
   };
   static Extent measureText(const std::string& utf8, int pixelSize, bool bold = false);
-  // The text font at this pixel size (cached; null when missing). For line metrics.
+  // The text font at this pixel size (null when missing). For line metrics, read at once: the
+  // font is shared by every size, set to the one asked for last.
   static TTF_Font* textFont(int pixelSize, bool bold = false);
   // The font file a script's characters are drawn with, in the fallback order; empty when
   // none is installed. Scripts: "Latn", "Hani", "Hang", "Arab", "Deva".

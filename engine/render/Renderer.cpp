@@ -270,17 +270,41 @@ SDL_Texture* Renderer::cachedTexture(const std::string& key, const std::function
   return it->second.tex;
 }
 
+std::size_t Renderer::textCacheBytes() const {
+  std::size_t n = 0;
+  for (auto& [k, c] : cache_) n += std::size_t(c.w) * std::size_t(c.h) * 4;
+  return n;
+}
+
 void Renderer::endFrame() {
   ++frame_;
   trimCopyCache();
-  // Texts not drawn for a second are let go; a changing label makes a new entry each frame.
+  // Texts not drawn for a second are let go. A changing label (a count, a text scaled by a
+  // tween) makes a new entry each frame, so the ones not drawn in this frame are also kept
+  // within a budget, the longest unused going first.
+  constexpr std::size_t kIdleTextBytes = std::size_t(1) << 20;
+  std::size_t idle = 0;
+  std::vector<std::pair<std::uint64_t, decltype(cache_)::iterator>> idleOnes;
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (frame_ - it->second.lastFrame > 60) {
+    const std::uint64_t unused = frame_ - it->second.lastFrame;
+    if (unused > 60) {
       SDL_DestroyTexture(it->second.tex);
       it = cache_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    if (unused > 1) {
+      idle += std::size_t(it->second.w) * std::size_t(it->second.h) * 4;
+      idleOnes.emplace_back(it->second.lastFrame, it);
+    }
+    ++it;
+  }
+  if (idle <= kIdleTextBytes) return;
+  std::sort(idleOnes.begin(), idleOnes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [last, it] : idleOnes) {
+    if (idle <= kIdleTextBytes) break;
+    idle -= std::size_t(it->second.w) * std::size_t(it->second.h) * 4;
+    SDL_DestroyTexture(it->second.tex);
+    cache_.erase(it);
   }
 }
 

@@ -77,6 +77,8 @@ class Renderer {
   // are the same either way; off, SDL draws everything itself (tests compare the two).
   void setFastPaths(bool on) { fastPaths_ = on; }
   std::size_t copyCacheBytes() const { return copyBytes_; }
+  // Pixels of the rendered texts kept as textures.
+  std::size_t textCacheBytes() const;
 
  private:
   Renderer() = default;

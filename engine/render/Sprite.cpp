@@ -26,6 +26,10 @@ Bitmap::Bitmap(SurfacePtr s)
 Bitmap::Bitmap(int width, int height, std::function<SurfacePtr()> make)
     : make_(std::move(make)), width_(std::max(width, 0)), height_(std::max(height, 0)), id_(nextBitmapId()) {}
 
+Bitmap::Bitmap(SurfacePtr s, std::function<SurfacePtr()> make) : Bitmap(std::move(s)) {
+  if (surface_) make_ = std::move(make);
+}
+
 SDL_Surface* Bitmap::surface() const {
   if (!surface_ && make_) {
     surface_ = make_();
@@ -200,7 +204,8 @@ void Sprites::add(const std::string& name, SpriteRef s) {
 
 void Sprites::remove(const std::string& name) { reg().named.erase(name); }
 
-SpriteRef Sprites::decodePng(const std::string& name, const std::vector<unsigned char>& png, float ppu) {
+namespace {
+SurfacePtr decodeRgba(const std::string& name, const std::vector<unsigned char>& png) {
   if (png.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
   if (!rw) return nullptr;
@@ -211,7 +216,22 @@ SpriteRef Sprites::decodePng(const std::string& name, const std::vector<unsigned
   }
   SurfacePtr s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
   SDL_FreeSurface(raw);
-  return Sprite::fromSurface(name, std::move(s), ppu);
+  return s;
+}
+}  // namespace
+
+SpriteRef Sprites::decodePng(const std::string& name, const std::vector<unsigned char>& png, float ppu) {
+  return Sprite::fromSurface(name, decodeRgba(name, png), ppu);
+}
+
+SpriteRef Sprites::decodePng(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> png,
+                             float ppu) {
+  if (!png) return nullptr;
+  SurfacePtr s = decodeRgba(name, *png);
+  if (!s) return nullptr;
+  const SDL_Rect all{0, 0, s->w, s->h};
+  auto b = std::make_shared<Bitmap>(std::move(s), [name, png] { return decodeRgba(name, *png); });
+  return Sprite::fromBitmap(name, std::move(b), all, ppu);
 }
 
 SpriteRef Sprites::registerPng(const std::string& name, const std::vector<unsigned char>& png, float ppu) {

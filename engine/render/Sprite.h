@@ -26,14 +26,18 @@ namespace ov {
 // Generated pictures (emoji, rounded shapes) are made lazily: a bitmap with a maker knows its
 // size at once and makes its pixels the first time they are needed, so pictures a screen
 // builds but never shows cost nothing. Once a window's texture holds them, a maker's pixels
-// are let go and made again only if something asks for them.
+// are let go and made again only if something asks for them (a screenshot, a grey copy).
 class Bitmap {
  public:
   explicit Bitmap(SurfacePtr s);
   // A width x height picture that make draws (the same pixels each time it is called).
   Bitmap(int width, int height, std::function<SurfacePtr()> make);
+  // Pixels at hand now that make can give again (a decoded picture and its file's bytes).
+  Bitmap(SurfacePtr s, std::function<SurfacePtr()> make);
   ~Bitmap();
   SDL_Surface* surface() const;
+  // Whether the pixels are in memory now (not let go, or made again since).
+  bool holdsPixels() const { return surface_ != nullptr; }
   int width() const { return width_; }
   int height() const { return height_; }
   // The texture for the active renderer, made on first use (null without a renderer).
@@ -111,6 +115,10 @@ class Sprites {
                                float pixelsPerUnit = 100);
   // Decodes PNG bytes without registering.
   static SpriteRef decodePng(const std::string& name, const std::vector<unsigned char>& png,
+                             float pixelsPerUnit = 100);
+  // The same for bytes that stay at hand: once a window's texture holds the pixels they are let
+  // go, and decoded again from the bytes if something reads them later.
+  static SpriteRef decodePng(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> png,
                              float pixelsPerUnit = 100);
 
   // Sources are asked in the order they were added; the id removes one again.

@@ -116,12 +116,16 @@ Statement Database::prepare(const std::string& sql) {
 }
 
 bool Database::quickCheck() {
+  bool ok = false;
   try {
     auto st = prepare("PRAGMA quick_check");
-    return st.step() && st.getText(0) == "ok";
+    ok = st.step() && st.getText(0) == "ok";
   } catch (const Error&) {
-    return false;
+    ok = false;
   }
+  // The check read every page; the few the game reads again are read again.
+  sqlite3_db_release_memory(db_);
+  return ok;
 }
 
 void Database::backupTo(const std::string& dest) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "engine/render/Glyphs.h"
 
 using namespace ov;
@@ -32,6 +36,40 @@ TEST(Glyphs, EmojiAndTextRenderToColouredPixels) {
   auto png = Glyphs::encodePng(tomato.get());
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(png[1], 'P');
+}
+
+// A text's pixels, size and line metrics as bytes, to compare two drawings exactly.
+std::string drawn(const std::string& text, int px, bool bold) {
+  auto s = Glyphs::renderText(text, px, Color::rgb8(20, 120, 240), bold);
+  TTF_Font* f = Glyphs::textFont(px, bold);
+  Glyphs::Extent e = Glyphs::measureText(text, px, bold);
+  std::string out = std::to_string(e.width) + "/" + std::to_string(e.above) + "/" + std::to_string(e.below) + "/" +
+                    std::to_string(f ? TTF_FontLineSkip(f) : -1) + "/" + std::to_string(f ? TTF_FontHeight(f) : -1);
+  if (!s) return out + " none";
+  out += "/" + std::to_string(s->w) + "x" + std::to_string(s->h) + ":";
+  for (int y = 0; y < s->h; ++y) out.append(static_cast<const char*>(s->pixels) + y * s->pitch, std::size_t(s->w) * 4);
+  return out;
+}
+
+// Every size shares one face per font file: a text comes out the same whatever sizes were
+// drawn or measured before it, in each script's font and drawn bold.
+TEST(Glyphs, ATextIsTheSameWhateverSizesCameBefore) {
+  const std::vector<std::string> texts = {"Orchava 123", "\xE8\x94\xAC\xE8\x8F\x9C shop",
+                                          "\xD8\xB3\xD9\x88\xD9\x82 12",
+                                          "\xE0\xA4\xA6\xE0\xA5\x81\xE0\xA4\x95\xE0\xA4\xBE\xE0\xA4\xA8"};
+  for (const std::string& t : texts)
+    for (bool bold : {false, true}) {
+      SCOPED_TRACE(t + (bold ? " bold" : ""));
+      Glyphs::shutdown();
+      const std::string fresh = drawn(t, 24, bold);
+      for (int other : {40, 11, 24, 73}) {
+        drawn(t, other, !bold);
+        drawn(t, other, bold);
+      }
+      EXPECT_EQ(drawn(t, 24, bold), fresh);
+      Glyphs::measureText(t, 57, bold);
+      EXPECT_EQ(drawn(t, 24, bold), fresh) << "after a measure at another size";
+    }
 }
 
 }  // namespace

@@ -193,3 +193,41 @@ TEST(GeneratedShapes, PixelsAreMadeOnFirstUseAtTheirPromisedSize) {
   EXPECT_EQ(panel->bitmap->surface()->w, 40);
   EXPECT_EQ(Sprites::roundedPanel(40, 30, 8, c), panel) << "the same arguments give the same sprite";
 }
+
+// A label that changes every frame (a count, a text scaled by a tween) makes a texture a frame;
+// the ones no longer drawn are kept within a budget, while a text hidden for a few frames keeps
+// its texture.
+TEST(TextTextures, ALabelChangingEveryFrameKeepsFewOfItsOldTextures) {
+  ovtest::TestApp app(ovtest::noScenes());
+  Canvas* c = ui::createCanvas("C");
+  auto label = [&](const std::string& name, float y) {
+    Text* t = ovtest::uiBox(name, c->gameObject(), 0, y, 1800, 200)->addComponent<Text>();
+    t->fontSize = 90;
+    t->text = name;
+    return t;
+  };
+  Text* still = label("Still", -200);
+  Text* counter = label("Counter", 200);
+  counter->gameObject()->setActive(false);
+  auto r = Renderer::offscreen();
+  ASSERT_TRUE(r);
+  r->drawFrame();
+  const std::size_t stillBytes = r->textCacheBytes();
+  ASSERT_GT(stillBytes, 0u);
+  for (int i = 0; i < 20; ++i) {
+    still->gameObject()->setActive(i % 10 > 2);  // hidden three frames in ten
+    r->drawFrame();
+    EXPECT_EQ(r->textCacheBytes(), stillBytes) << "frame " << i;
+  }
+  counter->gameObject()->setActive(true);
+  std::size_t most = 0, countBytes = 0;
+  for (int i = 0; i < 60; ++i) {
+    counter->text = cat("Counter ", 1000 + i);
+    r->drawFrame();
+    if (i == 0) countBytes = r->textCacheBytes() - stillBytes;
+    most = std::max(most, r->textCacheBytes());
+  }
+  ASSERT_GT(countBytes, 0u);
+  EXPECT_GT(60 * countBytes, std::size_t(4) << 20) << "the counts alone would hold this much";
+  EXPECT_LE(most, (std::size_t(1) << 20) + stillBytes + countBytes) << "old counts are let go";
+}
