@@ -1,11 +1,15 @@
 #pragma once
 // A stand-in customer for the shop-floor tests: it wants the codes a test gives it (read from the
 // item's tag or name, as its shop matches items), each reservation taking one, and keeps what it
-// reserved and what landed. Spawned into a level manager's arrival order at the floor's canvas.
+// reserved and what landed. Seated, it accepts what lands: the item's price goes on its bill and
+// the item's station is freed 0.5 s later, as the real customer does, when the fixture gives it
+// those steps. Spawned into a level manager's arrival order at the floor's canvas.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/motion/Invoke.h"
 #include "engine/ui/UI.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/stations/CustomerService.h"
@@ -17,6 +21,11 @@ class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
   enum class Match { byTag, byName };
   Match match = Match::byTag;
   std::vector<std::string> wants, reserved, landed;
+  std::vector<std::string> received;  // landed while seated
+  int bill = 0;
+  // What an accepted item costs, and how its station is freed (code as matched); unset: nothing.
+  std::function<int(ov::GameObject* item, const std::string& code)> priceOf;
+  std::function<void(ov::GameObject* item, const std::string& code)> freeStation;
 
   std::string codeOf(const ov::GameObject* item) const { return match == Match::byTag ? item->tag : item->name; }
   bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
@@ -27,7 +36,19 @@ class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
     customerWishBoxTargetItem = gameObject();
     return true;
   }
-  void processOrder(ov::GameObject* item) override { landed.push_back(codeOf(item)); }
+  void processOrder(ov::GameObject* item) override {
+    std::string code = codeOf(item);
+    landed.push_back(code);
+    if (!isOnSeat) return;
+    received.push_back(code);
+    if (priceOf) bill += priceOf(item, code);
+    if (!freeStation) return;
+    ov::Ref<ov::GameObject> place = item;
+    auto free = freeStation;
+    ov::Invoke::after(this, "release", 0.5f, [place, code, free] {
+      if (place) free(place.get(), code);
+    });
+  }
 };
 
 // A stand-in under `canvas`, last in the manager's arrival order.

@@ -13,7 +13,7 @@ ov::GameObject* innerGlass(MilkShakeMachine* m, int i) { return m->innerGlass(i)
 
 TEST_F(AnimalDairy, MilkGoesToTheLowestFreeGlassAndAFlavourShakesTheOldestFor5Seconds) {
   enter();
-  start();
+  startLevel();
   MilkShakeMachine* shake = milkShake();
   ASSERT_EQ(shake->emptyGlass.size(), 2u) << "the state-0 variant has two glasses";
   EXPECT_EQ(picture(shake->emptyGlass[0].get()), "EmptyGlass0");
@@ -71,7 +71,7 @@ TEST_F(AnimalDairy, MilkGoesToTheLowestFreeGlassAndAFlavourShakesTheOldestFor5Se
 
 TEST_F(AnimalDairy, AFruitFlavourWithNoMilkWaitingSaysSoAndNothingFlies) {
   enter();
-  start();
+  startLevel();
   tapAlone(bowl("MangoFlavor"));
   EXPECT_EQ(toasts, std::vector<std::string>{"Add Milk to Milk Shake machine"});
   EXPECT_FALSE(bowl("MangoFlavor")->getComponent<MilkShakeFlavor>()->isItemInProcessing());
@@ -81,7 +81,7 @@ TEST_F(AnimalDairy, AFruitFlavourWithNoMilkWaitingSaysSoAndNothingFlies) {
 TEST_F(AnimalDairy, TheFlavourBubbleHelpsUpToMainLevel5) {
   for (int level : {5, 6}) {
     enter(level);
-    start();
+    startLevel();
     MilkShakeMachine* shake = milkShake();
     tapAlone(shake->gameObject());
     land();
@@ -99,7 +99,7 @@ TEST_F(AnimalDairy, TheFlavourBubbleHelpsUpToMainLevel5) {
 
 TEST_F(AnimalDairy, AnIceCreamTakesMilkAndAFlavourInEitherOrderAndRuns7Seconds) {
   enter();
-  start();
+  startLevel();
   IceMachine* m = ice();
   struct Order {
     bool milkFirst;
@@ -161,7 +161,7 @@ TEST_F(AnimalDairy, AnIceCreamTakesMilkAndAFlavourInEitherOrderAndRuns7Seconds) 
 
 TEST_F(AnimalDairy, WithEveryCupReservedAFlavourInsideStillFetchesItsMilk) {
   enter();
-  start();
+  startLevel();
   IceMachine* m = ice();
   m->noOfFreePlaces = {true, true, false};
   tapAlone(bowl("VanillaFlavor"));
@@ -187,7 +187,7 @@ TEST_F(AnimalDairy, WithEveryCupReservedAFlavourInsideStillFetchesItsMilk) {
 
 TEST_F(AnimalDairy, ASecondFlavourOnItsWayIsIgnoredWhenTheFirstIsInside) {
   enter();
-  start();
+  startLevel();
   IceMachine* m = ice();
   tapAlone(bowl("VanillaFlavor"));
   m->isMachineActive = false;
@@ -202,7 +202,7 @@ TEST_F(AnimalDairy, ASecondFlavourOnItsWayIsIgnoredWhenTheFirstIsInside) {
 TEST_F(AnimalDairy, TheIceCreamHelpsShowUpToMainLevel15) {
   for (int level : {15, 16}) {
     enter(level);
-    start();
+    startLevel();
     tapAlone(ice()->gameObject());
     land();
     EXPECT_EQ(ice()->FlavorHelp->activeSelf(), level == 15) << level;
@@ -213,7 +213,7 @@ TEST_F(AnimalDairy, TheIceCreamHelpsShowUpToMainLevel15) {
 
 TEST_F(AnimalDairy, AnIceCreamTakes7SecondsOfGameTime) {
   enter();
-  start();
+  startLevel();
   tapAlone(ice()->gameObject());
   land();
   tapAlone(bowl("VanillaFlavor"));

@@ -19,7 +19,6 @@
 #include "game/Game.h"
 #include "game/home/LaterShopUnlock.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
-#include "game/persistence/ShopFiles.h"
 #include "engine/core/Time.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/animal/AnimalCooking.h"
@@ -28,41 +27,11 @@
 #include "game/stations/animal/AnimalLookups.h"
 #include "game/stations/animal/AnimalMachines.h"
 #include "game/stations/animal/ProductController.h"
-#include "support/LevelSpies.h"
-#include "support/TestApp.h"
+#include "game/stations/LaterFloorFixture.h"
 
 namespace animalfloortest {
 
-// A seated customer that wants the codes in `wants` (each reservation takes one), accepts what
-// lands while seated, adds the item's price to its bill and releases the item's place 0.5 s
-// later, as the real customer does.
-class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
- public:
-  std::vector<std::string> wants, received;
-  ov::Ref<orchava::ProductController> hub;
-  ov::Ref<orchava::AnimalPriceController> prices;
-  int bill = 0;
-
-  bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
-    auto it = std::find(wants.begin(), wants.end(), item->tag);
-    if (it == wants.end()) return false;
-    wants.erase(it);
-    customerWishBoxTargetItem = gameObject();
-    return true;
-  }
-  void processOrder(ov::GameObject* item) override {
-    if (!isOnSeat) return;
-    received.push_back(item->tag);
-    if (prices) bill += prices->getPrice(item->tag);
-    ov::Ref<ov::GameObject> place = item;
-    std::string code = item->tag;
-    ov::Ref<orchava::ProductController> h = hub;
-    ov::Invoke::after(this, "release", 0.5f, [place, code, h] {
-      auto* d = place ? place->getComponent<orchava::AnimalItemDrag>() : nullptr;
-      if (h) h->givenProductComplete(place.get(), d ? d->productPlaceId : 0, code);
-    });
-  }
-};
+using StandInCustomer = laterfloortest::StandInCustomer;
 
 // Counts the tutorial calls from the floor.
 struct TutorialRecorder final : orchava::AnimalTutorial {
@@ -70,13 +39,13 @@ struct TutorialRecorder final : orchava::AnimalTutorial {
   void showEnterFarmHelp() override { ++enterFarm; }
 };
 
-class AnimalFloor : public ::testing::Test {
+// Each entry makes a fresh app: a test may enter at several levels.
+class AnimalFloor : public laterfloortest::LaterFloor<orchava::AnimalShopGamemanager, orchava::ProductController,
+                                                      std::unique_ptr<ovtest::TestApp>> {
  protected:
-  std::unique_ptr<ovtest::TestApp> app;
-  std::vector<std::string> toasts;
+  AnimalFloor() : LaterFloor("AnimalDB", StandInCustomer::Match::byTag) {}
+
   std::shared_ptr<TutorialRecorder> tutorial = std::make_shared<TutorialRecorder>();
-  orchava::AnimalShopGamemanager* m = nullptr;
-  orchava::ProductController* hub = nullptr;
   orchava::AnimalPriceController* prices = nullptr;
   orchava::AnimalSpriteController* sprites = nullptr;
   orchava::AnimalMachineController* machines = nullptr;
@@ -113,8 +82,7 @@ class AnimalFloor : public ::testing::Test {
     app->frames(2);
     m = orchava::AnimalShopGamemanager::instance;
     ASSERT_TRUE(m);
-    if (ov::GameObject* strip = app->find("TargetCanvas")) strip->setActive(false);
-    spies::stationHostOf(m).playToast = [this](const std::string& t) { toasts.push_back(t); };
+    holdFloor();
     hub = app->component<orchava::ProductController>("ProductController");
     prices = app->component<orchava::AnimalPriceController>("AnimalPriceController");
     sprites = app->component<orchava::AnimalSpriteController>("AnimalSpriteController");
@@ -123,25 +91,17 @@ class AnimalFloor : public ::testing::Test {
     hub->anmlUnlock.tutorial = tutorial;
   }
 
-  // The level runs (long enough for any test).
-  void start() {
-    m->lvlReqSeconds = 100000;
-    m->startPlaying();
+  // Seated stand-ins pay the item's price and free its place 0.5 s after it lands.
+  void accepts(StandInCustomer& c) override {
+    ov::Ref<orchava::AnimalPriceController> p = prices;
+    ov::Ref<orchava::ProductController> h = hub;
+    c.priceOf = [p](ov::GameObject*, const std::string& code) { return p ? p->getPrice(code) : 0; };
+    c.freeStation = [h](ov::GameObject* place, const std::string& code) {
+      auto* d = place->getComponent<orchava::AnimalItemDrag>();
+      if (h) h->givenProductComplete(place, d ? d->productPlaceId : 0, code);
+    };
   }
 
-  StandInCustomer* customer(std::vector<std::string> wants, bool seated = true) {
-    ov::GameObject* go = ov::ui::create("StandIn" + std::to_string(m->activeCustomers.size()), m->shopCanvas.get());
-    go->localPosition = {0, 300, 0};
-    auto* c = go->addComponent<StandInCustomer>();
-    c->wants = std::move(wants);
-    c->isOnSeat = seated;
-    c->hub = hub;
-    c->prices = prices;
-    m->activeCustomers.push_back(go);
-    return c;
-  }
-
-  void tap(ov::GameObject* go) { ASSERT_TRUE(app->tap(go)); }
   // A pan's choice in its popup ("Egg" or "Fish"), tapped on the popup's button.
   void choose(orchava::AnimalShopPan* p, const std::string& id) {
     ov::GameObject* b = p->itemSelectPopUp->find(id + "Button");
@@ -153,14 +113,7 @@ class AnimalFloor : public ::testing::Test {
     tap(go);
     app->runFor(0.3);
   }
-  ov::GameObject* basketOf(const std::string& code) { return hub->basket(code)->tray.get(); }
-  ov::GameObject* plate(int i) { return hub->totalPlates[std::size_t(i)].get(); }
   static orchava::AnimalItemDrag* item(ov::GameObject* go) { return go->getComponent<orchava::AnimalItemDrag>(); }
-  static std::string picture(ov::GameObject* go) {
-    auto* img = go ? go->getComponent<ov::Image>() : nullptr;
-    return img ? img->spriteName() : "";
-  }
-  int score() const { return m->gainedCoins; }
 
   // The stations of the states the shop file gives.
   orchava::MilkShakeMachine* milkShake() const {

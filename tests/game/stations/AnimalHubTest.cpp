@@ -124,7 +124,7 @@ TEST_F(AnimalHub, AReleaseFreesThePlateAndEveryMilkReleaseRunsTheEnterFarmHook) 
 
 TEST_F(AnimalHub, AMachineDrawingFromABasketLowersItsLabelAtOnceOrToastsWhenEmpty) {
   enter();
-  start();
+  startLevel();
   ov::GameObject* target = ov::ui::create("Target", m->shopCanvas.get());
   EXPECT_TRUE(hub->CheckBasketProduct("Milk", target));
   EXPECT_EQ(hub->basket("Milk")->countText->text, "1");

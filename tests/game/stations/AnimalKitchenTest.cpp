@@ -19,7 +19,7 @@ class AnimalKitchen : public AnimalFloor {
 
 TEST_F(AnimalKitchen, TheShirtStateOpensClothPlacesAndAShirtTakes5Seconds) {
   enter(12, "UPDATE Items SET Status = 2 WHERE ItemName = 'Shirt'");
-  start();
+  startLevel();
   SewingMachine* m = sewing();
   ASSERT_EQ(m->noOfFreePlaces, (std::vector<bool>{false, false, true})) << "places 0 and 1 take wool, 2 stays taken";
   // A second tap after the first one's window, before the wool lands.
@@ -56,7 +56,7 @@ TEST_F(AnimalKitchen, TheShirtStateOpensClothPlacesAndAShirtTakes5Seconds) {
 
 TEST_F(AnimalKitchen, TheCutterCutsOneFishAtATimeWhileItsAnimationPlays) {
   enter(12, "UPDATE Items SET Status = 2 WHERE ItemName = 'FishFry'");
-  start();
+  startLevel();
   FishCutter* m = cutter();
   ASSERT_EQ(m->noOfFreePlaces, (std::vector<bool>{false, false, true}));
   // A second tap while the fish flies sends no second fish.
@@ -83,7 +83,7 @@ TEST_F(AnimalKitchen, TheCutterCutsOneFishAtATimeWhileItsAnimationPlays) {
 
 TEST_F(AnimalKitchen, AnOmeletteIsReady10SecondsAfterItsStartAndBurns10SecondsLater) {
   enter();
-  start();
+  startLevel();
   AnimalShopPan* p = pan();
   AnimalItemDrag* food = p->item();
   eggIntoPan(p);
@@ -119,7 +119,7 @@ TEST_F(AnimalKitchen, AnOmeletteIsReady10SecondsAfterItsStartAndBurns10SecondsLa
 
 TEST_F(AnimalKitchen, ACookedItemGoesToAPlateOrSaysThePlatesAreFullAndBurnsOn) {
   enter();
-  start();
+  startLevel();
   AnimalShopPan* p = pan();
   AnimalItemDrag* food = p->item();
   AnimalPlates* plate = servingPlate();
@@ -161,7 +161,7 @@ TEST_F(AnimalKitchen, ACookedItemGoesToAPlateOrSaysThePlatesAreFullAndBurnsOn) {
 
 TEST_F(AnimalKitchen, AFriedFishComesFromACutFishAndIsPaidAsFishPlus5) {
   enter();
-  start();
+  startLevel();
   AnimalShopPan* p = pan();
   tap(p->gameObject());
   choose(p, "Fish");

@@ -22,7 +22,7 @@ class AnimalLevelTwelve : public AnimalFloor {
 
 TEST_F(AnimalLevelTwelve, EveryItemOfTheShopIsMadeAndServedAtItsPrice) {
   enter(12);
-  start();
+  startLevel();
   for (const char* producer : {"Cow", "Hen", "Sheep", "FishPond"}) ASSERT_TRUE(hub->collectProduct(producer, 4));
   const std::vector<std::string> order = {"Milk", "MMilk", "SMilk", "BMilk", "VIce", "CIce",
                                           "Shirt", "CFish", "POmlet", "PFish"};

@@ -10,7 +10,7 @@ class AnimalServing : public AnimalFloor {};
 
 TEST_F(AnimalServing, AnItemGoesToTheFirstSeatedCustomerWhoWantsItAndPaysItsPrice) {
   enter();
-  start();
+  startLevel();
   auto* walking = customer({"Milk"}, false);
   auto* other = customer({"Fish"});
   auto* wanting = customer({"Milk"});
@@ -38,7 +38,7 @@ TEST_F(AnimalServing, AnUnwantedItemShakesAndADoubleTapDumpsItAtItsPriceNeverBel
   app->runFor(0.3);
   EXPECT_EQ(plate(0)->tag, "Eggs");
   EXPECT_FALSE(item(plate(0))->isItemInProcessing()) << "the shake leaves the guard alone";
-  start();
+  startLevel();
   m->gainedCoins = 1;
   ASSERT_GT(prices->eggPrice, 1);
   tap(plate(0));

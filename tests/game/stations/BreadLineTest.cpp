@@ -78,7 +78,7 @@ TEST_F(BreadLine, SaucePoursOnThePlatesInTheirOrder) {
 
 TEST_F(BreadLine, BreadAndSaucedBreadAreDifferentItems) {
   enter("UPDATE ShopUpdate SET State = 2 WHERE Name IN ('BMachine', 'BreadPlate')");
-  start();
+  startLevel();
   StandInCustomer* wantsSauced = customer({"SBread"});
   bake(1);
   loafToPlate(0);
@@ -99,7 +99,7 @@ TEST_F(BreadLine, BreadAndSaucedBreadAreDifferentItems) {
 
 TEST_F(BreadLine, DumpingSaucedBreadOrALoafCostsWhatWentIntoIt) {
   enter("UPDATE ShopUpdate SET State = 2 WHERE Name = 'BMachine'");
-  start();
+  startLevel();
   bake(2);
   loafToPlate(0);
   tap(sceneSauce());

@@ -18,29 +18,10 @@ class FlowerServing : public FlowerFloor {
     tap(basketOf("RFlower"));
     return plate(0);
   }
-  // Taps an item n times, 0.05 s apart, then lets every flight land.
-  void taps(ov::GameObject* go, int n) {
-    for (int i = 0; i < n; ++i) {
-      if (i) app.runFor(0.05);
-      tap(go);
-    }
-    app.runFor(1.0);
-  }
 };
 
 TEST_F(FlowerServing, TapsServeAWantedFlowerAndThrowAnUnwantedOneAway) {
-  struct Case {
-    const char* what;
-    int taps;
-    bool wanted, started;
-    bool served, dumped;
-  };
-  for (Case c : {Case{"one tap, wanted", 1, true, true, true, false},
-                 Case{"two taps, wanted: the second meets the guard", 2, true, true, true, false},
-                 Case{"one tap, unwanted: a shake", 1, false, true, false, false},
-                 Case{"two taps, unwanted", 2, false, true, false, true},
-                 Case{"three taps act as two", 3, false, true, false, true},
-                 Case{"two taps before the level starts", 2, false, false, false, false}}) {
+  for (const laterfloortest::TapCase& c : laterfloortest::kTapCases) {
     SCOPED_TRACE(c.what);
     enter();  // a fresh scene for each case
     if (c.started) startLevel();

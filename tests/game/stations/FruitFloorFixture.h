@@ -16,19 +16,16 @@
 #include "game/Game.h"
 #include "game/home/LaterShopUnlock.h"
 #include "game/level/fruit/FruitShopGameManager.h"
-#include "game/persistence/ShopFiles.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/fruit/FruitCutter.h"
 #include "game/stations/fruit/FruitItems.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
-#include "support/LevelSpies.h"
-#include "support/StandInCustomer.h"
-#include "support/TestApp.h"
+#include "game/stations/LaterFloorFixture.h"
 
 namespace fruitfloortest {
 
-using StandInCustomer = ovtest::StandInCustomer;
+using StandInCustomer = laterfloortest::StandInCustomer;
 
 // The tutorial's help side, counting the apples given away.
 class ApplesCounted final : public orchava::FruitHelps {
@@ -37,12 +34,11 @@ class ApplesCounted final : public orchava::FruitHelps {
   void showEnterFarmHelp() override { ++apples; }
 };
 
-class FruitFloor : public ::testing::Test {
+class FruitFloor
+    : public laterfloortest::LaterFloor<orchava::FruitShopGameManager, orchava::FruitProductController> {
  protected:
-  ovtest::TestApp app;
-  std::vector<std::string> toasts;
-  orchava::FruitShopGameManager* m = nullptr;
-  orchava::FruitProductController* hub = nullptr;
+  FruitFloor() : LaterFloor("FruitDB", StandInCustomer::Match::byTag) {}
+
   orchava::FruitPriceController* prices = nullptr;
   orchava::FruitSpriteController* pictures = nullptr;
   orchava::FruitCutter* cutter = nullptr;
@@ -50,15 +46,6 @@ class FruitFloor : public ::testing::Test {
   std::vector<orchava::FruitBottle*> bottles;
   std::shared_ptr<ApplesCounted> helps = std::make_shared<ApplesCounted>();
 
-  // SQL run on the shop file before the scene loads.
-  void shopFile(const std::string& sql) { orchava::openShopFile("FruitDB")->exec(sql); }
-  void mainLevel(int level) {
-    shopFile("UPDATE CurrentTable SET MainLevel=" + std::to_string(level) + ", CurrentLevel=" + std::to_string(level));
-  }
-  // An upgrade row marked unlocked at a state.
-  void open(const std::string& row, int state = 0) {
-    shopFile("UPDATE ShopUpdate SET Status=1, State=" + std::to_string(state) + " WHERE Name='" + row + "'");
-  }
   void openCount(const std::string& row, int count) {
     shopFile("UPDATE Unlock SET NoOfUnlocked=" + std::to_string(count) + " WHERE ItemName='" + row + "'");
   }
@@ -89,36 +76,17 @@ class FruitFloor : public ::testing::Test {
         if (auto* b = child->getComponent<orchava::FruitBottle>()) bottles.push_back(b);
     ASSERT_EQ(bowls.size(), 3u);
     ASSERT_EQ(bottles.size(), 2u);
-    if (ov::GameObject* strip = app.find("TargetCanvas")) strip->setActive(false);
-    spies::stationHostOf(m).playToast = [this](const std::string& t) { toasts.push_back(t); };
+    holdFloor();
     hub->fruitUnlock = helps;
   }
-  // The level runs (long enough for any test), as after the target strip.
-  void startLevel() {
-    m->lvlReqSeconds = 100000;
-    m->startPlaying();
-  }
 
-  StandInCustomer* customer(const std::string& name, std::vector<std::string> wants, bool seated = true) {
-    return ovtest::standInCustomer(m, app.find("ShopFloorCanvas"), name, std::move(wants),
-                                   StandInCustomer::Match::byTag, seated);
-  }
-
-  void tap(ov::GameObject* go) { ASSERT_TRUE(app.tap(go)) << go->name; }
   // A tap, then the double-tap window closed and any flight landed.
   void tapAndLand(ov::GameObject* go) {
     tap(go);
     app.frames(40);
   }
-  ov::GameObject* basketOf(const std::string& code) { return hub->basket(code)->tray.get(); }
-  ov::GameObject* plate(int i) { return hub->totalPlates[std::size_t(i)].get(); }
   orchava::FruitItemDrag* drag(int i) { return plate(i)->getComponent<orchava::FruitItemDrag>(); }
-  static std::string picture(const ov::GameObject* go) {
-    auto* img = go ? go->getComponent<ov::Image>() : nullptr;
-    return img ? img->spriteName() : "";
-  }
   std::string label(const std::string& code) { return ovtest::text(hub->basket(code)->countText); }
-  int score() const { return m->gainedCoins; }
 };
 
 }  // namespace fruitfloortest

@@ -21,7 +21,6 @@
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/stations/CustomerService.h"
-#include "support/LevelSpies.h"
 #include "game/stations/grain/BreadLine.h"
 #include "game/stations/grain/GrainFloorStates.h"
 #include "game/stations/grain/GrainMachines.h"
@@ -29,38 +28,11 @@
 #include "game/stations/grain/GrainProductController.h"
 #include "game/stations/grain/GrainServable.h"
 #include "game/stations/grain/GrainSides.h"
-#include "support/TestApp.h"
+#include "game/stations/LaterFloorFixture.h"
 
 namespace grainfloortest {
 
-// A seated customer that wants the codes in `wants` (each reservation takes one), accepts what
-// lands while seated, adds the item's price to its bill and releases the item's station 0.5 s
-// later, as the real customer does.
-class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
- public:
-  std::vector<std::string> wants, received;
-  int bill = 0;
-
-  bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
-    auto it = std::find(wants.begin(), wants.end(), item->name);
-    if (it == wants.end()) return false;
-    wants.erase(it);
-    customerWishBoxTargetItem = gameObject();
-    return true;
-  }
-  void processOrder(ov::GameObject* item) override {
-    if (!isOnSeat) return;
-    received.push_back(item->name);
-    const orchava::GrainParts& parts = orchava::grainParts(this);
-    bill += parts.prices->getPrice(item->name, item);
-    ov::Ref<ov::GameObject> place = item;
-    ov::Ref<orchava::GrainProductController> hub = parts.hub;
-    std::string code = item->name;
-    ov::Invoke::after(this, "release", 0.5f, [place, hub, code] {
-      if (place && hub) hub->givenProductComplete(place.get(), code);
-    });
-  }
-};
+using StandInCustomer = laterfloortest::StandInCustomer;
 
 struct Recorder : orchava::GrainTutorial, orchava::GrainLevelHelps {
   std::vector<std::string> calls;
@@ -89,13 +61,13 @@ inline void openEveryRow(ov::sql::Database& db) {
   db.exec("UPDATE ShopUpdate SET State = 3 WHERE Name = 'TableBaskets'");
 }
 
-class GrainFloor : public ::testing::Test {
+// Each entry makes a fresh app.
+class GrainFloor : public laterfloortest::LaterFloor<orchava::GrainShopGameManager, orchava::GrainProductController,
+                                                     std::unique_ptr<ovtest::TestApp>> {
  protected:
-  std::unique_ptr<ovtest::TestApp> app;
+  GrainFloor() : LaterFloor("GrainDB", StandInCustomer::Match::byName) {}
+
   std::shared_ptr<Recorder> rec = std::make_shared<Recorder>();
-  std::vector<std::string> toasts;
-  orchava::GrainShopGameManager* m = nullptr;
-  orchava::GrainProductController* hub = nullptr;
   orchava::GrainPriceController* prices = nullptr;
   orchava::OilMachine* oil = nullptr;
   orchava::GrainCoffeeMachine* coffee = nullptr;
@@ -121,8 +93,7 @@ class GrainFloor : public ::testing::Test {
     parts->tutorial = rec;
     parts->level = rec;
     app->frames(2);
-    if (ov::GameObject* strip = app->find("TargetCanvas")) strip->setActive(false);
-    spies::stationHostOf(m).playToast = [this](const std::string& t) { toasts.push_back(t); };
+    holdFloor();
     hub = parts->hub.get();
     prices = parts->prices.get();
     oil = parts->oilMachine.get();
@@ -132,19 +103,14 @@ class GrainFloor : public ::testing::Test {
     ASSERT_TRUE(m && hub && prices && oil && coffee && popcorn && bread);
   }
 
-  // The level runs (long enough for any test), as after the target strip.
-  void start() {
-    m->lvlReqSeconds = 100000;
-    m->startPlaying();
-  }
-
-  StandInCustomer* customer(std::vector<std::string> wants, bool seated = true) {
-    ov::GameObject* go = ov::ui::create("StandIn" + std::to_string(m->activeCustomers.size()), m->shopCanvas.get());
-    auto* c = go->addComponent<StandInCustomer>();
-    c->wants = std::move(wants);
-    c->isOnSeat = seated;
-    m->activeCustomers.push_back(go);
-    return c;
+  // Seated stand-ins pay the item's price and free its station 0.5 s after it lands.
+  void accepts(StandInCustomer& c) override {
+    ov::Ref<orchava::GrainPriceController> p = prices;
+    ov::Ref<orchava::GrainProductController> h = hub;
+    c.priceOf = [p](ov::GameObject* item, const std::string& code) { return p ? p->getPrice(code, item) : 0; };
+    c.freeStation = [h](ov::GameObject* place, const std::string& code) {
+      if (h) h->givenProductComplete(place, code);
+    };
   }
 
   // A table plate by index and its item.
@@ -156,7 +122,8 @@ class GrainFloor : public ::testing::Test {
   }
   // Taps go through the kit at the object's point on screen, so whatever lies above it takes
   // them, as it would a player's.
-  void tap(ov::Component* c) { ASSERT_TRUE(app->tap(c->gameObject())) << c->gameObject()->name; }
+  using LaterFloor::tap;
+  void tap(ov::Component* c) { tap(c->gameObject()); }
   void doubleTap(ov::Component* c) {
     tap(c);
     tap(c);

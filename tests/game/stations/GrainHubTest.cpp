@@ -83,7 +83,7 @@ TEST_F(GrainFloor, AFullTableTakesNothingFromTheBasketAndSaysNothing) {
 
 TEST_F(GrainFloor, ACropGoesToTheFirstSeatedCustomerInArrivalOrderAndItsPlateIsFreed) {
   enter();
-  start();
+  startLevel();
   StandInCustomer* walking = customer({"WSeeds"}, false);
   StandInCustomer* other = customer({"Coffee"});
   StandInCustomer* first = customer({"WSeeds"});
@@ -122,7 +122,7 @@ TEST_F(GrainFloor, AnUnwantedCropShakesAndADoubleTapDumpsItWithTheScoreFlooredAt
   EXPECT_EQ(p->gameObject()->name, "CSeeds");
   EXPECT_FALSE(p->isItemInProcessing());
 
-  start();
+  startLevel();
   m->gainedCoins = 2;
   doubleTap(p);
   app->runFor(1.5);
@@ -142,7 +142,7 @@ TEST_F(GrainFloor, AnUnwantedCropShakesAndADoubleTapDumpsItWithTheScoreFlooredAt
 
 TEST_F(GrainFloor, ACropWhoseCustomerLeftInFlightGoesBackToItsPlate) {
   enter();
-  start();
+  startLevel();
   StandInCustomer* leaving = customer({"WSeeds"});
   hub->createProduct("WSeeds");
   GrainItemDrag* p = plate(0);

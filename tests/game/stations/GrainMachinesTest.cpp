@@ -45,7 +45,7 @@ TEST_F(GrainFloor, AMachineTakesTheCropFromAPlateBeforeTheBasket) {
 
 TEST_F(GrainFloor, ACropOnItsWayToACustomerIsNotPulledByAMachine) {
   enter();
-  start();
+  startLevel();
   StandInCustomer* c = customer({"CoSeeds"});
   hub->createProduct("CoSeeds");
   tap(plate(0));
@@ -135,7 +135,7 @@ TEST_F(GrainFloor, EachProductBearsItsCodeAsItsMemberSaysAndTakesTapsHalfASecond
 
 TEST_F(GrainFloor, AServedProductIsPaidAtItsTablePriceAndItsSlotFillsAgain) {
   enter();
-  start();
+  startLevel();
   StandInCustomer* c = customer({"Coffee"});
   tap(coffee);
   GrainProduct* cup = readyProduct(coffee, 0);
