@@ -45,27 +45,11 @@ void setStars(ov::GameObject* button, std::array<const char*, 3> names) {
   for (std::size_t i = 0; i < 3; ++i) setSprite(childAt(stars, i), names[i]);
 }
 
-UiGamaManager* liveHome() { return ov::alive(UiGamaManager::instance) ? UiGamaManager::instance : nullptr; }
-
 // The grid's help texts of steps 0 to 2 (the same as the level target panel's).
 const char* const kHelpTexts[] = {"Use this Booster to Freeze Game Time..!!", "Use this booster to get extra crops..!!",
                                   "Use this booster to visit VIP Customers in your shops..!!"};
 
 }  // namespace
-
-LevelManager* LevelManager::instance = nullptr;
-
-LevelManager::~LevelManager() {
-  if (instance == this) instance = nullptr;
-}
-
-void LevelManager::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
-void LevelManager::awake() {
-  if (!ov::alive(instance)) instance = this;
-}
 
 void LevelManager::start() { createButtons(); }
 
@@ -140,7 +124,7 @@ void LevelManager::fillStars(ov::GameObject* button, int level) {
 }
 
 void LevelManager::disarmBoosters() {
-  UiGamaManager* home = liveHome();
+  UiGamaManager* home = this->home.get();
   if (!home) return;
   BoosterToggles& toggles = home->roles.boostersRole();
   for (const ov::Ref<ov::GameObject>& toggle : boosters)
@@ -151,7 +135,7 @@ void LevelManager::disarmBoosters() {
 
 void LevelManager::EnableBoosterTapHelp(int step) {
   if (!ov::shown(boostersHelp.get())) return;
-  if (UiGamaManager* home = liveHome()) setShown(home->CoinsToCollectHint, false);
+  if (UiGamaManager* h = home.get()) setShown(h->CoinsToCollectHint, false);
   const std::array<ov::Ref<ov::GameObject>*, 3> covers = {&FreezeBoosterTapHelpImage, &ExtraCropBoosterTapHelpImage,
                                                           &VIPBoosterTapHelpImage};
   const std::array<ov::Ref<ov::GameObject>*, 3> hands = {&FreezeBoosterTapHelpHand, &ExtraCropBoosterTapHelpHand,
@@ -168,7 +152,7 @@ void LevelManager::EnableBoosterTapHelp(int step) {
       setShown(*hands[std::size_t(k)], false);
     }
     setShown(boostersHelp, false);
-    if (UiGamaManager* home = liveHome()) home->SetBoosterHelpCompleted();
+    if (UiGamaManager* h = home.get()) h->SetBoosterHelpCompleted();
   } else if (step == 4) {
     for (auto* cover : covers) setShown(*cover, false);
   }
@@ -209,7 +193,8 @@ void LevelButtonClick::levelButtonClicked(ov::Text* text) {
     ov::Debug::logWarning(ov::cat("a level button carries no level number: '", s, "'"));
     return;
   }
-  if (UiGamaManager* home = liveHome()) home->levelButtonClicked(level);
+  const LevelManager* grid = gameObject()->getComponentInParent<LevelManager>();
+  if (UiGamaManager* home = grid ? grid->home.get() : nullptr) home->levelButtonClicked(level);
 }
 
 }  // namespace orchava

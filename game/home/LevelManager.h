@@ -19,8 +19,8 @@ namespace orchava {
 
 class LevelManager : public ov::Component, public HomeViews {
  public:
-  // Set at creation unless it already refers to a live grid.
-  static LevelManager* instance;
+  // The home screen's controller, given by the scene's builder.
+  ov::Ref<UiGamaManager> home;
 
   ov::Ref<ov::GameObject> boostersHelp, boosterPanel;
   // The template of one level button (an engine template name) and the buttons' container.
@@ -34,12 +34,9 @@ class LevelManager : public ov::Component, public HomeViews {
   ov::Ref<ov::GameObject> FreezeBoosterTapHelpHand, ExtraCropBoosterTapHelpHand, VIPBoosterTapHelpHand;
   ov::Ref<ov::Text> BoosterTapHelpCharacterText;
 
-  ~LevelManager() override;
-  void awake() override;
   void onEnable() override;
   void start() override;
   void onDisable() override;
-  void onDestroy() override;
 
   // The grid's booster help.
   void EnableBoosterTapHelp(int boosterId);

@@ -1,12 +1,14 @@
 #include "game/home/UiGamaManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/home/NullHomeSeams.h"
 #include "game/level/NullSeams.h"
@@ -124,21 +126,10 @@ shell::HomeScreenView UiGamaManager::homeScreenView() {
     return v;
 }
 
-UiGamaManager* UiGamaManager::instance = nullptr;
-
-UiGamaManager::~UiGamaManager() {
-  if (instance == this) instance = nullptr;
-}
-
-void UiGamaManager::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 int UiGamaManager::directGameplayLevel() { return tuning().ShowDirectGameplayFromUiSceneUptoLevelNo; }
 int UiGamaManager::boostersHelpLevel() { return tuning().ShowBoostersHelpAtLevelNo; }
 
 void UiGamaManager::awake() {
-  instance = this;
   for (const auto& [key, value] : kDefaults) setKey(key, value);
 }
 
@@ -277,6 +268,43 @@ void UiGamaManager::ShowPanel(ov::GameObject* panel) {
 
 void UiGamaManager::ClosePanel(ov::GameObject* panel) {
   if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ClosePanel(panel);
+}
+
+void UiGamaManager::openDownloadPanel(const std::string& titleTerm) {
+  if (ov::Text* t = downloadPanelTitle.get()) t->setTerm(titleTerm);
+  showDownloadProgress(0);
+  ShowPanel(downloadPanel.get());
+}
+
+void UiGamaManager::showDownloadProgress(float progress) {
+  float p = std::clamp(progress, 0.f, 1.f);
+  if (ov::Text* t = downloadPercent.get()) t->text = std::to_string(int(std::floor(p * 100))) + "%";
+  if (ov::Image* f = downloadFiller.get()) f->fillAmount = p;
+}
+
+void UiGamaManager::closeDownloadPanel() { ClosePanel(downloadPanel.get()); }
+
+void UiGamaManager::showNetworkError() {
+  ClosePanel(downloadPanel.get());
+  ShowPanel(networkErrorPopUp.get());
+}
+
+void UiGamaManager::closeDownloadPopups() {
+  if (ov::shown(downloadPanel.get())) ClosePanel(downloadPanel.get());
+  if (ov::shown(networkErrorPopUp.get())) ClosePanel(networkErrorPopUp.get());
+}
+
+bool UiGamaManager::openShopLevels(int shop, bool playClicked) {
+  if (mainLevelOf(shop) <= directGameplayLevel()) {
+    levelNextButton();
+    return false;
+  }
+  if (playClicked) {
+    ShowLevelTargetPanel();
+    return true;
+  }
+  ShowPanel(levelPanel.get());
+  return false;
 }
 
 int UiGamaManager::getValue(const std::string& id) const { return ov::Prefs::getInt(id); }

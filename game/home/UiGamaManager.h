@@ -41,9 +41,12 @@ struct HomeViews {
 };
 
 
-class UiGamaManager : public ov::Component, public HomeViews, public shell::HomeScreen, public HomeReturnCheck {
+class UiGamaManager : public ov::Component,
+                      public HomeViews,
+                      public shell::HomeScreen,
+                      public shell::HomeDownloads,
+                      public HomeReturnCheck {
  public:
-  static UiGamaManager* instance;
   static constexpr int kHighestLevel = 40;
   // Shown when a shop's level cannot be started from the home screen.
   static constexpr const char* kShopCannotStartToast = "This shop cannot be opened now, please try again.. !";
@@ -104,16 +107,21 @@ class UiGamaManager : public ov::Component, public HomeViews, public shell::Home
   // Fills the shell's hooks for the home-screen controller and the content-package service.
   // The home screen as the shared services see it.
   shell::HomeScreenView homeScreenView() override;
+  // The download panel as the content-package service drives it.
+  void openDownloadPanel(const std::string& titleTerm) override;
+  void showDownloadProgress(float progress) override;
+  void closeDownloadPanel() override;
+  void showNetworkError() override;
+  void closeDownloadPopups() override;
+  bool openShopLevels(int shop, bool playClicked) override;
 
-  ~UiGamaManager() override;
   void awake() override;
   void start() override;
-  void onDestroy() override;
 
   // --- core ---
   void checkReturnHome() override;
   void ShowCurrentPlayingLevelPanel();
-  void enterShop(int shopNum);
+  void enterShop(int shopNum) override;
   void stopDownload();
   void setPlayShopSprite(const std::string& shopName, ov::Image* image);
   void setShopsLockOrPlaySprites();

@@ -280,7 +280,7 @@ void UiGamaManager::EnableBoosterTapHelp(int step) {
   }
   setUsable(currentLevelTargetPanel_closeButton, true);
   setShown(boostersHelpInCurrentLevelTargetPanel, false);
-  if (step == 3 && ov::alive(instance)) instance->SetBoosterHelpCompleted();
+  if (step == 3) SetBoosterHelpCompleted();
 }
 
 void UiGamaManager::ResetBoostersHelp() {

@@ -3,7 +3,6 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManagerCore.h"
-#include "game/level/veg/Gamemanager.h"
 
 namespace orchava {
 
@@ -94,7 +93,7 @@ int BoosterStock::GetFreeBoosterCount(int kind) const {
 }
 
 void BoosterStock::UpdateBooseterCountInFarm() {
-  Gamemanager* m = ov::alive(Gamemanager::instance) ? Gamemanager::instance : nullptr;
+  LevelManagerCore* m = LevelManagerCore::forShop(kVegShop);
   if (!m) return;
   if (ov::Text* t = m->ExtraCropBoosterCountText.get()) t->text = std::to_string(GetBoosterCount(Boosters::EXTRACROP));
 }

@@ -96,10 +96,10 @@ using kit::setCloseButton;
 // Home popups sit a little below the middle, clear of the coin-and-gem bar.
 Popup popup(const std::string& name, GameObject* parent, Vec2 cardSize) { return kit::popup(name, parent, cardSize, -40); }
 
-// Calls fn on the live controller.
-std::function<void()> onHome(std::function<void(UiGamaManager&)> fn) {
-  return clicking([fn = std::move(fn)] {
-    if (alive(UiGamaManager::instance)) fn(*UiGamaManager::instance);
+// Calls fn on the scene's controller while it lives.
+std::function<void()> onHome(UiGamaManager* m, std::function<void(UiGamaManager&)> fn) {
+  return clicking([home = Ref<UiGamaManager>(m), fn = std::move(fn)] {
+    if (UiGamaManager* h = home.get()) fn(*h);
   });
 }
 
@@ -193,7 +193,7 @@ GameObject* buildShopCard(GameObject* content, const MapShop& s, UiGamaManager* 
   GameObject* card = wall->gameObject();
   auto* b = card->addComponent<Button>();
   int shop = s.shop;
-  b->onClick.addListener(onHome([shop](UiGamaManager& home) { home.enterShop(shop); }));
+  b->onClick.addListener(onHome(m, [shop](UiGamaManager& home) { home.enterShop(shop); }));
   plainPanel("Roof", card, {370, 96}, {0, 196}, s.roof, 40);
   kit::picture("Picture", card, s.emoji, 210, {0, 30});
   Text* name = kit::label("Name", card, AssetBundleManager::shopTitle(shop), 32, {320, 60}, {0, -135}, pal::title, true);
@@ -254,8 +254,8 @@ void buildLevelPanel(GameObject* canvas, UiGamaManager* m, const HomeViews& view
   const Vec2 size{1560, 840};
   Popup p = popup("LevelPanel", canvas, size);
   kit::label("Title", p.card, "Choose a Level", 64, {900, 90}, {0, 355}, pal::title, true);
-  Button* close = closeCross(p.card, size, [] {
-    if (alive(UiGamaManager::instance)) UiGamaManager::instance->ClosePanel(UiGamaManager::instance->levelPanel.get());
+  Button* close = closeCross(p.card, size, [home = Ref<UiGamaManager>(m)] {
+    if (UiGamaManager* h = home.get()) h->ClosePanel(h->levelPanel.get());
   });
   setCloseButton(p.root, close);
   GameObject* buttons = kit::node("LevelButtons", p.card, {1400, 660}, {0, -35});
@@ -266,6 +266,7 @@ void buildLevelPanel(GameObject* canvas, UiGamaManager* m, const HomeViews& view
   GameObject* help = bubble("BoostersHelp", p.card, "", {900, 100}, {0, -340});
 
   auto* grid = p.root->addComponent<LevelManager>();
+  grid->home = m;
   static_cast<HomeViews&>(*grid) = views;
   grid->levelButtonParent = buttons;
   grid->boosterPanel = boosterRow;
@@ -334,7 +335,7 @@ GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGama
   GameObject* toggle = back->gameObject();
   auto* b = toggle->addComponent<Button>();
   Ref<GameObject> toggleRef = toggle;
-  b->onClick.addListener(onHome([toggleRef](UiGamaManager& home) {
+  b->onClick.addListener(onHome(m, [toggleRef](UiGamaManager& home) {
     if (toggleRef) home.roles.boostersRole().enableBooster(toggleRef.get());
   }));
   Image* picture = kit::picture("Picture", toggle, look.emoji, 150, {0, 5});
@@ -407,7 +408,7 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
   m->boosterCountGreaterThanZeroSprite = Sprites::circle(96, Color::rgb8(60, 140, 220));
   m->boosterCountLessThanOneSprite = Sprites::circle(96, kBadge);
   kit::button("BoostersHelpButton", card, "?", {90, 90}, {520, -110}, Color::rgb8(60, 140, 220),
-              onHome([](UiGamaManager& home) { home.ShowBoosterHelpPanel(); }));
+              onHome(m, [](UiGamaManager& home) { home.ShowBoosterHelpPanel(); }));
 
   Button* upgrade = kit::button("UpgradeButton", card, "Upgrade", {380, 120}, {-250, -310}, kUpgrade,
                                 clicking([] {
@@ -416,11 +417,11 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
   addPulse(upgrade->gameObject());
   m->currentLevelTargetPanel_upgradeButton = upgrade->gameObject();
   Button* play = kit::button("PlayButton", card, "Play", {380, 120}, {250, -310}, kPlay,
-                             onHome([](UiGamaManager& home) { home.PlayCurrentLevel(); }));
+                             onHome(m, [](UiGamaManager& home) { home.PlayCurrentLevel(); }));
   addPulse(play->gameObject());
   m->currentLevelTargetPanel_playButton = play->gameObject();
-  Button* close = closeCross(card, size, [] {
-    if (alive(UiGamaManager::instance)) UiGamaManager::instance->CloseCurrentPlayingLevelPanel();
+  Button* close = closeCross(card, size, [home = Ref<UiGamaManager>(m)] {
+    if (UiGamaManager* h = home.get()) h->CloseCurrentPlayingLevelPanel();
   });
   setCloseButton(p.root, close);
   m->currentLevelTargetPanel_closeButton = close->gameObject();
@@ -459,7 +460,7 @@ void buildBoostersHelp(GameObject* canvas, UiGamaManager* m) {
     y -= 140;
   }
   Button* ok = kit::button("OkButton", p.card, "OK", {300, 110}, {0, -270}, pal::ok,
-                           onHome([](UiGamaManager& home) { home.CloseBoosterHelpPanel(); }));
+                           onHome(m, [](UiGamaManager& home) { home.CloseBoosterHelpPanel(); }));
   setCloseButton(p.root, ok);
   m->boostersHelp = p.root;
 }
@@ -483,7 +484,7 @@ void buildDownloadPanel(GameObject* canvas, UiGamaManager* m) {
   m->downloadFiller = fill;
   m->downloadPercent = kit::label("DownloadPercent", p.card, "0%", 44, {300, 60}, {0, -150}, pal::title, true);
   Button* cancel = kit::button("CancelButton", p.card, "Cancel", {320, 110}, {0, -230}, pal::close,
-                               onHome([](UiGamaManager& home) {
+                               onHome(m, [](UiGamaManager& home) {
                                  home.stopDownload();
                                  home.ClosePanel(home.downloadPanel.get());
                                }));
@@ -499,7 +500,7 @@ void buildNetworkError(GameObject* canvas, UiGamaManager* m) {
   kit::label("Message", p.card, "Please check your internet connection and try again.. !", 36, {800, 90}, {0, -55},
              pal::body);
   Button* ok = kit::button("OkButton", p.card, "OK", {300, 110}, {0, -180}, pal::ok,
-                           onHome([](UiGamaManager& home) { home.ClosePanel(home.networkErrorPopUp.get()); }));
+                           onHome(m, [](UiGamaManager& home) { home.ClosePanel(home.networkErrorPopUp.get()); }));
   setCloseButton(p.root, ok);
   m->networkErrorPopUp = p.root;
 }
@@ -510,9 +511,9 @@ void buildExitPanel(GameObject* canvas, UiGamaManager* m) {
   kit::picture("Icon", p.card, "👋", 120, {0, 130});
   kit::label("Title", p.card, "Leaving so soon?", 60, {800, 90}, {0, 20}, pal::title, true);
   kit::button("QuitButton", p.card, "Quit", {300, 110}, {-180, -150}, pal::close,
-              onHome([](UiGamaManager& home) { home.quitGame(); }));
+              onHome(m, [](UiGamaManager& home) { home.quitGame(); }));
   Button* stay = kit::button("StayButton", p.card, "Stay", {300, 110}, {180, -150}, pal::ok,
-                             onHome([](UiGamaManager& home) {
+                             onHome(m, [](UiGamaManager& home) {
                                home.ClosePanel(home.exitPanel.get());
                                home.ShowCoinsAndDaimonds();
                              }));
@@ -551,7 +552,9 @@ void buildHome(Scene& /*scene*/) {
 
   GameObject* managerObject = GameObject::create("UiGamaManager");
   auto* m = managerObject->addComponent<UiGamaManager>();
-  managerObject->addComponent<shell::SceneRoles>()->home = m;
+  auto* roles = managerObject->addComponent<shell::SceneRoles>();
+  roles->home = m;
+  roles->downloads = m;
   // Its start hides the loading overlay; the return check that may show it again comes after.
   m->executionOrder = -1;
   static_cast<HomeViews&>(*m) = homeViews;

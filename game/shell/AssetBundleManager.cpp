@@ -15,10 +15,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/home/UiGamaManager.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
-#include "game/shell/PanelsManager.h"
 #include "game/shell/Persistent.h"
 #include "game/shell/Toasts.h"
 
@@ -53,32 +51,19 @@ bool fileExists(const std::string& path) {
 }
 
 Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
-UiGamaManager* liveHome() { return ov::alive(UiGamaManager::instance) ? UiGamaManager::instance : nullptr; }
-
-void showPanel(ov::GameObject* panel) {
-  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ShowPanel(panel);
-}
-
-void closePanel(ov::GameObject* panel) {
-  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ClosePanel(panel);
-}
-
 
 // The download panel's percentage and bar.
 void showProgress(float progress) {
-  UiGamaManager* home = liveHome();
-  if (!home) return;
-  float p = std::clamp(progress, 0.f, 1.f);
-  if (ov::Text* t = home->downloadPercent.get()) t->text = std::to_string(int(std::floor(p * 100))) + "%";
-  if (ov::Image* f = home->downloadFiller.get()) f->fillAmount = p;
+  if (shell::HomeDownloads* home = shell::homeDownloads()) home->showDownloadProgress(progress);
 }
 
 // The network-error popup in place of the download panel.
 void showNetworkError() {
-  UiGamaManager* home = liveHome();
-  if (!home) return;
-  closePanel(home->downloadPanel.get());
-  showPanel(home->networkErrorPopUp.get());
+  if (shell::HomeDownloads* home = shell::homeDownloads()) home->showNetworkError();
+}
+
+void closeDownloadPanel() {
+  if (shell::HomeDownloads* home = shell::homeDownloads()) home->closeDownloadPanel();
 }
 
 std::shared_ptr<ov::ContentPackage> openBuiltIn(const std::string& name) {
@@ -282,26 +267,14 @@ ov::Routine AssetBundleManager::loadingRoutine(int shop) {
 }
 
 void AssetBundleManager::routeHomeScreen(int shop) {
-  UiGamaManager* home = liveHome();
-  if (!home) return;
-  if (home->mainLevelOf(shop) <= UiGamaManager::directGameplayLevel()) {
-    home->levelNextButton();
-  } else if (isUserClickedOnPlayButton) {
-    isUserClickedOnPlayButton = false;
-    home->ShowLevelTargetPanel();
-  } else {
-    home->ShowPanel(home->levelPanel.get());
-  }
+  if (shell::HomeDownloads* home = shell::homeDownloads())
+    if (home->openShopLevels(shop, isUserClickedOnPlayButton)) isUserClickedOnPlayButton = false;
 }
 
 ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
   const ShopPackage* p = package(shop);
   if (ov::Prefs::getInt(p->flagKey) != 0) co_return;
-  if (UiGamaManager* home = liveHome()) {
-    if (ov::Text* t = home->downloadPanelTitle.get()) t->setTerm(shopTitle(GetUserPlayingShop()));
-    showProgress(0);
-    showPanel(home->downloadPanel.get());
-  }
+  if (shell::HomeDownloads* home = shell::homeDownloads()) home->openDownloadPanel(shopTitle(GetUserPlayingShop()));
   if (Offers* o = liveOffers()) o->HideCoinsAndDaimondsPanel();
 
   std::shared_ptr<ov::WebRequest> request = ov::WebRequest::get(downloadAddress(shop));
@@ -343,14 +316,14 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
       closeDownloadPopups();
       request->dispose();
       if (www == request) www.reset();
-      if (UiGamaManager* home = liveHome()) home->enterShop(GetUserPlayingShop());
+      if (shell::HomeDownloads* home = shell::homeDownloads()) home->enterShop(GetUserPlayingShop());
       co_return;
     }
     ov::Debug::logError(ov::cat("the package of shop ", shop, " cannot be stored at ", path, ": ",
                                 ec ? ec.message() : error));
     makeToast(kDeviceFullMessage, 1);
     ov::Prefs::setInt(p->flagKey, 0);
-    if (UiGamaManager* home = liveHome()) closePanel(home->downloadPanel.get());
+    closeDownloadPanel();
   }
   request->dispose();
   if (www == request) www.reset();
@@ -361,10 +334,7 @@ void AssetBundleManager::closeDownloadPopups() {
     o->CloseInsufficientCoinsErrorPanel();
     o->CloseInsufficientGemsErrorPanel();
   }
-  if (UiGamaManager* home = liveHome()) {
-    if (ov::shown(home->downloadPanel.get())) home->ClosePanel(home->downloadPanel.get());
-    if (ov::shown(home->networkErrorPopUp.get())) home->ClosePanel(home->networkErrorPopUp.get());
-  }
+  if (shell::HomeDownloads* home = shell::homeDownloads()) home->closeDownloadPopups();
 }
 
 void AssetBundleManager::stopDownload() {
@@ -374,7 +344,7 @@ void AssetBundleManager::stopDownload() {
     www->dispose();
     www.reset();
     if (download.running()) stopRoutine(download);
-    if (UiGamaManager* home = liveHome()) closePanel(home->downloadPanel.get());
+    closeDownloadPanel();
   }
 }
 

@@ -1,11 +1,6 @@
 #include "game/shell/InApp_NoAds.h"
 
-#include "game/level/animal/AnimalShopGamemanager.h"
-#include "game/level/flower/FlowerShopGameManager.h"
-#include "game/level/fruit/FruitShopGameManager.h"
-#include "game/level/grain/GrainShopGameManager.h"
-#include "game/level/veg/Gamemanager.h"
-#include "game/persistence/DatabaseManagement.h"
+#include "game/level/LevelManagerCore.h"
 #include "game/shell/SceneRoles.h"
 
 namespace orchava {
@@ -20,16 +15,6 @@ const char* toString(earn_virtual_currency_source s) {
   return "free";
 }
 
-namespace {
-// The level of a shop's database manager, reached through the shop's level manager.
-template <class Manager>
-int levelThrough() {
-  Manager* m = Manager::instance;
-  if (!ov::alive(m) || !m->db) return 0;
-  return m->db->currentPlayingLevel;
-}
-}  // namespace
-
 int InApp_NoAds::returnActiveScene() const { return shell::activeSceneNumber(); }
 
 const char* InApp_NoAds::shopName(int shopNumber) {
@@ -43,15 +28,10 @@ const char* InApp_NoAds::shopName(int shopNumber) {
   }
 }
 
+// The level of the shop's database manager, reached through the shop's level manager.
 int InApp_NoAds::playingLevel(int shopNumber) {
-  switch (shopNumber) {
-    case 1: return levelThrough<Gamemanager>();
-    case 2: return levelThrough<AnimalShopGamemanager>();
-    case 3: return levelThrough<FruitShopGameManager>();
-    case 4: return levelThrough<FlowerShopGameManager>();
-    case 5: return levelThrough<GrainShopGameManager>();
-    default: return 0;
-  }
+  const LevelManagerCore* m = LevelManagerCore::forShop(shopNumber);
+  return m ? m->figures().currentPlayingLevel : 0;
 }
 
 std::string InApp_NoAds::GetShopName() {

@@ -56,6 +56,8 @@ std::optional<HomeScreenView> homeScreen() {
   return std::nullopt;
 }
 
+HomeDownloads* homeDownloads() { return firstRole<HomeDownloads>([](SceneRoles& r) { return r.downloads; }); }
+
 KitchenUpgrades* kitchenUpgrades() {
   static NoKitchenUpgradePanel none;
   KitchenUpgrades* k = firstRole<KitchenUpgrades>([](SceneRoles& r) { return r.kitchenRole(); });

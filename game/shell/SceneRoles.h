@@ -85,6 +85,26 @@ class HomeScreen {
   virtual HomeScreenView homeScreenView() = 0;
 };
 
+// The home screen's download panel and the ways on from it, as the content-package service
+// drives them (only on the home screen).
+class HomeDownloads {
+ public:
+  virtual ~HomeDownloads() = default;
+  // The download panel opens with the shop's title term, shows a progress (0 to 1) as its
+  // percentage and bar, and closes.
+  virtual void openDownloadPanel(const std::string& titleTerm) = 0;
+  virtual void showDownloadProgress(float progress) = 0;
+  virtual void closeDownloadPanel() = 0;
+  // The network-error popup in place of the download panel.
+  virtual void showNetworkError() = 0;
+  // Closes whichever of the download panel and the network-error popup is shown.
+  virtual void closeDownloadPopups() = 0;
+  // The shop's package is in place: the shop's first levels start at once, a play click opens
+  // the level target panel (true: the click was taken), otherwise the level grid opens.
+  virtual bool openShopLevels(int shop, bool playClicked) = 0;
+  virtual void enterShop(int shopNum) = 0;
+};
+
 // The kitchen upgrade panel component `KitchenUpgrades`.
 class KitchenUpgrades {
  public:
@@ -171,6 +191,7 @@ class SceneRoles : public ov::Component {
   UpgradeSuggestion* upgrade = nullptr;
   LevelEndTotals* levelEnd = nullptr;
   HomeScreen* home = nullptr;
+  HomeDownloads* downloads = nullptr;
   KitchenUpgrades* kitchen = nullptr;
   AdCanvases* adCanvases = nullptr;
   UpgradePageVideo* upgradePageVideo = nullptr;
@@ -192,6 +213,8 @@ class SceneRoles : public ov::Component {
 std::optional<LevelView> levelOf(int shopNumber);
 LevelEndTotals* levelEndScreenOf(int shopNumber);
 std::optional<HomeScreenView> homeScreen();
+// The home screen's download side; null where no home screen is loaded.
+HomeDownloads* homeDownloads();
 KitchenUpgrades* kitchenUpgrades();
 ov::GameObject* adLoadingCanvas(AdService s);
 bool checkUpgradePageVideoStatus();

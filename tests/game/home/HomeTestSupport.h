@@ -120,8 +120,9 @@ class HomeTest : public ::testing::Test {
     return m;
   }
 
-  static orchava::UiGamaManager* home() {
-    return ov::alive(orchava::UiGamaManager::instance) ? orchava::UiGamaManager::instance : nullptr;
+  orchava::UiGamaManager* home() const {
+    orchava::UiGamaManager* m = app ? app->component<orchava::UiGamaManager>("UiGamaManager") : nullptr;
+    return ov::alive(m) ? m : nullptr;
   }
   orchava::LevelManager* grid() const {
     orchava::UiGamaManager* m = home();

@@ -136,7 +136,7 @@ TEST(HomeSceneLoad, ASecondLoadInTheSameVisitDoesNothing) {
   });
   app.load(0);
   app.frames(1);
-  orchava::UiGamaManager* m = orchava::UiGamaManager::instance;
+  auto* m = app.component<orchava::UiGamaManager>("UiGamaManager");
   ASSERT_TRUE(m);
   m->loadGame(2);
   m->loadGame(2);

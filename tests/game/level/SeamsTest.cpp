@@ -44,6 +44,7 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
   app.load(kHomeScene);
   app.frames(1);
   EXPECT_TRUE(shell::homeScreen()) << "the home screen's role for the shared services";
+  EXPECT_TRUE(shell::homeDownloads()) << "the home screen's download side for the package service";
   ASSERT_EQ(scenes::shopRows().size(), 5u);
   for (const scenes::ShopRow& row : scenes::shopRows()) {
     int shop = row.number;
@@ -64,6 +65,7 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
     EXPECT_TRUE(shell::levelOf(shop));
     EXPECT_NE(shell::levelEndScreenOf(shop), nullptr);
     EXPECT_FALSE(shell::homeScreen());
+    EXPECT_FALSE(shell::homeDownloads());
   }
 }
 
