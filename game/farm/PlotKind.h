@@ -18,36 +18,37 @@ struct PlotGate {
   int fromLevel;
 };
 
+// A row gives what it draws or does differently from the values here.
 struct PlotKind {
   int shop;
   const char* plotClass;  // "Grain", "Flower", "Fruit"
   // The plant codes in the manager's list order, each with its grow time in the tuning.
   std::vector<std::pair<std::string, int DataHolder::*>> codes;
-  bool codeFromName;           // Grain: the object's name; else its tag
-  bool stage0WhenActive;       // Fruit shows stage 0 when it first becomes active
-  float topRowOffsetY;         // the grow popup's offset over a top-row plot
-  bool anchorIsFirstChild;     // else the plot itself
-  bool statusAtAnchorAfterStart;  // Flower; else at the plot
-  int rainChild;
+  bool codeFromName = false;              // Grain: the object's name; else its tag
+  bool stage0WhenActive = false;          // Fruit shows stage 0 when it first becomes active
+  float topRowOffsetY = 1.0f;             // the grow popup's offset over a top-row plot
+  bool anchorIsFirstChild = false;        // else the plot itself
+  bool statusAtAnchorAfterStart = false;  // Flower; else at the plot
+  int rainChild = 0;
   // The level-1 farm help on ripening (empty: none).
-  const char* ripeHelpText;
-  const char* ripeHelpId;
-  bool helpHiddenBeforeRipeShow;  // Flower hides the help before showing a ripe plot's popup
-  bool feedClearsHold;            // Flower
-  bool fadeAfterHarvest;          // Grain, Flower; Fruit shows stage 0 at once
-  bool harvestParticles;          // Grain, Flower
-  bool shopIndicatorAfterHarvest;  // Grain, Fruit
-  float iconScale;
-  bool firstWateringFiveSeconds;  // Fruit ("FirstTimeWaterPour")
-  const char* package;            // the shop's content package
-  const char* parseFailMessage;
+  const char* ripeHelpText = "";
+  const char* ripeHelpId = "";
+  bool helpHiddenBeforeRipeShow = false;  // Flower hides the help before showing a ripe plot's popup
+  bool feedClearsHold = false;            // Flower
+  bool fadeAfterHarvest = false;          // Grain, Flower; Fruit shows stage 0 at once
+  bool harvestParticles = false;          // Grain, Flower
+  bool shopIndicatorAfterHarvest = true;  // Grain, Fruit
+  float iconScale = 1.0f;
+  bool firstWateringFiveSeconds = false;  // Fruit ("FirstTimeWaterPour")
+  const char* package = "";               // the shop's content package
+  const char* parseFailMessage = "Unable to parse animalTargetDate.";
   // Locks: the analytics shop name, the gates, and Fruit's lock names of the rows' fruits.
-  const char* shopName;
-  std::vector<PlotGate> gates;
-  std::vector<std::pair<std::string, std::string>> lockRowNames;  // empty: the lock name is the row name
-  std::vector<std::string> lockIdOne;  // kinds whose bought plot is always row id 1
+  const char* shopName = "";
+  std::vector<PlotGate> gates = {};
+  std::vector<std::pair<std::string, std::string>> lockRowNames = {};  // empty: the lock name is the row name
+  std::vector<std::string> lockIdOne = {};  // kinds whose bought plot is always row id 1
   // The level manager's cropCurrentState.
-  int* (*cropState)(LevelManagerCore*);
+  int* (*cropState)(LevelManagerCore*) = nullptr;
   // The farm hint's delay after a tool is lifted.
   float idleDelay = 0.5f;
 

@@ -48,15 +48,10 @@ namespace k = kit;
 namespace fk = floorkit;
 
 // --- look and layout ------------------------------------------------------------------------------
-constexpr fk::FloorLook kLook{
-    .wall = Color::rgb8(215, 204, 200), .wallStripe = Color::rgb8(205, 192, 187), .skirting = Color::rgb8(121, 85, 72),
-    .counter = Color::rgb8(109, 76, 65), .counterTop = Color::rgb8(161, 136, 127), .counterEdge = Color::rgb8(78, 52, 46),
-    .floor = Color::rgb8(239, 235, 233), .floorTile = Color::rgb8(225, 218, 214), .barFill = Color::rgb8(251, 192, 45)};
-constexpr Color kDish = Color::rgb8(250, 250, 250);
+const fk::FloorLook& kLook = fk::floorLook(kAnimalShop);
 constexpr Color kBurnFill = Color::rgb8(229, 57, 53);
 constexpr Color kBubble = Color::rgb8(255, 248, 225, 245);
 constexpr Color kBubbleText = Color::rgb8(62, 39, 35);
-constexpr Color kPopup = Color::rgb8(255, 248, 225, 245);
 constexpr fk::Sparks kSparks{300, 14};
 
 constexpr float kCounterY = 10, kCounterH = 160;  // the counter: y -70 .. 90
@@ -451,7 +446,7 @@ void buildCounter(Floor& f) {
   std::vector<GameObject*> places = fk::placeRow(c, kTablePlaces);
   for (std::size_t i = 0; i < places.size(); ++i) {
     std::string n = std::to_string(i + 1);
-    fk::picture("Dish", places[i], {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140, kDish));
+    fk::picture("Dish", places[i], {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140, kLook.dish));
     GameObject* plate = k::node("TablePlate" + n, places[i], {kItemSize, kItemSize}, {0, 4});
     f.item(plate);
     f.hub->totalPlates.push_back(plate);
@@ -461,7 +456,7 @@ void buildCounter(Floor& f) {
 
   GameObject* bowls = k::node("FlavorBowls", c, {1920, kCounterH}, {0, kBowlY});
   for (const BowlPlace& b : kBowls) {
-    fk::picture(std::string(b.code) + "Preview", bowls, {kBowlSize, kBowlSize}, {b.x, 0}, Sprites::circle(96, kDish))
+    fk::picture(std::string(b.code) + "Preview", bowls, {kBowlSize, kBowlSize}, {b.x, 0}, Sprites::circle(96, kLook.dish))
         ->color = kLook.lockedPreview;
     Image* img = fk::picture(b.code, bowls, {kBowlSize, kBowlSize}, {b.x, 0}, nullptr, true);
     GameObject* go = img->gameObject();
@@ -476,7 +471,7 @@ void buildCounter(Floor& f) {
   std::vector<GameObject*> serving = fk::placeRow(c, kServingPlaces);
   for (std::size_t i = 0; i < serving.size(); ++i) {
     std::string n = std::to_string(i + 1);
-    Image* dish = fk::picture("Plate", serving[i], {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140, kDish), true);
+    Image* dish = fk::picture("Plate", serving[i], {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140, kLook.dish), true);
     GameObject* go = dish->gameObject();
     auto* p = f.station<AnimalPlates>(go);
     p->plateId = int(i);
@@ -674,7 +669,7 @@ void buildPans(Floor& f) {
     pan->finalProduct = itemObject;
 
     // The choice popup: an egg or a cut fish.
-    GameObject* popup = k::panel("PanPopUp" + n, f.popups, {200, 96}, {kPanPos[i].x - 130, kPanPos[i].y + 40}, kPopup, 30)->gameObject();
+    GameObject* popup = k::panel("PanPopUp" + n, f.popups, {200, 96}, {kPanPos[i].x - 130, kPanPos[i].y + 40}, kLook.popup, 30)->gameObject();
     Ref<AnimalShopPan> p = pan;
     auto choice = [&](const char* name, const char* glyph, const char* id, float x) {
       Button* b = k::button(name, popup, "", {84, 80}, {x, 0}, Color::rgb8(255, 236, 179), [p, id] {

@@ -42,7 +42,12 @@ struct FloorLook {
   ov::Color lockedPreview = ov::Color::rgb8(120, 120, 120, 70);  // the faint picture of a station still locked
   ov::Color barBack = ov::Color::rgb8(62, 39, 35, 200);          // a machine's fill bar
   ov::Color barFill{};
+  ov::Color dish = ov::Color::rgb8(255, 255, 255);            // a plate or dish under an item
+  ov::Color popup = ov::Color::rgb8(255, 248, 225, 245);      // a station's choice popup
 };
+
+// The look of a later shop's floor (2 to 5); any other number gives the Animal look.
+const FloorLook& floorLook(int shop);
 
 // --- the backdrop ---------------------------------------------------------------------------------
 // The wall (its stripes and skirting) on the canvas; the shop hangs its decoration on it.

@@ -44,14 +44,9 @@ namespace fk = floorkit;
 using fk::plain;
 
 // --- look ---------------------------------------------------------------------------------------
-constexpr fk::FloorLook kLook{
-    .wall = Color::rgb8(252, 228, 236), .wallStripe = Color::rgb8(248, 215, 227), .skirting = Color::rgb8(173, 120, 140),
-    .counter = Color::rgb8(141, 110, 99), .counterTop = Color::rgb8(188, 170, 164), .counterEdge = Color::rgb8(93, 64, 55),
-    .floor = Color::rgb8(241, 231, 236), .stand = Color::rgb8(255, 255, 255, 160)};
-constexpr Color kPlate = Color::rgb8(255, 255, 255);
+const fk::FloorLook& kLook = fk::floorLook(kFlowerShop);
 constexpr Color kPlaceBack = Color::rgb8(255, 236, 179);
 constexpr Color kVaseBack = Color::rgb8(225, 190, 231);
-constexpr Color kPopup = Color::rgb8(255, 248, 225, 245);
 constexpr Color kMaker = Color::rgb8(244, 143, 177);
 
 // --- layout ---------------------------------------------------------------------------------------
@@ -232,7 +227,7 @@ void buildWall(Floor& f) {
 
 // One flower popup per bouquet or vase place: a button per flower.
 GameObject* flowerPopup(Floor& f, GameObject* parent, const std::string& name, float x, BouquetPlace* place) {
-  GameObject* pop = k::panel(name, parent, {330, 96}, {x, kPopupY}, kPopup, 30)->gameObject();
+  GameObject* pop = k::panel(name, parent, {330, 96}, {x, kPopupY}, kLook.popup, 30)->gameObject();
   Ref<BouquetPlace> ref = place;
   for (int i = 0; i < 4; ++i) {
     std::string code = kFlowerLooks[i].code;
@@ -281,7 +276,7 @@ void buildCounter(Floor& f) {
     std::string n = std::to_string(i + 1);
     GameObject* holder = plates[std::size_t(i)];
     auto* dish = fk::picture("Dish", holder, {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140));
-    dish->color = kPlate;
+    dish->color = kLook.dish;
     Image* item = fk::picture("Plate" + n, holder, {kItemSize, kItemSize}, {0, 4}, f.sprites->emptySprite, true);
     auto* d = station<FlowerItemDrag>(item->gameObject());
     d->productPlaceId = i;

@@ -47,13 +47,8 @@ namespace k = kit;
 namespace fk = floorkit;
 
 // --- look and layout ------------------------------------------------------------------------------
-constexpr fk::FloorLook kLook{
-    .wall = Color::rgb8(232, 245, 233), .wallStripe = Color::rgb8(220, 237, 200), .skirting = Color::rgb8(124, 148, 96),
-    .counter = Color::rgb8(141, 110, 99), .counterTop = Color::rgb8(215, 204, 200), .counterEdge = Color::rgb8(93, 64, 55),
-    .floor = Color::rgb8(241, 236, 222), .floorTile = Color::rgb8(230, 222, 200), .barFill = Color::rgb8(124, 179, 66)};
-constexpr Color kDish = Color::rgb8(255, 255, 255);
+const fk::FloorLook& kLook = fk::floorLook(kFruitShop);
 constexpr Color kBowlBack = Color::rgb8(255, 243, 224);
-constexpr Color kPopup = Color::rgb8(255, 248, 225, 245);
 constexpr Color kBoard = Color::rgb8(188, 143, 110);
 constexpr fk::Sparks kSparks{300, 14};
 
@@ -309,7 +304,7 @@ T* servable(Floor& f, GameObject* go) {
 GameObject* choicePopup(Floor& f, GameObject* parent, const std::string& name, Vec2 pos, std::span<const Choice> choices,
                         std::function<void(const std::string&)> choose) {
   float width = kChoiceStep * float(choices.size()) + 15;
-  GameObject* pop = k::panel(name, parent, {width, 96}, pos, kPopup, 30)->gameObject();
+  GameObject* pop = k::panel(name, parent, {width, 96}, pos, kLook.popup, 30)->gameObject();
   ChoiceRow row;
   for (std::size_t j = 0; j < choices.size(); ++j) {
     std::string code = choices[j].code;
@@ -355,7 +350,7 @@ void buildCounter(Floor& f, GameObject* popups) {
   for (int i = 0; i < 4; ++i) {
     std::string n = std::to_string(i + 1);
     GameObject* place = places[std::size_t(i)];
-    fk::picture("Dish", place, {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140))->color = kDish;
+    fk::picture("Dish", place, {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140))->color = kLook.dish;
     Image* item = fk::picture("Plate" + n, place, {kItemSize, kItemSize}, {0, 4}, f.sprites->emptySprite, true);
     auto* d = servable<FruitItemDrag>(f, item->gameObject());
     d->productPlaceId = i;

@@ -45,10 +45,7 @@ using fk::picture;
 using fk::plain;
 
 // --- look and layout ------------------------------------------------------------------------------
-constexpr fk::FloorLook kLook{
-    .wall = Color::rgb8(255, 236, 179), .wallStripe = Color::rgb8(255, 224, 150), .skirting = Color::rgb8(161, 121, 80),
-    .counter = Color::rgb8(141, 100, 60), .counterTop = Color::rgb8(200, 150, 95), .counterEdge = Color::rgb8(100, 66, 40),
-    .floor = Color::rgb8(239, 226, 200), .floorTile = Color::rgb8(228, 210, 178), .barFill = Color::rgb8(251, 192, 45)};
+const fk::FloorLook& kLook = fk::floorLook(kGrainShop);
 
 constexpr float kCounterY = 10, kCounterH = 160;
 constexpr float kPlateSize = 140, kItemSize = 100;
@@ -194,14 +191,13 @@ void buildWall(Floor& f) {
 
 // The counter: three table plates (locked until opened), the sauce bottle, three bread plates.
 void buildCounter(Floor& f) {
-  constexpr Color kDish = Color::rgb8(250, 250, 250);
   GameObject* c = f.canvas->gameObject();
   fk::counter(c, kLook, kCounterY, kCounterH);
   std::vector<GameObject*> places = fk::placeRow(c, kTablePlaces);
   for (int i = 0; i < 3; ++i) {
     std::string n = std::to_string(i + 1);
     GameObject* place = places[std::size_t(i)];
-    picture("Dish", place, {kPlateSize, kPlateSize}, {0, 0}, Sprites::circle(140, kDish));
+    picture("Dish", place, {kPlateSize, kPlateSize}, {0, 0}, Sprites::circle(140, kLook.dish));
     // The plate object is the crop's picture; free it is see-through and takes no taps.
     auto* img = k::node("UnNamed", place, {kItemSize, kItemSize}, {0, 6})->addComponent<Image>();
     img->preserveAspect = true;
