@@ -104,7 +104,8 @@ constexpr Choice kCakeChoices[4] = {{"RCake", 0}, {"GCake", 0}, {"BCake", 0}, {"
 constexpr float kChoiceStep = 85;
 
 // The cake oven: its body (variant 0 the locked look, the n-th opening n places and plates),
-// the baking cakes inside it with their bars below, the cake plates on its shelf.
+// the baking cakes inside it with their bars below, the cake plates on its shelf, each under
+// its lock until the oven's variant opens it.
 constexpr int kOvenVariants = 4;
 constexpr float kBakingX[3] = {-45, 0, 45};
 constexpr float kBakingY = -18, kBakeBarY = -100;
@@ -151,7 +152,7 @@ struct Floor {
   GameObject* juiceStand = nullptr;
   std::vector<GameObject*> juiceVariants;
   CakeOven* oven = nullptr;
-  std::vector<GameObject*> ovenVariants;
+  std::vector<GameObject*> ovenVariants, cakePlateLocks;
   std::vector<ChoiceRow> choiceRows;
   GameObject* cutterStand = nullptr;
   std::vector<GameObject*> flyImages;
@@ -190,9 +191,10 @@ class FruitFloorOpenings : public Component {
   Ref<FruitJuiceMachine> juice;
   Ref<GameObject> juiceStand;
   std::vector<Ref<GameObject>> juiceVariants;
-  // The oven opens with the variant the schedule swapped in (variant 0 is its locked look).
+  // The oven opens with the variant the schedule swapped in (variant 0 is its locked look); a
+  // cake plate the variant does not have keeps its lock.
   Ref<CakeOven> oven;
-  std::vector<Ref<GameObject>> ovenVariants;
+  std::vector<Ref<GameObject>> ovenVariants, cakePlateLocks;
   FruitFloorOpenings() { executionOrder = 100; }
   void start() override {
     LaterShopUnlock* u = unlock.get();
@@ -242,6 +244,7 @@ class FruitFloorOpenings : public Component {
       int n = std::min(variant, CakeOven::kPlaces);
       o->openPlaces(n, n);
       o->gameObject()->setActive(n > 0);
+      for (std::size_t i = 0; i < cakePlateLocks.size(); ++i) setShown(cakePlateLocks[i], int(i) >= n);
     }
   }
   // The first n of a row take items (the schedule shows them and their locks go).
@@ -654,6 +657,7 @@ void buildCakeOven(Floor& f, GameObject* popups) {
     }
     o->totalCakePlates.push_back(img->gameObject());
     o->noOfFreePlates.push_back(false);
+    f.cakePlateLocks.push_back(fk::lock("CakePlateLock" + n, s, {50, 50}, slot));
   }
   go->setActive(false);
   f.oven = o;
@@ -757,6 +761,7 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   for (GameObject* v : f.juiceVariants) openings->juiceVariants.push_back(v);
   openings->oven = f.oven;
   for (GameObject* v : f.ovenVariants) openings->ovenVariants.push_back(v);
+  for (GameObject* l : f.cakePlateLocks) openings->cakePlateLocks.push_back(l);
   for (BBQStick* g : f.grills) openings->grills.push_back(g);
   for (BBQStick* p : f.bqPlates) openings->bqPlates.push_back(p);
 

@@ -89,6 +89,28 @@ TEST_F(Cake, AMissingToppingToastsAndMarksNothing) {
   EXPECT_TRUE(oven->isMachineActive) << "raw cakes never run out";
 }
 
+// The shelf always shows three dishes: one the oven's variant has no plate for keeps its lock,
+// as the barbecue's closed places do, so no dish looks ready that takes no cake.
+TEST_F(Cake, ADishWithoutItsPlateShowsALock) {
+  auto lockShown = [this](int i) {
+    ov::GameObject* lock = app.find("CakePlateLock" + std::to_string(i + 1));
+    return lock && lock->activeInHierarchy();
+  };
+  for (int state : {1, 2, 3}) {
+    SCOPED_TRACE(state);
+    ovenAt(13, state);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(lockShown(i), i >= state) << "dish " << i;
+      EXPECT_EQ(cakePlates[std::size_t(i)]->gameObject()->activeSelf(), i < state) << "dish " << i;
+    }
+  }
+  // Before the schedule opens the oven, every dish is locked under its locked look.
+  levelTwo();
+  shopFile("UPDATE ShopUpdate SET Status=0, State=0 WHERE Name='CakeMachine'");
+  enter();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(lockShown(i)) << "dish " << i;
+}
+
 TEST_F(Cake, WithEveryPlateTakenTheTapOpensNothingAndAKeptPlateGetsItsOwnCake) {
   ovenAt(13, 2);
   ASSERT_EQ(oven->noOfFreePlates, (std::vector<bool>{false, false, true})) << "the second oven has two plates";
