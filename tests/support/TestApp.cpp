@@ -11,6 +11,7 @@
 #include "engine/input/Simulate.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "game/level/LevelManagerCore.h"
 
 namespace ovtest {
 
@@ -47,10 +48,21 @@ TestApp::TestApp(Registrar reg, const std::string& writableDir) {
 }
 
 TestApp::~TestApp() {
+  checkEndedLevels();
   engine_.reset();
   if (ownDir_) {
     std::error_code ec;
     fs::remove_all(dir_, ec);
+  }
+}
+
+void TestApp::checkEndedLevels() const {
+  if (allowEndingHeld_) return;
+  for (int shop = orchava::kVegShop; shop <= orchava::kGrainShop; ++shop) {
+    orchava::LevelManagerCore* m = orchava::LevelManagerCore::forShop(shop);
+    if (!m || m->phase() < orchava::LevelPhase::ending) continue;
+    for (orchava::LevelHold h : m->holdsAtEnd())
+      ADD_FAILURE() << "the level of shop " << shop << " ended held by " << orchava::nameOf(h);
   }
 }
 

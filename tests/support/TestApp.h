@@ -112,7 +112,13 @@ class TestApp {
   }
   ov::PrefStore& prefs() { return engine_->prefs(); }
 
+  // A level still on when the app goes that has ended with a hold set is a test failure (a
+  // hold nobody released would stall the real game); a test about such an ending says so here.
+  void allowEndingHeld() { allowEndingHeld_ = true; }
+
  private:
+  void checkEndedLevels() const;
+  bool allowEndingHeld_ = false;
   std::string dir_;
   bool ownDir_ = false;
   std::shared_ptr<ov::ManualClock> clock_;

@@ -92,7 +92,6 @@ struct EndLevel {
   int loaderLoads = 0;
   bool returningHome = false;
   LevelManagerCore* m = nullptr;
-  ov::Ref<LevelManagerCore> level;  // m, for the check at the end
   GameOverDecision* decision = nullptr;
   LevelEndScreen* screen = nullptr;
   CustomerSpawner* spawner = nullptr;
@@ -125,7 +124,6 @@ struct EndLevel {
     app->load(shop);
     app->frames(1);
     m = LevelManagerCore::forShop(shop);
-    level = m;
     decision = GameOverDecision::forShop(shop);
     screen = LevelEndScreen::forShop(shop);
     spawner = CustomerSpawner::forShop(shop);
@@ -143,10 +141,8 @@ struct EndLevel {
     app->runUntil([this] { return m->isGameStarted; }, 1000);
     setFigures(60, 50);
   }
+  // A level that ended with a hold set fails the test when the app goes (the kit checks).
   ~EndLevel() {
-    // Whatever a test did, a level that ended had nothing left holding it.
-    if (LevelManagerCore* lm = level.get(); lm && lm->phase() >= LevelPhase::ending)
-      for (LevelHold h : lm->holdsAtEnd()) ADD_FAILURE() << "the level ended held by " << nameOf(h);
     resetAdvertising();
     ov::Time::timeScale = 1;
   }

@@ -70,7 +70,10 @@ TEST(LevelHolds, AnEndingKeepsTheHoldsStillSet) {
     SCOPED_TRACE(helpLeft ? "a lesson left holding" : "nothing held");
     ShopLevel lv(kGrainShop, 60);
     lv.runStrip();
-    if (helpLeft) lv.m->hold(LevelHold::help, "a lesson");
+    if (helpLeft) {
+      lv.m->hold(LevelHold::help, "a lesson");
+      lv.app.allowEndingHeld();
+    }
     lv.m->endLevel("test");
     EXPECT_TRUE(lv.m->isGameOver);
     EXPECT_EQ(lv.m->phase(), LevelPhase::ending);

@@ -86,16 +86,16 @@ TEST_F(FlowerHub, TheFillPictureFollowsTheCountAndZeroKeepsIt) {
   Basket& b = *hub->basket("YFlower");
   b.sprites.clear();
   for (int i = 0; i < 4; ++i) b.sprites.push_back(ov::Sprites::circle(10 + i));
-  auto shown = [&] { return b.tray->getComponent<ov::Image>()->sprite; };
+  auto drawn = [&] { return b.tray->getComponent<ov::Image>()->sprite; };
   struct Case {
     int count;
     int entry;  // -1: the picture before stays
   };
   hub->SetNewSprite(4, "YFlower");
   for (Case c : {Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{5, 3}, Case{0, -1}}) {
-    ov::SpriteRef before = shown();
+    ov::SpriteRef before = drawn();
     hub->SetNewSprite(c.count, "YFlower");
-    EXPECT_EQ(shown(), c.entry < 0 ? before : b.sprites[std::size_t(c.entry)]) << c.count;
+    EXPECT_EQ(drawn(), c.entry < 0 ? before : b.sprites[std::size_t(c.entry)]) << c.count;
   }
 }
 

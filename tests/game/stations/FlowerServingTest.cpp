@@ -83,8 +83,8 @@ TEST_F(FlowerServing, AnItemWhoseCustomerLeavesMidFlightComesBackToItsStation) {
       startLevel();
       ov::GameObject* go = c.item();
       ASSERT_NE(go, nullptr);
-      auto shown = [&] { return item(go)->spriteImage ? item(go)->spriteImage->spriteName() : std::string(); };
-      const std::string code = go->name, look = shown();
+      auto drawn = [&] { return item(go)->spriteImage ? item(go)->spriteImage->spriteName() : std::string(); };
+      const std::string code = go->name, look = drawn();
       ASSERT_TRUE(item(go)->takesTaps());
       auto* leaving = customer("Leaving", {code});
       tap(go);
@@ -96,7 +96,7 @@ TEST_F(FlowerServing, AnItemWhoseCustomerLeavesMidFlightComesBackToItsStation) {
       EXPECT_FALSE(item(go)->isItemInProcessing());
       EXPECT_TRUE(item(go)->takesTaps());
       EXPECT_EQ(go->name, code);
-      EXPECT_EQ(shown(), look);
+      EXPECT_EQ(drawn(), look);
       EXPECT_FALSE(look.empty());
       // The station serves the next customer who wants it.
       auto* next = customer("Next", {code});

@@ -28,14 +28,14 @@ TEST_F(FruitHub, LevelOneShowsTheAppleBasketWithTwoAndOneOpenPlate) {
 TEST_F(FruitHub, TheFillPictureShowsEntriesOneToFiveAndEntryFourOtherwise) {
   enter();
   Basket& b = *hub->basket("Mango");
-  auto shown = [&] { return b.tray->getComponent<ov::Image>()->sprite; };
+  auto drawn = [&] { return b.tray->getComponent<ov::Image>()->sprite; };
   struct Case {
     int count, entry;
   };
   for (Case c : {Case{-1, 4}, Case{0, 4}, Case{1, 0}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{5, 4}, Case{6, 4},
                  Case{7, 4}}) {
     hub->SetMangoBasketSprite(c.count);
-    EXPECT_EQ(shown(), b.sprites[std::size_t(c.entry)]) << c.count;
+    EXPECT_EQ(drawn(), b.sprites[std::size_t(c.entry)]) << c.count;
   }
   EXPECT_EQ(b.count, 2) << "a picture only";
 }
