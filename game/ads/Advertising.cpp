@@ -8,24 +8,24 @@
 #include "engine/services/Analytics.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/end/LevelEndScreen.h"
-#include "game/shell/tuning/LevelEndTuning.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
 void nativeToast(const std::string& text) {
-  if (ov::alive(GameEvents::instance)) GameEvents::instance->ShowToast(text);
+  services::events().ShowToast(text);
 }
 
 // The gems of a free-gems video, through the playing shop's wallet operations where a level is
 // loaded, else straight into the wallet.
 void grantVideoGems() {
-  int gems = levelEndTuning().WatchVideoDiamondCount;
+  int gems = services::gameTuning().tuning().WatchVideoDiamondCount;
   LevelEndScreen* screen = LevelEndScreen::forShop(ov::engine().activeSceneIndex());
   if (LevelManagerCore* m = screen ? screen->manager() : nullptr) {
     m->buyGems(gems);
@@ -34,7 +34,7 @@ void grantVideoGems() {
   }
   if (std::optional<int> total = Wallet::totalAfter(Currency::Gems, Move::Earn, gems))
     Wallet::setTotal(Currency::Gems, *total);
-  if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+  services::sharedPanels().UpdateCoinsDiamonds();
 }
 
 ov::Routine connectivity(std::function<void(bool)> reply) {

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/meta/BoosterStock.h"
-#include "game/shell/GameController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -30,10 +30,7 @@ constexpr int kLastLevel = 40;
 
 // Retry restarts the level directly while the shop's main level is at most this.
 int directGameplayLevel() {
-  static const DataHolder kBuiltIn;
-  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
-  const DataHolder& d = gc && gc->dataHolder ? *gc->dataHolder : kBuiltIn;
-  return d.ShowDirectGameplayFromUiSceneUptoLevelNo;
+  return services::gameTuning().tuning().ShowDirectGameplayFromUiSceneUptoLevelNo;
 }
 
 }  // namespace

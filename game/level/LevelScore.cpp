@@ -15,6 +15,7 @@
 #include "game/level/LevelManagerCore.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/InApp_NoAds.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -178,10 +179,9 @@ void LevelScore::GemsAdded(ov::GameObject* Gem) {
   if (!m) return;
   ++m->TotalEarnedGemsUsingVipBooster;
   int shop = ov::engine().activeSceneIndex();
-  if (ov::alive(GameEvents::instance))
-    GameEvents::instance->LogAnalyticsFunnelEvents(
-        "earn_virtual_currency", {"Gems", "1", "vip_booster_reward_in_gameplay", "free", InApp_NoAds::shopName(shop),
-                                  std::to_string(InApp_NoAds::playingLevel(m->shopNumber()))});
+  services::events().LogAnalyticsFunnelEvents(
+      "earn_virtual_currency", {"Gems", "1", "vip_booster_reward_in_gameplay", "free", InApp_NoAds::shopName(shop),
+                                std::to_string(InApp_NoAds::playingLevel(m->shopNumber()))});
   m->buyGems(1);
   if (ov::alive(Gem)) {
     ov::Tween::scale(Gem, 0.f, 0.2f);

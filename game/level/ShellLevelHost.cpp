@@ -6,48 +6,37 @@
 #include "game/shell/PanelStack.h"
 #include "game/level/gameover/PlayingShopLevelEnd.h"
 #include "game/shell/AssetBundleManager.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
-#include "game/shell/PanelsManager.h"
+#include "game/shell/Services.h"
 #include "game/shell/Sounds.h"
 
 namespace orchava {
 
 namespace {
 
-Offers* offers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
-PanelsManager* stack() { return ov::alive(PanelsManager::instance) ? PanelsManager::instance : nullptr; }
-GameEvents* events() { return ov::alive(GameEvents::instance) ? GameEvents::instance : nullptr; }
 bool shownPanel(const ov::GameObject* panel) { return ov::shown(panel); }
+ov::GameObject* pausePanel() { return services::sharedPanels().sharedPanel(services::SharedPanel::PausePanel); }
+ov::GameObject* challengePanel() {
+  return services::sharedPanels().sharedPanel(services::SharedPanel::LevelChallengePanel);
+}
 
 }  // namespace
 
 ShellLevelHost::ShellLevelHost(LevelManagerCore* manager, GameSoundController* sounds)
     : manager_(manager), sounds_(sounds) {}
 
-void ShellLevelHost::hideCoinsAndDaimondsPanel() {
-  if (Offers* o = offers()) o->HideCoinsAndDaimondsPanel();
-}
-void ShellLevelHost::updateCoinsDiamonds() {
-  if (Offers* o = offers()) o->UpdateCoinsDiamonds();
-}
-bool ShellLevelHost::isPausePanelShown() { return offers() && shownPanel(offers()->pausePanel.get()); }
+void ShellLevelHost::hideCoinsAndDaimondsPanel() { services::sharedPanels().HideCoinsAndDaimondsPanel(); }
+void ShellLevelHost::updateCoinsDiamonds() { services::sharedPanels().UpdateCoinsDiamonds(); }
+bool ShellLevelHost::isPausePanelShown() { return shownPanel(pausePanel()); }
 void ShellLevelHost::showPausePanel() {
-  if (offers() && stack()) stack()->ShowPanel(offers()->pausePanel.get());
+  if (ov::GameObject* p = pausePanel()) services::panelStack().ShowPanel(p);
 }
 void ShellLevelHost::closePausePanel() {
-  if (offers() && stack()) stack()->ClosePanel(offers()->pausePanel.get());
+  if (ov::GameObject* p = pausePanel()) services::panelStack().ClosePanel(p);
 }
-void ShellLevelHost::showPanel(ov::GameObject* panel) {
-  if (PanelsManager* p = stack()) p->ShowPanel(panel);
-}
-void ShellLevelHost::closePanel(ov::GameObject* panel) {
-  if (PanelsManager* p = stack()) p->ClosePanel(panel);
-}
-void ShellLevelHost::showSceneLoadingPanel() {
-  if (Offers* o = offers()) o->ShowSceneLoadingPanel();
-}
+void ShellLevelHost::showPanel(ov::GameObject* panel) { services::panelStack().ShowPanel(panel); }
+void ShellLevelHost::closePanel(ov::GameObject* panel) { services::panelStack().ClosePanel(panel); }
+void ShellLevelHost::showSceneLoadingPanel() { services::sharedPanels().ShowSceneLoadingPanel(); }
 bool ShellLevelHost::isGameOverPanelShown() {
   OffersGameOver* o = OffersGameOver::live();
   return o && shownPanel(o->gameOverPanel.get());
@@ -55,15 +44,9 @@ bool ShellLevelHost::isGameOverPanelShown() {
 void ShellLevelHost::closeGameOverPanel() {
   if (OffersGameOver* o = OffersGameOver::live()) levelend::closePanel(o->gameOverPanel.get());
 }
-void ShellLevelHost::showKitchenUpgradePanel() {
-  if (Offers* o = offers()) o->ShowKitchenUpgradePanel();
-}
-bool ShellLevelHost::isLevelChallengePanelShown() {
-  return offers() && shownPanel(offers()->levelChallengePanel.get());
-}
-void ShellLevelHost::closeLevelChallenge() {
-  if (Offers* o = offers()) levelend::closePanel(o->levelChallengePanel.get());
-}
+void ShellLevelHost::showKitchenUpgradePanel() { services::sharedPanels().ShowKitchenUpgradePanel(); }
+bool ShellLevelHost::isLevelChallengePanelShown() { return shownPanel(challengePanel()); }
+void ShellLevelHost::closeLevelChallenge() { levelend::closePanel(challengePanel()); }
 void ShellLevelHost::checkLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus) {
   if (LevelManagerCore* m = manager_.get()) m->startRoutine(PlayingShopLevelEnd::hurryUpOn(manager_, count, isTimer, showStatus));
 }
@@ -93,14 +76,12 @@ void ShellLevelHost::buttonClick() {
 }
 
 void ShellLevelHost::levelStartEvent(int level, const std::string& shopName) {
-  if (GameEvents* e = events()) e->levelStartEvent(level, shopName);
+  services::events().levelStartEvent(level, shopName);
 }
 void ShellLevelHost::levelRetryEvent(int level, const std::string& shopName) {
-  if (GameEvents* e = events()) e->levelRetryEvent(level, shopName);
+  services::events().levelRetryEvent(level, shopName);
 }
-void ShellLevelHost::playToast(const std::string& term) {
-  if (GameEvents* e = events()) e->playToast(term);
-}
+void ShellLevelHost::playToast(const std::string& term) { services::events().playToast(term); }
 void ShellLevelHost::setReturningToHomeScene() {
   if (AssetBundleManager* a = AssetBundleManager::bundleManagerInstance; ov::alive(a)) a->isUserReturningToHomeScene = true;
 }

@@ -18,8 +18,8 @@
 #include "game/meta/BoosterStock.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/FingerTouch.h"
-#include "game/shell/GameController.h"
 #include "game/shell/GameEvents.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -63,9 +63,7 @@ int extraCropStock() {
 }
 
 int boostersHelpLevel() {
-  static const DataHolder kBuiltIn;
-  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
-  return (gc && gc->dataHolder ? *gc->dataHolder : kBuiltIn).ShowBoostersHelpAtLevelNo;
+  return services::gameTuning().tuning().ShowBoostersHelpAtLevelNo;
 }
 
 // The localised text of a term; the term itself when it has no translation.
@@ -292,7 +290,7 @@ void ViewSwitch::stopSickelCutAnimation() {
 void ViewSwitch::playToast(const std::string& msg) const {
   LevelManagerCore* m = manager();
   if (m) use(m->seams().host).playToast(msg);
-  else if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+  else services::events().playToast(msg);
 }
 
 bool ViewSwitch::detectHit() const {

@@ -3,6 +3,7 @@
 #include "engine/app/Runner.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/shell/NullServices.h"
 #include "game/shell/Persistent.h"
 
 namespace orchava {
@@ -29,6 +30,20 @@ void GameController::SetString(const std::string& key, const std::string& value)
 }
 
 std::string GameController::GetString(const std::string& key) const { return ov::Prefs::getString(key); }
+
+namespace {
+const services::NoGameController& builtIn() { return services::NoGameController::one(); }
+}  // namespace
+
+const DataHolder& GameController::tuning() const { return dataHolder ? *dataHolder : builtIn().tuning(); }
+const AnimalShopData& GameController::animalTuning() const {
+  return animalShopData ? *animalShopData : builtIn().animalTuning();
+}
+const FruitShopData& GameController::fruitTuning() const { return fruitShopData ? *fruitShopData : builtIn().fruitTuning(); }
+const FlowerShopData& GameController::flowerTuning() const {
+  return flowerShopData ? *flowerShopData : builtIn().flowerTuning();
+}
+const GrainShopData& GameController::grainTuning() const { return grainShopData ? *grainShopData : builtIn().grainTuning(); }
 
 void GameController::onDestroy() {
   if (instance == this) instance = nullptr;

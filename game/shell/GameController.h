@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "game/meta/BoosterStock.h"
+#include "game/shell/Services.h"
 #include "game/shell/tuning/DataHolder.h"
 #include "game/shell/tuning/InAppHolder.h"
 #include "game/shell/tuning/ShopData.h"
@@ -15,7 +16,7 @@
 namespace orchava {
 
 // Also keeps the booster stock of the run.
-class GameController : public ov::Component, public BoosterStock {
+class GameController : public ov::Component, public BoosterStock, public services::GameTuningService {
  public:
   // The live controller; null when there is none.
   static GameController* instance;
@@ -46,6 +47,13 @@ class GameController : public ov::Component, public BoosterStock {
   void SetInt(const std::string& key, int value);
   void SetString(const std::string& key, const std::string& value);
   std::string GetString(const std::string& key) const;
+
+  // The assets through the accessor; an asset taken away answers with the built-in values.
+  const DataHolder& tuning() const override;
+  const AnimalShopData& animalTuning() const override;
+  const FruitShopData& fruitTuning() const override;
+  const FlowerShopData& flowerTuning() const override;
+  const GrainShopData& grainTuning() const override;
 };
 
 }  // namespace orchava

@@ -19,6 +19,7 @@
 #include "engine/services/Task.h"
 #include "engine/ui/Signal.h"
 #include "game/shell/Persistent.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -58,7 +59,7 @@ class RemoteConfigEvent {
 
 // `instance` (from Persistent) is the live service; a copy made by a later home-screen load
 // removes itself at creation.
-class GameEvents : public Persistent<GameEvents> {
+class GameEvents : public Persistent<GameEvents>, public services::GameEventsService {
  public:
   // The success event of this run (it lives as long as the engine, so subscribers need no
   // GameEvents object to exist yet).
@@ -95,15 +96,15 @@ class GameEvents : public Persistent<GameEvents> {
   // --- analytics events (AnalyticsEvents.cpp) ---
   // One funnel event built from values by position; dropped while the service is not ready
   // and for a name outside the funnel table.
-  void LogAnalyticsFunnelEvents(const std::string& eventName, const std::vector<std::string>& values);
+  void LogAnalyticsFunnelEvents(const std::string& eventName, const std::vector<std::string>& values) override;
   void analyticsCustomeEvent(const std::string& eventName, const std::string& parameterName, const std::string& value);
-  void levelStartEvent(int levelNo, const std::string& shopName);
-  void levelRetryEvent(int levelNo, const std::string& shopName);
-  void levelCompletedEvent(int levelNo, const std::string& shopName, const std::string& level_duration);
-  void levelFailedEvent(int levelNo, const std::string& shopName, const std::string& level_duration);
-  void levelContinueEvent(int levelNo, const std::string& shopName, const std::string& level_continue_opt_in);
-  void levelUpEvent(int levelNo, const std::string& shopName, const std::string& level_duration);
-  void shopProgress(int levelNo, const std::string& shopName);
+  void levelStartEvent(int levelNo, const std::string& shopName) override;
+  void levelRetryEvent(int levelNo, const std::string& shopName) override;
+  void levelCompletedEvent(int levelNo, const std::string& shopName, const std::string& level_duration) override;
+  void levelFailedEvent(int levelNo, const std::string& shopName, const std::string& level_duration) override;
+  void levelContinueEvent(int levelNo, const std::string& shopName, const std::string& level_continue_opt_in) override;
+  void levelUpEvent(int levelNo, const std::string& shopName, const std::string& level_duration) override;
+  void shopProgress(int levelNo, const std::string& shopName) override;
   void unlockShop(const std::string& shopName);
   // Advertisement revenue: each does nothing without a live, ready service.
   static void Paid_Ad_Impression(const AdValue& adValue, const std::string& adUnitId);
@@ -113,12 +114,12 @@ class GameEvents : public Persistent<GameEvents> {
   static constexpr const char* kRevenueCacheKey = "Cache";
 
   // --- toasts and localised texts (Toasts.cpp) ---
-  void playToast(const std::string& msg);
-  void ShowToast(const std::string& msg);
+  void playToast(const std::string& msg) override;
+  void ShowToast(const std::string& msg) override;
   void showToastOnUiThread(const std::string& msg);
   void ShowIOSToastMessage(const std::string& msg);
   // The term's translation in the current language; empty when there is none.
-  std::string getLocalizingText(const std::string& term) const;
+  std::string getLocalizingText(const std::string& term) const override;
 
  private:
   bool ready() const { return isAnalyticsInitialized; }

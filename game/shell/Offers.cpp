@@ -301,4 +301,18 @@ ov::Routine Offers::SetAudioListener(bool adOnScreen) {
   if ((!adOnScreen && sound::storedSetting() == 0) || ov::Time::timeScale == 0) sound::setGlobalPause(true);
 }
 
+ov::Text* Offers::totalGemsLabel() const { return totalGemsText.get(); }
+
+ov::GameObject* Offers::sharedPanel(services::SharedPanel which) const {
+  using services::SharedPanel;
+  switch (which) {
+    case SharedPanel::CoinsAndGemsBar: return CoinsAndDaimondsPanel.get();
+    case SharedPanel::PausePanel: return pausePanel.get();
+    case SharedPanel::LevelChallengePanel: return levelChallengePanel.get();
+    case SharedPanel::CoinsErrorPopUp: return coinsErrorPopUp.get();
+    case SharedPanel::GemsErrorPopUp: return gemsErrorPopUp.get();
+  }
+  return nullptr;
+}
+
 }  // namespace orchava

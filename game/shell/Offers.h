@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/shell/Persistent.h"
+#include "game/shell/Services.h"
 
 namespace ov {
 class Text;
@@ -17,7 +18,7 @@ class Slider;
 
 namespace orchava {
 
-class Offers : public Persistent<Offers> {
+class Offers : public Persistent<Offers>, public services::SharedPanelsService {
  public:
   // --- coin-and-gem bar ---
   ov::Ref<ov::GameObject> CoinsAndDaimondsPanel;
@@ -83,10 +84,10 @@ class Offers : public Persistent<Offers> {
  public:
 
   // --- coin-and-gem bar ---
-  void ShowCoinsAndDaimondsPanel();
-  void HideCoinsAndDaimondsPanel();
+  void ShowCoinsAndDaimondsPanel() override;
+  void HideCoinsAndDaimondsPanel() override;
   // The bar (and a shop's level-end gem text) from the wallet preferences.
-  void UpdateCoinsDiamonds();
+  void UpdateCoinsDiamonds() override;
   void displaycoinsAndGems(int currentScen);
   int returnActiveScene() const;
 
@@ -95,31 +96,31 @@ class Offers : public Persistent<Offers> {
   void PlayDiamondTrailParticles(ov::Vec3 initialPosition);
 
   // --- not-enough-funds popups ---
-  void ShowInsufficientCoinsErrorPanel();
-  void CloseInsufficientCoinsErrorPanel();
-  void ShowInsufficientGemsErrorPanel();
-  void CloseInsufficientGemsErrorPanel();
+  void ShowInsufficientCoinsErrorPanel() override;
+  void CloseInsufficientCoinsErrorPanel() override;
+  void ShowInsufficientGemsErrorPanel() override;
+  void CloseInsufficientGemsErrorPanel() override;
 
   // --- kitchen upgrade panel ---
-  void ShowKitchenUpgradePanel();
-  void CloseKitchenUpgradePanel();
+  void ShowKitchenUpgradePanel() override;
+  void CloseKitchenUpgradePanel() override;
   void ShowUpgradingItemDetailsPanel();
-  void CloseUpgradingItemDetailsPanel();
-  void KitchenUpgradePanelNextButton();
+  void CloseUpgradingItemDetailsPanel() override;
+  void KitchenUpgradePanelNextButton() override;
   void ShowLevelPanel();
   void ResetUpgradeButtonHighlightAnimation();
 
   // --- overlays ---
-  void ShowSceneLoadingPanel();
+  void ShowSceneLoadingPanel() override;
   void ResetSceneLoadingPanel();
-  void CloseSceneLoadingPanel();
+  void CloseSceneLoadingPanel() override;
   void CloseActivityIndicatorPanel();
 
   // --- busy tests ---
   void SetAdPresentOnScreenStatus(bool adOnScreen);
-  bool IsAnyAdPresentOnScreen() const { return isAnyAdPresentOnScreenStatus; }
-  bool IsAnyRunningProgessOnScreen() const { return progressShown(this); }
-  bool IsUserPlayingGamePlay() const;
+  bool IsAnyAdPresentOnScreen() const override { return isAnyAdPresentOnScreenStatus; }
+  bool IsAnyRunningProgessOnScreen() const override { return progressShown(this); }
+  bool IsUserPlayingGamePlay() const override;
   // A consent, advertisement loading or overlay canvas is shown; offers may be absent (its
   // overlays then count as hidden).
   static bool progressShown(const Offers* offers);
@@ -133,6 +134,11 @@ class Offers : public Persistent<Offers> {
   // After an advertisement: pauses or resumes all audio at the end of the frame, and keeps it
   // paused while the sound is off or a level is paused.
   ov::Routine SetAudioListener(bool adOnScreen);
+
+  // --- what scene parts read ---
+  ov::GameObject* sharedPanel(services::SharedPanel which) const override;
+  ov::Text* totalGemsLabel() const override;
+  int doubleCoinsOffer() const override { return doubleCoinsStatus; }
 
   // Writes a preference only when it is absent.
   static void setKey(const std::string& id, int value);

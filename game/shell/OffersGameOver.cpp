@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/Advertising.h"
-#include "game/shell/tuning/LevelEndTuning.h"
 #include "game/shell/PanelStack.h"
 #include "game/shell/NullRoles.h"
 #include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -80,7 +80,7 @@ void OffersGameOver::ResetLevelFailureCount() {
 // --- choosing the offer -------------------------------------------------------------------------------
 
 void OffersGameOver::fillGemsVariant(int extraCustomers) {
-  const DataHolder& d = levelEndTuning();
+  const DataHolder& d = services::gameTuning().tuning();
   setText(continueWithGemsPanelGemsText, std::to_string(d.ContinueGameRequiredGems));
   setText(continueWithGemsPanelExtraTimeText, std::to_string(d.OutOfTimeOrCustomersPanelExtraTimeInSeconds));
   setText(continueWithGemsPanelExtraCustomersText, std::to_string(extraCustomers));
@@ -93,7 +93,7 @@ void OffersGameOver::CheckContinueGameWithDaimondsOrWatchVideo(const std::string
     setShown(v, false);
   int shop = playingShop();
   if (shop < kFirstShop || shop > kLastShop) return;
-  const DataHolder& d = levelEndTuning();
+  const DataHolder& d = services::gameTuning().tuning();
   int extraCustomers = level().continueExtraCustomers(d.OutOfTimeOrCustomersPanelExtraCustomers);
 
   ov::Ref<ov::GameObject> variant;
@@ -246,8 +246,8 @@ void OffersGameOver::GameOverWatchVideoButtonClick() {
       if (OffersGameOver* o = live()) o->ShowRewardedAd();
     });
   }
-  setText(WatchVideoConfirmRewardCount, "Watch video Ad to receive\n <color=blue>" +
-                                            std::to_string(levelEndTuning().WatchVideoDiamondCount) + "</color> Gems");
+  int gems = services::gameTuning().tuning().WatchVideoDiamondCount;
+  setText(WatchVideoConfirmRewardCount, "Watch video Ad to receive\n <color=blue>" + std::to_string(gems) + "</color> Gems");
   showPanel(WatchVideoConfirmPanel.get());
 }
 

@@ -3,19 +3,20 @@
 // the one opened last; without the stack (a shop scene loaded on its own) they are only shown
 // or hidden.
 #include "engine/core/Object.h"
-#include "game/shell/PanelsManager.h"
+#include "game/shell/Services.h"
 
 namespace orchava::levelend {
 
 inline void showPanel(ov::GameObject* panel) {
   if (!ov::alive(panel)) return;
-  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ShowPanel(panel);
+  services::PanelStackService& stack = services::panelStack();
+  if (stack.keepsPanels()) stack.ShowPanel(panel);
   else panel->setActive(true);
 }
 
 inline void closePanel(ov::GameObject* panel) {
   if (!ov::alive(panel)) return;
-  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ClosePanel(panel);
+  services::panelStack().ClosePanel(panel);
   panel->setActive(false);  // also a panel shown without the stack
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/shell/Persistent.h"
+#include "game/shell/Services.h"
 
 namespace ov {
 class Button;
@@ -19,7 +20,7 @@ class PanelCloseButton : public ov::Component {
   ov::Ref<ov::Button> panelCloseButton;
 };
 
-class PanelsManager : public Persistent<PanelsManager> {
+class PanelsManager : public Persistent<PanelsManager>, public services::PanelStackService {
  public:
   // Open panels in the order they were opened; the last one is the top. Listed at most once.
   std::vector<ov::Ref<ov::GameObject>> allActivePanels;
@@ -30,8 +31,9 @@ class PanelsManager : public Persistent<PanelsManager> {
   void awake() override;
   void update() override;
 
-  void ShowPanel(ov::GameObject* showingPanel);
-  void ClosePanel(ov::GameObject* closingPanel);
+  void ShowPanel(ov::GameObject* showingPanel) override;
+  void ClosePanel(ov::GameObject* closingPanel) override;
+  bool keepsPanels() const override { return true; }
   void ClosePanelOnDeviceBackButtonPress(ov::GameObject* closingPanel);
   // True shows the coin-and-gem bar, false hides it.
   void CheckCoinsAndDaimondsPanel(bool status);

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
-class SelectedLanguage : public ov::Component {
+class SelectedLanguage : public ov::Component, public services::LanguageChoiceService {
  public:
   static constexpr const char* kLanguageKey = "Language";
   static constexpr const char* kDefaultLanguage = "English";
@@ -26,7 +27,7 @@ class SelectedLanguage : public ov::Component {
   void start() override;
   void onDestroy() override;
 
-  void applyAlanguage(const std::string& lan);
+  void applyAlanguage(const std::string& lan) override;
   void resetAllFlags();
 };
 

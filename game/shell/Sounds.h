@@ -9,6 +9,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -51,7 +52,7 @@ class UISoundController : public ov::Component {
 // A shop scene's sound-effect player (one per shop scene, not persistent). Every play operation
 // does nothing unless `status`, the sound setting read at creation, is 1; the pause operations
 // work whatever the setting says.
-class GameSoundController : public ov::Component {
+class GameSoundController : public ov::Component, public services::ShopSoundService {
  public:
   static GameSoundController* instance;
   ~GameSoundController() override;
@@ -80,42 +81,42 @@ class GameSoundController : public ov::Component {
   void playTargetSound();
   void buttonClick();
   void playBGM();
-  void playMixerSound(int state);
-  void playcPMachineSound(int state);
-  void playFMachineSound(int state);
-  void playPMachineSound(int state);
-  void playFarmSound(ov::GameObject* farmPlot, int state);
-  void playCoinsCollectSound(ov::AudioSource* source);
-  void playCoinsDropSound(ov::AudioSource* source);
+  void playMixerSound(int state) override;
+  void playcPMachineSound(int state) override;
+  void playFMachineSound(int state) override;
+  void playPMachineSound(int state) override;
+  void playFarmSound(ov::GameObject* farmPlot, int state) override;
+  void playCoinsCollectSound(ov::AudioSource* source) override;
+  void playCoinsDropSound(ov::AudioSource* source) override;
   void playBallonBlast(ov::AudioSource* source);
   void playRocket(ov::AudioSource* source);
-  void playBasketClickSound();
+  void playBasketClickSound() override;
   void playFlowerCutSound();
-  void playDustbinSound();
-  void playGameWinSound();
-  void playGameLostSound();
-  void playCustomerSound(ov::AudioSource* source, const std::string& id);
-  void playTablePlacingSouds();
-  void playFishCuttingSound();
-  void playMilkShakeSound(int state);
-  void playIceMachineSound(int state);
-  void playSewingSound(int state);
-  void playPanFrySound(ov::AudioSource* source, int state);
-  void playAnimalSound(ov::AudioSource* source, const std::string& id);
-  void playAccpetSound();
-  void playTapSound();
-  void playBBqSound(ov::AudioSource* source, int state);
-  void playBreadMakingSound(ov::AudioSource* source, int state);
-  void coffeePourSound(ov::AudioSource* source, int state);
-  void popcornPrepareSound(ov::AudioSource* source, int state);
-  void sunflowerOilSound(ov::AudioSource* source, int state);
-  void playSauce(ov::AudioSource* source);
-  void playStarSound(int index);
+  void playDustbinSound() override;
+  void playGameWinSound() override;
+  void playGameLostSound() override;
+  void playCustomerSound(ov::AudioSource* source, const std::string& id) override;
+  void playTablePlacingSouds() override;
+  void playFishCuttingSound() override;
+  void playMilkShakeSound(int state) override;
+  void playIceMachineSound(int state) override;
+  void playSewingSound(int state) override;
+  void playPanFrySound(ov::AudioSource* source, int state) override;
+  void playAnimalSound(ov::AudioSource* source, const std::string& id) override;
+  void playAccpetSound() override;
+  void playTapSound() override;
+  void playBBqSound(ov::AudioSource* source, int state) override;
+  void playBreadMakingSound(ov::AudioSource* source, int state) override;
+  void coffeePourSound(ov::AudioSource* source, int state) override;
+  void popcornPrepareSound(ov::AudioSource* source, int state) override;
+  void sunflowerOilSound(ov::AudioSource* source, int state) override;
+  void playSauce(ov::AudioSource* source) override;
+  void playStarSound(int index) override;
 
   // --- pause operations (ignore the setting) ---
   void passSounds();
   void pauseGameSounds();
-  void unpassSounds();
+  void unpassSounds() override;
   void unPauseGameSounds();
   void playLoadingSound() {}
 

@@ -17,7 +17,6 @@
 #include "game/level/ServingFlight.h"
 #include "game/level/ShopContext.h"
 #include "game/persistence/LaterShopDBMS.h"
-#include "game/shell/tuning/LevelEndTuning.h"
 #include "game/shell/PanelStack.h"
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/level/grain/GrainShopGameManager.h"
@@ -31,6 +30,7 @@
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -72,18 +72,17 @@ void pulse(const ov::Ref<ov::GameObject>& button, bool on) {
 }
 
 void nativeToast(const std::string& text) {
-  if (ov::alive(GameEvents::instance)) GameEvents::instance->ShowToast(text);
+  services::events().ShowToast(text);
 }
 
-GameEvents* events() { return ov::alive(GameEvents::instance) ? GameEvents::instance : nullptr; }
 
 std::string levelWord() {
-  std::string word = events() ? events()->getLocalizingText("Level") : std::string();
+  std::string word = services::events().getLocalizingText("Level");
   return word.empty() ? std::string("Level") : word;
 }
 
 void starSound(int index) {
-  if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playStarSound(index);
+  services::sounds().playStarSound(index);
 }
 
 std::string activeShopName() { return InApp_NoAds::shopName(ov::engine().activeSceneIndex()); }
@@ -139,7 +138,7 @@ int LevelEndScreen::levelGems() {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
   };
   int gems = 0;
-  const std::string& text = levelEndTuning().FreeGemsEveryLevelComplete;
+  const std::string& text = services::gameTuning().tuning().FreeGemsEveryLevelComplete;
   if (parse(text, gems)) return gems;
   ov::Debug::logWarning("FreeGemsEveryLevelComplete is not a whole number: '" + text + "'; the built-in amount is given");
   return parse(DataHolder{}.FreeGemsEveryLevelComplete, gems) ? gems : 0;
@@ -165,7 +164,7 @@ void LevelEndScreen::HideTimeBar() {
 
 void LevelEndScreen::displayTotaCoinsAndGems() {
   setText(farmTotalGems, std::to_string(ov::Prefs::getInt("TotalGems")));
-  if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+  services::sharedPanels().UpdateCoinsDiamonds();
 }
 
 // --- the sequence ----------------------------------------------------------------------------------------
@@ -186,8 +185,8 @@ ov::Routine LevelEndScreen::CheckLevelCompleteStatus() {
   OffersGameOver* o = offers();
   if (!m) co_return;
   if (auto* d = m->getComponent<GameOverDecision>()) d->ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();
-  Offers* shared = ov::alive(Offers::instance) ? Offers::instance : nullptr;
-  if (shared) shared->HideCoinsAndDaimondsPanel();
+  services::SharedPanelsService& shared = services::sharedPanels();
+  shared.HideCoinsAndDaimondsPanel();
 
   bool failure = (!profile_->resultReadsConsumeTime || m->currentConsumeTime <= 0) && !targetReached();
   const char* title = "LEVEL COMPLETED!";
@@ -208,11 +207,11 @@ ov::Routine LevelEndScreen::CheckLevelCompleteStatus() {
         if (t->text.empty()) t->text = title;
       }
   }
-  if (shared) shared->ShowCoinsAndDaimondsPanel();
+  shared.ShowCoinsAndDaimondsPanel();
 
   // The offer of a previous level end is not carried into this one.
   if (o) setShown(o->gameOverDoubleCoinsButton.get(), false);
-  if (targetReached() && shared && shared->doubleCoinsStatus == 1 && mainLevel() >= profile_->doubleCoinsFromMainLevel) {
+  if (targetReached() && shared.doubleCoinsOffer() == 1 && mainLevel() >= profile_->doubleCoinsFromMainLevel) {
     HideTimeBar();
     if (profile_->switchesToShop)
       if (auto* grain = dynamic_cast<GrainShopGameManager*>(m)) grain->CloseBreadMakingMachines();
@@ -261,7 +260,7 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
     setText(o->levelFailRewardCount, std::to_string(m->gainedCoins));
     setText(o->levelFailTargetCount, std::to_string(levelTarget()));
     setShown(o->LevelFail.get(), true);
-    if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playGameLostSound();
+    services::sounds().playGameLostSound();
     if (profile_->reportsChallenge)
       use(ShopContext::seamsOf(this).challenge).CheckContinueGameChallengeStatus(currentPlayingLevel(), false);
     unit->commit();
@@ -277,7 +276,7 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
   showPanel(o->gameOverPanel.get());
   setShown(o->LevelSuccess.get(), true);
   setShown(o->moreButtons.get(), true);
-  if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playGameWinSound();
+  services::sounds().playGameWinSound();
   fillLevelSuccessStars(o->levelSuccessStarParent.get(), m->totalStarsGained, currentPlayingLevel());
   isNewLevelUnlocked();
   unit->commit();
@@ -302,14 +301,13 @@ void LevelEndScreen::closingSteps() {
   if (profile_->refreshesAtClose) displayTotaCoinsAndGems();
   if (profile_->hidesSelectPopup) setShown(m->selectPopup.get(), false);
   isWatchedDoubleCoinsVideo = false;
-  if (m->isVIPBooster && m->TotalEarnedGemsUsingVipBooster > 0 && events())
-    events()->playToast("Vip Booster Earned Gems Are :  " + std::to_string(m->TotalEarnedGemsUsingVipBooster));
-  if (ov::alive(Offers::instance)) Offers::instance->ShowCoinsAndDaimondsPanel();
-  if (events())
-    events()->LogAnalyticsFunnelEvents(
-        "earn_virtual_currency", {"Coins", std::to_string(m->gainedCoins), "game_over_panel",
-                                  toString(earn_virtual_currency_source::earn_in_level), activeShopName(),
-                                  std::to_string(currentPlayingLevel())});
+  if (m->isVIPBooster && m->TotalEarnedGemsUsingVipBooster > 0)
+    services::events().playToast("Vip Booster Earned Gems Are :  " + std::to_string(m->TotalEarnedGemsUsingVipBooster));
+  services::sharedPanels().ShowCoinsAndDaimondsPanel();
+  services::events().LogAnalyticsFunnelEvents(
+      "earn_virtual_currency", {"Coins", std::to_string(m->gainedCoins), "game_over_panel",
+                                toString(earn_virtual_currency_source::earn_in_level), activeShopName(),
+                                std::to_string(currentPlayingLevel())});
 }
 
 void LevelEndScreen::initializeGameSuccesVariables() {
@@ -322,7 +320,7 @@ void LevelEndScreen::initializeGameSuccesVariables() {
   pulse(o->gameOverDoubleCoinsButton, false);
   setShown(o->happyFarmer.get(), true);
   if (profile_->refreshesOnSuccess) displayTotaCoinsAndGems();
-  if (events()) events()->levelCompletedEvent(currentPlayingLevel(), profile_->shopName, shortestDecimal(m->tm));
+  services::events().levelCompletedEvent(currentPlayingLevel(), profile_->shopName, shortestDecimal(m->tm));
 }
 
 void LevelEndScreen::initializeGameFailedVariables() {
@@ -337,7 +335,7 @@ void LevelEndScreen::initializeGameFailedVariables() {
   setShown(o->TimeForUpgradeTextHint.get(), suggestUpgrade);
   setShown(o->sadFarmer.get(), true);
   if (profile_->refreshesOnFailure) displayTotaCoinsAndGems();
-  if (events()) events()->levelFailedEvent(currentPlayingLevel(), profile_->shopName, shortestDecimal(m->tm));
+  services::events().levelFailedEvent(currentPlayingLevel(), profile_->shopName, shortestDecimal(m->tm));
 }
 
 // --- stars ---------------------------------------------------------------------------------------------
@@ -397,9 +395,9 @@ void LevelEndScreen::isNewLevelUnlocked() {
   }
   raiseMainLevel();
   use(roles.openings).levelCompleted(level);
-  if (isLevelUpLevel(level) && events()) events()->levelUpEvent(level, profile_->shopName, shortestDecimal(m->tm));
+  if (isLevelUpLevel(level)) services::events().levelUpEvent(level, profile_->shopName, shortestDecimal(m->tm));
   checkBonusGems();
-  if (events()) events()->shopProgress(level, profile_->shopName);
+  services::events().shopProgress(level, profile_->shopName);
   int gems = levelGems();
   if (isWatchedDoubleCoinsVideo) gems *= 2;
   if (o) setText(o->levelSuccessEarnedGemsCount, std::to_string(gems));
@@ -436,19 +434,17 @@ void LevelEndScreen::AddBonusGems(int earnedGems) {
 void LevelEndScreen::GemsAdded(ov::GameObject* gem) {
   if (profile_->gemShrinkSeconds <= 0) {
     gem->localScale = {0, 0, 0};
-    if (ov::alive(Offers::instance))
-      if (ov::Text* total = Offers::instance->totalGemsText.get())
-        if (ov::GameObject* display = total->gameObject()->parent())
-          ov::Tween::punchScale(display, {0.1f, 0.1f, 0.1f}, 0.5f);
+    if (ov::Text* total = services::sharedPanels().totalGemsLabel())
+      if (ov::GameObject* display = total->gameObject()->parent())
+        ov::Tween::punchScale(display, {0.1f, 0.1f, 0.1f}, 0.5f);
   } else {
     ov::Tween::scale(gem, 0.f, profile_->gemShrinkSeconds);
   }
   ov::destroy(gem, 2.3f);
-  if (events())
-    events()->LogAnalyticsFunnelEvents(
-        "earn_virtual_currency", {"Gems", std::to_string(levelGems()), "game_over_panel",
-                                  toString(earn_virtual_currency_source::free), activeShopName(),
-                                  std::to_string(currentPlayingLevel())});
+  services::events().LogAnalyticsFunnelEvents(
+      "earn_virtual_currency", {"Gems", std::to_string(levelGems()), "game_over_panel",
+                                toString(earn_virtual_currency_source::free), activeShopName(),
+                                std::to_string(currentPlayingLevel())});
 }
 
 // --- double coins --------------------------------------------------------------------------------------
@@ -499,7 +495,7 @@ void LevelEndScreen::ClaimCoins() {
 void LevelEndScreen::checkFreeVideoButton() {
   OffersGameOver* o = offers();
   if (!o) return;
-  const DataHolder& d = levelEndTuning();
+  const DataHolder& d = services::gameTuning().tuning();
   if (d.GameOverDiamondVideoAdStatus != "ON") {
     setShown(o->freeVideoButton.get(), false);
   } else if (ov::Prefs::getInt("OVWatchVideoDiamondCount") < d.GameOverMaxDiamondAvailable) {
@@ -524,7 +520,7 @@ int LevelEndScreen::GetDailyFreeDiamondsLimit() {
 }
 
 void LevelEndScreen::showVideoAdd() {
-  if (GetDailyFreeDiamondsLimit() >= levelEndTuning().DailyFreeDiamondsLimit) {
+  if (GetDailyFreeDiamondsLimit() >= services::gameTuning().tuning().DailyFreeDiamondsLimit) {
     nativeToast("Come back tomorrow for more free diamonds");
     return;
   }

@@ -15,13 +15,13 @@
 #include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/end/LevelEndScreen.h"
-#include "game/shell/tuning/LevelEndTuning.h"
 #include "game/shell/PanelStack.h"
 #include "game/shell/FingerTouch.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -215,7 +215,7 @@ bool GameOverDecision::beginContinue() {
 }
 
 int GameOverDecision::offeredExtraCustomers() const {
-  int n = levelEndTuning().OutOfTimeOrCustomersPanelExtraCustomers;
+  int n = services::gameTuning().tuning().OutOfTimeOrCustomersPanelExtraCustomers;
   if (CustomerSpawner* sp = spawner()) n = std::min(n, sp->totalCustomersCount);
   return n;
 }
@@ -224,8 +224,8 @@ int GameOverDecision::extraCustomers() const { return std::max(offeredExtraCusto
 
 ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource) {
   OffersGameOver* o = OffersGameOver::live();
-  if (ov::alive(Offers::instance)) Offers::instance->HideCoinsAndDaimondsPanel();
-  int extraSeconds = levelEndTuning().OutOfTimeOrCustomersPanelExtraTimeInSeconds;
+  services::sharedPanels().HideCoinsAndDaimondsPanel();
+  int extraSeconds = services::gameTuning().tuning().OutOfTimeOrCustomersPanelExtraTimeInSeconds;
   // The automatic variant's video offer promises (and gives) its own few seconds.
   if (levelContinuedSource == "VideoAd" && o && ov::shown(o->continueWithAutoModePanel.get()))
     extraSeconds = OffersGameOver::kAutoModeVideoSeconds;
@@ -245,15 +245,14 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   if (o) levelend::closePanel(o->levelContinuePanel.get());
   if (!profile_->boostersByPreference || ov::Prefs::getInt("isBoostersHelpShown") >= 1) {
     m->armContinueBoosters();
-    if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast("Boosters Activated.!!");
+    services::events().playToast("Boosters Activated.!!");
   }
   setShown(m->ExtraCropBoosterInFarmTextHelpPopup.get(), false);
-  if (ov::alive(GameEvents::instance))
-    GameEvents::instance->levelContinueEvent(m->figures().currentPlayingLevel, m->profile().analyticsShopName,
-                                             levelContinuedSource);
+  services::events().levelContinueEvent(m->figures().currentPlayingLevel, m->profile().analyticsShopName,
+                                        levelContinuedSource);
   stage_ = Stage::Playing;
   try {
-    if (ov::alive(GameSoundController::instance)) GameSoundController::instance->unpassSounds();
+    services::sounds().unpassSounds();
   } catch (const std::exception& e) {
     ov::Debug::log(ov::cat(profile_->continueFailureText, e.what()));
   }

@@ -8,7 +8,6 @@
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/end/LevelEndScreen.h"
-#include "game/shell/tuning/LevelEndTuning.h"
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/FingerTouch.h"
@@ -16,6 +15,7 @@
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -27,7 +27,6 @@ void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
   if (ov::Text* x = t.get()) x->text = s;
 }
 
-Offers* sharedPanels() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 
 int playingShop() { return OffersGameOver::playingShop(); }
 LevelManagerCore* playingManager() { return LevelManagerCore::forShop(playingShop()); }
@@ -70,23 +69,22 @@ void PlayingShopLevelEnd::continueWithGems() {
   LevelEndScreen* screen = playingScreen();
   // Without a level waiting on its offer there is nothing to buy: no gem is taken.
   if (!d || !screen || d->stage() != GameOverDecision::Stage::Offering) return;
-  int price = levelEndTuning().ContinueGameRequiredGems;
+  int price = services::gameTuning().tuning().ContinueGameRequiredGems;
   // The wallet refuses a spend it cannot make (too few gems, or a price below 0): then nothing
   // is bought and no spend is logged.
   if (!Wallet::totalAfter(Currency::Gems, Move::Spend, price)) {
-    if (Offers* o = sharedPanels()) o->ShowInsufficientGemsErrorPanel();
+    services::sharedPanels().ShowInsufficientGemsErrorPanel();
     return;
   }
   // The continue is under way before the gems are taken.
   if (!continueLevel("Diamond")) return;
   if (!screen->spendGems(price)) return;
   ov::Prefs::save();
-  if (Offers* o = sharedPanels()) o->UpdateCoinsDiamonds();
+  services::sharedPanels().UpdateCoinsDiamonds();
   screen->displayTotaCoinsAndGems();
   if (FingerTouch* touch = ShopContext::touchOf(d))
     if (ov::Text* t = touch->FarmGemsText.get()) t->text = std::to_string(Wallet::total(Currency::Gems));
-  if (ov::alive(GameEvents::instance))
-    GameEvents::instance->LogAnalyticsFunnelEvents(
+  services::events().LogAnalyticsFunnelEvents(
         "spend_virtual_currency", {"Gems", std::to_string(price), "level_continue", "extra_customers", "0",
                                    InApp_NoAds::shopName(d->shopNumber()), std::to_string(screen->currentPlayingLevel())});
 }

@@ -13,6 +13,7 @@
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -28,7 +29,7 @@ ThreeCustomersOffer* ThreeCustomersOffer::forShop(int shopNumber) {
 void ThreeCustomersOffer::showCharges() {
   ov::Text* t = threeCustomerCount.get();
   if (!t) return;
-  std::string word = ov::alive(GameEvents::instance) ? GameEvents::instance->getLocalizingText("You have:") : "";
+  std::string word = services::events().getLocalizingText("You have:");
   t->text = (word.empty() ? std::string("You have:") : word) + " " + std::to_string(ov::Prefs::getInt(kCharges));
 }
 
@@ -75,7 +76,7 @@ void ThreeCustomersOffer::Add3Customers() {
 
 void ThreeCustomersOffer::purchaseCustomers() {
   if (Wallet::total(Currency::Gems) < kPackGems) {
-    if (ov::alive(Offers::instance)) Offers::instance->ShowInsufficientGemsErrorPanel();
+    services::sharedPanels().ShowInsufficientGemsErrorPanel();
     return;
   }
   if (std::optional<int> total = Wallet::totalAfter(Currency::Gems, Move::Spend, kPackGems))
@@ -84,7 +85,7 @@ void ThreeCustomersOffer::purchaseCustomers() {
   ov::Prefs::save();
   showCharges();
   levelend::closePanel(purchaseCustomersPanel.get());
-  if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+  services::sharedPanels().UpdateCoinsDiamonds();
 }
 
 void ThreeCustomersOffer::decline3Customers() {
