@@ -9,8 +9,6 @@
 #include "game/level/LevelManagerCore.h"
 #include "game/level/end/LevelEndScreen.h"
 #include "game/persistence/Wallet.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/Services.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 #include "game/customers/CustomerProfile.h"
@@ -11,7 +12,7 @@
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
 #include "game/shell/InApp_NoAds.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -24,8 +25,7 @@ void CoinsCollect::ClickCoins(int scene) {
   LevelManagerCore* manager = LevelManagerCore::forShop(scene);
   if (profile.hidesCoinsHelpOnCollect && spawner)
     use(ShopContext::seamsOf(spawner).coinsHelp).disabelIcon(1, "Disable coins Help");
-  if (ov::alive(GameSoundController::instance))
-    GameSoundController::instance->playCoinsCollectSound(getComponent<ov::AudioSource>());
+  services::sounds().playCoinsCollectSound(getComponent<ov::AudioSource>());
   if (auto* picture = getComponent<ov::Image>()) picture->setEnabled(false);
   if (spawner && seatId >= 0 && std::size_t(seatId) < spawner->noOfSeatsFree.size())
     spawner->noOfSeatsFree[std::size_t(seatId)] = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -17,8 +18,7 @@
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
-#include "game/shell/GameController.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -60,9 +60,6 @@ void eraseRef(std::vector<ov::Ref<T>>& list, const T* item) {
   std::erase_if(list, [item](const ov::Ref<T>& r) { return r.get() == item || !r; });
 }
 
-GameSoundController* sounds() {
-  return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr;
-}
 
 }  // namespace
 
@@ -378,13 +375,12 @@ ov::Routine CustomerCore::startCaharacterAnimation() {
 void CustomerCore::playCustomerSound(int id) {
   const char* suffix = id == 0 ? (profile_->happyVoice ? "3" : nullptr) : id == 9 ? "1" : id == 20 ? "2" : nullptr;
   if (!suffix) return;
-  if (GameSoundController* g = sounds()) g->playCustomerSound(getComponent<ov::AudioSource>(), gameObject()->tag + suffix);
+  services::sounds().playCustomerSound(getComponent<ov::AudioSource>(), gameObject()->tag + suffix);
 }
 
 void CustomerCore::ShowEmoji(const std::string& moodType) {
   if (!profile_->emojis) return;
-  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
-  if (!gc || !gc->dataHolder || !gc->dataHolder->EmojiStatus) return;
+  if (!services::gameTuning().tuning().EmojiStatus) return;
   if (moodType == "angry") emojiPicture = AngryEmoji;
   else if (moodType == "happy") emojiPicture = HappyEmoji;
   else if (moodType == "veryhappy") emojiPicture = VeryHappyEmoji;
@@ -525,7 +521,7 @@ void CustomerCore::createCoins(int price) {
   if (!coins) return;
   coins->coinsPrice = price + tip;
   coins->seatId = seatID;
-  if (GameSoundController* g = sounds()) g->playCoinsDropSound(pile->getComponent<ov::AudioSource>());
+  services::sounds().playCoinsDropSound(pile->getComponent<ov::AudioSource>());
   ov::Vec3 p = gameObject()->localPosition;
   pile->localPosition = {p.x, p.y - profile_->pileOffset, 0};
   if (m)

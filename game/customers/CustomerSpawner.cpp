@@ -14,8 +14,8 @@
 #include "game/customers/ShopClasses.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
-#include "game/shell/GameController.h"
 #include "game/shell/InApp_NoAds.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -36,9 +36,7 @@ int fixedFirstSeat(int level) {
 int codesTaken(int noOfProducts) { return noOfProducts >= 1 && noOfProducts <= 3 ? noOfProducts : 0; }
 
 int tuningPatience() {
-  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
-  static const DataHolder kBuiltIn;
-  return gc && gc->dataHolder ? gc->dataHolder->CustomerPatienceTimeInSeconds : kBuiltIn.CustomerPatienceTimeInSeconds;
+  return services::gameTuning().tuning().CustomerPatienceTimeInSeconds;
 }
 
 // A text that reads as a whole number gives it; anything else gives 0.

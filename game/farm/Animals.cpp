@@ -20,8 +20,7 @@
 #include "game/farm/PlotKind.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopProfile.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -44,8 +43,7 @@ ov::GameObject* placeStatusBar(PlotFarmSide* s, const PlotTimer& timer, int grow
 }
 
 void toastOnFarm(const PlotFarmSide* s, const std::string& msg) {
-  if (!s || !ov::shown(s->farmCanvas()) || !ov::alive(GameEvents::instance)) return;
-  GameEvents::instance->ShowToast(msg);
+  if (s && ov::shown(s->farmCanvas())) services::events().ShowToast(msg);
 }
 
 ov::Routine cropText(ov::Ref<PlotFarmSide> s, ov::Vec3 from, std::shared_ptr<FarmLook> look, std::string info,
@@ -251,7 +249,7 @@ void Animal::collectProduct() {
   PlotFarmSide* s = farmSide();
   hideFeedingPopUp();
   const std::string kind = gameObject()->tag;
-  if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playAnimalSound(animalAus.get(), kind);
+  services::sounds().playAnimalSound(animalAus.get(), kind);
   if (s) {
     ov::setShown(s->displayCollectText, false);
     s->tutorial->showEnterShopHelp();

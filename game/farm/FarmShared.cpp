@@ -7,10 +7,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
-#include "game/shell/GameController.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/PanelsManager.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -18,11 +15,6 @@ namespace farm {
 
 ov::DateTime now() { return ov::engine().clock().localNow(); }
 
-const DataHolder& tuning() {
-  static const DataHolder kBuiltIn;
-  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
-  return gc && gc->dataHolder ? *gc->dataHolder : kBuiltIn;
-}
 
 Gamemanager* vegManager(const ov::Component* in) { return vegParts(in).manager.get(); }
 
@@ -42,25 +34,17 @@ int vegMainLevel(const ov::Component* in) {
 
 bool done(const char* key) { return ov::Prefs::getInt(key) == 1; }
 
-void showPanel(ov::GameObject* panel) {
-  if (!ov::alive(panel)) return;
-  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ShowPanel(panel);
-  else panel->setActive(true);
-}
+void showPanel(ov::GameObject* panel) { services::showThroughStack(panel); }
 
-void closePanel(ov::GameObject* panel) {
-  if (!ov::alive(panel)) return;
-  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ClosePanel(panel);
-  else panel->setActive(false);
-}
+void closePanel(ov::GameObject* panel) { services::closeThroughStack(panel); }
 
 
 void playFarmSound(ov::GameObject* plot, int kind) {
-  if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playFarmSound(plot, kind);
+  services::sounds().playFarmSound(plot, kind);
 }
 
 void playToast(const std::string& msg) {
-  if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+  services::events().playToast(msg);
 }
 
 }  // namespace farm

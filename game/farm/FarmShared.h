@@ -22,8 +22,6 @@ inline constexpr const char* kCropHelpCompleted = "vegShopFarmCropHelpCompleted"
 
 // The wall clock (local time), through the engine so tests can move it.
 ov::DateTime now();
-// The tuning asset, or its built-in values while there is no game controller.
-const DataHolder& tuning();
 // The Veg level manager of the scene `in` is in, null when absent.
 Gamemanager* vegManager(const ov::Component* in);
 // That scene's farm side and plot manager, null when absent.

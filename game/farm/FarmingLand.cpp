@@ -25,7 +25,7 @@
 #include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/FingerTouch.h"
-#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 #include "game/stations/veg/FarmSpriteController.h"
 #include "game/stations/veg/ProductPlacing.h"
 
@@ -185,7 +185,7 @@ void FarmingLand::openLockedPopup() {
   VegFarmManager* f = farm::side(this);
   if (f) f->unlockField = this;
   farm::showPanel(popup(this, &VegFarmManager::unlockLandPopUp));
-  if (ov::alive(Offers::instance)) Offers::instance->ShowCoinsAndDaimondsPanel();
+  services::sharedPanels().ShowCoinsAndDaimondsPanel();
   if (Gamemanager* m = farm::vegManager(this)) m->pauseGameTime();
 }
 

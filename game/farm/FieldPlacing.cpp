@@ -8,8 +8,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/Wallet.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -109,7 +108,7 @@ void FieldPlacing::unlockField() {
   // A field already bought (a second press before the popup closed) is not paid again.
   if (!land || !d || land->isUnlocked) return;
   if (!checkGems() || !useGems()) {
-    if (ov::alive(Offers::instance)) Offers::instance->ShowInsufficientGemsErrorPanel();
+    services::sharedPanels().ShowInsufficientGemsErrorPanel();
     return;
   }
   if (d->unlockField(land->fieldId) != 1) {
@@ -119,17 +118,16 @@ void FieldPlacing::unlockField() {
   }
   land->unlockLand();
   closePopupAndResume();
-  if (ov::alive(GameEvents::instance))
-    GameEvents::instance->LogAnalyticsFunnelEvents(
-        "spend_virtual_currency", {"Gems", std::to_string(field_Unlock_Gems), "UnlockFields", "field",
-                                   std::to_string(land->fieldId), "Vegetables_Shop", std::to_string(d->currentPlayingLevel)});
+  services::events().LogAnalyticsFunnelEvents(
+      "spend_virtual_currency", {"Gems", std::to_string(field_Unlock_Gems), "UnlockFields", "field",
+                                 std::to_string(land->fieldId), "Vegetables_Shop", std::to_string(d->currentPlayingLevel)});
 }
 
 void FieldPlacing::closeUnlockPopup() { closePopupAndResume(); }
 
 void FieldPlacing::closePopupAndResume() {
   farm::closePanel(unlockPopup.get());
-  if (ov::alive(Offers::instance)) Offers::instance->HideCoinsAndDaimondsPanel();
+  services::sharedPanels().HideCoinsAndDaimondsPanel();
   if (Gamemanager* m = farm::vegManager(this)) m->ResumeGame();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/farm/FarmShared.h"
+#include "game/shell/Services.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/level/fruit/FruitShopGameManager.h"
@@ -118,7 +119,7 @@ const PlotKind* plotKindOf(int shop) {
   return nullptr;
 }
 
-const DataHolder& plotTuning() { return farm::tuning(); }
+const DataHolder& plotTuning() { return services::gameTuning().tuning(); }
 
 bool PlotKind::isCode(const std::string& code) const {
   return std::any_of(codes.begin(), codes.end(), [&](const auto& c) { return c.first == code; });

@@ -15,8 +15,7 @@
 #include "game/level/ShopProfile.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/FingerTouch.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -57,11 +56,11 @@ int PlotLand::mainLevel() const {
 void PlotLand::assaignValues(const PlotLock& lock) {
   int gate = kind_->gateOf(lock.plantName);
   if (gate > 0 && mainLevel() < gate) {
-    if (ov::alive(GameEvents::instance)) GameEvents::instance->ShowToast(kGateToast + std::to_string(gate));
+    services::events().ShowToast(kGateToast + std::to_string(gate));
     return;
   }
   farm::showPanel(unlockPopup.get());
-  if (ov::alive(Offers::instance)) Offers::instance->ShowCoinsAndDaimondsPanel();
+  services::sharedPanels().ShowCoinsAndDaimondsPanel();
   plantId = lock.plantId;
   plant = lock.plant;
   plantName = lock.plantName;
@@ -89,11 +88,11 @@ void PlotLand::unlockPlant() {
   int coins = Wallet::total(Currency::Coins);
   int gems = Wallet::total(Currency::Gems);
   if (coins < reqCoins) {
-    if (ov::alive(Offers::instance)) Offers::instance->ShowInsufficientCoinsErrorPanel();
+    services::sharedPanels().ShowInsufficientCoinsErrorPanel();
     return;
   }
   if (gems < reqGems) {
-    if (ov::alive(Offers::instance)) Offers::instance->ShowInsufficientGemsErrorPanel();
+    services::sharedPanels().ShowInsufficientGemsErrorPanel();
     return;
   }
   int state = s->store->kindState(plantName);
@@ -122,16 +121,15 @@ void PlotLand::unlockPlant() {
   ov::setShown(plant, true);
   if (reqCoins >= 1) logSpend("Coins", reqCoins);
   if (reqGems >= 1) logSpend("Gems", reqGems);
-  if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+  services::sharedPanels().UpdateCoinsDiamonds();
   use(ShopContext::seamsOf(this).levelEnd).displayTotaCoinsAndGems();
   closePopupAndResume();
 }
 
 void PlotLand::logSpend(const char* currency, int amount) const {
-  if (!ov::alive(GameEvents::instance)) return;
   const PlotFarmSide* s = side.get();
   int level = s ? s->store->currentPlayingLevel() : 0;
-  GameEvents::instance->LogAnalyticsFunnelEvents(
+  services::events().LogAnalyticsFunnelEvents(
       "spend_virtual_currency", {currency, std::to_string(amount), "UnlockFields", "plant", std::to_string(plantId),
                                  kind_->shopName, std::to_string(level)});
 }
@@ -140,7 +138,7 @@ void PlotLand::closeUnlockPopup() { closePopupAndResume(); }
 
 void PlotLand::closePopupAndResume() {
   farm::closePanel(unlockPopup.get());
-  if (ov::alive(Offers::instance)) Offers::instance->HideCoinsAndDaimondsPanel();
+  services::sharedPanels().HideCoinsAndDaimondsPanel();
   if (PlotFarmSide* s = side.get())
     if (LevelManagerCore* m = s->manager.get()) m->resumeGameTime();
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/farm/FarmShared.h"
 #include "game/level/veg/VegParts.h"
+#include "game/shell/Services.h"
 #include "game/stations/veg/FarmSpriteController.h"
 #include "game/stations/veg/ProductPlacing.h"
 
@@ -57,7 +58,7 @@ const ItemFields* itemOf(const std::string& code) {
 void SeedsGrowing::initializeSeedsGrowingTime(const std::string& id, int /*value*/, int price) {
   if (const CropFields* c = cropOf(id)) {
     this->*c->price = price;
-    this->*c->grow = farm::tuning().*c->tuning;
+    this->*c->grow = services::gameTuning().tuning().*c->tuning;
   }
   // Read for every row, whatever its name.
   if (farm::vegMainLevel(this) <= kYoungShopLastLevel)

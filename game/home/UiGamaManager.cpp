@@ -15,10 +15,8 @@
 #include "game/Game.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/AssetBundleManager.h"
-#include "game/shell/GameController.h"
 #include "game/shell/SceneRoles.h"
-#include "game/shell/Offers.h"
-#include "game/shell/PanelsManager.h"
+#include "game/shell/Services.h"
 #include "game/shell/Sounds.h"
 
 namespace orchava {
@@ -61,7 +59,6 @@ const char* prefixOf(int shop) {
   }
 }
 
-Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 
 bool allShopsUnlocked() {
   for (int shop = 2; shop <= 5; ++shop)
@@ -69,11 +66,7 @@ bool allShopsUnlocked() {
   return true;
 }
 
-const DataHolder& tuning() {
-  static const DataHolder kBuiltIn;
-  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
-  return gc && gc->dataHolder ? *gc->dataHolder : kBuiltIn;
-}
+const DataHolder& tuning() { return services::gameTuning().tuning(); }
 
 // A role left unbound answers as its null implementation.
 template <class Null, class Role>
@@ -140,9 +133,9 @@ void UiGamaManager::start() {
   setPlayShopSprite("GrainShop", grainShopPlayButton.get());
   RewardPrompts& rewards = roles.rewardsRole();
   rewards.CheckAchievementCount();
-  if (Offers* o = liveOffers()) o->CloseSceneLoadingPanel();
+  services::sharedPanels().CloseSceneLoadingPanel();
   rewards.checkFreeVideoButton();
-  if (Offers* o = liveOffers()) o->ShowCoinsAndDaimondsPanel();
+  services::sharedPanels().ShowCoinsAndDaimondsPanel();
   rewards.checkSpinnerIsReadyForSpin();
   bool dailyReady = rewards.checkDailyRewardIsReady();
   if (!dailyReady) setShown(dailyRewardsExclamation, getValue("firstDayDailyRewardCollectStatus") == 0);
@@ -247,11 +240,11 @@ void UiGamaManager::stopDownload() {
 // ------------------------------------------------------------------ wallet and panels
 
 void UiGamaManager::assaignCoinsAndGems() {
-  if (Offers* o = liveOffers()) o->UpdateCoinsDiamonds();
+  services::sharedPanels().UpdateCoinsDiamonds();
 }
 
 void UiGamaManager::ShowCoinsAndDaimonds() {
-  if (Offers* o = liveOffers()) o->ShowCoinsAndDaimondsPanel();
+  services::sharedPanels().ShowCoinsAndDaimondsPanel();
 }
 
 void UiGamaManager::buyCoins(int no_Of_Coins) {
@@ -263,11 +256,11 @@ void UiGamaManager::buyGems(int no_Of_Gems) {
 }
 
 void UiGamaManager::ShowPanel(ov::GameObject* panel) {
-  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ShowPanel(panel);
+  services::panelStack().ShowPanel(panel);
 }
 
 void UiGamaManager::ClosePanel(ov::GameObject* panel) {
-  if (ov::alive(PanelsManager::instance)) PanelsManager::instance->ClosePanel(panel);
+  services::panelStack().ClosePanel(panel);
 }
 
 void UiGamaManager::openDownloadPanel(const std::string& titleTerm) {

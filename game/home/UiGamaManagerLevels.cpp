@@ -15,9 +15,8 @@
 #include "game/level/Seams.h"
 #include "game/meta/BoosterStock.h"
 #include "game/shell/AssetBundleManager.h"
-#include "game/shell/GameEvents.h"
 #include "game/shell/SceneRoles.h"
-#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -33,7 +32,6 @@ void setUsable(const ov::Ref<ov::GameObject>& go, bool usable) {
     if (auto* b = g->getComponent<ov::Button>()) b->interactable = usable;
 }
 
-Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 
 // The three boosters of the panel in one row of fields each.
 struct BoosterRow {
@@ -178,11 +176,11 @@ bool UiGamaManager::playLevel(int shop, int level) {
   if (!view || !view->present()) {
     // Staying on the home screen without a word would look like a tap that was lost.
     ov::Debug::logError(ov::cat("Shop ", shop, " has no home-screen view, so its level ", level, " cannot start"));
-    if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(kShopCannotStartToast);
+    services::events().playToast(kShopCannotStartToast);
     return false;
   }
   view->writeCurrentLevel(level);
-  if (Offers* o = liveOffers()) o->ShowSceneLoadingPanel();
+  services::sharedPanels().ShowSceneLoadingPanel();
   ov::engine().loadScene(kLoaderScene);
   return true;
 }

@@ -13,7 +13,6 @@
 #include "game/customers/CoinsCollect.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
-#include "game/shell/GameEvents.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Services.h"
 

@@ -18,7 +18,6 @@
 #include "game/meta/BoosterStock.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/FingerTouch.h"
-#include "game/shell/GameEvents.h"
 #include "game/shell/Services.h"
 
 namespace orchava {

@@ -10,8 +10,7 @@
 #include "game/persistence/NullLoadRoles.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -26,13 +25,13 @@ namespace {
 class LiveLoadServices final : public VegLoadServices {
  public:
   void updateCoinsDiamonds() override {
-    if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+    services::sharedPanels().UpdateCoinsDiamonds();
   }
   void closeSceneLoadingPanel() override {
-    if (ov::alive(Offers::instance)) Offers::instance->CloseSceneLoadingPanel();
+    services::sharedPanels().CloseSceneLoadingPanel();
   }
   void playToast(const std::string& msg) override {
-    if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+    services::events().playToast(msg);
   }
   void returnHome() override {
     if (ov::Engine::current() && ov::engine().hasScene(kHomeScene)) ov::engine().loadScene(kHomeScene);

@@ -10,9 +10,7 @@
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
 #include "game/persistence/Wallet.h"
-#include "game/shell/GameController.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -26,11 +24,10 @@ namespace {
 
 // A level's time and target in the run's tuning asset, or the built-in values when no controller
 // is there.
-template <class Data, std::shared_ptr<Data> GameController::*Holder, LevelArray Data::*Time, LevelArray Data::*Target>
+template <class Data, const Data& (services::GameTuningService::*Asset)() const, LevelArray Data::*Time,
+          LevelArray Data::*Target>
 std::pair<int, int> tuned(std::size_t level) {
-  static const Data kBuiltIn;
-  GameController* gc = ov::alive(GameController::instance) ? GameController::instance : nullptr;
-  const Data& d = gc && gc->*Holder ? *(gc->*Holder) : kBuiltIn;
+  const Data& d = (services::gameTuning().*Asset)();
   return {(d.*Time)[level], (d.*Target)[level]};
 }
 
@@ -42,22 +39,22 @@ const std::vector<LaterShopRow>& rows() {
       Step::LevelDetails, Step::TargetDisplay, Step::OrderDetails, Step::ItemDetails, Step::SetPrice,
       Step::MachineDetails, Step::ShopUpdateDetails},
      false, false, "Items", "Unlock", "ItemName", {},
-     &tuned<AnimalShopData, &GameController::animalShopData, &AnimalShopData::AnimalShopLevelTime, &AnimalShopData::AnimalShopLevelTarget>},
+     &tuned<AnimalShopData, &services::GameTuningService::animalTuning, &AnimalShopData::AnimalShopLevelTime, &AnimalShopData::AnimalShopLevelTarget>},
     {kFruitScene, "FruitShopDBMS", "FruitShop", "Trees", "TreeName",
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::UnlockItems, Step::LevelDetails,
       Step::TargetDisplay, Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
      false, false, "ShopUpdate", "Status", "Name", {},
-     &tuned<FruitShopData, &GameController::fruitShopData, &FruitShopData::FruitShopLevelTime, &FruitShopData::FruitShopLevelTarget>},
+     &tuned<FruitShopData, &services::GameTuningService::fruitTuning, &FruitShopData::FruitShopLevelTime, &FruitShopData::FruitShopLevelTarget>},
     {kFlowerScene, "FlowerShopDBMS", "FlowerShop", "Flowers", "FlowerName",
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::LevelDetails, Step::TargetDisplay,
       Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
      true, true, "ShopUpdate", "Status", "Name", {"FlowerVaseBokeh", "FlowerVaseBokehPlace"},
-     &tuned<FlowerShopData, &GameController::flowerShopData, &FlowerShopData::FlowerShopLevelTime, &FlowerShopData::FlowerShopLevelTarget>},
+     &tuned<FlowerShopData, &services::GameTuningService::flowerTuning, &FlowerShopData::FlowerShopLevelTime, &FlowerShopData::FlowerShopLevelTarget>},
     {kGrainScene, "GrainShopDBMS", "GrainShop", "Grains", "GrainName",
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::LevelDetails, Step::TargetDisplay,
       Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
      false, true, "ShopUpdate", "Status", "Name", {},
-     &tuned<GrainShopData, &GameController::grainShopData, &GrainShopData::GrainShopLevelTime, &GrainShopData::GrainShopLevelTarget>},
+     &tuned<GrainShopData, &services::GameTuningService::grainTuning, &GrainShopData::GrainShopLevelTime, &GrainShopData::GrainShopLevelTarget>},
   };
   return kRows;
 }
@@ -156,12 +153,12 @@ void LaterShopDBMS::loadFailed(const std::string& why) {
   // Left as it is, the overlay would cover a scene that never starts; the player goes home.
   ov::Debug::logError(ov::cat("The shop cannot be loaded (", row_->className, "): ", why));
   closeLoadingOverlay();
-  if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(kLoadFailedToast);
+  services::events().playToast(kLoadFailedToast);
   if (ov::Engine::current() && ov::engine().hasScene(kHomeScene)) ov::engine().loadScene(kHomeScene);
 }
 
 void LaterShopDBMS::closeLoadingOverlay() {
-  if (ov::alive(Offers::instance)) Offers::instance->CloseSceneLoadingPanel();
+  services::sharedPanels().CloseSceneLoadingPanel();
 }
 
 void LaterShopDBMS::ModifyDatabase(const std::string& shopName, const std::string& version) {

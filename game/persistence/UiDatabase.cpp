@@ -7,7 +7,7 @@
 #include "game/persistence/ShopFiles.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
-#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -22,7 +22,7 @@ class CoinBarTotals final : public HomeTotalsDisplay {
  public:
   void assaignCoinsAndGems() override { updateCoinsDiamonds(); }
   void updateCoinsDiamonds() override {
-    if (ov::alive(Offers::instance)) Offers::instance->UpdateCoinsDiamonds();
+    services::sharedPanels().UpdateCoinsDiamonds();
   }
 };
 

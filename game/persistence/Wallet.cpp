@@ -7,7 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/SqlText.h"
-#include "game/shell/GameController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -43,11 +43,8 @@ std::optional<int> Wallet::apply(Currency c, Move m, int n) {
 }
 
 int Wallet::firstRunAmount(Currency c) {
-  static const DataHolder builtIn;
-  const DataHolder* tuning = &builtIn;
-  if (ov::alive(GameController::instance) && GameController::instance->dataHolder)
-    tuning = GameController::instance->dataHolder.get();
-  return c == Currency::Coins ? tuning->FirstTimeFreeCoins : tuning->FirstTimeFreeGems;
+  const DataHolder& tuning = services::gameTuning().tuning();
+  return c == Currency::Coins ? tuning.FirstTimeFreeCoins : tuning.FirstTimeFreeGems;
 }
 
 }  // namespace orchava

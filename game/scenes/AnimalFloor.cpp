@@ -31,7 +31,7 @@
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/GameEvents.h"
+#include "game/shell/Services.h"
 #include "game/stations/animal/AnimalCooking.h"
 #include "game/stations/animal/AnimalDairy.h"
 #include "game/stations/animal/AnimalItemDrag.h"
@@ -232,7 +232,7 @@ class AnimalStationHost final : public StationHost {
   // Animal pictures take their states from the picture lookup, not from here.
   int itemStatus(const std::string&) override { return 0; }
   void playToast(const std::string& msg) override {
-    if (alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+    services::events().playToast(msg);
   }
   // The Animal stations have no helps that stay up on leaving the farm.
   void hideStationHelps() override {}

@@ -25,7 +25,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/GameEvents.h"
+#include "game/shell/Services.h"
 #include "game/stations/flower/BoquetMaking.h"
 #include "game/stations/flower/FlowerBokeh.h"
 #include "game/scenes/FlowerFloor.h"
@@ -185,7 +185,7 @@ class FlowerStationHost final : public StationHost {
   // Flower pictures take their states from the picture lookup, not from here.
   int itemStatus(const std::string&) override { return 0; }
   void playToast(const std::string& msg) override {
-    if (alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+    services::events().playToast(msg);
   }
   void hideStationHelps() override {}
 

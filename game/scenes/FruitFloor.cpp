@@ -29,7 +29,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/GameEvents.h"
+#include "game/shell/Services.h"
 #include "game/stations/fruit/BBQStick.h"
 #include "game/stations/fruit/CakeOven.h"
 #include "game/stations/fruit/FruitCutter.h"
@@ -265,7 +265,7 @@ class FruitStationHost final : public StationHost {
   // Fruit pictures take their states from the picture lookup, not from here.
   int itemStatus(const std::string&) override { return 0; }
   void playToast(const std::string& msg) override {
-    if (alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+    services::events().playToast(msg);
   }
   void hideStationHelps() override {}
 

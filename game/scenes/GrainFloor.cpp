@@ -24,7 +24,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
-#include "game/shell/GameEvents.h"
+#include "game/shell/Services.h"
 #include "game/stations/grain/BreadLine.h"
 #include "game/stations/grain/GrainMachines.h"
 #include "game/stations/grain/GrainPrices.h"
@@ -121,7 +121,7 @@ class GrainStationHost final : public StationHost {
     return 0;
   }
   void playToast(const std::string& msg) override {
-    if (alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+    services::events().playToast(msg);
   }
   // The Grain stations have no helps that stay up on leaving the farm.
   void hideStationHelps() override {}

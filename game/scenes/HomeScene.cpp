@@ -24,10 +24,8 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/AssetBundleManager.h"
-#include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
-#include "game/shell/PanelsManager.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 #include "game/shell/StartOverNotice.h"
 
 namespace orchava::scenes {
@@ -412,7 +410,7 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
 
   Button* upgrade = kit::button("UpgradeButton", card, "Upgrade", {380, 120}, {-250, -310}, kUpgrade,
                                 clicking([] {
-                                  if (alive(Offers::instance)) Offers::instance->ShowKitchenUpgradePanel();
+                                  services::sharedPanels().ShowKitchenUpgradePanel();
                                 }));
   addPulse(upgrade->gameObject());
   m->currentLevelTargetPanel_upgradeButton = upgrade->gameObject();

@@ -34,11 +34,10 @@
 #include "game/scenes/UiKit.h"
 #include "game/ads/Advertising.h"
 #include "game/shell/AssetBundleManager.h"
-#include "game/shell/GameEvents.h"
 #include "game/shell/SceneRoles.h"
-#include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/PanelsManager.h"
+#include "game/shell/Services.h"
 #include "game/shell/Sounds.h"
 
 namespace orchava::scenes {
@@ -56,8 +55,7 @@ class GivesWayToCoinBar : public Component {
   void lateUpdate() override {
     CanvasGroup* g = group.get();
     if (!g) return;
-    const Offers* o = alive(Offers::instance) ? Offers::instance : nullptr;
-    const GameObject* bar = o ? o->CoinsAndDaimondsPanel.get() : nullptr;
+    const GameObject* bar = services::sharedPanels().sharedPanel(services::SharedPanel::CoinsAndGemsBar);
     const bool away = bar && bar->activeInHierarchy();
     g->alpha = away ? 0.f : 1.f;
     g->blocksRaycasts = !away;
@@ -390,8 +388,8 @@ OffersGameOver* ensureSharedPanels() {
 
 // The pause panel's restart and home buttons, beside its resume button.
 void addPauseButtons() {
-  Offers* offers = alive(Offers::instance) ? Offers::instance : nullptr;
-  GameObject* inner = offers && offers->pausePanel ? offers->pausePanel->find("Card/Inner") : nullptr;
+  GameObject* pause = services::sharedPanels().sharedPanel(services::SharedPanel::PausePanel);
+  GameObject* inner = pause ? pause->find("Card/Inner") : nullptr;
   if (!inner || inner->find("RestartButton")) return;
   kit::button("HomeButton", inner, "Home", {200, 90}, {-260, 200}, pal::close, onPanels(&OffersGameOver::PausePanelHomeButtonClick));
   kit::button("RestartButton", inner, "Restart", {200, 90}, {260, 200}, kUpgrade,

@@ -8,8 +8,7 @@
 #include "game/shell/KeepAlive.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
-#include "game/shell/PanelsManager.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 
 namespace orchava::scenes {
 
@@ -35,15 +34,13 @@ using kit::Popup;
 using kit::setCloseButton;
 
 // Calls fn on the live shared panels service.
-std::function<void()> onOffers(void (Offers::*fn)()) {
-  return clicking([fn] {
-    if (alive(Offers::instance)) (Offers::instance->*fn)();
-  });
+std::function<void()> onOffers(void (services::SharedPanelsService::*fn)()) {
+  return clicking([fn] { (services::sharedPanels().*fn)(); });
 }
 
 
 GameObject* fundsPopup(GameObject* canvas, const std::string& name, const char* emoji, const std::string& title,
-                       const std::string& body, void (Offers::*close)()) {
+                       const std::string& body, void (services::SharedPanelsService::*close)()) {
   const Vec2 size{860, 560};
   Popup p = popup(name, canvas, size);
   kit::picture("Icon", p.card, emoji, 150, {0, 160});
@@ -117,10 +114,10 @@ void buildKitchenFrame(GameObject* canvas, Offers* offers) {
   kit::label("Title", p.card, "Kitchen Upgrades", 72, {900, 110}, {40, 370}, pal::title, true);
   kit::node("Content", p.card, {1380, 620}, {0, -10});
   setCloseButton(p.root, closeCross(p.card, size, [] {
-                   if (alive(Offers::instance)) Offers::instance->CloseKitchenUpgradePanel();
+                   services::sharedPanels().CloseKitchenUpgradePanel();
                  }));
   Button* next =
-      kit::button("NextButton", p.card, "Next", {360, 120}, {0, -370}, pal::ok, onOffers(&Offers::KitchenUpgradePanelNextButton));
+      kit::button("NextButton", p.card, "Next", {360, 120}, {0, -370}, pal::ok, onOffers(&services::SharedPanelsService::KitchenUpgradePanelNextButton));
   next->gameObject()->setActive(false);
   offers->KitchenUpgradePanel = p.root;
 
@@ -129,7 +126,7 @@ void buildKitchenFrame(GameObject* canvas, Offers* offers) {
   kit::label("Title", d.card, "Upgrade", 64, {800, 90}, {0, 230}, pal::title, true);
   kit::node("Content", d.card, {800, 380}, {0, -40});
   setCloseButton(d.root, closeCross(d.card, detailSize, [] {
-                   if (alive(Offers::instance)) Offers::instance->CloseUpgradingItemDetailsPanel();
+                   services::sharedPanels().CloseUpgradingItemDetailsPanel();
                  }));
   offers->UpgradingItemDetailsPanel = d.root;
 }
@@ -187,11 +184,12 @@ GameObject* buildSharedPanels(Offers* offers) {
   buildBar(root, offers);
   buildPausePanel(root, offers);
   buildKitchenFrame(root, offers);
+  using Panels = services::SharedPanelsService;
   offers->coinsErrorPopUp = fundsPopup(root, "CoinsErrorPopUp", kCoin, "Not Enough Coins",
                                        "Serve customers and clear levels to earn more coins.",
-                                       &Offers::CloseInsufficientCoinsErrorPanel);
+                                       &Panels::CloseInsufficientCoinsErrorPanel);
   offers->gemsErrorPopUp = fundsPopup(root, "GemsErrorPopUp", kGem, "Not Enough Gems",
-                                      "Clear new levels to earn more gems.", &Offers::CloseInsufficientGemsErrorPanel);
+                                      "Clear new levels to earn more gems.", &Panels::CloseInsufficientGemsErrorPanel);
   // Over the panels that start them (daily rewards, spin wheel), under the overlays.
   buildTrails(root, offers);
   buildOverlays(root, offers);

@@ -9,6 +9,7 @@
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/SelectedLanguage.h"
+#include "game/shell/Services.h"
 #include "game/shell/Sounds.h"
 #include "game/shell/Toasts.h"
 
@@ -82,7 +83,7 @@ GameObject* buildLanguagePanel() {
     Button* b = kit::button(lan, card, lan, {350, 110}, pos, pal::ok, [lan] {
       sound::buttonClick();
       Localization::setLanguage(lan);
-      if (alive(SelectedLanguage::instance)) SelectedLanguage::instance->applyAlanguage(lan);
+      services::language().applyAlanguage(lan);
     });
     GameObject* button = b->gameObject();
     Text* name = button->child(0)->getComponent<Text>();
@@ -95,7 +96,7 @@ GameObject* buildLanguagePanel() {
   Ref<GameObject> self(panel);
   Button* close = kit::button("CloseButton", card, "OK", {300, 100}, {0, -350}, pal::close, [self] {
     sound::buttonClick();
-    if (alive(PanelsManager::instance) && self) PanelsManager::instance->ClosePanel(self.get());
+    if (self) services::panelStack().ClosePanel(self.get());
   });
   close->gameObject()->child(0)->getComponent<Text>()->setTerm("OK");
   panel->addComponent<PanelCloseButton>()->panelCloseButton = close;

@@ -11,7 +11,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/FingerTouch.h"
-#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 #include "game/shell/SwipeDetector.h"
 
 namespace orchava::scenes {
@@ -118,10 +118,9 @@ ShopViews buildShopViews(LevelManagerCore* m) {
   GameObject* go = GameObject::create("FingerTouch", managerObject->root());
   go->addComponent<SwipeDetector>();
   v.touch = go->addComponent<FingerTouch>();
-  if (alive(Offers::instance)) {
-    v.touch->CoinsError = Offers::instance->coinsErrorPopUp;
-    v.touch->GemsError = Offers::instance->gemsErrorPopUp;
-  }
+  services::SharedPanelsService& shared = services::sharedPanels();
+  v.touch->CoinsError = shared.sharedPanel(services::SharedPanel::CoinsErrorPopUp);
+  v.touch->GemsError = shared.sharedPanel(services::SharedPanel::GemsErrorPopUp);
   if (ShopContext* ctx = ShopContext::of(m)) ctx->touch = v.touch;
   if (auto* grain = dynamic_cast<GrainShopGameManager*>(m)) {
     if (ShopContext* ctx = ShopContext::of(m)) v.touch->farmPopups = ctx->own<GrainFarmPopups>(grain);

@@ -10,11 +10,11 @@
 #include "game/farm/VegFarmManager.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/ShopContext.h"
+#include "game/shell/Services.h"
 #include "game/stations/veg/MachineController.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
-#include "game/shell/GameEvents.h"
 #include "game/customers/ShopItems.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/veg/FarmSpriteController.h"
@@ -52,7 +52,7 @@ int VegStationHost::itemStatus(const std::string& code) {
 }
 
 void VegStationHost::playToast(const std::string& msg) {
-  if (ov::alive(GameEvents::instance)) GameEvents::instance->playToast(msg);
+  services::events().playToast(msg);
 }
 
 void VegStationHost::hideStationHelps() {

@@ -6,7 +6,7 @@
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/ShopDatabase.h"
 #include "game/scenes/Scenes.h"
-#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava::scenes {
 
@@ -16,9 +16,8 @@ namespace {
 class SharedPanelsBusy final : public BusyCheck {
  public:
   bool isBusy() override {
-    const Offers* offers = ov::alive(Offers::instance) ? Offers::instance : nullptr;
-    return (offers && (offers->IsAnyAdPresentOnScreen() || offers->IsUserPlayingGamePlay())) ||
-           Offers::progressShown(offers);
+    const services::SharedPanelsService& shared = services::sharedPanels();
+    return shared.IsAnyAdPresentOnScreen() || shared.IsUserPlayingGamePlay() || shared.IsAnyRunningProgessOnScreen();
   }
 };
 

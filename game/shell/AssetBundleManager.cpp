@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/shell/SceneRoles.h"
+#include "game/shell/Services.h"
 #include "game/shell/Offers.h"
 #include "game/shell/Persistent.h"
 #include "game/shell/Toasts.h"
@@ -50,7 +51,6 @@ bool fileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 
 // The download panel's percentage and bar.
 void showProgress(float progress) {
@@ -238,7 +238,7 @@ void AssetBundleManager::disposeRequest() {
 
 ov::Routine AssetBundleManager::loadingRoutine(int shop) {
   const ShopPackage* p = package(shop);
-  Offers* offers = liveOffers();
+  Offers* offers = services::live<Offers>();
   if (offers) setShown(offers->ShopLoadingPanel.get(), true);
   if (downloadedShopBundleNum != shop && shopBundle) {
     shopBundle->close();
@@ -260,7 +260,7 @@ ov::Routine AssetBundleManager::loadingRoutine(int shop) {
       ov::Debug::logError(ov::cat("the package of shop ", shop, " cannot be opened: ", op->error()));
     }
   }
-  offers = liveOffers();
+  offers = services::live<Offers>();
   if (offers && ov::shown(offers->ShopLoadingPanel.get())) offers->ShopLoadingPanel->setActive(false);
   routeHomeScreen(shop);
   co_await ov::nextFrame();
@@ -275,7 +275,7 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
   const ShopPackage* p = package(shop);
   if (ov::Prefs::getInt(p->flagKey) != 0) co_return;
   if (shell::HomeDownloads* home = shell::homeDownloads()) home->openDownloadPanel(shopTitle(GetUserPlayingShop()));
-  if (Offers* o = liveOffers()) o->HideCoinsAndDaimondsPanel();
+  services::sharedPanels().HideCoinsAndDaimondsPanel();
 
   std::shared_ptr<ov::WebRequest> request = ov::WebRequest::get(downloadAddress(shop));
   www = request;
@@ -298,7 +298,7 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
     }
   }
   isDownloading = false;
-  if (Offers* o = liveOffers()) o->ShowCoinsAndDaimondsPanel();
+  services::sharedPanels().ShowCoinsAndDaimondsPanel();
   std::string refused;
   if (request->isError()) {
     showNetworkError();
@@ -330,15 +330,13 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
 }
 
 void AssetBundleManager::closeDownloadPopups() {
-  if (Offers* o = liveOffers()) {
-    o->CloseInsufficientCoinsErrorPanel();
-    o->CloseInsufficientGemsErrorPanel();
-  }
+  services::sharedPanels().CloseInsufficientCoinsErrorPanel();
+  services::sharedPanels().CloseInsufficientGemsErrorPanel();
   if (shell::HomeDownloads* home = shell::homeDownloads()) home->closeDownloadPopups();
 }
 
 void AssetBundleManager::stopDownload() {
-  if (Offers* o = liveOffers()) o->ShowCoinsAndDaimondsPanel();
+  services::sharedPanels().ShowCoinsAndDaimondsPanel();
   isDownloading = false;
   if (www && !www->isDone()) {
     www->dispose();
@@ -353,7 +351,7 @@ void AssetBundleManager::makeToast(const std::string& text, int /*length*/) {
 }
 
 bool AssetBundleManager::busy() const {
-  Offers* o = liveOffers();
+  Offers* o = services::live<Offers>();
   return !o || o->IsAnyAdPresentOnScreen() || o->IsUserPlayingGamePlay() || Offers::progressShown(o);
 }
 

@@ -4,14 +4,15 @@
 
 #include "engine/ui/Text.h"
 #include "game/shell/GameController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 void DataFetch::awake() { display = getComponent<ov::Text>(); }
 
 bool DataFetch::valueOf(int id, int& out) {
-  GameController* gc = GameController::instance;
-  if (!ov::alive(gc)) return false;
+  GameController* gc = services::live<GameController>();
+  if (!gc) return false;
   const DataHolder& d = *gc->dataHolder;
   switch (id) {
     case 0: out = d.AnimalShopUnlockCoins; return true;

@@ -8,7 +8,7 @@
 #include "game/level/ViewSwitch.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/persistence/DatabaseManagement.h"
-#include "game/shell/GameController.h"
+#include "game/shell/Services.h"
 #include "game/shell/SwipeDetector.h"
 #include "game/shell/Toasts.h"
 
@@ -41,9 +41,7 @@ void FingerTouch::awake() {
   int scene = ov::engine().activeSceneIndex();
   if (ov::Scene* building = ov::engine().targetScene()) scene = building->buildIndex();
   if (scene >= 1 && scene <= 5) shopID = Shops(scene - 1);
-  if (!dataHolder && ov::alive(GameController::instance)) dataHolder = GameController::instance->dataHolder;
-  static const DataHolder kBuiltIn;
-  bool swipeOn = (dataHolder ? *dataHolder : kBuiltIn).isSwipeFunctionalityEnabled;
+  bool swipeOn = (dataHolder ? *dataHolder : services::gameTuning().tuning()).isSwipeFunctionalityEnabled;
   if (auto* detector = getComponent<SwipeDetector>()) detector->setEnabled(swipeOn);
   listen(swipeOn);
 }

@@ -10,6 +10,7 @@
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/RemoteHandlers.h"
+#include "game/shell/Services.h"
 #include "game/shell/SocialSdk.h"
 
 namespace orchava {
@@ -79,7 +80,7 @@ void GameEvents::start() {
         if (self) self->onDependencies(task);
       });
   facebookInitialize();
-  if (ov::alive(GameController::instance)) GameController::instance->AssignRemoteConfigDelegates();
+  if (GameController* gc = services::live<GameController>()) gc->AssignRemoteConfigDelegates();
 }
 
 void GameEvents::onDependencies(const ov::ServiceTask<ov::DependencyStatus>& task) {
@@ -160,8 +161,8 @@ namespace {
 // The shared panels' busy tests: an advertisement on screen, an overlay shown, a level played.
 // Without the panels service nothing may act either.
 bool shellIsBusy() {
-  const Offers* o = Offers::instance;
-  if (!ov::alive(o)) return true;
+  const Offers* o = services::live<Offers>();
+  if (!o) return true;
   return o->IsAnyAdPresentOnScreen() || o->IsAnyRunningProgessOnScreen() || o->IsUserPlayingGamePlay();
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/RemoteHandlers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -17,7 +18,8 @@ void GetRemoteConfigValue::start() {
 void GetRemoteConfigValue::onDestroy() { subscription_.disconnect(); }
 
 void GetRemoteConfigValue::DisplayText() {
-  if (!ov::alive(GameEvents::instance) || !GameEvents::instance->isAnalyticsInitialized) return;
+  GameEvents* events = services::live<GameEvents>();
+  if (!events || !events->isAnalyticsInitialized) return;
   jsonString = ov::RemoteConfig::getValue(parameter);
   if (!isJson) {
     if (ov::Text* t = display.get()) t->text = jsonString;

@@ -13,22 +13,16 @@
 #include "engine/ui/Widgets.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/SceneRoles.h"
-#include "game/shell/PanelsManager.h"
+#include "game/shell/Services.h"
 #include "game/shell/Sounds.h"
 
 namespace orchava {
 
 namespace {
 
-PanelsManager* panels() { return ov::alive(PanelsManager::instance) ? PanelsManager::instance : nullptr; }
+void showPanel(ov::GameObject* panel) { services::panelStack().ShowPanel(panel); }
 
-void showPanel(ov::GameObject* panel) {
-  if (PanelsManager* p = panels()) p->ShowPanel(panel);
-}
-
-void closePanel(ov::GameObject* panel) {
-  if (PanelsManager* p = panels()) p->ClosePanel(panel);
-}
+void closePanel(ov::GameObject* panel) { services::panelStack().ClosePanel(panel); }
 
 
 void setText(ov::Text* t, const std::string& s) {

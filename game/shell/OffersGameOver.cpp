@@ -34,7 +34,6 @@ void setTermed(const ov::Ref<ov::Text>& t, const std::string& term) {
 
 std::string plusSeconds(int s) { return "+" + std::to_string(s) + "s"; }
 
-Offers* sharedPanels() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 
 // The shops' numbers: 1 Veg .. 5 Grain.
 constexpr int kFirstShop = 1;
@@ -52,7 +51,7 @@ shell::PlayingLevelEnd& OffersGameOver::level() {
 }
 
 void OffersGameOver::linkSharedPanels() {
-  Offers* o = sharedPanels();
+  Offers* o = services::live<Offers>();
   if (!o) return;
   o->gameOverPanel = gameOverPanel;
   o->levelContinuePanel = levelContinuePanel;
@@ -158,7 +157,7 @@ ov::Routine OffersGameOver::WaitUntillGameOverProcessingPanelComplete(ov::Ref<ov
   if (continuePanel && !level().levelTargetMet()) {
     showPanel(levelContinuePanel.get());
     setShown(continuePanel.get(), true);
-    if (Offers* o = sharedPanels()) o->ShowCoinsAndDaimondsPanel();
+    services::sharedPanels().ShowCoinsAndDaimondsPanel();
   } else {
     level().endAfterProcessing(static_cast<bool>(continuePanel));
   }
@@ -213,7 +212,7 @@ void OffersGameOver::GameOverDoubleCoinsButtonClick() { level().showDoubleCoinsV
 void OffersGameOver::ShowRewardedAd() { level().showRewardedVideo(); }
 
 void OffersGameOver::closePausePanel() {
-  if (Offers* o = sharedPanels()) closePanel(o->pausePanel.get());
+  closePanel(services::sharedPanels().sharedPanel(services::SharedPanel::PausePanel));
 }
 
 void OffersGameOver::PausePanelResumeButtonClick() {

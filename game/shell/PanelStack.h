@@ -7,17 +7,11 @@
 
 namespace orchava::levelend {
 
-inline void showPanel(ov::GameObject* panel) {
-  if (!ov::alive(panel)) return;
-  services::PanelStackService& stack = services::panelStack();
-  if (stack.keepsPanels()) stack.ShowPanel(panel);
-  else panel->setActive(true);
-}
+inline void showPanel(ov::GameObject* panel) { services::showThroughStack(panel); }
 
 inline void closePanel(ov::GameObject* panel) {
-  if (!ov::alive(panel)) return;
-  services::panelStack().ClosePanel(panel);
-  panel->setActive(false);  // also a panel shown without the stack
+  services::closeThroughStack(panel);
+  if (ov::alive(panel)) panel->setActive(false);  // also a panel shown beside the stack
 }
 
 

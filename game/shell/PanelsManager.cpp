@@ -9,6 +9,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -18,7 +19,6 @@ namespace {
 // number (index 0 unused). The Veg and Flower managers refuse while `isHelp` is raised.
 constexpr bool kBackKeyPauseNeedsNoTutorial[6] = {false, true, false, false, true, false};
 
-Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void PanelsManager::ClosePanelOnDeviceBackButtonPress(ov::GameObject* closingPan
   if (!button) return;
   // The level-end, continue and challenge panels close themselves through their own buttons.
   bool closesItself = false;
-  if (Offers* o = liveOffers())
+  if (Offers* o = services::live<Offers>())
     closesItself = closingPanel == o->gameOverPanel.get() || closingPanel == o->levelContinuePanel.get() ||
                    closingPanel == o->levelChallengePanel.get();
   if (!closesItself) ClosePanel(closingPanel);
@@ -82,10 +82,8 @@ void PanelsManager::ClosePanelOnDeviceBackButtonPress(ov::GameObject* closingPan
 }
 
 void PanelsManager::CheckCoinsAndDaimondsPanel(bool status) {
-  if (Offers* o = liveOffers()) {
-    if (status) o->ShowCoinsAndDaimondsPanel();
-    else o->HideCoinsAndDaimondsPanel();
-  }
+  if (status) services::sharedPanels().ShowCoinsAndDaimondsPanel();
+  else services::sharedPanels().HideCoinsAndDaimondsPanel();
 }
 
 bool PanelsManager::IsAnyRewardVideoAdLoading() const {
@@ -101,7 +99,7 @@ void PanelsManager::CheckGamePauseStatusOnBackButtonPress() {
   if (shop < 1 || shop > 5) return;
   std::optional<shell::LevelView> level = shell::levelOf(shop);
   if (!level) return;
-  Offers* o = liveOffers();
+  Offers* o = services::live<Offers>();
   bool pausePanelShown = o && ov::shown(o->pausePanel.get());
   bool running = level->isGameStarted && !level->isGameOver;
   if (!pausePanelShown) {
@@ -113,7 +111,7 @@ void PanelsManager::CheckGamePauseStatusOnBackButtonPress() {
 }
 
 bool PanelsManager::handleBackKey() {
-  if (IsAnyRewardVideoAdLoading() || Offers::progressShown(liveOffers())) return true;
+  if (IsAnyRewardVideoAdLoading() || Offers::progressShown(services::live<Offers>())) return true;
   if (ov::GameObject* top = topPanel()) {
     ClosePanelOnDeviceBackButtonPress(top);
     return true;

@@ -12,6 +12,7 @@
 #include "game/shell/GameController.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -176,8 +177,8 @@ void RemoteHandlers::AssignOffersRemoteConfigValues() {
   const Doc& d = parseKey(key);
   requireObject(d, key);
   ov::Debug::log(ov::cat("keys.Length == ", d.size()));
-  Offers* o = Offers::instance;
-  if (!ov::alive(o)) throw RemoteValueError("offers_remote_config: the shared panels service is not there");
+  Offers* o = services::live<Offers>();
+  if (!o) throw RemoteValueError("offers_remote_config: the shared panels service is not there");
   static const std::initializer_list<std::pair<const char*, int Offers::*>> members = {
       {"FreeVideoStatus", &Offers::freeVideoStatus},   {"DoubleCoinsStatus", &Offers::doubleCoinsStatus},
       {"DailyReward", &Offers::dailyReward},           {"Notifications", &Offers::notifications},

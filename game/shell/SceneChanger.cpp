@@ -11,12 +11,9 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
-
-namespace {
-Offers* liveOffers() { return ov::alive(Offers::instance) ? Offers::instance : nullptr; }
-}  // namespace
 
 std::string SceneChanger::percentText(float progress) {
   // nearbyint rounds halves to the even neighbour in the default rounding mode.
@@ -24,18 +21,18 @@ std::string SceneChanger::percentText(float progress) {
 }
 
 void SceneChanger::awake() {
-  if (Offers* o = liveOffers()) o->ResetSceneLoadingPanel();
+  if (Offers* o = services::live<Offers>()) o->ResetSceneLoadingPanel();
   startRoutine(ReloadLevel());
 }
 
 ov::Routine SceneChanger::ReloadLevel() {
   co_await ov::endOfFrame();
-  if (ov::alive(PanelsManager::instance)) {
+  if (PanelsManager* stack = services::live<PanelsManager>()) {
     // A copy: deactivating a panel may reach the stack again.
-    std::vector<ov::Ref<ov::GameObject>> open = PanelsManager::instance->allActivePanels;
+    std::vector<ov::Ref<ov::GameObject>> open = stack->allActivePanels;
     for (const ov::Ref<ov::GameObject>& panel : open)
       if (ov::GameObject* p = panel.get()) p->setActive(false);
-    if (ov::alive(PanelsManager::instance)) PanelsManager::instance->allActivePanels.clear();
+    if (PanelsManager* still = services::live<PanelsManager>()) still->allActivePanels.clear();
   }
   // Unused assets need no sweep: a picture is freed with its last reference, and the web
   // requests keep no cache.
@@ -53,10 +50,10 @@ ov::Routine SceneChanger::LoadScene(int index) {
   async = ov::engine().loadSceneAsync(sceneIndex);
   async->allowSceneActivation = false;
   progress = 0;
-  if (Offers* o = liveOffers())
+  if (Offers* o = services::live<Offers>())
     if (ov::Slider* s = o->SceneLoadingPanelSliderFiller.get()) s->setValue(0);
   while (progress <= 1) {
-    if (Offers* o = liveOffers()) {
+    if (Offers* o = services::live<Offers>()) {
       if (ov::Slider* s = o->SceneLoadingPanelSliderFiller.get()) s->setValue(progress);
       if (ov::Text* t = o->SceneLoadingPanelSliderPercentageText.get()) t->text = percentText(progress);
     }

@@ -56,4 +56,18 @@ GameTuningService& gameTuning() { return liveOr<GameTuningService, GameControlle
 
 LanguageChoiceService& language() { return liveOr<LanguageChoiceService, SelectedLanguage>(NoLanguageChoice::one()); }
 
+void showThroughStack(ov::GameObject* panel) {
+  if (!ov::alive(panel)) return;
+  PanelStackService& stack = panelStack();
+  if (stack.keepsPanels()) stack.ShowPanel(panel);
+  else panel->setActive(true);
+}
+
+void closeThroughStack(ov::GameObject* panel) {
+  if (!ov::alive(panel)) return;
+  PanelStackService& stack = panelStack();
+  if (stack.keepsPanels()) stack.ClosePanel(panel);
+  else panel->setActive(false);
+}
+
 }  // namespace orchava::services

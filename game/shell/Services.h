@@ -148,6 +148,11 @@ GameEventsService& events();
 GameTuningService& gameTuning();
 LanguageChoiceService& language();
 
+// A panel opened and closed through the stack; where there is none (a shop scene loaded on its
+// own) it is only shown or hidden.
+void showThroughStack(ov::GameObject* panel);
+void closeThroughStack(ov::GameObject* panel);
+
 // The live component itself, null when absent: for a service's own code and the builders that
 // fill its fields, which need the object rather than its calls.
 template <class T>

@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/shell/Offers.h"
 #include "game/shell/Persistent.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -134,8 +135,9 @@ void GameSoundController::playFlowerCutSound() { oneShot(sewingAus.get(), flower
 void GameSoundController::playDustbinSound() { play(dustbinAus.get(), dustbinClip); }
 
 ov::AudioSource* GameSoundController::gameOverSource(ov::Ref<ov::AudioSource>& slot) {
-  if (!slot && ov::alive(Offers::instance))
-    if (ov::GameObject* panel = Offers::instance->gameOverPanel.get()) slot = panel->getComponent<ov::AudioSource>();
+  if (!slot)
+    if (Offers* offers = services::live<Offers>())
+      if (ov::GameObject* panel = offers->gameOverPanel.get()) slot = panel->getComponent<ov::AudioSource>();
   return slot.get();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UI.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -79,7 +80,8 @@ void NativeToast::update() {
 
 void GameEvents::playToast(const std::string& msg) {
   ov::Debug::log("playToast...");
-  toastObj = ov::alive(Offers::instance) ? Offers::instance->toastMessage.get() : nullptr;
+  Offers* offers = services::live<Offers>();
+  toastObj = offers ? offers->toastMessage.get() : nullptr;
   ov::GameObject* toast = toastObj.get();
   if (!toast) return;
   auto* animator = toast->getComponent<ov::Animator>();

@@ -24,12 +24,9 @@
 #include "game/persistence/LevelEndUnit.h"
 #include "game/persistence/SqlText.h"
 #include "game/persistence/Wallet.h"
-#include "game/shell/GameEvents.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/NullRoles.h"
-#include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
-#include "game/shell/Sounds.h"
 #include "game/shell/Services.h"
 
 namespace orchava {

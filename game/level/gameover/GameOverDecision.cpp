@@ -17,10 +17,7 @@
 #include "game/level/end/LevelEndScreen.h"
 #include "game/shell/PanelStack.h"
 #include "game/shell/FingerTouch.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
-#include "game/shell/Sounds.h"
 #include "game/shell/Services.h"
 
 namespace orchava {

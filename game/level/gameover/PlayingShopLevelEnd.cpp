@@ -11,9 +11,7 @@
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/FingerTouch.h"
-#include "game/shell/GameEvents.h"
 #include "game/shell/InApp_NoAds.h"
-#include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/Services.h"
 
@@ -85,8 +83,8 @@ void PlayingShopLevelEnd::continueWithGems() {
   if (FingerTouch* touch = ShopContext::touchOf(d))
     if (ov::Text* t = touch->FarmGemsText.get()) t->text = std::to_string(Wallet::total(Currency::Gems));
   services::events().LogAnalyticsFunnelEvents(
-        "spend_virtual_currency", {"Gems", std::to_string(price), "level_continue", "extra_customers", "0",
-                                   InApp_NoAds::shopName(d->shopNumber()), std::to_string(screen->currentPlayingLevel())});
+      "spend_virtual_currency", {"Gems", std::to_string(price), "level_continue", "extra_customers", "0",
+                                 InApp_NoAds::shopName(d->shopNumber()), std::to_string(screen->currentPlayingLevel())});
 }
 
 bool PlayingShopLevelEnd::continueLevel(const std::string& source) {

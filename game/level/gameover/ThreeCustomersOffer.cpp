@@ -11,8 +11,6 @@
 #include "game/shell/PanelStack.h"
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/Wallet.h"
-#include "game/shell/GameEvents.h"
-#include "game/shell/Offers.h"
 #include "game/shell/Services.h"
 
 namespace orchava {

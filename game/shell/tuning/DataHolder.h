@@ -1,7 +1,7 @@
 #pragma once
 // The game's tuning values. Every launch starts from the built-in values below; the remote
 // configuration handlers overwrite fields in memory for the current run only (arrays element
-// by element, never resized). Readers reach the one asset through GameController::instance and
+// by element, never resized). Readers reach the one asset through services::gameTuning() and
 // read a field when they need it.
 #include <array>
 #include <string>

@@ -4,19 +4,18 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/StationTimers.h"
 #include "game/stations/animal/AnimalItemDrag.h"
 #include "game/stations/animal/AnimalLookups.h"
 #include "game/stations/animal/AnimalSides.h"
 #include "game/stations/animal/ProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 // A pan's countdowns run at 1.5 units a second: 15 units are 10 s.
 constexpr float kPanRate = 1.5f;
@@ -109,14 +108,14 @@ void SewingMachine::startAndStopSewingMachine() {
 
 ov::Routine SewingMachine::startedSewingMachine(float targetTime) {
   markHintShown("ShirtMakeHelp");
-  if (GameSoundController* s = sounds()) s->playSewingSound(0);
+  services::sounds().playSewingSound(0);
   const float holderRest = needelHolder ? needelHolder->localPosition.y : 0;
   const float needleRest = needel ? needel->localPosition.y : 0;
   holderShake_ = bob(needelHolder.get(), 0.1f, 0.3f);
   needleShake_ = bob(needel.get(), 0.05f, 0.3f);
   startAndStopSewingMachine();
   for (Countdown c(targetTime); !c.over(); c.tick(2)) co_await ov::nextFrame();
-  if (GameSoundController* s = sounds()) s->playSewingSound(1);
+  services::sounds().playSewingSound(1);
   isRunning = false;
   startAndStopSewingMachine();
   readyCloth(currentCloth.get());
@@ -160,7 +159,7 @@ void FishCutter::ProcessOrder(ov::GameObject* givenProduct) {
   currentCuttingFish = totalCuttingFishes[std::size_t(i)];
   if (AnimalItemDrag* d = itemOn(currentCuttingFish)) d->productPlaceId = i;
   acceptProduct(givenProduct);
-  if (GameSoundController* s = sounds()) s->playFishCuttingSound();
+  services::sounds().playFishCuttingSound();
   isRunning = true;
   startCuttingMachine();
 }
@@ -252,7 +251,7 @@ void AnimalShopPan::getItem(const std::string& id) {
 }
 
 void AnimalShopPan::playFry(int state) {
-  if (GameSoundController* s = sounds()) s->playPanFrySound(source.get(), state);
+  services::sounds().playPanFrySound(source.get(), state);
 }
 
 void AnimalShopPan::setFood(const std::string& key) {
@@ -334,7 +333,7 @@ void AnimalShopPan::resetPan() {
 void AnimalItemDrag::panTap() {
   resetIdleTapHint(this);
   if (isItemInProcess) return;
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   showTimer(PrepareOmletOrFishFryTimer, false);
   showTimer(OmletOrFishFryBurnTimer, false);
   const std::string code = itemCode();
@@ -416,7 +415,7 @@ void AnimalItemDrag::productReady(const std::string& id) {
   if (id != "Fish" && id != "Egg") return;
   setTakesTaps(true);
   if (ov::Image* img = spriteImage.get(); img && s) img->sprite = s->returnSprite(id == "Fish" ? "fFish" : "fOmlet");
-  if (GameSoundController* g = sounds()) g->playPanFrySound(owner ? owner->source.get() : nullptr, 1);
+  services::sounds().playPanFrySound(owner ? owner->source.get() : nullptr, 1);
   if (auto* a = owner ? owner->getComponent<ov::Animator>() : nullptr) a->setTrigger("Ready");
   countdown_ = startRoutine(stopPrepare(id, 1, AnimalShopPan::kCookUnits));
 }

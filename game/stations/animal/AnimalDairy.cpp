@@ -7,7 +7,6 @@
 #include "engine/motion/Invoke.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/StationTimers.h"
 #include "game/stations/animal/AnimalItemDrag.h"
@@ -15,12 +14,12 @@
 #include "game/stations/animal/AnimalMachines.h"
 #include "game/stations/animal/AnimalSides.h"
 #include "game/stations/animal/ProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 // The helps of the first levels: the milkshake bubble to main level 5, the ice-cream helps to 15.
 constexpr int kMilkShakeHelpLevels = 5, kIceCreamHelpLevels = 15;
@@ -122,7 +121,7 @@ bool MilkShakeMachine::checkFlavor(const std::string& id, ov::GameObject* givenP
 }
 
 void MilkShakeMachine::acceptFlavor(const std::string& id, ov::GameObject* /*bowl*/, ov::GameObject* glass) {
-  if (GameSoundController* s = sounds()) s->playAccpetSound();
+  services::sounds().playAccpetSound();
   std::string shake = milkShakeOf(id);
   ov::GameObject* innerObject = glass ? glass->child(0) : nullptr;
   if (shake.empty() || !innerObject) return;
@@ -135,7 +134,7 @@ void MilkShakeMachine::acceptFlavor(const std::string& id, ov::GameObject* /*bow
 
 ov::Routine MilkShakeMachine::StartMilkShakeMachine(ov::Ref<ov::GameObject> glass) {
   markHintShown("MilkShakeHelp");
-  if (GameSoundController* s = sounds()) s->playMilkShakeSound(0);
+  services::sounds().playMilkShakeSound(0);
   ov::GameObject* innerObject = glass ? glass->child(0) : nullptr;
   ov::Ref<AnimalItemDrag> inner = innerObject ? innerObject->getComponent<AnimalItemDrag>() : nullptr;
   ov::GameObject* fxObject = glass ? glass->child(1) : nullptr;
@@ -157,7 +156,7 @@ ov::Routine MilkShakeMachine::StartMilkShakeMachine(ov::Ref<ov::GameObject> glas
     if (c.over()) break;
     co_await ov::nextFrame();
   }
-  if (GameSoundController* s = sounds()) s->playMilkShakeSound(1);
+  services::sounds().playMilkShakeSound(1);
   // Several glasses may shake at once: the machine is idle when the last one is done.
   isMachineActive = --shaking_ > 0;
   if (AnimalItemDrag* i = inner.get()) i->setTakesTaps(true);
@@ -289,7 +288,7 @@ void IceMachine::ProcessOrder(ov::GameObject* givenProduct) {
 
 void IceMachine::acceptFlavor(ov::GameObject* /*bowl*/) {
   // The bowl stays as it is: it serves any number of ice creams.
-  if (GameSoundController* s = sounds()) s->playAccpetSound();
+  services::sounds().playAccpetSound();
 }
 
 void IceMachine::startIceCreamMachine() {
@@ -307,11 +306,11 @@ void IceMachine::startIceCreamMachine() {
 }
 
 ov::Routine IceMachine::machineRunning(float targetTime) {
-  if (GameSoundController* s = sounds()) s->playIceMachineSound(0);
+  services::sounds().playIceMachineSound(0);
   isRunning = true;
   // 10 units at 2 a second: 5 s of game time.
   for (Countdown c(targetTime); !c.over(); c.tick(2)) co_await ov::nextFrame();
-  if (GameSoundController* s = sounds()) s->playIceMachineSound(1);
+  services::sounds().playIceMachineSound(1);
   shake_.kill();
   gameObject()->localPosition.x = restX_;
   const std::string flavor = currentFlavor;

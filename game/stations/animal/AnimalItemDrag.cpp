@@ -7,17 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/animal/AnimalLookups.h"
 #include "game/stations/animal/AnimalSides.h"
 #include "game/stations/animal/ProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 bool isIceCream(const std::string& code) { return code == "VIce" || code == "CIce"; }
 
@@ -41,7 +40,7 @@ void AnimalItemDrag::singleClick() {
   }
   resetIdleTapHint(this);
   if (isItemInProcess) return;
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   serveItem();
 }
 
@@ -61,7 +60,7 @@ void AnimalItemDrag::DubleClick() {
   if (isItemInProcess || !m || !m->isGameStarted) return;
   ov::GameObject* bin = m->animalDustbin.get();
   if (!bin) return;
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   leaveFor(bin);
 }
 
@@ -107,7 +106,7 @@ void AnimalDustbin::onPointerExit(ov::PointerEvent& /*e*/) { closeDustbin(); }
 
 void AnimalDustbin::onDrop(ov::PointerEvent& e) {
   if (ov::GameObject* dropped = e.pointerDrag.get(); dropped && isOpen) {
-    if (GameSoundController* s = sounds()) s->playDustbinSound();
+    services::sounds().playDustbinSound();
     acceptProduct(dropped);
   }
   if (auto* img = getComponent<ov::Image>()) img->sprite = dustbinCloseSprite;

@@ -1,10 +1,10 @@
 #include "game/stations/animal/AnimalStation.h"
 
 #include "engine/motion/Invoke.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/animal/AnimalItemDrag.h"
 #include "game/stations/animal/ProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -67,7 +67,7 @@ void AnimalTapTarget::markHintShown(const std::string& hint) {
 }
 
 void AnimalTapTarget::tapSound() {
-  if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playTapSound();
+  services::sounds().playTapSound();
 }
 
 void openPlaces(std::vector<bool>& taken, int open) {

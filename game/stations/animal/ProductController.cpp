@@ -6,18 +6,17 @@
 #include "engine/ui/Text.h"
 #include "game/level/ServingFlight.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/Flight.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/animal/AnimalItemDrag.h"
 #include "game/stations/animal/AnimalLookups.h"
 #include "game/stations/animal/AnimalMachines.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 // The producer of each basket's item, in basket order.
 constexpr const char* kProducers[] = {"Cow", "Hen", "Sheep", "FishPond"};
@@ -178,7 +177,7 @@ void ProductController::createProduct(const std::string& code) {
     return;
   }
   if (!getFreePlaceStatus()) return;
-  if (GameSoundController* s = sounds()) s->playTablePlacingSouds();
+  services::sounds().playTablePlacingSouds();
   const auto index = std::size_t(currentFreeIndex);
   plateTaken[index] = true;
   ov::GameObject* plate = plates[index].get();
@@ -234,7 +233,7 @@ void ProductController::givenProductComplete(ov::GameObject* givenProduct, int p
     img->sprite = emptySprite;
   }
   givenProduct->tag = ServableItem::kUntagged;
-  if (GameSoundController* s = sounds()) s->playAccpetSound();
+  services::sounds().playAccpetSound();
 
   const ReleaseRow* row = releaseOf(code);
   if (!row) return;

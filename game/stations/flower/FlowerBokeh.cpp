@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 #include "game/level/flower/FlowerShopGameManager.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/flower/FlowerHelps.h"
 #include "game/stations/flower/FlowerLookups.h"
@@ -72,8 +72,7 @@ void BouquetPlace::onServed() {
 void BouquetPlace::onNoTaker() { openPopup(); }
 
 bool BouquetPlace::checkFlower(const std::string& code) {
-  if (GameSoundController* s = ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr)
-    s->playTapSound();
+  services::sounds().playTapSound();
   setFirstButton(flowerPopUp.get(), true);
   pickHelps();
   int i = flowerIndex(code);

@@ -7,13 +7,13 @@
 #include "engine/anim/Animator.h"
 #include "game/level/LevelScore.h"
 #include "game/level/flower/FlowerShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/flower/BoquetMaking.h"
 #include "game/stations/flower/FlowerLookups.h"
 #include "game/stations/flower/FlowerParts.h"
 #include "game/stations/flower/FlowerProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -32,7 +32,6 @@ constexpr FlowerServeRow kRows[] = {
     {"FlowerVaseBokeh", false, false, false, G::Always},
 };
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 FlowerProductController* hub(const ov::Component* from) { return flowerParts(from).hub.get(); }
 
@@ -72,7 +71,7 @@ void FlowerServable::singleClick() {
   beforeGuard();
   if (isItemInProcess) return;
   afterGuard();
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   if (row_->hidesSelectPopup)
     if (FlowerShopGameManager* m = manager(); m && m->selectPopup) m->selectPopup->setActive(false);
   if (tapInstead()) return;
@@ -207,7 +206,7 @@ void FlowerDustbin::onPointerExit(ov::PointerEvent& /*e*/) { setOpen(false); }
 
 void FlowerDustbin::onDrop(ov::PointerEvent& e) {
   if (isOpen) {
-    if (GameSoundController* s = sounds()) s->playDustbinSound();
+    services::sounds().playDustbinSound();
     acceptProduct(e.pointerDrag.get());
   }
   if (auto* img = getComponent<ov::Image>()) img->sprite = dustbinCloseSprite;

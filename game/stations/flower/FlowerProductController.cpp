@@ -1,25 +1,25 @@
 #include "game/stations/flower/FlowerProductController.h"
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/ServingFlight.h"
 #include "game/level/flower/FlowerShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/flower/FlowerBokeh.h"
 #include "game/stations/flower/FlowerItems.h"
 #include "game/stations/flower/FlowerLookups.h"
 #include "game/stations/flower/FlowerParts.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 void punchY(ov::GameObject* go, float amount, float duration) {
   if (!go) return;
@@ -88,7 +88,7 @@ void FlowerProductController::createProduct(const std::string& code) {
     if (auto* f = m->getComponent<ServingFlight>()) f->disableSelectPopup();
   if (getFreePlaceStatus() && returnProductStatus(code)) {
     h.enableHelpIcon(1, "Item Drag Help");
-    if (GameSoundController* s = sounds()) s->playBasketClickSound();
+    services::sounds().playBasketClickSound();
     auto i = std::size_t(currentFreeIndex);
     plateTaken[i] = true;
     ov::GameObject* plate = plates[i].get();
@@ -151,7 +151,7 @@ void FlowerProductController::createBokeh(const std::string& style) {
   if (!getFreeBokehPlace()) return;
   if (paper) h.enableHelpIcon(3, "Bokeh Flower Help");
   else h.enableHelpIcon(9, "Basket Bokeh Flower Help");
-  if (GameSoundController* s = sounds()) s->playBasketClickSound();
+  services::sounds().playBasketClickSound();
   auto i = std::size_t(currentBokehFree);
   noOfFreeBokehPlaces[i] = true;
   ov::GameObject* place = i < totalBokehs.size() ? totalBokehs[i].get() : nullptr;
@@ -165,7 +165,7 @@ void FlowerProductController::creatFlowerVaseBokeh(const std::string& style) {
   h.disabelIcon(16, "Disable FlowerVase Bokeh Tap Help");
   if (!getFreeFlowerVaseBokehPlace()) return;
   h.enableHelpIcon(16, "Flower Vase Flower Help");
-  if (GameSoundController* s = sounds()) s->playBasketClickSound();
+  services::sounds().playBasketClickSound();
   auto i = std::size_t(currentFlowerVaseBokehFree);
   noOfFreeFlowerVaseBokehPlaces[i] = true;
   ov::GameObject* place = i < totalFlowerVaseBokehs.size() ? totalFlowerVaseBokehs[i].get() : nullptr;
@@ -230,7 +230,7 @@ void FlowerProductController::givenProductComplete(ov::GameObject* item, std::st
   }
   item->tag = ServableItem::kUntagged;
   item->name = "UnNamed";
-  if (GameSoundController* s = sounds()) s->playAccpetSound();
+  services::sounds().playAccpetSound();
   if (code == "RFlower") flowerUnlock->showEnterFarmHelp();
   if (flowerIndex(code) >= 0)
     if (auto* d = item->getComponent<FlowerItemDrag>();

@@ -8,12 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/level/fruit/FruitShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/Countdown.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/fruit/FruitCutter.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -28,7 +28,6 @@ constexpr const char* kFruits[3] = {"Apple", "Mango", "Banana"};
 // Mango pieces go on a stick above this main level.
 constexpr int kMangoAbove = 13;
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 int entryOf(const char* const (&list)[3], const std::string& s) {
   auto it = std::find_if(std::begin(list), std::end(list), [&](const char* c) { return s == c; });
@@ -235,7 +234,7 @@ void BBQStick::rawStickAccept(BBQStick* from) {
 }
 
 void BBQStick::sound(int state) {
-  if (GameSoundController* s = sounds()) s->playBBqSound(source.get(), state);
+  services::sounds().playBBqSound(source.get(), state);
 }
 
 ov::Routine BBQStick::prepareBBQFruit() {

@@ -5,11 +5,11 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/level/fruit/FruitShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/Countdown.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kWindow = "checkMouseDoubleClick";
 constexpr const char* kRawCake = "RCake";
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 FruitSpriteController* picturesOf(const ov::Ref<FruitProductController>& hub) {
   return hub ? hub->fruitSprtCtrl.get() : nullptr;
@@ -102,7 +101,7 @@ void CakeOven::singleClick() {
   }
   resetIdleTapHint(this);
   if (isItemInProcess) return;
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   ov::Debug::log(ov::cat("Cake oven waiting: ", isMachineActive));
   if (isMachineActive || !getFreePlaceStatus() || !getFreePlateStatus()) return;
   if (fruitMainLevel(this) > kOpensAbove) {
@@ -131,7 +130,7 @@ bool CakeOven::fetch(const std::string& code, bool toDisplay) {
 }
 
 void CakeOven::prepareCake(const std::string& choice) {
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   setShown(cakeSelectPopup, false);
   const bool grapes = choice == "GCake" || choice == "GBCake";
   const bool berries = choice == "BCake" || choice == "GBCake";

@@ -4,15 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "game/level/fruit/FruitShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 FruitSpriteController* spritesOf(const ov::Ref<FruitProductController>& hub) {
   return hub ? hub->fruitSprtCtrl.get() : nullptr;
@@ -143,7 +142,7 @@ bool SaladBowl::tapInstead() {
 }
 
 void SaladBowl::cutFruits(const std::string& code) {
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   if (ov::GameObject* p = fruitSelectPopup.get()) p->setActive(false);
   if (code == "Grape") {
     FruitProductController* hub = fruitPrdCtrl.get();

@@ -9,11 +9,11 @@
 #include "engine/ui/Text.h"
 #include "game/level/ShopContext.h"
 #include "game/level/fruit/FruitShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -34,7 +34,6 @@ constexpr FruitServeRow kRows[] = {
     {"BBQStick", true, false, true, true, true},
 };
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 // The tags and names a dragged object opens the bin with.
 constexpr const char* kBinTags[] = {"Apple", "Mango", "Grape", "Banana", "Berrys", "RCake", "WBottle",
@@ -94,7 +93,7 @@ void FruitServable::singleClick() {
   resetIdleTapHint(this);
   if (isItemInProcess) return;
   if (row_->tapSound)
-    if (GameSoundController* s = sounds()) s->playTapSound();
+    services::sounds().playTapSound();
   if (row_->hidesSelectPopup)
     if (FruitShopGameManager* m = manager(); m && m->selectPopup) m->selectPopup->setActive(false);
   if (tapInstead()) return;
@@ -140,7 +139,7 @@ void FruitServable::DubleClick() {
   if (!bin) return;
   CancelMouseDoubleClickInvokeAndSetItemInProcessing();
   if (row_->dumpSound)
-    if (GameSoundController* s = sounds()) s->playTapSound();
+    services::sounds().playTapSound();
   if (row_->tapsOffOnDump) setTakesTaps(false);
   setImage();
   if (!fly(bin)) returnToPlace();
@@ -214,7 +213,7 @@ void FruitDustbin::onPointerExit(ov::PointerEvent& /*e*/) { closeDustbin(); }
 
 void FruitDustbin::onDrop(ov::PointerEvent& e) {
   if (isOpen) {
-    if (GameSoundController* s = sounds()) s->playDustbinSound();
+    services::sounds().playDustbinSound();
     acceptProduct(e.pointerDrag.get());
   }
   if (auto* img = getComponent<ov::Image>()) img->sprite = dustbinCloseSprite;

@@ -8,11 +8,11 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/level/fruit/FruitShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/Countdown.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -28,7 +28,6 @@ struct JuiceRow {
 constexpr JuiceRow kJuices[3] = {{"Grape", "GJuice", 8}, {"Mango", "MJuice", 0}, {"Berrys", "BJuice", 20}};
 constexpr const char* kWindow = "checkMouseDoubleClick";
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 template <class T>
 T* at(const std::vector<ov::Ref<T>>& v, int i) {
@@ -79,14 +78,14 @@ void FruitJuiceMachine::singleClick() {
   }
   resetIdleTapHint(this);
   if (isItemInProcess) return;
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   if (isMachineActive || !getFreeStatus()) return;
   if (FruitShopGameManager* m = fruitManager(this))
     if (auto* f = m->getComponent<ServingFlight>()) f->enableSelectPopup(fruitSelectPopup.get());
 }
 
 void FruitJuiceMachine::prepareJuice(const std::string& code) {
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   setShown(fruitSelectPopup, false);
   // A fruit the machine would refuse is not fetched.
   if (juiceFruitIndex(code) < 0 || !checkValid(code)) return;

@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/level/fruit/FruitShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/fruit/FruitCutter.h"
 #include "game/stations/fruit/FruitItems.h"
 #include "game/stations/fruit/FruitLookups.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 void punchY(ov::GameObject* go) {
   if (go) ov::Tween::punchScale(go, {0, 0.5f, 0}, 1.0f);
@@ -188,7 +188,7 @@ void FruitProductController::givenProductComplete(ov::GameObject* item, std::str
     s->clearSpriteImage();
     s->setTakesTaps(false);
   }
-  if (GameSoundController* s = sounds()) s->playAccpetSound();
+  services::sounds().playAccpetSound();
 
   const std::string name = item->name;
   for (const ReleaseRow& r : releaseRows()) {

@@ -2,19 +2,19 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Image.h"
 #include "game/level/grain/GrainShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/grain/GrainPrices.h"
 #include "game/stations/grain/GrainProductController.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/grain/GrainSides.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 GrainProductController* hub(const ov::Component* from) { return grainParts(from).hub.get(); }
 int priceOf(const ov::Component* from, const std::string& name) {
   GrainPriceController* prices = grainParts(from).prices.get();
@@ -59,7 +59,7 @@ void Bread::onEnable() {
 }
 
 void Bread::fillSound(int state) {
-  if (GameSoundController* s = sounds()) s->playBreadMakingSound(audioSource.get(), state);
+  services::sounds().playBreadMakingSound(audioSource.get(), state);
 }
 
 void Bread::fillVisuals() {
@@ -108,7 +108,7 @@ ov::Routine Bread::ready() {
 void Bread::singleClick() {
   resetIdleTapHint(this);
   if (isItemInProcess) return;
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   if (GrainShopGameManager* m = grainManager(this))
     if (ov::GameObject* popup = m->selectPopup.get()) popup->setActive(false);
   serveItem();
@@ -192,7 +192,7 @@ void BreadPlate::acceptProduct(ov::GameObject* givenProduct) {
   if (givenProduct->name == "RBread") {
     grainTutorial(this).enableHelpIcon(3, go->position(), "Now your bread is ready to serve Tap on it..!!",
                                    "Bread ready to Serve");
-    if (GameSoundController* s = sounds()) s->playAccpetSound();
+    services::sounds().playAccpetSound();
     plateContains[0] = true;
     int loafPrice = 0;
     if (auto* loaf = givenProduct->getComponent<Bread>()) loafPrice = loaf->itemPrice;
@@ -204,7 +204,7 @@ void BreadPlate::acceptProduct(ov::GameObject* givenProduct) {
     go->name = "Bread";
   } else {
     auto* bottle = givenProduct->getComponent<Sauce>();
-    if (GameSoundController* s = sounds()) s->playSauce(bottle ? bottle->getComponent<ov::AudioSource>() : nullptr);
+    services::sounds().playSauce(bottle ? bottle->getComponent<ov::AudioSource>() : nullptr);
     plateContains[1] = true;
     itemPrice += priceOf(this, "Sauce");
     play(magicParticles, true);

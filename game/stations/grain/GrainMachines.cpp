@@ -1,17 +1,18 @@
 #include "game/stations/grain/GrainMachines.h"
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Invoke.h"
 #include "engine/ui/Image.h"
 #include "game/level/grain/GrainShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/grain/BreadLine.h"
 #include "game/stations/grain/GrainPrices.h"
 #include "game/stations/grain/GrainProductController.h"
 #include "game/stations/Countdown.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/grain/GrainSides.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -36,7 +37,6 @@ const GrainMachineRow kBreadMaker{"BreadMaker", "Bread", "WSeeds", "RBread", "Un
 
 constexpr const char* kWindowClose = "checkMouseDoubleClick";
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 GrainProductController* hub(const ov::Component* from) { return grainParts(from).hub.get(); }
 ov::SpriteRef spriteOf(const ov::Component* from, const std::string& name) { return grainSprite(from, name); }
 
@@ -112,7 +112,7 @@ void GrainMachine::checkMouseDoubleClick() {
 void GrainMachine::singleClick() {
   resetIdleTapHint(this);
   if (row_.machineHint) grainTutorial(this).hideFirstUseHint(row_.machineHint);
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   if (GrainShopGameManager* m = grainManager(this))
     if (ov::GameObject* popup = m->selectPopup.get()) popup->setActive(false);
   if (isMachineActive) return;
@@ -134,7 +134,7 @@ void GrainMachine::ProcessOrder(ov::GameObject* givenProduct) {
     if (GrainProductController* h = hub(this)) h->giveBack(givenProduct);
     return;
   }
-  if (GameSoundController* s = sounds()) s->playBasketClickSound();
+  services::sounds().playBasketClickSound();
   const int slot = currentFreeIndex;
   slotTaken[std::size_t(slot)] = true;
   ov::GameObject* go = std::size_t(slot) < products.size() ? products[std::size_t(slot)].get() : nullptr;
@@ -229,7 +229,7 @@ SOil::SOil() : GrainProduct(kOilPress) {}
 GrainMachine* SOil::machine() const { return grainParts(this).oilMachine.get(); }
 
 void SOil::fillSound(int state) {
-  if (GameSoundController* s = sounds()) s->sunflowerOilSound(audioSource.get(), state);
+  services::sounds().sunflowerOilSound(audioSource.get(), state);
 }
 
 void SOil::fillVisuals() {
@@ -267,7 +267,7 @@ GrainCoffee::GrainCoffee() : GrainProduct(kCoffeeMaker) {}
 GrainMachine* GrainCoffee::machine() const { return grainParts(this).coffeeMachine.get(); }
 
 void GrainCoffee::fillSound(int state) {
-  if (GameSoundController* s = sounds()) s->coffeePourSound(audioSource.get(), state);
+  services::sounds().coffeePourSound(audioSource.get(), state);
 }
 
 void GrainCoffee::fillVisuals() {
@@ -314,7 +314,7 @@ GrainPopcorn::GrainPopcorn() : GrainProduct(kPopcornMaker) {}
 GrainMachine* GrainPopcorn::machine() const { return grainParts(this).popcornMachine.get(); }
 
 void GrainPopcorn::fillSound(int state) {
-  if (GameSoundController* s = sounds()) s->popcornPrepareSound(audioSource.get(), state);
+  services::sounds().popcornPrepareSound(audioSource.get(), state);
 }
 
 void GrainPopcorn::fillVisuals() {

@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "game/level/ServingFlight.h"
 #include "game/level/grain/GrainShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/Flight.h"
 #include "game/stations/grain/BreadLine.h"
 #include "game/stations/grain/GrainMachines.h"
@@ -12,12 +11,12 @@
 #include "game/stations/grain/GrainServable.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/grain/GrainSides.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 
 ov::SpriteRef spriteOf(const ov::Component* from, const std::string& name) { return grainSprite(from, name); }
 
@@ -95,7 +94,7 @@ void GrainProductController::createProduct(const std::string& code) {
   }
   if (!plates.empty() && plates.front())
     grainTutorial(this).enableHelpIcon(1, plates.front()->position(), "Tap on it to Serve..", "Item Drag Help");
-  if (GameSoundController* s = sounds()) s->playBasketClickSound();
+  services::sounds().playBasketClickSound();
 
   const int index = currentFreeIndex;
   plateTaken[std::size_t(index)] = true;
@@ -189,7 +188,7 @@ void GrainProductController::givenProductComplete(ov::GameObject* item, const st
   if (servable) servable->setTakesTaps(false);
   item->tag = "Untagged";
   item->name = "UnNamed";
-  if (GameSoundController* s = sounds()) s->playAccpetSound();
+  services::sounds().playAccpetSound();
 
   if (basket(name)) {
     if (servable && servable->productPlaceId >= 0 && std::size_t(servable->productPlaceId) < plateTaken.size())

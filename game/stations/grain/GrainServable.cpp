@@ -5,17 +5,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/grain/GrainShopGameManager.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/grain/GrainPrices.h"
 #include "game/stations/grain/GrainProductController.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/grain/GrainSides.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
-GameSoundController* sounds() { return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr; }
 }  // namespace
 
 void GrainServable::onPointerDown(ov::PointerEvent& /*e*/) { OnClick(); }
@@ -29,7 +28,7 @@ void GrainServable::singleClick() {
   resetIdleTapHint(this);
   beforeTap();
   if (isItemInProcess) return;
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   serveItem();
 }
 
@@ -60,7 +59,7 @@ void GrainServable::DubleClick() {
   ov::GameObject* bin = grainDustbinObject(this);
   if (!bin) return;
   if (policy().dumpSound)
-    if (GameSoundController* s = sounds()) s->playTapSound();
+    services::sounds().playTapSound();
   leaveFor(bin);
 }
 
@@ -98,7 +97,7 @@ void GrainDustbin::onPointerExit(ov::PointerEvent& /*e*/) { closeDustbin(); }
 
 void GrainDustbin::onDrop(ov::PointerEvent& e) {
   if (ov::GameObject* dropped = e.pointerDrag.get(); dropped && isOpen) {
-    if (GameSoundController* s = sounds()) s->playDustbinSound();
+    services::sounds().playDustbinSound();
     acceptProduct(dropped);
   }
   if (auto* img = getComponent<ov::Image>()) img->sprite = dustbinCloseSprite;

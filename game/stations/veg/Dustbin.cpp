@@ -10,7 +10,7 @@
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/veg/ProductPlacing.h"
@@ -66,7 +66,7 @@ void Dustbin::acceptProduct(ov::GameObject* place) {
   const VegParts& parts = vegParts(this);
   if (ProductPlacing* hub = parts.hub.get()) hub->givenProductToCustomer(place, s ? s->productPlaceId : 0, code);
 
-  if (ov::alive(GameSoundController::instance)) GameSoundController::instance->playDustbinSound();
+  services::sounds().playDustbinSound();
   closeDustbin();
   if (auto* a = getComponent<ov::Animator>()) a->play("CloseDustbin");
 

@@ -9,7 +9,7 @@
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/Flight.h"
 #include "game/stations/StationRoles.h"
@@ -120,7 +120,7 @@ void ItemDrag::DubleClick() {
     return;
   }
   CancelMouseDoubleClickInvokeAndSetItemInProcessing();
-  if (policy().dumpSound && ov::alive(GameSoundController::instance)) GameSoundController::instance->playTapSound();
+  if (policy().dumpSound) services::sounds().playTapSound();
   clearSpriteImage();
   if (policy().dumpOpensBin)
     if (auto* d = bin->getComponent<Dustbin>()) d->openDustbin();

@@ -8,20 +8,17 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
-#include "game/shell/Sounds.h"
 #include "game/stations/Flight.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/veg/ItemDrag.h"
 #include "game/stations/veg/MachineController.h"
 #include "game/stations/veg/ProductPlacing.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-GameSoundController* sounds() {
-  return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr;
-}
 
 // The machines that take corn; a plate sent to one of them is named "Freeze" on its way.
 bool takesCorn(const std::string& id) { return id == "CMachine" || id == "CPMachine"; }
@@ -32,17 +29,17 @@ struct MachineKind {
   const char* id;
   const char* crop;
   const char* slotsFull;
-  void (GameSoundController::*sound)(int state);
+  void (services::ShopSoundService::*sound)(int state);
   int MachineController::*preparingTime;
 };
 constexpr MachineKind kKinds[] = {
-    {"JMachine", "", "Juice slots are filled..!!", &GameSoundController::playMixerSound,
+    {"JMachine", "", "Juice slots are filled..!!", &services::ShopSoundService::playMixerSound,
      &MachineController::juiceMixerPreparingTime},
-    {"FMachine", "Potato", "Fries slots are filled..!!", &GameSoundController::playFMachineSound,
+    {"FMachine", "Potato", "Fries slots are filled..!!", &services::ShopSoundService::playFMachineSound,
      &MachineController::friesPreparingTime},
-    {"CMachine", "Corn", "Popcorns slots are filled..!!", &GameSoundController::playPMachineSound,
+    {"CMachine", "Corn", "Popcorns slots are filled..!!", &services::ShopSoundService::playPMachineSound,
      &MachineController::popCornPreparingTime},
-    {"CPMachine", "Corn", "Corn bowl slots are filled..!!", &GameSoundController::playcPMachineSound,
+    {"CPMachine", "Corn", "Corn bowl slots are filled..!!", &services::ShopSoundService::playcPMachineSound,
      &MachineController::cornBowlPreparingTime},
 };
 
@@ -91,7 +88,7 @@ void Machines::singleClick() {
     ov::Debug::log("already processing... Please wait...");
     return;
   }
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   if (Gamemanager* m = vegParts(this).manager.get(); m && m->selectPopup) m->selectPopup->setActive(false);
   processItem();
 }
@@ -135,7 +132,7 @@ void Machines::JMachineClick() {
 }
 
 void Machines::ProcessJuice(const std::string& juiceType) {
-  if (GameSoundController* s = sounds()) s->playTapSound();
+  services::sounds().playTapSound();
   std::string crop = cropOfJuice(juiceType);
   MachineController* mc = registry();
   if (!crop.empty() && mc) {
@@ -211,7 +208,7 @@ void Machines::calculateTime() {
   const MachineKind* kind = kindOf(gameObject()->tag);
   MachineController* mc = registry();
   if (!kind || !mc) return;
-  if (GameSoundController* s = sounds()) (s->*kind->sound)(0);
+  (services::sounds().*kind->sound)(0);
   targetSeconds = float(mc->*kind->preparingTime);
   if (UnlockTable* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) targetSeconds = 3;
 }
@@ -273,7 +270,7 @@ void Machines::startMachine(const std::string& id) {
   else if (machineId == "FMachine") FriesStart();
   else if (machineId == "CMachine") PopCornsStarts();
   else cornBowlStarts();
-  if (GameSoundController* s = sounds()) (s->*kind->sound)(1);
+  (services::sounds().*kind->sound)(1);
   isMachineActive = false;
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
@@ -12,7 +13,7 @@
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
-#include "game/shell/Sounds.h"
+#include "game/shell/Services.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/Flight.h"
 #include "game/stations/ServableItem.h"
@@ -59,9 +60,6 @@ ProductPlacing::ProductPlacing()
 
 namespace {
 
-GameSoundController* sounds() {
-  return ov::alive(GameSoundController::instance) ? GameSoundController::instance : nullptr;
-}
 
 // Its own active flag is on (a hidden parent may still hide it).
 bool switchedOn(const ov::Ref<ov::GameObject>& go) { return go && go->activeSelf(); }
@@ -113,7 +111,7 @@ void ProductPlacing::createProduct(const std::string& id) {
     // highlight does not; the other lessons take no basket taps.
     if (!ut->isLevel1HelpShowing || !switchedOn(ut->helpIcon) || switchedOn(ut->TomatoPlateHelp)) return;
   }
-  if (GameSoundController* s = sounds()) s->playBasketClickSound();
+  services::sounds().playBasketClickSound();
   Gamemanager* m = vegParts(this).manager.get();
   if (m && m->selectPopup) m->selectPopup->setActive(false);
 
