@@ -2,7 +2,7 @@
 // A scene singleton's static `instance`: set when its object is created (awake) and cleared
 // when it goes (onDestroy, and at destruction for an engine torn down without destroy calls).
 //
-//   class ProductPlacing : public BasketHub, public SceneInstance<ProductPlacing> {
+//   class CakeOven : public ov::Component, public SceneInstance<CakeOven> {
 //     void awake() override { claimInstance(this); }
 //     void onDestroy() override { releaseInstance(); }
 //   };
