@@ -1,12 +1,15 @@
 #pragma once
-// What the end-to-end tests share: the built program run headless over a folder, its dump read
-// back, objects of the dump found by path, and values read from the files it wrote.
+// What the end-to-end tests share: the built program run headless over a folder, a replay run to
+// a frame and its dump read back, objects of the dump found by path with their fields, the level
+// end and the way home as every shop shows them, and values read from the files the program wrote.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,8 +22,10 @@ namespace e2e {
 
 using nlohmann::json;
 
-inline int runProgram(const std::string& args) {
-  std::string cmd = std::string(ORCHAVA_PROGRAM) + " --headless " + args + " >/dev/null 2>&1";
+// The program's exit status; `env` is set before it ("NAME=value ..."), its error stream goes to
+// `log`, its output nowhere.
+inline int runProgram(const std::string& args, const std::string& env = "", const std::string& log = "/dev/null") {
+  std::string cmd = env + " " + std::string(ORCHAVA_PROGRAM) + " --headless " + args + " >/dev/null 2>" + log;
   int rc = std::system(cmd.c_str());
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
@@ -29,6 +34,29 @@ inline json readJson(const std::string& path) {
   std::ifstream in(path);
   return json::parse(in, nullptr, false);
 }
+
+// A file of recorded input kept beside these tests.
+inline std::string replayFile(const std::string& name) {
+  return std::string(ORCHAVA_SOURCE_DIR) + "/tests/e2e/" + name;
+}
+
+// A replay run over a folder to a frame; `options` go to every run (a seed it was recorded on).
+struct Replay {
+  std::string file;
+  std::string options = "";
+
+  // The program's arguments for a run to this frame.
+  std::string args(const std::string& dir, int frames) const {
+    return options + " --frames " + std::to_string(frames) + " --replay " + file + " --data-dir " + dir;
+  }
+  // The run's dump, or a discarded value where the run failed; `extra` are more arguments.
+  json runTo(const std::string& dir, int frames, const std::string& extra = "") const {
+    std::string dump = dir + "/at" + std::to_string(frames) + ".json";
+    int rc = runProgram(args(dir, frames) + " --dump " + dump + extra);
+    EXPECT_EQ(rc, 0) << "the run to frame " << frames;
+    return rc == 0 ? readJson(dump) : json(json::value_t::discarded);
+  }
+};
 
 // The first object of a dump at this path of names below a root ("GameOverCanvas/...").
 inline const json* at(const json& dump, const std::string& path) {
@@ -46,16 +74,118 @@ inline const json* at(const json& dump, const std::string& path) {
   return nullptr;
 }
 
-inline std::string plainText(const json& dump, const std::string& path) {
+// A field of the object at this path; `missing` where there is no such object or field.
+template <class T>
+T fieldAt(const json& dump, const std::string& path, const std::string& field, T missing) {
   const json* o = at(dump, path);
-  return o ? o->value("plainText", std::string("<no text>")) : "<missing " + path + ">";
+  return o && o->contains(field) ? (*o)[field].get<T>() : missing;
 }
 
-inline int intAt(const std::string& file, const std::string& sql) {
-  ov::sql::Database db(file, false, true);
+// A text field, where a missing object reads as its path, so that a check names what it missed.
+inline std::string fieldAt(const json& dump, const std::string& path, const std::string& field) {
+  if (!at(dump, path)) return "<missing " + path + ">";
+  return fieldAt<std::string>(dump, path, field, "<no " + field + ">");
+}
+
+inline std::string plainText(const json& dump, const std::string& path) { return fieldAt(dump, path, "plainText"); }
+
+// A text that shows a number; any other text fails the test.
+inline int numberAt(const json& dump, const std::string& path) {
+  std::string s = plainText(dump, path);
+  try {
+    return std::stoi(s);
+  } catch (...) {
+    ADD_FAILURE() << path << " is not a number: " << s;
+    return -1;
+  }
+}
+
+// The first column of a query's first row in a file, none where it has no row.
+inline std::optional<int> firstInt(const std::string& file, const std::string& sql, bool readOnly = true) {
+  ov::sql::Database db(file, false, readOnly);
   auto st = db.prepare(sql);
-  EXPECT_TRUE(st.step()) << sql;
+  if (!st.step()) return std::nullopt;
   return st.getInt(0);
+}
+
+// The same where the row must be there.
+inline int intAt(const std::string& file, const std::string& sql) {
+  std::optional<int> v = firstInt(file, sql);
+  EXPECT_TRUE(v) << sql;
+  return v.value_or(0);
+}
+
+inline int prefAt(const std::string& dir, const std::string& key) {
+  return intAt(dir + "/prefs.sqlite", "SELECT value FROM prefs WHERE key='" + key + "'");
+}
+
+// Sets one preference in the folder's store, made where the folder has none yet.
+inline void setPref(const std::string& dir, const std::string& key, int value) {
+  ov::sql::Database prefs(dir + "/prefs.sqlite");
+  prefs.exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+  prefs.exec("INSERT OR REPLACE INTO prefs VALUES ('" + key + "', 0, " + std::to_string(value) + ")");
+}
+
+// What a restart shows of the Veg shop's saved game: the main level, level 1's stars, the wallet
+// in the preference store and its copy in FarmingDB; -1 where a row is not there.
+struct SavedGame {
+  int mainLevel, stars, coins, gems, copyCoins, copyGems;
+  bool operator==(const SavedGame&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& o, const SavedGame& s) {
+  return o << "level " << s.mainLevel << ", stars " << s.stars << ", coins " << s.coins << " (copy " << s.copyCoins
+           << "), gems " << s.gems << " (copy " << s.copyGems << ")";
+}
+
+inline SavedGame savedGame(const std::string& dir) {
+  std::string farming = dir + "/FarmingDB", prefs = dir + "/prefs.sqlite";
+  auto read = [](const std::string& file, const std::string& sql) { return firstInt(file, sql, false).value_or(-1); };
+  return {read(farming, "SELECT Levels FROM MainTable"),
+          read(farming, "SELECT Stars FROM LevelTable WHERE LevelNo=1"),
+          read(prefs, "SELECT value FROM prefs WHERE key='TotalCoins'"),
+          read(prefs, "SELECT value FROM prefs WHERE key='TotalGems'"),
+          read(farming, "SELECT Coins FROM MainTable"),
+          read(farming, "SELECT Gems FROM MainTable")};
+}
+
+inline const std::string kLevelEndPanel = "GameOverCanvas/GameOverPanel/Card/Inner/";
+inline const std::string kWalletText = "CommonCanvas/CoinsAndDaimondsPanel/Coins/TotalCoinsText";
+
+// The level-end screen of a level won in this scene: its target reached, and the level's score
+// earned as coins. Returns the coins.
+inline int expectLevelWon(const json& d, const std::string& scene, int level, int target) {
+  EXPECT_EQ(d["scene"], scene);
+  EXPECT_EQ(plainText(d, kLevelEndPanel + "TimeOutInfo/Title"), "LEVEL COMPLETED!");
+  EXPECT_EQ(plainText(d, kLevelEndPanel + "LevelSuccess/LevelNo"), "Level  " + std::to_string(level));
+  int earned = numberAt(d, kLevelEndPanel + "LevelSuccess/EarnedCoins/EarnedCoinsText");
+  int score = numberAt(d, "ShopCanvas/ScorePanel/ScoreText");
+  EXPECT_EQ(numberAt(d, "ShopCanvas/ScorePanel/TargetText"), target);
+  EXPECT_GE(score, target);
+  EXPECT_EQ(earned, score);
+  return earned;
+}
+
+// What a won level leaves once the game is back home.
+struct Kept {
+  std::string shopFile;  // the shop's database
+  int level;             // the level won, whose stars are kept
+  int mainLevel;         // the main level it moved on to
+  int leastStars;        // its stars, up to three
+  int coins;             // the wallet
+  // The Veg shop's file keeps its main level in a table of its own.
+  std::string mainLevelQuery = "SELECT MainLevel FROM CurrentTable";
+};
+
+inline void expectBackHome(const json& d, const std::string& dir, const Kept& k) {
+  EXPECT_EQ(d["sceneIndex"], 0);
+  const std::string shop = dir + "/" + k.shopFile;
+  EXPECT_EQ(intAt(shop, k.mainLevelQuery), k.mainLevel) << "the main level moved on";
+  int stars = intAt(shop, "SELECT Stars FROM LevelTable WHERE LevelNo=" + std::to_string(k.level));
+  EXPECT_GE(stars, k.leastStars);
+  EXPECT_LE(stars, 3);
+  EXPECT_EQ(prefAt(dir, "TotalCoins"), k.coins) << "the wallet keeps the level's coins";
+  EXPECT_EQ(plainText(d, kWalletText), std::to_string(k.coins));
 }
 
 // A test that runs the program over fresh folders, removed at its end.
@@ -68,6 +198,28 @@ class FreshFolders : public ::testing::Test {
   std::string freshDir() {
     dirs_.push_back(ovtest::makeTempDir("orchava-e2e"));
     return dirs_.back();
+  }
+  // A fresh folder whose one change is this preference set to 1 (a later shop unlocked); where
+  // `afterFirstStart`, the rest is as a first start of the program leaves it.
+  std::string freshDirWith(const std::string& pref, bool afterFirstStart = false) {
+    std::string dir = freshDir();
+    if (afterFirstStart) {
+      EXPECT_EQ(runProgram("--frames 5 --data-dir " + dir), 0);
+    }
+    setPref(dir, pref, 1);
+    return dir;
+  }
+  // Each checkpoint of a table (rows with a name and a frame count) run to its frame over a
+  // folder of `folder`, and its dump handed to `check`.
+  template <class Row, std::size_t N, class Check>
+  void atCheckpoints(const Replay& replay, const Row (&rows)[N], Check check,
+                     const std::function<std::string()>& folder = {}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(std::to_string(row.frames) + ": " + row.name);
+      json d = replay.runTo(folder ? folder() : freshDir(), row.frames);
+      ASSERT_FALSE(d.is_discarded());
+      check(row, d);
+    }
   }
 
  private:

@@ -22,16 +22,10 @@
 namespace {
 
 using namespace orchava;
-using e2e::at;
-using e2e::intAt;
-using e2e::json;
-using e2e::plainText;
-using e2e::readJson;
+using namespace e2e;
 
 // The replay plays out the same way on one seed.
-int runProgram(const std::string& args) { return e2e::runProgram("--seed 7 " + args); }
-
-const std::string kReplay = std::string(ORCHAVA_SOURCE_DIR) + "/tests/e2e/fruit-level-13.jsonl";
+const Replay kReplay{replayFile("fruit-level-13.jsonl"), "--seed 7"};
 const std::string kKitchen = "FruitShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/";
 constexpr int kCoinsBefore = 1200;
 
@@ -77,12 +71,9 @@ std::vector<std::vector<std::string>> wishes(const json& dump) {
   return out;
 }
 
-float fillOf(const json& dump, const std::string& path) {
-  const json* o = at(dump, path);
-  return o ? o->value("fillAmount", -1.0f) : -1.0f;
-}
+float fillOf(const json& dump, const std::string& path) { return fieldAt(dump, path, "fillAmount", -1.0f); }
 
-class FruitLevelThirteen : public e2e::FreshFolders {
+class FruitLevelThirteen : public FreshFolders {
  protected:
   void SetUp() override {
     prepared_ = freshDir();
@@ -94,13 +85,6 @@ class FruitLevelThirteen : public e2e::FreshFolders {
     std::filesystem::copy(prepared_, dir, std::filesystem::copy_options::recursive);
     return dir;
   }
-  json runTo(const std::string& dir, int frames, const std::string& extra = "") {
-    std::string dump = dir + "/at" + std::to_string(frames) + ".json";
-    EXPECT_EQ(runProgram("--frames " + std::to_string(frames) + " --replay " + kReplay + " --data-dir " + dir +
-                         " --dump " + dump + extra),
-              0);
-    return readJson(dump);
-  }
 
  private:
   std::string prepared_;
@@ -111,15 +95,13 @@ class FruitLevelThirteen : public e2e::FreshFolders {
 TEST_F(FruitLevelThirteen, TheGrillCooksTheGlassFillsAndTheCakeBakesAtOnce) {
   std::string shot;
   if (const char* dir = std::getenv("ORCHAVA_SCREENSHOT_DIR")) shot = " --screenshot " + std::string(dir) + "/fruit-13-floor.png";
-  json d = runTo(preparedCopy(), 800, shot);
+  json d = kReplay.runTo(preparedCopy(), 800, shot);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["scene"], "Fruit");
   EXPECT_EQ(plainText(d, "ShopCanvas/ScorePanel/TargetText"), "195");
 
   // The grill is called after the stick it took; the stick keeps the name, emptied.
-  const json* grill = at(d, kKitchen + "BBQStation/APBq/Stick");
-  ASSERT_NE(grill, nullptr);
-  EXPECT_EQ(grill->value("sprite", ""), "RawBq0") << "the raw apple stick on the grill";
+  EXPECT_EQ(fieldAt(d, kKitchen + "BBQStation/APBq/Stick", "sprite"), "RawBq0") << "the raw apple stick on the grill";
   float cooked = fillOf(d, kKitchen + "BBQStation/PrepareBBQFruitTimer/Fill");
   EXPECT_GT(cooked, 0.2f);
   EXPECT_LT(cooked, 1.0f);
@@ -141,8 +123,8 @@ TEST_F(FruitLevelThirteen, TheGrillCooksTheGlassFillsAndTheCakeBakesAtOnce) {
 TEST_F(FruitLevelThirteen, EachRecipeIsServedToTheCustomerWhoOrderedIt) {
   using Wishes = std::vector<std::vector<std::string>>;
   struct Checkpoint {
-    int frame;
-    const char* served;
+    int frames;
+    const char* name;  // what was served last
     Wishes expect;
   };
   const Checkpoint checkpoints[] = {
@@ -157,43 +139,28 @@ TEST_F(FruitLevelThirteen, EachRecipeIsServedToTheCustomerWhoOrderedIt) {
       {4940, "the mango bowl and the apple", {{"GCake"}, {"Untagged"}}},
       {5160, "the last grape cake", {{"Untagged"}}},
   };
-  for (const Checkpoint& c : checkpoints) {
-    SCOPED_TRACE(std::to_string(c.frame) + ": " + c.served);
-    json d = runTo(preparedCopy(), c.frame);
-    ASSERT_FALSE(d.is_discarded());
-    EXPECT_EQ(wishes(d), c.expect);
-  }
-  json d = runTo(preparedCopy(), 1000);
-  const json* plate = at(d, kKitchen + "BBQStation/PAPBq");
-  ASSERT_NE(plate, nullptr) << "the cooked stick on the first barbecue plate";
-  EXPECT_EQ(plate->value("tag", ""), "ABq");
+  atCheckpoints(
+      kReplay, checkpoints, [](const Checkpoint& c, const json& d) { EXPECT_EQ(wishes(d), c.expect); },
+      [&] { return preparedCopy(); });
+  json d = kReplay.runTo(preparedCopy(), 1000);
+  EXPECT_EQ(fieldAt(d, kKitchen + "BBQStation/PAPBq", "tag"), "ABq") << "the cooked stick on the first barbecue plate";
 }
 
 TEST_F(FruitLevelThirteen, LevelThirteenIsWonAndTheGameReturnsHomeWithItsResultStored) {
-  json d = runTo(preparedCopy(), 5950);
+  json d = kReplay.runTo(preparedCopy(), 5950);
   ASSERT_FALSE(d.is_discarded());
-  EXPECT_EQ(d["scene"], "Fruit");
-  const std::string panel = "GameOverCanvas/GameOverPanel/Card/Inner/";
-  EXPECT_EQ(plainText(d, panel + "TimeOutInfo/Title"), "LEVEL COMPLETED!");
-  EXPECT_EQ(plainText(d, panel + "LevelSuccess/LevelNo"), "Level  13");
+  int earned = expectLevelWon(d, "Fruit", 13, 195);
   EXPECT_EQ(plainText(d, "ShopCanvas/CustomersPanel/VisitingCustomer"), "0") << "all eleven customers served";
-  int earned = std::stoi(plainText(d, panel + "LevelSuccess/EarnedCoins/EarnedCoinsText"));
-  EXPECT_GE(earned, 195);
-  EXPECT_EQ(std::stoi(plainText(d, "ShopCanvas/ScorePanel/ScoreText")), earned);
 
   std::string home = preparedCopy();
-  d = runTo(home, 6500);
+  d = kReplay.runTo(home, 6500);
   ASSERT_FALSE(d.is_discarded());
-  EXPECT_EQ(d["sceneIndex"], 0);
-  const std::string fruit = home + "/FruitDB";
-  EXPECT_EQ(intAt(fruit, "SELECT MainLevel FROM CurrentTable"), 14) << "the main level moved on";
-  EXPECT_EQ(intAt(fruit, "SELECT CurrentLevel FROM CurrentTable"), 14);
-  EXPECT_EQ(intAt(fruit, "SELECT Stars FROM LevelTable WHERE LevelNo=13"), 3) << "every customer served, well above the target";
-  EXPECT_EQ(intAt(home + "/prefs.sqlite", "SELECT value FROM prefs WHERE key='TotalCoins'"), kCoinsBefore + earned)
-      << "the wallet keeps the level's coins";
-  EXPECT_EQ(plainText(d, "CommonCanvas/CoinsAndDaimondsPanel/Coins/TotalCoinsText"), std::to_string(kCoinsBefore + earned));
+  // Three stars: every customer served, well above the target.
+  expectBackHome(d, home,
+                 {.shopFile = "FruitDB", .level = 13, .mainLevel = 14, .leastStars = 3, .coins = kCoinsBefore + earned});
+  EXPECT_EQ(intAt(home + "/FruitDB", "SELECT CurrentLevel FROM CurrentTable"), 14);
   // Both first-use hints the level met were used.
-  EXPECT_EQ(intAt(home + "/prefs.sqlite", "SELECT value FROM prefs WHERE key='CakeMakeHelpShown'"), 1);
+  EXPECT_EQ(prefAt(home, "CakeMakeHelpShown"), 1);
 }
 
 }  // namespace

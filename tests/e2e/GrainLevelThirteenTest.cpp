@@ -44,6 +44,23 @@ class GrainLevelThirteen : public ::testing::Test {
     auto& list = m->activeCustomers;
     return std::size_t(i) < list.size() ? list[std::size_t(i)]->getComponent<CustomerCore>() : nullptr;
   }
+  // Level 13 with every row open (and the two test orders first where `testOrders`), played
+  // until its first two customers sit.
+  void startLevelThirteen(bool testOrders) {
+    {
+      auto db = openShopFile("GrainDB");
+      db->exec("UPDATE CurrentTable SET MainLevel = 13, CurrentLevel = 13");
+      grainfloortest::openEveryRow(*db);
+      if (testOrders) setOrders(*db);
+    }
+    app.load(kGrainScene);
+    app.frames(2);
+    m = app.component<GrainShopGameManager>("GameManager");
+    ASSERT_TRUE(m);
+    auto* strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<TargetPopUpStrip>();
+    ASSERT_TRUE(app.runUntil([&] { return strip->hasStartedLevel(); }, 1000));
+    ASSERT_TRUE(app.runUntil([&] { return seated(1) && seated(0)->isOnSeat && seated(1)->isOnSeat; }, 3000));
+  }
   // Serves by a tap and waits for the landing.
   void serve(const ov::GameObject* item) {
     EXPECT_TRUE(app.tap(item)) << item->name;
@@ -52,19 +69,7 @@ class GrainLevelThirteen : public ::testing::Test {
 };
 
 TEST_F(GrainLevelThirteen, MakesAndServesEveryGoodWithThePriceTablesBills) {
-  {
-    auto db = openShopFile("GrainDB");
-    db->exec("UPDATE CurrentTable SET MainLevel = 13, CurrentLevel = 13");
-    grainfloortest::openEveryRow(*db);
-    setOrders(*db);
-  }
-  app.load(kGrainScene);
-  app.frames(2);
-  m = app.component<GrainShopGameManager>("GameManager");
-  ASSERT_TRUE(m);
-  auto* strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<TargetPopUpStrip>();
-  ASSERT_TRUE(app.runUntil([&] { return strip->hasStartedLevel(); }, 1000));
-  ASSERT_TRUE(app.runUntil([&] { return seated(1) && seated(0)->isOnSeat && seated(1)->isOnSeat; }, 3000));
+  ASSERT_NO_FATAL_FAILURE(startLevelThirteen(true));
   CustomerCore* first = seated(0);
   CustomerCore* second = seated(1);
   std::vector<std::string> wished;
@@ -104,17 +109,7 @@ TEST_F(GrainLevelThirteen, MakesAndServesEveryGoodWithThePriceTablesBills) {
 // The floor as a player first sees it: baskets with counts, plates, every machine, and seated
 // customers with their wishes.
 TEST_F(GrainLevelThirteen, FloorDrawsHeadless) {
-  {
-    auto db = openShopFile("GrainDB");
-    db->exec("UPDATE CurrentTable SET MainLevel = 13, CurrentLevel = 13");
-    grainfloortest::openEveryRow(*db);
-  }
-  app.load(kGrainScene);
-  app.frames(2);
-  m = app.component<GrainShopGameManager>("GameManager");
-  auto* strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<TargetPopUpStrip>();
-  ASSERT_TRUE(app.runUntil([&] { return strip->hasStartedLevel(); }, 1000));
-  ASSERT_TRUE(app.runUntil([&] { return seated(1) && seated(0)->isOnSeat && seated(1)->isOnSeat; }, 3000));
+  ASSERT_NO_FATAL_FAILURE(startLevelThirteen(false));
   const GrainParts& parts = grainParts(m);
   auto* hub = parts.hub.get();
   ASSERT_TRUE(app.tap(hub->cSeedsBasket.get()));

@@ -11,22 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/Sqlite.h"
-#include "support/TestApp.h"
+#include "E2eSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace e2e;
 
-const std::string kReplay = std::string(ORCHAVA_SOURCE_DIR) + "/tests/e2e/veg-level-1.jsonl";
+const Replay kReplay{replayFile("veg-level-1.jsonl"), "--seed 7"};
 // The level-end screen is up by this frame, before the replay's tap on Home.
 constexpr int kLevelEndShown = 9250;
-
-int run(const std::string& env, const std::string& args, const std::string& log = "/dev/null") {
-  std::string cmd = env + " " + std::string(ORCHAVA_PROGRAM) + " --headless " + args + " >/dev/null 2>" + log;
-  int rc = std::system(cmd.c_str());
-  return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-}
 
 struct Commit {
   long number;
@@ -44,56 +38,21 @@ std::vector<Commit> commitsOf(const std::string& log) {
   return out;
 }
 
-int intAt(const std::string& file, const std::string& sql, int def = -1) {
-  ov::sql::Database db(file, false);
-  auto st = db.prepare(sql);
-  return st.step() ? st.getInt(0) : def;
-}
-
 bool intact(const std::string& file) {
   ov::sql::Database db(file, false);
   auto st = db.prepare("PRAGMA integrity_check");
   return st.step() && st.getText(0) == "ok";
 }
 
-// What a restart shows of the saved game.
-struct Saved {
-  int mainLevel, stars, coins, gems, copyCoins, copyGems;
-  bool operator==(const Saved&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& o, const Saved& s) {
-  return o << "level " << s.mainLevel << ", stars " << s.stars << ", coins " << s.coins << " (copy " << s.copyCoins
-           << "), gems " << s.gems << " (copy " << s.copyGems << ")";
-}
-
-Saved saved(const std::string& dir) {
-  std::string farming = dir + "/FarmingDB", prefs = dir + "/prefs.sqlite";
-  return {intAt(farming, "SELECT Levels FROM MainTable"),
-          intAt(farming, "SELECT Stars FROM LevelTable WHERE LevelNo=1"),
-          intAt(prefs, "SELECT value FROM prefs WHERE key='TotalCoins'"),
-          intAt(prefs, "SELECT value FROM prefs WHERE key='TotalGems'"),
-          intAt(farming, "SELECT Coins FROM MainTable"),
-          intAt(farming, "SELECT Gems FROM MainTable")};
-}
-
-class LevelEndKill : public ::testing::Test {
+class LevelEndKill : public FreshFolders {
  protected:
-  void TearDown() override {
-    std::error_code ec;
-    for (const std::string& d : dirs_) fs::remove_all(d, ec);
-  }
-  std::string freshDir() {
-    dirs_.push_back(ovtest::makeTempDir("orchava-kill"));
-    return dirs_.back();
-  }
   // The replay killed at commit k (0: not killed), then a start of the home screen.
-  Saved killAndRestart(long k, int* exitCode = nullptr) {
+  SavedGame killAndRestart(long k, int* exitCode = nullptr) {
     std::string dir = freshDir();
     std::string env = k > 0 ? "ORCHAVA_TEST_KILL_AT_COMMIT=" + std::to_string(k) : "";
-    int rc = run(env, "--seed 7 --frames " + std::to_string(kLevelEndShown) + " --replay " + kReplay + " --data-dir " + dir);
+    int rc = runProgram(kReplay.args(dir, kLevelEndShown), env);
     if (exitCode) *exitCode = rc;
-    EXPECT_EQ(run("", "--frames 30 --data-dir " + dir), 0) << "the restart after commit " << k;
+    EXPECT_EQ(runProgram("--frames 30 --data-dir " + dir), 0) << "the restart after commit " << k;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
       std::string name = e.path().filename().string();
       if (!e.is_regular_file() || name.find('-') != std::string::npos || name.find('.') != std::string::npos) {
@@ -101,21 +60,15 @@ class LevelEndKill : public ::testing::Test {
       }
       EXPECT_TRUE(intact(e.path().string())) << e.path() << " after a kill at commit " << k;
     }
-    return saved(dir);
+    return savedGame(dir);
   }
-
- private:
-  std::vector<std::string> dirs_;
 };
 
 TEST_F(LevelEndKill, EveryKillPointKeepsAllOfTheLevelEndOrNone) {
   // One run with the commits logged finds the level end's unit: the first shop-file commit that
   // the preference store's and then a backup follow (the quit's backups come later).
   std::string dir = freshDir(), log = dir + "/commits.log";
-  ASSERT_EQ(run("ORCHAVA_TEST_LOG_COMMITS=1", "--seed 7 --frames " + std::to_string(kLevelEndShown) + " --replay " +
-                                                  kReplay + " --data-dir " + dir,
-                log),
-            0);
+  ASSERT_EQ(runProgram(kReplay.args(dir, kLevelEndShown), "ORCHAVA_TEST_LOG_COMMITS=1", log), 0);
   std::vector<Commit> commits = commitsOf(log);
   long unit = 0;
   for (std::size_t i = 0; i + 2 < commits.size() && unit == 0; ++i)
@@ -124,9 +77,9 @@ TEST_F(LevelEndKill, EveryKillPointKeepsAllOfTheLevelEndOrNone) {
       unit = commits[i].number;
   ASSERT_GT(unit, 0) << "no level end found in " << commits.size() << " commits";
 
-  Saved all = killAndRestart(0);
+  SavedGame all = killAndRestart(0);
   int rc = 0;
-  Saved none = killAndRestart(unit, &rc);
+  SavedGame none = killAndRestart(unit, &rc);
   ASSERT_EQ(rc, 137) << "the kill switch ends the run";
   ASSERT_EQ(all.mainLevel, 2);
   ASSERT_EQ(none.mainLevel, 1);
@@ -138,7 +91,7 @@ TEST_F(LevelEndKill, EveryKillPointKeepsAllOfTheLevelEndOrNone) {
   // Before the unit, at its two commits, through its backups and after them.
   for (long k = unit - 3; k <= unit + 5; ++k) {
     SCOPED_TRACE("killed at commit " + std::to_string(k));
-    Saved s = killAndRestart(k);
+    SavedGame s = killAndRestart(k);
     EXPECT_TRUE(s == all || s == none) << s << "; all: " << all << "; none: " << none;
   }
 }

@@ -6,38 +6,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/storage/Sqlite.h"
-#include "support/TestApp.h"
 #include "E2eSupport.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
-using e2e::at;
-using e2e::intAt;
-using e2e::plainText;
-using e2e::readJson;
-using e2e::runProgram;
+using namespace e2e;
 
-const std::string kReplay = std::string(ORCHAVA_SOURCE_DIR) + "/tests/e2e/veg-level-1.jsonl";
-
-int toInt(const std::string& s) {
-  try {
-    return std::stoi(s);
-  } catch (...) {
-    ADD_FAILURE() << "not a number: " << s;
-    return -1;
-  }
-}
+const Replay kReplay{replayFile("veg-level-1.jsonl")};
 
 class VegLevelOne : public e2e::FreshFolders {};
 
@@ -83,47 +62,34 @@ TEST_F(VegLevelOne, TheHomeScreenShowsTheFiveShops) {
   SDL_FreeSurface(rgba);
   // A fresh install starts with the Veg shop open and the four later shops locked.
   EXPECT_NE(at(d, "HomeCanvas/Map/MapContent/VegShopButton/VegetableShopPlayButton"), nullptr);
-  EXPECT_EQ(plainText(d, "CommonCanvas/CoinsAndDaimondsPanel/Coins/TotalCoinsText"), "500");
+  EXPECT_EQ(plainText(d, kWalletText), "500");
 }
 
 TEST_F(VegLevelOne, LevelOneIsWonByReplayedTapsAndTheGameReturnsHome) {
   // The level-end screen, shortly before the replay's tap on Home.
-  std::string dir = freshDir();
-  std::string dump = dir + "/end.json";
-  ASSERT_EQ(runProgram("--frames 9250 --replay " + kReplay + " --data-dir " + dir + " --dump " + dump), 0);
-  json d = readJson(dump);
+  json d = kReplay.runTo(freshDir(), 9250);
   ASSERT_FALSE(d.is_discarded());
-  EXPECT_EQ(d["scene"], "Veg");
-  const std::string panel = "GameOverCanvas/GameOverPanel/Card/Inner/";
-  EXPECT_EQ(plainText(d, panel + "TimeOutInfo/Title"), "LEVEL COMPLETED!");
-  EXPECT_EQ(plainText(d, panel + "LevelSuccess/LevelNo"), "Level  1");
-  int earned = toInt(plainText(d, panel + "LevelSuccess/EarnedCoins/EarnedCoinsText"));
-  int score = toInt(plainText(d, "ShopCanvas/ScorePanel/ScoreText"));
-  int target = toInt(plainText(d, "ShopCanvas/ScorePanel/TargetText"));
-  EXPECT_EQ(target, 25);
-  EXPECT_GE(score, target);
-  EXPECT_EQ(earned, score);
-  EXPECT_NE(at(d, panel + "MoreButtons/NextButton"), nullptr);
+  int earned = expectLevelWon(d, "Veg", 1, 25);
+  EXPECT_NE(at(d, kLevelEndPanel + "MoreButtons/NextButton"), nullptr);
 
   // The whole replay: back home through the loader scene.
   std::string home = freshDir();
-  dump = home + "/home.json";
-  ASSERT_EQ(runProgram("--frames 9900 --replay " + kReplay + " --data-dir " + home + " --dump " + dump), 0);
-  d = readJson(dump);
+  d = kReplay.runTo(home, 9900);
   ASSERT_FALSE(d.is_discarded());
-  EXPECT_EQ(d["sceneIndex"], 0);
+  // A level won at its target keeps two stars or three.
+  expectBackHome(d, home,
+                 {.shopFile = "FarmingDB",
+                  .level = 1,
+                  .mainLevel = 2,
+                  .leastStars = 2,
+                  .coins = 500 + earned,
+                  .mainLevelQuery = "SELECT Levels FROM MainTable"});
   EXPECT_NE(at(d, "HomeCanvas/Map/MapContent/VegShopButton"), nullptr);
   const std::string farming = home + "/FarmingDB";
-  int coins = intAt(farming, "SELECT Coins FROM MainTable");
   int gems = intAt(farming, "SELECT Gems FROM MainTable");
-  EXPECT_EQ(coins, 500 + earned) << "the wallet keeps the level's coins";
+  EXPECT_EQ(intAt(farming, "SELECT Coins FROM MainTable"), 500 + earned) << "the file keeps its copy of the wallet";
   EXPECT_GT(gems, 20) << "the first clear grants gems";
-  EXPECT_EQ(plainText(d, "CommonCanvas/CoinsAndDaimondsPanel/Coins/TotalCoinsText"), std::to_string(coins));
   EXPECT_EQ(plainText(d, "CommonCanvas/CoinsAndDaimondsPanel/Gems/TotalGemsText"), std::to_string(gems));
-  EXPECT_EQ(intAt(farming, "SELECT Levels FROM MainTable"), 2) << "the main level moved on";
-  int stars = intAt(farming, "SELECT Stars FROM LevelTable WHERE LevelNo=1");
-  EXPECT_GE(stars, 2) << "a level won at its target keeps two stars or three";
-  EXPECT_LE(stars, 3);
 }
 
 }  // namespace
@@ -200,7 +166,7 @@ void visibleTexts(const json& o, double alpha, std::vector<std::pair<std::string
 // at least 14 pixels high on a 1280x720 window.
 TEST_F(VegLevelOne, TheMainScreensKeepTheirPanelsApartAndTheirTextsReadable) {
   auto replayBefore = [&](int frame, const std::string& extra, const std::string& file) {
-    std::ifstream in(kReplay);
+    std::ifstream in(kReplay.file);
     std::ofstream out(file);
     for (std::string line; std::getline(in, line);) {
       if (line.rfind("//", 0) == 0 || line.empty()) continue;
@@ -227,12 +193,9 @@ TEST_F(VegLevelOne, TheMainScreensKeepTheirPanelsApartAndTheirTextsReadable) {
   // The toast canvas is left out: a toast is a passing notice over whatever is there.
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.name);
-    std::string dir = freshDir(), replay = dir + "/replay.jsonl", dump = dir + "/dump.json";
+    std::string dir = freshDir(), replay = dir + "/replay.jsonl";
     replayBefore(s.frames > 60 ? s.frames : 0, s.extra, replay);
-    ASSERT_EQ(runProgram("--seed 7 --frames " + std::to_string(s.frames) + " --replay " + replay + " --data-dir " + dir +
-                         " --dump " + dump),
-              0);
-    json d = readJson(dump);
+    json d = Replay{replay, "--seed 7"}.runTo(dir, s.frames);
     ASSERT_FALSE(d.is_discarded());
     std::vector<HudPanel> panels =
         hudPanels(d, {s.view, "HomePanels", "TargetCanvas", "GameOverCanvas", "CommonCanvas", "LanguageCanvas"});
