@@ -20,6 +20,7 @@
 #include "game/customers/CustomerProfile.h"
 #include "game/customers/ShopItems.h"
 #include "game/level/Seams.h"
+#include "game/level/ShopContext.h"
 #include "game/shell/Persistent.h"
 
 namespace ov {
@@ -172,5 +173,11 @@ class GrainShop : public LaterShopSpawner<GrainShop> {
 
 // The shop's spawner class on a new object (the scenes' builder).
 CustomerSpawner* addSpawner(ov::GameObject* go, int shop);
+
+// The spawner of the shop scene a part is in; null outside one.
+inline CustomerSpawner* sceneSpawner(const ov::Component* part) {
+  ShopContext* ctx = ShopContext::of(part);
+  return ctx ? ctx->spawner.get() : nullptr;
+}
 
 }  // namespace orchava

@@ -106,7 +106,7 @@ void LevelScore::OnPlayScoreComplete(ov::Text* coinstext) {
 void LevelScore::starsChecking() {
   LevelManagerCore* m = manager();
   if (!m) return;
-  CustomerSpawner* spawner = CustomerSpawner::forShop(m->shopNumber());
+  CustomerSpawner* spawner = sceneSpawner(this);
   // Customers the spawner never sent in count as missed.
   if (spawner && spawner->levelCustomers > 0) ++m->noOfCustomerMissed;
   if (float(m->gainedCoins) >= m->oneStarTarget) {

@@ -15,7 +15,9 @@
 
 namespace orchava {
 
+class CustomerSpawner;
 class FingerTouch;
+class LevelEndScreen;
 
 // The roles of a shop scene's parts.
 struct ShopSeams {
@@ -63,6 +65,8 @@ class ShopContext : public shell::SceneRoles {
 
   ov::Ref<LevelManagerCore> manager;
   ov::Ref<FingerTouch> touch;
+  ov::Ref<CustomerSpawner> spawner;
+  ov::Ref<LevelEndScreen> levelEndScreen;
   ShopSeams seams;
 
   // Keeps an adapter for as long as the scene.

@@ -559,7 +559,10 @@ void buildLevelEnd(GameObject* root, int shop) {
   addTutorialCustomers(m);
   if (shop == kFruitShop) buildThreeCustomersOffer(m);
 
-  if (ShopContext* ctx = ShopContext::of(m)) ctx->levelEnd = screen;
+  if (ShopContext* ctx = ShopContext::of(m)) {
+    ctx->levelEnd = screen;
+    ctx->levelEndScreen = screen;
+  }
 }
 
 }  // namespace orchava::scenes

@@ -293,7 +293,7 @@ void LevelEndScreen::closingSteps() {
   if (!m) return;
   checkFreeVideoButton();
   if (profile_->dropsHandObject)
-    if (ServingFlight* f = ServingFlight::forShop(shop_)) f->destroyHandObject();
+    if (ServingFlight* f = m->getComponent<ServingFlight>()) f->destroyHandObject();
   suggestUpgrade();
   if (profile_->refreshesAtClose) displayTotaCoinsAndGems();
   if (profile_->hidesSelectPopup) setShown(m->selectPopup.get(), false);

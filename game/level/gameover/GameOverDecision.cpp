@@ -56,7 +56,12 @@ GameOverDecision::GameOverDecision(int shopNumber) : shop_(shopNumber), profile_
 
 LevelManagerCore* GameOverDecision::manager() const { return getComponent<LevelManagerCore>(); }
 
-CustomerSpawner* GameOverDecision::spawner() const { return CustomerSpawner::forShop(shop_); }
+CustomerSpawner* GameOverDecision::spawner() const { return sceneSpawner(this); }
+
+LevelEndScreen* GameOverDecision::screen() const {
+  ShopContext* ctx = ShopContext::of(this);
+  return ctx ? ctx->levelEndScreen.get() : nullptr;
+}
 
 GameOverDecision* GameOverDecision::forShop(int shopNumber) {
   LevelManagerCore* m = LevelManagerCore::forShop(shopNumber);
@@ -115,7 +120,7 @@ void GameOverDecision::endWithoutOffer(const std::string& status) {
   starsChecking();
   OffersGameOver* o = OffersGameOver::live();
   if (!o) {
-    if (LevelEndScreen* s = LevelEndScreen::forShop(shop_)) s->checkIslevelSuccess();
+    if (LevelEndScreen* s = screen()) s->checkIslevelSuccess();
     return;
   }
   o->ResetLevelFailureCount();
@@ -188,7 +193,7 @@ void GameOverDecision::beforeGameOverSteps() {
   }
   setShown(m->pauseButton.get(), false);
   starsChecking();
-  if (LevelEndScreen* s = LevelEndScreen::forShop(shop_)) s->checkIslevelSuccess();
+  if (LevelEndScreen* s = screen()) s->checkIslevelSuccess();
 }
 
 void GameOverDecision::endWonDuringOffer() {
@@ -276,12 +281,12 @@ void GameOverDecision::newCustomerBatch(CustomerSpawner& sp, int n) {
 // --- back to the shop floor ------------------------------------------------------------------------
 
 void GameOverDecision::SwitchShop() {
-  if (ServingFlight* f = ServingFlight::forShop(shop_)) f->destroyHandObject();
+  if (ServingFlight* f = getComponent<ServingFlight>()) f->destroyHandObject();
   if (LevelManagerCore* m = manager()) {
     setShown(m->mainCamera.get(), false);
     setShown(m->secondCamera.get(), true);
   }
-  if (ViewSwitch* v = ViewSwitch::forShop(shop_)) v->jumpToShop();
+  if (ViewSwitch* v = getComponent<ViewSwitch>()) v->jumpToShop();
 }
 
 }  // namespace orchava

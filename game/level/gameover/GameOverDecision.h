@@ -17,6 +17,7 @@ namespace orchava {
 
 class LevelManagerCore;
 class CustomerSpawner;
+class LevelEndScreen;
 
 struct GameOverProfile {
   int shopNumber;
@@ -59,6 +60,7 @@ class GameOverDecision : public ov::Component, public GameOverCheck {
 
   LevelManagerCore* manager() const;
   CustomerSpawner* spawner() const;
+  LevelEndScreen* screen() const;
 
   // The decision (the level manager's checkGameOver).
   void checkGameOver() override;

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/end/LevelEndScreen.h"
 #include "game/shell/PanelStack.h"
@@ -35,8 +36,7 @@ void ThreeCustomersOffer::check3CustmerNeed() {
   auto* m = getComponent<LevelManagerCore>();
   if (!m || m->isGameOver) return;
   setShown(m->selectPopup.get(), false);
-  CustomerSpawner* sp = CustomerSpawner::forShop(m->shopNumber());
-  if (sp) {
+  if (CustomerSpawner* sp = sceneSpawner(this)) {
     sp->MoveAllCustomerToOutShop();
     sp->collectAllCoins();
   }
@@ -47,7 +47,7 @@ void ThreeCustomersOffer::check3CustmerNeed() {
     ov::GameObject* panel = cus3AddPanel.get();
     ov::GameObject* inner = panel ? panel->child(0) : nullptr;
     if (inner) inner->localScale = {0, 0, 0};
-    if (ViewSwitch* v = ViewSwitch::forShop(m->shopNumber())) v->switchGameScene();
+    if (ViewSwitch* v = getComponent<ViewSwitch>()) v->switchGameScene();
     levelend::showPanel(panel);
     if (inner) ov::Tween::scale(inner, 1.f, 1).ease(ov::Ease::InOutBack);
     return;
@@ -55,7 +55,8 @@ void ThreeCustomersOffer::check3CustmerNeed() {
   setShown(m->pauseButton.get(), false);
   m->endLevel("the three-customers offer is not shown");
   if (auto* d = getComponent<GameOverDecision>()) d->starsChecking();
-  if (LevelEndScreen* s = LevelEndScreen::forShop(m->shopNumber())) s->checkIslevelSuccess();
+  if (ShopContext* ctx = ShopContext::of(this))
+    if (LevelEndScreen* s = ctx->levelEndScreen.get()) s->checkIslevelSuccess();
 }
 
 void ThreeCustomersOffer::Add3Customers() {
@@ -66,7 +67,7 @@ void ThreeCustomersOffer::Add3Customers() {
   ov::Prefs::save();
   // The customers were all sent out: the three are the ones left to serve, and the next comes
   // at once.
-  if (CustomerSpawner* sp = CustomerSpawner::forShop(m->shopNumber()))
+  if (CustomerSpawner* sp = sceneSpawner(this))
     GameOverDecision::newCustomerBatch(*sp, kCustomers);
   m->resumeGameTime();
   levelend::closePanel(cus3AddPanel.get());

@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "game/farm/FieldPlacing.h"
+#include "game/customers/CustomerSpawner.h"
 #include "game/farm/PlotController.h"
 #include "game/farm/PlotKind.h"
 #include "game/farm/SeedsGrowing.h"
@@ -13,6 +14,7 @@
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
+#include "game/level/end/LevelEndScreen.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
 #include "game/persistence/LaterShopDBMS.h"
@@ -60,6 +62,8 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
     EXPECT_EQ(ctx->manager.get(), m);
     EXPECT_EQ(m->shopNumber(), shop) << "the manager class of the shop's registry row";
     EXPECT_TRUE(ctx->touch) << "the swipe";
+    EXPECT_TRUE(ctx->spawner) << "the spawner";
+    EXPECT_TRUE(ctx->levelEndScreen) << "the level-end screen";
     EXPECT_EQ(ctx->seams.unbound(), std::vector<std::string>{});
     // The shared services find the scene's level and level-end screen, and no home screen.
     EXPECT_TRUE(shell::levelOf(shop));
