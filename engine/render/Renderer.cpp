@@ -279,6 +279,8 @@ std::size_t Renderer::textCacheBytes() const {
 void Renderer::endFrame() {
   ++frame_;
   trimCopyCache();
+  // Each second: the pictures of a screen that was left go with it.
+  if (frame_ % 60 == 0) Sprites::releaseUnused();
   // Texts not drawn for a second are let go. A changing label (a count, a text scaled by a
   // tween) makes a new entry each frame, so the ones not drawn in this frame are also kept
   // within a budget, the longest unused going first.

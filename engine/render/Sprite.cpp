@@ -231,6 +231,9 @@ SpriteRef Sprites::decodePng(const std::string& name, std::shared_ptr<const std:
   if (!s) return nullptr;
   const SDL_Rect all{0, 0, s->w, s->h};
   auto b = std::make_shared<Bitmap>(std::move(s), [name, png] { return decodeRgba(name, *png); });
+  // A window takes the picture at once: its pixels go before the next one is decoded, instead
+  // of a scene's pictures all waiting in memory for its first frame.
+  if (Renderer* r = Renderer::active(); r && r->drawsToWindow()) b->texture();
   return Sprite::fromBitmap(name, std::move(b), all, ppu);
 }
 
@@ -262,6 +265,11 @@ void Sprites::clear() {
   r.sources.clear();
   r.warned.clear();
   r.generated.clear();
+}
+
+std::size_t Sprites::releaseUnused() {
+  auto& g = reg().generated;
+  return std::erase_if(g, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 SpriteRef Sprites::emoji(const std::string& utf8, int size) {

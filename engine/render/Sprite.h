@@ -127,6 +127,9 @@ class Sprites {
   static void removeSource(std::size_t id);
   // Forgets every added sprite, source and cached picture (tests).
   static void clear();
+  // Lets go the generated pictures nothing holds any more (a screen that was left), with their
+  // textures; asked for again, they are made again, the same. Gives how many went.
+  static std::size_t releaseUnused();
 
   // --- generated pictures (cached; the same arguments give the same sprite) ---
   // A colour-emoji glyph as a square sprite, `size` pixels (null when the font is missing).

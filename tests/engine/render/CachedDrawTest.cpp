@@ -231,3 +231,22 @@ TEST(TextTextures, ALabelChangingEveryFrameKeepsFewOfItsOldTextures) {
   EXPECT_GT(60 * countBytes, std::size_t(4) << 20) << "the counts alone would hold this much";
   EXPECT_LE(most, (std::size_t(1) << 20) + stillBytes + countBytes) << "old counts are let go";
 }
+
+// A generated picture stays the same object while something holds it; once nothing does it is
+// let go (with its texture) and made again, the same pixels, when asked for.
+TEST(GeneratedShapes, PicturesNothingHoldsAreLetGoAndMadeAgainTheSame) {
+  const Color c = Color::rgb8(200, 90, 40, 255);
+  SpriteRef held = Sprites::roundedPanel(52, 31, 9, c);
+  std::weak_ptr<Sprite> dropped = Sprites::circle(41, c);
+  std::string pixels;
+  {
+    SDL_Surface* s = Sprites::circle(41, c)->bitmap->surface();
+    pixels.assign(static_cast<const char*>(s->pixels), std::size_t(s->pitch) * std::size_t(s->h));
+  }
+  EXPECT_GE(Sprites::releaseUnused(), 1u);
+  EXPECT_EQ(Sprites::roundedPanel(52, 31, 9, c), held) << "held: the same sprite";
+  EXPECT_TRUE(dropped.expired()) << "held by nothing: let go";
+  SpriteRef again = Sprites::circle(41, c);
+  SDL_Surface* s = again->bitmap->surface();
+  EXPECT_EQ(std::string(static_cast<const char*>(s->pixels), std::size_t(s->pitch) * std::size_t(s->h)), pixels);
+}

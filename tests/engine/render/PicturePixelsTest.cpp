@@ -79,6 +79,12 @@ TEST(PicturePixels, AWindowLetsThemGoAndAScreenshotStillShowsTheSamePixels) {
   EXPECT_EQ(bytesOf(picture->bitmap->surface()), decoded);
   w.renderer->drawFrame();
   EXPECT_FALSE(picture->bitmap->holdsPixels()) << "let go again once the window draws it";
+
+  // Decoded while the window is there, a picture goes to its texture at once.
+  SpriteRef later = Sprites::decodePng("Later", picturePng());
+  ASSERT_TRUE(later);
+  EXPECT_FALSE(later->bitmap->holdsPixels());
+  EXPECT_EQ(bytesOf(later->bitmap->surface()), decoded);
 }
 
 }  // namespace
