@@ -1,14 +1,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SlotPool.h"
 
-#include <algorithm>
 #include <memory>
-#include <mutex>
-#include <vector>
 
 namespace ov {
 
-Component::~Component() = default;
+// Destroying a component ends its tasks (the engine's markDestroyed); one freed any other way
+// ends them here, so a scheduler pass never reads an owner that is gone.
+Component::~Component() {
+  if (Engine* e = Engine::current()) e->scheduler().ownerDestroyed(this);
+}
 
 const std::string& Component::name() const { return go_->name; }
 
@@ -44,58 +46,8 @@ void Component::stopRoutine(const RoutineHandle& h) {
 
 void Component::stopAllRoutines() { engine().scheduler().stopAllOf(this); }
 
-// ---------------------------------------------------------------- storage
-namespace {
+void* Component::operator new(std::size_t size) { return componentSlots().allocate(size); }
 
-constexpr std::size_t kGrain = 16, kLargest = 512, kFirstBlock = 8, kPerBlock = 256;
-
-struct Pools {
-  std::mutex lock;
-  std::vector<void*> free[kLargest / kGrain + 1];
-  // Slots the next block of a size has: a size few components have (most classes) takes a
-  // small block, a common one grows to whole pages of them.
-  std::size_t nextBlock[kLargest / kGrain + 1] = {};
-  std::vector<std::unique_ptr<unsigned char[]>> blocks;
-};
-Pools& pools() {
-  static Pools* p = new Pools;  // outlives every component, static ones included
-  return *p;
-}
-
-}  // namespace
-
-// Under AddressSanitizer every component has its own allocation, so a use after free is caught.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-
-void* Component::operator new(std::size_t size) {
-  if (!kPooled || size > kLargest) return ::operator new(size);
-  const std::size_t k = (size + kGrain - 1) / kGrain;
-  Pools& p = pools();
-  std::lock_guard<std::mutex> g(p.lock);
-  auto& list = p.free[k];
-  if (list.empty()) {
-    // A new block hands out its slots lowest address first.
-    std::size_t& slots = p.nextBlock[k];
-    slots = slots == 0 ? kFirstBlock : std::min(2 * slots, kPerBlock);
-    p.blocks.push_back(std::make_unique<unsigned char[]>(k * kGrain * slots));
-    unsigned char* base = p.blocks.back().get();
-    for (std::size_t i = slots; i-- > 0;) list.push_back(base + i * k * kGrain);
-  }
-  void* slot = list.back();
-  list.pop_back();
-  return slot;
-}
-
-void Component::operator delete(void* ptr, std::size_t size) {
-  if (!ptr) return;
-  if (!kPooled || size > kLargest) return ::operator delete(ptr);
-  Pools& p = pools();
-  std::lock_guard<std::mutex> g(p.lock);
-  p.free[(size + kGrain - 1) / kGrain].push_back(ptr);
-}
+void Component::operator delete(void* ptr, std::size_t size) { componentSlots().free(ptr, size); }
 
 }  // namespace ov

@@ -10,6 +10,8 @@ GameObject::~GameObject() {
   // Children first, then own components, matching creation in reverse.
   children_.clear();
   components_.clear();
+  // As a component's (Component.cpp): its tasks end, however it was freed.
+  if (Engine* e = Engine::current()) e->scheduler().ownerDestroyed(this);
 }
 
 GameObject* GameObject::create(const std::string& name, GameObject* parent) {

@@ -66,9 +66,6 @@ class Component : public Object {
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onApplicationQuit() {}
 
-  // Lower runs first among the start calls of one frame (ties keep creation order).
-  int executionOrder = 0;
-
   GameObject* gameObject() const { return go_; }
   const std::string& name() const;
   bool enabled() const { return enabled_; }
@@ -89,7 +86,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Engine;
-  GameObject* go_ = nullptr;
+  // The flags fill the padding after Object's, and executionOrder comes last so that a derived
+  // class's first small field fills what follows it: a component with one number in it takes
+  // 48 bytes, not 64, and a frame's update pass reads that much less memory per component.
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -97,6 +96,11 @@ class Component : public Object {
   bool startQueued_ = false;
   static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
   unsigned char noPhase_ = 0;
+  GameObject* go_ = nullptr;
+
+ public:
+  // Lower runs first among the start calls of one frame (ties keep creation order).
+  int executionOrder = 0;
 };
 
 class GameObject : public Object {

@@ -16,13 +16,14 @@ class Object {
   bool isDestroyed() const { return destroyed_; }
   const std::shared_ptr<int>& token() const { return token_; }
 
+ private:
+  std::shared_ptr<int> token_;
+
  protected:
   friend class Engine;
   friend class GameObject;
+  // Last: a derived class's first small fields fill the padding after it.
   bool destroyed_ = false;
-
- private:
-  std::shared_ptr<int> token_;
 };
 
 // The engine's "is this object there" test: null or destroyed counts as absent.
@@ -48,6 +49,8 @@ class Ref {
   bool operator==(const T* o) const { return get() == o; }
   // Whether this refers to o, destroyed or not (while its memory is still there).
   bool refersTo(const Object* o) const { return o && static_cast<const Object*>(p_) == o && !t_.expired(); }
+  // Where the object lies, there or not: only to prefetch, never to read through.
+  const void* address() const { return p_; }
 
  private:
   T* p_ = nullptr;

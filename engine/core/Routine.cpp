@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/SlotPool.h"
 #include "engine/core/Time.h"
 
 namespace ov {
@@ -12,6 +13,9 @@ std::int64_t Scheduler::fixedStepCount = 0;
 namespace {
 bool gInEndOfFrame = false;
 }
+
+void* Routine::promise_type::operator new(std::size_t size) { return routineFrameSlots().allocate(size); }
+void Routine::promise_type::operator delete(void* p, std::size_t size) { routineFrameSlots().free(p, size); }
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
@@ -109,7 +113,7 @@ void OperationAwaiter::await_suspend(Routine::Handle h) noexcept {
 
 RoutineHandle Scheduler::start(Component* owner, Routine r) {
   if (!r.valid()) return {};
-  auto s = std::make_shared<RoutineState>(owner);
+  auto s = std::allocate_shared<RoutineState>(SlotAllocator<RoutineState>(routineStateSlots()), owner);
   s->root = r.release();
   s->root.promise().state = s.get();
   s->leaf = s->root;
@@ -120,10 +124,14 @@ RoutineHandle Scheduler::start(Component* owner, Routine r) {
 
 void Scheduler::resume(RoutineState& s) {
   if (s.ended()) return;
+  // Only the wait that set one of them clears it: the others lie in memory this pass need not read.
+  switch (s.wait) {
+    case WaitKind::Until: s.predicate = nullptr; break;
+    case WaitKind::Operation: s.operation.reset(); break;
+    case WaitKind::Other: s.other.reset(); break;
+    default: break;
+  }
   s.wait = WaitKind::None;
-  s.predicate = nullptr;
-  s.operation.reset();
-  s.other.reset();
   s.running = true;
   s.leaf.resume();
   s.running = false;

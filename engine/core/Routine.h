@@ -53,6 +53,9 @@ class Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
+    // Frames come from their own pool, in the order routines start (SlotPool.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
   };
   using Handle = std::coroutine_handle<promise_type>;
 
@@ -94,23 +97,25 @@ class Routine {
   Handle h_;
 };
 
-enum class WaitKind { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Until, Operation, Other };
+enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, Realtime, EndOfFrame, Fixed, Until, Operation, Other };
 
 // Book-keeping of one started routine; shared with its handle.
+// What a frame reads to resume a routine comes first; what only some waits use, after.
 struct RoutineState : Task {
   explicit RoutineState(Component* owner);
   ~RoutineState() override;
-  Routine::Handle root;
-  Routine::Handle leaf;
   WaitKind wait = WaitKind::None;
-  double waitUntil = 0;             // scaled or unscaled time, by kind
+  bool running = false;
   std::int64_t waitFrame = 0;       // frame in which the wait began
+  double waitUntil = 0;             // scaled or unscaled time, by kind
+  Routine::Handle leaf;
+  Routine::Handle root;
   std::int64_t waitFixedStep = 0;   // fixed step count at which the wait began
+  // Set only with their wait (Until, Operation, Other), and cleared with it.
   std::function<bool()> predicate;
   std::shared_ptr<AsyncOperation> operation;
   std::shared_ptr<RoutineState> other;
   std::string error;                // what ended a failed routine
-  bool running = false;
   void postpone(double scaled, double unscaled, double real) override;
 
  protected:

@@ -51,8 +51,7 @@ void Scheduler::add(std::shared_ptr<Task> t) {
   ListId id = listOf(t->kind);
   t->list = id;
   if (const Object* o = t->owner.get()) {
-    t->ownerMemory[0] = o;
-    t->ownerMemory[1] = o->token().get();
+    t->tracked = true;
     byOwner_[o].push_back(t);
     if (byOwner_.size() > sweepAt_) sweepOwners();
   }

@@ -126,12 +126,11 @@ void Scheduler::walk(ListId id, F&& f) {
   ++l.walking;
   std::size_t n = l.entries.size();
   for (std::size_t i = 0; i < n && i < l.entries.size(); ++i) {
-    // Tasks are all over the heap: ask for the next ones early, the routines' frames too.
+    // Ask for the next tasks early, and their owners and the routines' frames.
     if (i + 16 < l.entries.size()) __builtin_prefetch(l.entries[i + 16].task.get());
     if (i + 8 < l.entries.size()) {
       const Task* ahead = l.entries[i + 8].task.get();
-      __builtin_prefetch(ahead->ownerMemory[0]);
-      __builtin_prefetch(ahead->ownerMemory[1]);
+      __builtin_prefetch(ahead->owner.address());
       if constexpr (std::is_same_v<T, RoutineState>) __builtin_prefetch(static_cast<const RoutineState*>(ahead)->leaf.address());
     }
     const Entry& e = l.entries[i];
@@ -140,13 +139,16 @@ void Scheduler::walk(ListId id, F&& f) {
       l.dirty = true;
       continue;
     }
-    if (!t->owner) {
+    // An owner found at add() ends its tasks when it goes (ownerDestroyed), so only a task
+    // whose owner was absent from the start needs the look at the owner's token.
+    if (!t->tracked && !t->owner) {
       t->end(Outcome::Stopped);
       l.dirty = true;
       continue;
     }
     if (!paused_.empty() && isPaused(t->owner.get())) continue;
-    std::shared_ptr<Task> keep = e.task;  // the call may end it or add others
+    // The entries hold the task through the call: nothing frees them while a pass runs, and
+    // tasks the call adds only move them.
     f(static_cast<T&>(*t));
   }
   --l.walking;

@@ -321,3 +321,16 @@ TEST(Lifecycle, PerFrameCallsReachTheClassesThatHaveThemInCreationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OneNumber : Component {
+  float value = 0;
+  void update() override { value += 1; }
+};
+
+// The update pass reads each component's slot: the engine's fields leave a component with one
+// number in it at 48 bytes (a frame of 100,000 of them reads 4.8 MB, not 6.4).
+TEST(Lifecycle, AComponentWithOneNumberTakesFortyEightBytes) { EXPECT_LE(sizeof(OneNumber), 48u); }
+
+}  // namespace

@@ -279,3 +279,41 @@ TEST(Scheduler, RoutinesResumeOldestFirstAfterMovingBetweenWaits) {
     }
   EXPECT_GT(checked, 30) << "the routines shared passes";
 }
+
+namespace {
+
+// Only for the pass called here: the engine's own frame never sees it.
+struct Mark : Task {
+  explicit Mark(Object* o) : Task(TaskKind::DelayedDestroy, o, TimeChannel::Scaled, WhenInactive::KeepGoing) {}
+};
+
+// A pass reads no owner of a task whose owner was there when it was added: the owner's going
+// ends such a task at once. One made for an owner already gone (or none) ends as Stopped at its
+// first pass, before any call.
+TEST(Scheduler, ATaskEndsWithItsOwnerOrAtItsFirstPassWhenTheOwnerWasGoneFromTheStart) {
+  ovtest::TestApp app{[](Engine&) {}};
+  Scheduler& sched = app.engine().scheduler();
+  auto owned = std::make_shared<Mark>(GameObject::create("Owner"));
+  sched.add(owned);
+  destroy(static_cast<GameObject*>(owned->owner.get()));
+  EXPECT_EQ(owned->outcome, Outcome::Stopped) << "ended when its owner went, before any pass";
+
+  GameObject* gone = GameObject::create("Gone");
+  auto none = std::make_shared<Mark>(nullptr);
+  std::shared_ptr<Mark> late;
+  int calls = 0;
+  {
+    Engine::CallGuard guard;  // the destroyed object stays in memory while this is held
+    destroy(gone);
+    late = std::make_shared<Mark>(gone);
+    sched.add(none);
+    sched.add(late);
+    EXPECT_EQ(late->outcome, Outcome::Running);
+    sched.each<Mark>(TaskKind::DelayedDestroy, [&](Mark&) { ++calls; });
+  }
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(none->outcome, Outcome::Stopped);
+  EXPECT_EQ(late->outcome, Outcome::Stopped);
+}
+
+}  // namespace
