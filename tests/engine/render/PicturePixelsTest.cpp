@@ -17,13 +17,15 @@ using namespace ov;
 
 namespace {
 
-// A hidden window of SDL's offscreen video driver and its renderer (null when none can be made).
+// A hidden window of SDL's dummy video driver and its renderer (null when none can be made).
 struct HiddenWindow {
   SDL_Window* window = nullptr;
   std::unique_ptr<Renderer> renderer;
   bool video = false;
   HiddenWindow() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // SDL's own software renderer: a GL driver's set-up is no part of what is tested here.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (video) window = SDL_CreateWindow("pictures", 0, 0, 480, 270, SDL_WINDOW_HIDDEN);
     if (window) renderer = Renderer::forWindow(window, false);
