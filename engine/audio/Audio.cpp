@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/motion/EngineLocal.h"
 #include "engine/storage/Paths.h"
@@ -23,16 +24,55 @@ namespace {
 constexpr int kChannels = 32;
 constexpr std::size_t kLogSize = 256;
 
+// SDL2_mixer, and the many codec libraries it brings, load when a device is opened: headless
+// runs and silent machines never need them.
+struct MixerLibrary {
+  SharedLibrary lib{"libSDL2_mixer-2.0.so.0", "the sound library SDL2_mixer"};
+  decltype(&Mix_OpenAudio) openAudio = nullptr;
+  decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+  decltype(&Mix_HaltChannel) haltChannel = nullptr;
+  decltype(&Mix_Pause) pause = nullptr;
+  decltype(&Mix_Resume) resume = nullptr;
+  decltype(&Mix_Playing) playing = nullptr;
+  decltype(&Mix_Volume) volume = nullptr;
+  decltype(&Mix_PlayChannel) playChannel = nullptr;
+  decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
+  decltype(&Mix_FreeChunk) freeChunk = nullptr;
+
+  MixerLibrary() {
+    lib.bind(openAudio, "Mix_OpenAudio");
+    lib.bind(allocateChannels, "Mix_AllocateChannels");
+    lib.bind(haltChannel, "Mix_HaltChannel");
+    lib.bind(pause, "Mix_Pause");
+    lib.bind(resume, "Mix_Resume");
+    lib.bind(playing, "Mix_Playing");
+    lib.bind(volume, "Mix_Volume");
+    lib.bind(playChannel, "Mix_PlayChannel");
+    lib.bind(loadWav, "Mix_LoadWAV_RW");
+    lib.bind(freeChunk, "Mix_FreeChunk");
+  }
+};
+// Only called once a device is open (everything that touches the device checks for one).
+const MixerLibrary& mix() {
+  static const MixerLibrary m;
+  return m;
+}
+
 // The device is opened once per process and stays open; engines that want sound share it.
 bool openDevice() {
   static int state = 0;  // 0 not tried, 1 open, -1 failed
   if (state != 0) return state > 0;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (!mix().lib.ok()) {
+    Debug::logWarning(cat("no audio device (", mix().lib.error(), "); sound is silent"));
+    state = -1;
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix().openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     Debug::logWarning(cat("no audio device (", SDL_GetError(), "); sound is silent"));
     state = -1;
     return false;
   }
-  Mix_AllocateChannels(kChannels);
+  mix().allocateChannels(kChannels);
   state = 1;
   return true;
 }
@@ -66,7 +106,7 @@ class AudioSystem {
   AudioSystem() : device_(wantDevice() && openDevice()) {}
   ~AudioSystem() {
     for (auto& v : voices_)
-      if (v.channel >= 0) Mix_HaltChannel(v.channel);
+      if (v.channel >= 0) mix().haltChannel(v.channel);
   }
 
   bool device() const { return device_; }
@@ -85,8 +125,8 @@ class AudioSystem {
     paused_ = p;
     if (!device_) return;
     for (auto& v : voices_) {
-      if (p && v.channel >= 0) Mix_Pause(v.channel);
-      else if (!p && v.channel >= 0) Mix_Resume(v.channel);
+      if (p && v.channel >= 0) mix().pause(v.channel);
+      else if (!p && v.channel >= 0) mix().resume(v.channel);
       else if (!p) startOnDevice(v);
     }
   }
@@ -111,7 +151,7 @@ class AudioSystem {
     std::erase_if(voices_, [&](Voice& v) {
       AudioSource* s = v.source.get();
       bool match = (s == src || !s) && !(mainOnly && v.oneShot);
-      if (match && v.channel >= 0) Mix_HaltChannel(v.channel);
+      if (match && v.channel >= 0) mix().haltChannel(v.channel);
       return match;
     });
   }
@@ -137,10 +177,10 @@ class AudioSystem {
       if (!end && !paused_ && v.madeFrame < Time::frameCount) {
         v.position += dt;
         bool loops = !v.oneShot && s->loop;
-        if (device_) end = v.channel < 0 || !Mix_Playing(v.channel);  // < 0: no free channel
+        if (device_) end = v.channel < 0 || !mix().playing(v.channel);  // < 0: no free channel
         else end = !loops && v.position + 1e-9 >= double(v.clip->length());
       }
-      if (end && v.channel >= 0) Mix_HaltChannel(v.channel);
+      if (end && v.channel >= 0) mix().haltChannel(v.channel);
       return end;
     });
     applyVolumes();
@@ -158,7 +198,7 @@ class AudioSystem {
       if (v.channel < 0) continue;
       int vol = effectiveVolume(v);
       if (vol != v.appliedVolume) {
-        Mix_Volume(v.channel, vol);
+        mix().volume(v.channel, vol);
         v.appliedVolume = vol;
       }
     }
@@ -167,7 +207,7 @@ class AudioSystem {
   int freeChannel() const {
     for (int ch = 0; ch < kChannels; ++ch) {
       bool mine = std::any_of(voices_.begin(), voices_.end(), [ch](const Voice& v) { return v.channel == ch; });
-      if (!mine && !Mix_Playing(ch)) return ch;
+      if (!mine && !mix().playing(ch)) return ch;
     }
     return -1;
   }
@@ -178,9 +218,9 @@ class AudioSystem {
     if (ch < 0) return;  // all channels busy: this one is not heard
     AudioSource* s = v.source.get();
     bool loops = !v.oneShot && s && s->loop;
-    Mix_Volume(ch, effectiveVolume(v));
+    mix().volume(ch, effectiveVolume(v));
     v.appliedVolume = effectiveVolume(v);
-    v.channel = Mix_PlayChannel(ch, chunk, loops ? -1 : 0);
+    v.channel = mix().playChannel(ch, chunk, loops ? -1 : 0);
   }
 
   static Mix_Chunk* chunkOf(AudioClip& c) {
@@ -192,8 +232,8 @@ class AudioSystem {
     }
     const std::string& bytes = c.wav_.empty() ? read : c.wav_;
     if (bytes.empty()) return nullptr;
-    c.chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    if (!c.chunk_) Debug::logWarning(cat("sound '", c.name_, "' cannot be played: ", Mix_GetError()));
+    c.chunk_ = mix().loadWav(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    if (!c.chunk_) Debug::logWarning(cat("sound '", c.name_, "' cannot be played: ", SDL_GetError()));
     else std::string().swap(c.wav_);  // the chunk holds the sound now
     return c.chunk_;
   }
@@ -217,7 +257,7 @@ std::map<std::string, AudioClipPtr>& clipCache() {
 AudioClip::~AudioClip() {
   // Cached clips die at program exit, possibly after SDL has shut down; then the memory goes
   // with the process.
-  if (chunk_ && SDL_WasInit(SDL_INIT_AUDIO)) Mix_FreeChunk(chunk_);
+  if (chunk_ && SDL_WasInit(SDL_INIT_AUDIO)) mix().freeChunk(chunk_);
 }
 
 AudioClipPtr AudioClip::fromWav(const std::string& name, const std::string& bytes) {

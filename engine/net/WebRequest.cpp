@@ -1,7 +1,6 @@
 #include "engine/net/WebRequest.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/net/MainThread.h"
 
 namespace ov {
@@ -46,7 +46,7 @@ using Transfer = WebRequest::Transfer;
 // libcurl, and the many libraries it brings, load with the first request rather than with
 // every start of the program.
 struct CurlLibrary {
-  std::string error;  // why it is not there; empty when it is
+  SharedLibrary lib{"libcurl.so.4", "the network library libcurl"};
   decltype(&curl_global_init) global_init = nullptr;
   decltype(&curl_global_cleanup) global_cleanup = nullptr;
   decltype(&curl_easy_init) easy_init = nullptr;
@@ -63,42 +63,29 @@ struct CurlLibrary {
   decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
   decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
 
-  bool ok() const { return error.empty(); }
+  CurlLibrary() {
+    lib.bind(global_init, "curl_global_init");
+    lib.bind(global_cleanup, "curl_global_cleanup");
+    lib.bind(easy_init, "curl_easy_init");
+    lib.bind(easy_setopt, "curl_easy_setopt");
+    lib.bind(easy_getinfo, "curl_easy_getinfo");
+    lib.bind(easy_strerror, "curl_easy_strerror");
+    lib.bind(easy_cleanup, "curl_easy_cleanup");
+    lib.bind(multi_init, "curl_multi_init");
+    lib.bind(multi_add_handle, "curl_multi_add_handle");
+    lib.bind(multi_remove_handle, "curl_multi_remove_handle");
+    lib.bind(multi_perform, "curl_multi_perform");
+    lib.bind(multi_info_read, "curl_multi_info_read");
+    lib.bind(multi_poll, "curl_multi_poll");
+    lib.bind(multi_wakeup, "curl_multi_wakeup");
+    lib.bind(multi_cleanup, "curl_multi_cleanup");
+  }
+  bool ok() const { return lib.ok(); }
+  const std::string& error() const { return lib.error(); }
 
   static const CurlLibrary& get() {
-    static const CurlLibrary lib = load();
-    return lib;
-  }
-
- private:
-  static CurlLibrary load() {
-    CurlLibrary c;
-    void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!h) {
-      const char* why = dlerror();
-      c.error = cat("the network library libcurl cannot be loaded: ", why ? why : "not found");
-      return c;
-    }
-    auto bind = [&](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(h, name));
-      if (!fn && c.error.empty()) c.error = cat("the network library libcurl lacks ", name);
-    };
-    bind(c.global_init, "curl_global_init");
-    bind(c.global_cleanup, "curl_global_cleanup");
-    bind(c.easy_init, "curl_easy_init");
-    bind(c.easy_setopt, "curl_easy_setopt");
-    bind(c.easy_getinfo, "curl_easy_getinfo");
-    bind(c.easy_strerror, "curl_easy_strerror");
-    bind(c.easy_cleanup, "curl_easy_cleanup");
-    bind(c.multi_init, "curl_multi_init");
-    bind(c.multi_add_handle, "curl_multi_add_handle");
-    bind(c.multi_remove_handle, "curl_multi_remove_handle");
-    bind(c.multi_perform, "curl_multi_perform");
-    bind(c.multi_info_read, "curl_multi_info_read");
-    bind(c.multi_poll, "curl_multi_poll");
-    bind(c.multi_wakeup, "curl_multi_wakeup");
-    bind(c.multi_cleanup, "curl_multi_cleanup");
-    return c;  // the library stays loaded for the rest of the run
+    static const CurlLibrary c;
+    return c;
   }
 };
 
@@ -133,7 +120,7 @@ class Network {
 
   void start(std::shared_ptr<Transfer> t) {
     if (!multi_) {
-      std::string why = api().ok() ? "the network could not be set up" : api().error;
+      std::string why = api().ok() ? "the network could not be set up" : api().error();
       std::snprintf(t->errbuf, sizeof t->errbuf, "%s", why.c_str());
       finish(*t, nullptr, CURLE_FAILED_INIT);
       return;
@@ -152,7 +139,7 @@ class Network {
  private:
   Network() {
     if (!api().ok()) {
-      Debug::logError(api().error);
+      Debug::logError(api().error());
       return;
     }
     api().global_init(CURL_GLOBAL_DEFAULT);

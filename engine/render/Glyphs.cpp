@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/core/SharedLibrary.h"
 #include "engine/storage/Paths.h"
 
 namespace ov {
@@ -349,9 +350,46 @@ SurfacePtr Glyphs::renderText(const std::string& utf8, int pixelSize, Color colo
   return out;
 }
 
+namespace {
+// SDL2_image, and the libraries of the image formats it brings, load with the first picture read
+// or written: the first home screen needs none.
+struct ImageLibrary {
+  SharedLibrary lib{"libSDL2_image-2.0.so.0", "the image library SDL2_image"};
+  decltype(&IMG_Load_RW) load = nullptr;
+  decltype(&IMG_SavePNG_RW) savePng = nullptr;
+  ImageLibrary() {
+    lib.bind(load, "IMG_Load_RW");
+    lib.bind(savePng, "IMG_SavePNG_RW");
+  }
+  static const ImageLibrary& get() {
+    static const ImageLibrary i;
+    return i;
+  }
+};
+}  // namespace
+
+SurfacePtr Glyphs::decodeImage(const void* data, std::size_t size, std::string* error) {
+  auto fail = [&](std::string why) {
+    if (error) *error = std::move(why);
+    return nullptr;
+  };
+  const ImageLibrary& img = ImageLibrary::get();
+  if (!img.lib.ok()) return fail(img.lib.error());
+  if (!data || size == 0) return fail("no bytes");
+  SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+  if (!rw) return fail(SDL_GetError());
+  SDL_Surface* raw = img.load(rw, 1);
+  if (!raw) return fail(SDL_GetError());
+  SurfacePtr s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+  SDL_FreeSurface(raw);
+  if (!s) return fail(SDL_GetError());
+  return s;
+}
+
 std::vector<unsigned char> Glyphs::encodePng(SDL_Surface* s) {
   std::vector<unsigned char> out;
-  if (!s) return out;
+  const ImageLibrary& img = ImageLibrary::get();
+  if (!s || !img.lib.ok()) return out;
   FILE* scratch = tmpfile();
   if (!scratch) return out;
   SDL_RWops* rw = SDL_RWFromFP(scratch, SDL_TRUE);
@@ -359,7 +397,7 @@ std::vector<unsigned char> Glyphs::encodePng(SDL_Surface* s) {
     fclose(scratch);
     return out;
   }
-  if (IMG_SavePNG_RW(s, rw, 0) == 0) {
+  if (img.savePng(s, rw, 0) == 0) {
     Sint64 n = SDL_RWtell(rw);
     SDL_RWseek(rw, 0, RW_SEEK_SET);
     out.resize(std::size_t(std::max<Sint64>(n, 0)));

@@ -48,6 +48,9 @@ class Glyphs {
   static std::string scriptFontPath(const std::string& script, bool bold = false);
   // A new RGBA32 surface of this size, transparent.
   static SurfacePtr makeSurface(int w, int h);
+  // An image file's bytes (PNG and the other formats the image library reads) as an RGBA32
+  // surface; null, with the reason in error, when they are not a readable image.
+  static SurfacePtr decodeImage(const void* data, std::size_t size, std::string* error = nullptr);
   // PNG bytes of a surface (empty on failure).
   static std::vector<unsigned char> encodePng(SDL_Surface* s);
   // Writes the PNG to path; false (and the reason in error) when it could not be written.

@@ -1,7 +1,5 @@
 #include "engine/render/Sprite.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -207,15 +205,12 @@ void Sprites::remove(const std::string& name) { reg().named.erase(name); }
 namespace {
 SurfacePtr decodeRgba(const std::string& name, const std::vector<unsigned char>& png) {
   if (png.empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(png.data(), int(png.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* raw = IMG_Load_RW(rw, 1);
-  if (!raw) {
-    Debug::logWarning(cat("sprite '", name, "': not a readable image: ", IMG_GetError()));
+  std::string why;
+  SurfacePtr s = Glyphs::decodeImage(png.data(), png.size(), &why);
+  if (!s) {
+    Debug::logWarning(cat("sprite '", name, "': not a readable image: ", why));
     return nullptr;
   }
-  SurfacePtr s(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
-  SDL_FreeSurface(raw);
   return s;
 }
 }  // namespace
