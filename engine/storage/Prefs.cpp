@@ -16,14 +16,15 @@ PrefStore::PrefStore(const std::string& path) : path_(path) { open(); }
 PrefStore::~PrefStore() = default;
 
 std::map<std::string, PrefStore::Value> PrefStore::readAll(sql::Database& db, bool fresh) {
-  // A file made just now holds nothing to lose: its switch to the log needs no syncs.
-  db.exec(fresh ? "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+  // A file made just now holds nothing to lose: its switch to the log and its table need no
+  // syncs (the log's first write would sync the log and its folder).
+  db.exec(fresh ? "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL;" : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
   {
     auto check = db.prepare("PRAGMA quick_check");
     if (!check.step() || check.getText(0) != "ok") throw sql::Error("quick check failed", SQLITE_CORRUPT);
   }
   db.exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
+  if (fresh) db.exec("PRAGMA synchronous=NORMAL;");
   auto st = db.prepare("SELECT key, kind, value FROM prefs");
   std::map<std::string, Value> vals;
   while (st.step()) {

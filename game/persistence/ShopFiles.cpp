@@ -1,9 +1,12 @@
 #include "game/persistence/ShopFiles.h"
 
 #include <filesystem>
+#include <future>
+#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/net/MainThread.h"
 #include "engine/storage/Backup.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
@@ -78,8 +81,7 @@ void markWal(std::string& bytes) {
     bytes[18] = bytes[19] = 2;
 }
 
-void copyShipped(const std::string& dbName, const std::string& dest) {
-  std::string source = shippedShopFilePath(dbName);
+void copyShippedFile(const std::string& source, const std::string& dest) {
   std::string bytes;
   if (!ov::Paths::readFile(source, bytes) || bytes.empty())
     throw ov::sql::Error("the shipped database " + source + " cannot be read");
@@ -89,12 +91,51 @@ void copyShipped(const std::string& dbName, const std::string& dest) {
     throw ov::sql::Error("cannot copy " + source + " to " + dest + ": " + error);
 }
 
+// The copies copyShippedAhead began in this engine, by file name: each gives the error that
+// stopped it (empty when the copy is in place).
+struct CopiesAhead {
+  std::map<std::string, std::future<std::string>> byName;
+};
+
+// Puts the shipped file in place at dest, or takes the copy made ahead of it.
+void copyShipped(const std::string& dbName, const std::string& dest) {
+  auto& ahead = ov::MainThread::local<CopiesAhead>().byName;
+  if (auto it = ahead.find(dbName); it != ahead.end()) {
+    std::string error = it->second.get();
+    ahead.erase(it);
+    if (!error.empty()) throw ov::sql::Error(error);
+    return;
+  }
+  copyShippedFile(shippedShopFilePath(dbName), dest);
+}
+
+bool madeAhead(const std::string& dbName) { return ov::MainThread::local<CopiesAhead>().byName.count(dbName) > 0; }
+
 }  // namespace
+
+void copyShippedAhead(const std::vector<std::string>& dbNames) {
+  auto& ahead = ov::MainThread::local<CopiesAhead>().byName;
+  for (const std::string& name : dbNames) {
+    std::string source = shippedShopFilePath(name), dest = writableShopFilePath(name);
+    if (ahead.count(name) || anyLeft(dest) || ov::Paths::exists(ov::backup::pathFor(dest)) || !ov::Paths::exists(source))
+      continue;
+    ahead[name] = std::async(std::launch::async, [source, dest] {
+      try {
+        copyShippedFile(source, dest);
+        return std::string();
+      } catch (const std::exception& e) {
+        return std::string(e.what());
+      }
+    });
+  }
+}
 
 std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName) {
   std::string dest = writableShopFilePath(dbName);
-  if (!usable(dest)) {
-    bool damaged = anyLeft(dest);
+  // A copy made ahead is taken as this open's own, from the start (its check included).
+  const bool ahead = madeAhead(dbName);
+  if (ahead || !usable(dest)) {
+    bool damaged = !ahead && anyLeft(dest);
     if (damaged) keepDamaged(dest);
     // Whatever is put in place now has not been brought to the current data version by this
     // install as far as the preferences know; its rewrite runs again at the next entry.

@@ -22,6 +22,12 @@ std::string writableShopFilePath(const std::string& dbName);  // the copy the ga
 // Throws ov::sql::Error with a message naming the file when it cannot be opened.
 std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName);
 
+// A first start copies every shop file the home screen opens, and each copy waits for two syncs
+// to the disk. This starts the copies of those of `dbNames` that are not there at all (no file,
+// side file or backup: nothing of the player's) side by side on worker threads, so that their
+// syncs overlap; openShopFile then waits for its own and goes on as for a copy it made itself.
+void copyShippedAhead(const std::vector<std::string>& dbNames);
+
 // Whether this install has been played: a backup exists (one is made at every level end), or a
 // writable shop file holds play (a main level above 1 or a star). Only an install without play
 // gets the first-run grant.

@@ -19,6 +19,7 @@
 #include "game/home/UiGamaManager.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/LaterShopUiDatabase.h"
+#include "game/persistence/ShopFiles.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
@@ -547,6 +548,13 @@ void buildHome(Scene& /*scene*/) {
   homeViews.db4 = addLaterShopView<GrainUiDatabase, ConnectDBTest4>(views, "ConnectDB4", "GrainUiDatabase",
                                                                  &ConnectDBTest4::grainShop);
   GameObject::create("StartOverNotice", views)->addComponent<StartOverNotice>();
+  // On a first start each connection copies its shipped file when it wakes: made side by side.
+  std::vector<std::string> files;
+  for (ConnectDBBase* c : views->getComponentsInChildren<ConnectDBBase>()) {
+    c->setDBName();
+    files.push_back(c->dbName);
+  }
+  copyShippedAhead(files);
 
   GameObject* managerObject = GameObject::create("UiGamaManager");
   auto* m = managerObject->addComponent<UiGamaManager>();

@@ -135,6 +135,36 @@ TEST(DamagedSaves, ThePreferenceStoreComesBackFromItsBackupElseStartsAfresh) {
       }
 }
 
+// A first start's copies are made ahead, side by side; each open takes its copy as its own. Only
+// files with nothing of the player's (no file, side file or backup) are copied ahead: a damaged
+// file and a lost one with a backup still go the recovery way at their open.
+TEST(DamagedSaves, CopiesMadeAheadLeaveThePlayersFilesToTheirRecovery) {
+  ovtest::TestApp app;
+  const std::string farm = writableShopFilePath("FarmingDB"), fruit = writableShopFilePath("FruitDB");
+  {
+    auto db = openShopFile("FarmingDB");
+    db->exec("UPDATE MainTable SET Levels=7");
+    db->backupTo(ov::backup::pathFor(farm));
+  }
+  for (const char* side : {"", "-wal", "-shm"}) fs::remove(farm + side);
+  writeAll(fruit, "garbage where the Fruit file was");
+  for (const char* shop : {"AnimalShop", "FruitShop"}) ov::Prefs::setInt(DataVersion130::levelAndOrderFlag(shop, "1.30"), 1);
+
+  copyShippedAhead({"FarmingDB", "AnimalDB", "FruitDB", "GrainDB"});
+  EXPECT_FALSE(fs::exists(farm)) << "a lost file with a backup is not copied over";
+  EXPECT_EQ(readAll(fruit), "garbage where the Fruit file was") << "a damaged file is not copied over";
+  for (const char* name : {"AnimalDB", "GrainDB"}) EXPECT_TRUE(openShopFile(name)->quickCheck()) << name;
+  EXPECT_FALSE(ov::Prefs::hasKey(DataVersion130::levelAndOrderFlag("AnimalShop", "1.30")))
+      << "a file copied ahead is brought to the data version like any fresh copy";
+  EXPECT_FALSE(takeStartOverNotice()) << "fresh copies are no lost progress";
+
+  EXPECT_EQ(intAt(*openShopFile("FarmingDB"), "SELECT Levels FROM MainTable"), 7) << "restored from its backup";
+  EXPECT_TRUE(openShopFile("FruitDB")->quickCheck());
+  EXPECT_EQ(readAll(fruit + ".damaged"), "garbage where the Fruit file was");
+  EXPECT_TRUE(takeStartOverNotice());
+  EXPECT_FALSE(ov::Prefs::hasKey(DataVersion130::levelAndOrderFlag("FruitShop", "1.30")));
+}
+
 // A store that cannot be opened for a passing reason (here its folder is a file, so nothing can
 // be created there) is no damage: nothing is moved aside, it runs in memory, says so once, and
 // writes what was set meanwhile once its file can be opened.
