@@ -1,6 +1,7 @@
 #include "game/shell/InApp_NoAds.h"
 
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopProfile.h"
 #include "game/shell/SceneRoles.h"
 
 namespace orchava {
@@ -17,15 +18,10 @@ const char* toString(earn_virtual_currency_source s) {
 
 int InApp_NoAds::returnActiveScene() const { return shell::activeSceneNumber(); }
 
+// A shop's name is its profile's analytics name; any other scene is the home screen.
 const char* InApp_NoAds::shopName(int shopNumber) {
-  switch (shopNumber) {
-    case 1: return "Vegetables_Shop";
-    case 2: return "Animal_Shop";
-    case 3: return "Fruit_Shop";
-    case 4: return "Flowers_Shop";
-    case 5: return "Grains_Shop";
-    default: return "Home_Screen";
-  }
+  if (shopNumber < kVegShop || shopNumber > kGrainShop) return "Home_Screen";
+  return shopProfile(shopNumber).analyticsShopName;
 }
 
 // The level of the shop's database manager, reached through the shop's level manager.
