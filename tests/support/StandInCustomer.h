@@ -23,12 +23,14 @@ class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
   std::vector<std::string> wants, reserved, landed;
   std::vector<std::string> received;  // landed while seated
   int bill = 0;
+  int asked = 0;  // wish-box checks, taken or not
   // What an accepted item costs, and how its station is freed (code as matched); unset: nothing.
   std::function<int(ov::GameObject* item, const std::string& code)> priceOf;
   std::function<void(ov::GameObject* item, const std::string& code)> freeStation;
 
   std::string codeOf(const ov::GameObject* item) const { return match == Match::byTag ? item->tag : item->name; }
   bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
+    ++asked;
     auto it = std::find(wants.begin(), wants.end(), codeOf(item));
     if (it == wants.end()) return false;
     reserved.push_back(*it);

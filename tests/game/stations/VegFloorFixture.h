@@ -27,40 +27,15 @@
 #include "game/stations/veg/MachineController.h"
 #include "game/stations/veg/Machines.h"
 #include "game/stations/veg/ProductPlacing.h"
+#include "support/StandInCustomer.h"
 #include "support/TestApp.h"
 #include "support/LevelSpies.h"
 
 namespace vegfloortest {
 
-// A customer that wants the codes in `wants`, each reservation taking one; it accepts what lands
-// while it is seated and releases the item's place 0.5 s later, as the real customer does.
-class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
- public:
-  std::vector<std::string> wants, reserved, received;
-  int asked = 0;
-
-  bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
-    ++asked;
-    auto it = std::find(wants.begin(), wants.end(), item->tag);
-    if (it == wants.end()) return false;
-    reserved.push_back(*it);
-    wants.erase(it);
-    customerWishBoxTargetItem = gameObject();
-    return true;
-  }
-  void processOrder(ov::GameObject* item) override {
-    if (!isOnSeat) return;
-    received.push_back(item->tag);
-    ov::Ref<ov::GameObject> place = item;
-    orchava::ServableItem* s = orchava::servableOn(item);
-    int index = s ? s->productPlaceId : 0;
-    std::string code = item->tag;
-    ov::Invoke::after(this, "release", 0.5f, [place, index, code] {
-      if (orchava::ProductPlacing* hub = orchava::vegParts(place.get()).hub.get())
-        hub->givenProductToCustomer(place.get(), index, code);
-    });
-  }
-};
+// The shared stand-in; on the Veg floor it matches items by tag and frees the item's place
+// through the floor's basket hub.
+using StandInCustomer = ovtest::StandInCustomer;
 
 // The Veg database fixture (a fresh app and FarmingDB copy, restart() for a new one) with the
 // floor's objects at hand.
@@ -111,12 +86,13 @@ class VegFloor : public vegdbtest::VegDb {
   }
 
   StandInCustomer* customer(const std::string& name, std::vector<std::string> wants, bool seated = true) {
-    ov::GameObject* go = ov::ui::create(name, app->find("ShopFloorCanvas"));
-    go->localPosition = {0, 300, 0};
-    auto* c = go->addComponent<StandInCustomer>();
-    c->wants = std::move(wants);
-    c->isOnSeat = seated;
-    m->activeCustomers.push_back(go);
+    StandInCustomer* c = ovtest::standInCustomer(m, app->find("ShopFloorCanvas"), name, std::move(wants),
+                                                 StandInCustomer::Match::byTag, seated);
+    c->freeStation = [](ov::GameObject* place, const std::string& code) {
+      orchava::ServableItem* s = orchava::servableOn(place);
+      if (orchava::ProductPlacing* hub = orchava::vegParts(place).hub.get())
+        hub->givenProductToCustomer(place, s ? s->productPlaceId : 0, code);
+    };
     return c;
   }
 
