@@ -9,13 +9,13 @@
 #include "game/stations/StationRoles.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
+#include "game/stations/fruit/FruitTaps.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
 
 namespace {
 
-constexpr const char* kWindow = "checkMouseDoubleClick";
 constexpr const char* kRawCake = "RCake";
 
 
@@ -88,17 +88,11 @@ void CakeOven::openPlaces(int places, int plates) {
 
 void CakeOven::onPointerDown(ov::PointerEvent& /*e*/) {
   // A second tap in the window only closes it.
-  if (windowOpen_) return;
-  windowOpen_ = true;
-  ov::Invoke::after(this, kWindow, mouseTimerLimit, [this] { windowOpen_ = false; });
-  singleClick();
+  if (openTapWindow(this, windowOpen_, mouseTimerLimit)) singleClick();
 }
 
 void CakeOven::singleClick() {
-  if (ov::Prefs::getInt("CakeMakeHelpShown") == 0) {
-    ov::Prefs::setInt("CakeMakeHelpShown", 1);
-    setShown(CakeMakeHelp, false);
-  }
+  putHelpAway("CakeMakeHelpShown", CakeMakeHelp);
   resetIdleTapHint(this);
   if (isItemInProcess) return;
   services::sounds().playTapSound();

@@ -12,6 +12,7 @@
 #include "game/stations/StationRoles.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
+#include "game/stations/fruit/FruitTaps.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
@@ -26,7 +27,6 @@ struct JuiceRow {
   int above;
 };
 constexpr JuiceRow kJuices[3] = {{"Grape", "GJuice", 8}, {"Mango", "MJuice", 0}, {"Berrys", "BJuice", 20}};
-constexpr const char* kWindow = "checkMouseDoubleClick";
 
 
 template <class T>
@@ -65,17 +65,11 @@ void FruitJuiceMachine::openPlaces(int n) {
 
 void FruitJuiceMachine::onPointerDown(ov::PointerEvent& /*e*/) {
   // A second tap in the window only closes it.
-  if (windowOpen_) return;
-  windowOpen_ = true;
-  ov::Invoke::after(this, kWindow, mouseTimerLimit, [this] { windowOpen_ = false; });
-  singleClick();
+  if (openTapWindow(this, windowOpen_, mouseTimerLimit)) singleClick();
 }
 
 void FruitJuiceMachine::singleClick() {
-  if (ov::Prefs::getInt("JuiceMakeHelpShown") == 0) {
-    ov::Prefs::setInt("JuiceMakeHelpShown", 1);
-    setShown(JuiceMakeHelp, false);
-  }
+  putHelpAway("JuiceMakeHelpShown", JuiceMakeHelp);
   resetIdleTapHint(this);
   if (isItemInProcess) return;
   services::sounds().playTapSound();
