@@ -9,10 +9,10 @@
 #include "game/farm/FarmShared.h"
 #include "game/farm/FarmingLand.h"
 #include "game/farm/FieldPlacing.h"
-#include "game/home/veg/UnlockTable.h"
 #include "game/level/ShopContext.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
+#include "game/level/veg/VegTutorial.h"
 #include "game/shell/FingerTouch.h"
 #include "game/stations/veg/ProductPlacing.h"
 
@@ -73,7 +73,7 @@ void VegFarmManager::ShowLeastCountHavingItem() {
       least = i;
     }
   }
-  const UnlockTable* tutorial = parts.unlock.get();
+  const VegTutorial* tutorial = parts.unlock.get();
   if (!tutorial) return;
   for (const auto& popup : tutorial->totalSeedsPopups) {
     ov::GameObject* p = popup.get();

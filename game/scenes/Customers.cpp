@@ -270,14 +270,14 @@ class VegCoinsHelp final : public CoinsHelp {
  public:
   explicit VegCoinsHelp(ShopContext* context) : context_(context) {}
   void enableHelpIcon(int level, ov::Vec3 at, ov::Vec3 offset, const std::string& msg, const std::string& id) override {
-    if (UnlockTable* u = tutorial()) u->enableHelpIcon(level, at, offset, msg, id);
+    if (VegTutorial* u = tutorial()) u->enableHelpIcon(level, at, offset, msg, id);
   }
   void disabelIcon(int level, const std::string& id) override {
-    if (UnlockTable* u = tutorial()) u->disabelIcon(level, id);
+    if (VegTutorial* u = tutorial()) u->disabelIcon(level, id);
   }
 
  private:
-  UnlockTable* tutorial() const { return vegParts(context_.get()).unlock.get(); }
+  VegTutorial* tutorial() const { return vegParts(context_.get()).unlock.get(); }
   ov::Ref<ShopContext> context_;
 };
 

@@ -4,6 +4,8 @@
 // and the dustbin. Everything is a widget of one canvas drawn through the shop view's camera,
 // below the customers and the level's bar. Layout values are design pixels (1920 x 1080) from
 // the screen's centre, y up.
+#include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -162,6 +164,19 @@ T* servable(GameObject* go, Image* item) {
 }
 
 // --- the floor ------------------------------------------------------------------------------------
+
+// The unlock controller's states as the floor takes them.
+class UnlockStatesOf final : public GrainUnlockStates {
+ public:
+  explicit UnlockStatesOf(LaterShopUnlock* unlock) : unlock_(unlock) {}
+  const std::map<std::string, int>* states() const override {
+    LaterShopUnlock* u = unlock_.get();
+    return u ? &u->states : nullptr;
+  }
+
+ private:
+  Ref<LaterShopUnlock> unlock_;
+};
 
 struct Floor {
   GameObject* root = nullptr;
@@ -442,7 +457,7 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   f.hub->emptySprite = f.sprites->emptySprite;
   f.unlock = unlock;
   f.states = GameObject::create("GrainFloorStates", f.root)->addComponent<GrainFloorStates>();
-  f.states->unlock = unlock;
+  if (unlock) f.states->unlock = std::make_shared<UnlockStatesOf>(unlock);
   f.states->hub = f.hub;
   f.states->sprites = f.sprites;
   if (database) database->stations = std::make_shared<GrainFloorStations>(f.prices);

@@ -409,7 +409,7 @@ class ShopScheduleOpenings final : public LevelOpenings {
       : shop_(shop), later_(later), context_(context) {}
   void levelCompleted(int level) override {
     if (shop_ == kVegShop) {
-      if (UnlockTable* u = vegParts(context_.get()).unlock.get()) u->levelCompleted(level);
+      if (auto* u = dynamic_cast<UnlockTable*>(vegParts(context_.get()).unlock.get())) u->levelCompleted(level);
     } else if (LaterShopUnlock* u = later_.get()) {
       u->levelCompleted(level);
     }

@@ -139,14 +139,14 @@ void VegViewTutorial::setFarmHelpText(const std::string& text) { farmSteps().set
 
 VegSwipeSide::VegSwipeSide(VegFarmManager* side, ShopContext* context) : side_(side), context_(context) {}
 
-UnlockTable* VegSwipeSide::liveTutorial() const { return vegParts(context_.get()).unlock.get(); }
+VegTutorial* VegSwipeSide::liveTutorial() const { return vegParts(context_.get()).unlock.get(); }
 
 bool VegSwipeSide::isTutorialHelpShowing() {
-  UnlockTable* u = liveTutorial();
+  VegTutorial* u = liveTutorial();
   return u && u->isCurrentLevelHelpShowing();
 }
 bool VegSwipeSide::isHelpIconShown() {
-  UnlockTable* u = liveTutorial();
+  VegTutorial* u = liveTutorial();
   return u && ov::shown(u->helpIcon.get());
 }
 bool VegSwipeSide::farmPopupShown() {

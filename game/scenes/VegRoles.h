@@ -12,6 +12,7 @@ class SeedsGrowing;
 class FieldPlacing;
 class VegFarmManager;
 class UnlockTable;
+class VegTutorial;
 class MachineController;
 class ShopContext;
 struct VegParts;
@@ -110,7 +111,7 @@ class VegSwipeSide final : public SwipeTutorial, public FarmPopups {
   bool farmPopupShown() override;
 
  private:
-  UnlockTable* liveTutorial() const;
+  VegTutorial* liveTutorial() const;
   ov::Ref<VegFarmManager> side_;
   ov::Ref<ShopContext> context_;
 };

@@ -8,30 +8,25 @@
 // writes changes the running scene: the new basket or machine shows when the Veg scene is next
 // loaded (the level-end screen always leaves through the loader scene).
 //
-// Help side (UnlockTableHelp.cpp): the tutorial flags and steps the stations read and raise.
+// Help side (UnlockTableHelp.cpp): the tutorial flags and steps the stations read and raise,
+// which they reach as the scene's VegTutorial.
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-
-namespace ov {
-class Button;
-}
+#include "game/level/veg/VegTutorial.h"
 
 namespace orchava {
 
 class DatabaseManagement;
 
-class UnlockTable : public ov::Component {
+class UnlockTable : public VegTutorial {
  public:
   // --- unlock side ---
   ov::Ref<DatabaseManagement> db;
   std::vector<ov::Ref<ov::GameObject>> allLockImages;  // the lock over each table plate, in plate order
   ov::SpriteRef unlokTableImage;                        // an unlocked table plate's picture
-  // The farm's seed-choice popups, one per basket count (entry n-1 lists the crops of n baskets).
-  std::vector<ov::Ref<ov::GameObject>> totalSeedsPopups;
   std::vector<std::string> unlockItemName = {"Baskets", "Table"};  // the Unlock rows applied, in order
   std::vector<int> unlockItemStatus;  // the count read for each name when the scene started
   std::vector<ov::Ref<ov::GameObject>> allBaskets;      // crop baskets in opening order
@@ -55,24 +50,11 @@ class UnlockTable : public ov::Component {
   int currentUnlockValue(const std::string& id) const;
   void Lock3UnlockHelpClick(const std::string& Lock3Unlock) { Lock3UnlockHelp = Lock3Unlock; }
 
-  // --- help side: what the stations read and raise ---
-  bool isLevel1HelpShowing = false, isLevel2HelpShowing = false, isLevel3HelpShowing = false,
-       isLevel5HelpShowing = false, isLevel8HelpShowing = false, isLevel10HelpShowing = false;
-  bool isDustbinHelpShowing = false;
-  ov::Ref<ov::GameObject> helpIcon, TomatoPlateHelp;
-  ov::Ref<ov::Button> isLevel2PopupHelpCloseButton;
-  ov::Ref<ov::GameObject> DustbinThrowHelpHelpCharacter, PlateDoubleTapDustbinHelp, PlateDoubleTapDustbinHelp2;
-  ov::Ref<ov::GameObject> JuiceLockUnlockHelp, JuiceGlassHelp;
-
-  // Any of the six level helps is running.
-  bool isCurrentLevelHelpShowing() const;
-  // Opens a pointer step at a position, moved by the offset, with its text.
+  // --- help side: the steps the stations open and close ---
   void enableHelpIcon(int levelReq, ov::Vec3 iconPosition, ov::Vec3 offset, const std::string& msg,
-                      const std::string& uniqueID);
-  // Closes a step.
-  void disabelIcon(int levelReq, const std::string& uniqueID);
-  // A tomato was served or dumped.
-  void showEnterFarmHelp();
+                      const std::string& uniqueID) override;
+  void disabelIcon(int levelReq, const std::string& uniqueID) override;
+  void showEnterFarmHelp() override;
 };
 
 }  // namespace orchava

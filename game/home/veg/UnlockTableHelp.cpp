@@ -5,11 +5,6 @@
 
 namespace orchava {
 
-bool UnlockTable::isCurrentLevelHelpShowing() const {
-  return isLevel1HelpShowing || isLevel2HelpShowing || isLevel3HelpShowing || isLevel5HelpShowing ||
-         isLevel8HelpShowing || isLevel10HelpShowing;
-}
-
 void UnlockTable::enableHelpIcon(int /*levelReq*/, ov::Vec3 /*iconPosition*/, ov::Vec3 /*offset*/,
                                  const std::string& /*msg*/, const std::string& /*uniqueID*/) {}
 

@@ -13,7 +13,7 @@ class ProductPlacing;
 class MachineController;
 class ColaMachine;
 class FarmSpriteController;
-class UnlockTable;
+class VegTutorial;
 class FieldPlacing;
 class VegFarmManager;
 class SeedsGrowing;
@@ -26,7 +26,7 @@ struct VegParts final : ShopStationParts {
   ov::Ref<MachineController> machines;
   ov::Ref<ColaMachine> cola;
   ov::Ref<FarmSpriteController> sprites;
-  ov::Ref<UnlockTable> unlock;
+  ov::Ref<VegTutorial> unlock;
   // --- the farm ---
   ov::Ref<FieldPlacing> placing;
   ov::Ref<VegFarmManager> farm;

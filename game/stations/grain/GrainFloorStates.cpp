@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
-#include "game/home/LaterShopUnlock.h"
 #include "game/stations/grain/BreadLine.h"
 #include "game/stations/grain/GrainMachines.h"
 #include "game/stations/grain/GrainPrices.h"
@@ -21,7 +20,7 @@ void openSlots(const ov::Ref<GrainMachine>& m, int state) {
 }  // namespace
 
 void GrainFloorStates::start() {
-  if (LaterShopUnlock* u = unlock.get()) apply(u->states);
+  if (const std::map<std::string, int>* s = unlock ? unlock->states() : nullptr) apply(*s);
 }
 
 void GrainFloorStates::apply(const std::map<std::string, int>& states) {

@@ -17,15 +17,23 @@ class GrainMachine;
 class GrainPriceController;
 class GrainProductController;
 class GrainSpriteController;
-class LaterShopUnlock;
 class Sauce;
+
+// The states the Grain unlock rows set, as the floor takes them when the scene starts; the
+// scene's builder binds the unlock controller's.
+class GrainUnlockStates {
+ public:
+  virtual ~GrainUnlockStates() = default;
+  // Null once the unlock controller is gone.
+  virtual const std::map<std::string, int>* states() const = 0;
+};
 
 class GrainFloorStates : public ov::Component {
  public:
   // After the database manager's opening load, before the stations begin.
   GrainFloorStates() { executionOrder = -50; }
 
-  ov::Ref<LaterShopUnlock> unlock;
+  std::shared_ptr<GrainUnlockStates> unlock;
   ov::Ref<GrainProductController> hub;
   ov::Ref<GrainSpriteController> sprites;
   ov::Ref<GrainMachine> breadMaker, oilPress, coffeeMaker, popcornMaker;

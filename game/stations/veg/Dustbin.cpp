@@ -7,9 +7,9 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
+#include "game/level/veg/VegTutorial.h"
 #include "game/shell/Services.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"
@@ -70,7 +70,7 @@ void Dustbin::acceptProduct(ov::GameObject* place) {
   closeDustbin();
   if (auto* a = getComponent<ov::Animator>()) a->play("CloseDustbin");
 
-  UnlockTable* ut = parts.unlock.get();
+  VegTutorial* ut = parts.unlock.get();
   if (ut && ut->isDustbinHelpShowing) {
     ut->isDustbinHelpShowing = false;
     hide(ut->DustbinThrowHelpHelpCharacter);

@@ -6,9 +6,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
-#include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
+#include "game/level/veg/VegTutorial.h"
 #include "game/shell/Services.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/Flight.h"
@@ -35,14 +35,14 @@ struct StepEnd {
   int level;
   const char* completedKey;
   const char* closeId;
-  bool UnlockTable::*running;
+  bool VegTutorial::*running;
 };
 constexpr StepEnd kStepEnds[] = {
-    {"Item", 1, "isLevel1HelpShowingCompleted", "Disable Start Help", &UnlockTable::isLevel1HelpShowing},
-    {"Juice", 2, "isLevel2HelpShowingCompleted", "Disable Juice ready Help", &UnlockTable::isLevel2HelpShowing},
-    {"Fries", 5, "isLevel5HelpShowingCompleted", "Disable FFries ready Help", &UnlockTable::isLevel5HelpShowing},
-    {"CBowl", 8, "isLevel8HelpShowingCompleted", "Disable CBowl ready Help", &UnlockTable::isLevel8HelpShowing},
-    {"PopCorn", 10, "isLevel10HelpShowingCompleted", "Disable Popcorn ready Help", &UnlockTable::isLevel10HelpShowing},
+    {"Item", 1, "isLevel1HelpShowingCompleted", "Disable Start Help", &VegTutorial::isLevel1HelpShowing},
+    {"Juice", 2, "isLevel2HelpShowingCompleted", "Disable Juice ready Help", &VegTutorial::isLevel2HelpShowing},
+    {"Fries", 5, "isLevel5HelpShowingCompleted", "Disable FFries ready Help", &VegTutorial::isLevel5HelpShowing},
+    {"CBowl", 8, "isLevel8HelpShowingCompleted", "Disable CBowl ready Help", &VegTutorial::isLevel8HelpShowing},
+    {"PopCorn", 10, "isLevel10HelpShowingCompleted", "Disable Popcorn ready Help", &VegTutorial::isLevel10HelpShowing},
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ void ItemDrag::singleClick() {
   resetIdleTapHint(this);
   if (isItemInProcess) return;
   Gamemanager* m = vegParts(this).manager.get();
-  if (UnlockTable* ut = vegParts(this).unlock.get()) {
+  if (VegTutorial* ut = vegParts(this).unlock.get()) {
     if (ut->isLevel2HelpShowing && m && switchedOn(m->selectPopup)) return;
     // Nothing is served while the table-unlock or the dustbin lesson runs.
     if (ut->isLevel3HelpShowing || ut->isDustbinHelpShowing) return;
@@ -96,7 +96,7 @@ void ItemDrag::serveItem() {
 void ItemDrag::helpIcon(const std::string& id) {
   for (const StepEnd& s : kStepEnds) {
     if (id != s.plateId) continue;
-    if (UnlockTable* ut = vegParts(this).unlock.get()) {
+    if (VegTutorial* ut = vegParts(this).unlock.get()) {
       if (id == "Juice")
         if (ov::Button* b = ut->isLevel2PopupHelpCloseButton.get()) b->interactable = true;
       ut->*s.running = false;
@@ -111,7 +111,7 @@ void ItemDrag::DubleClick() {
   resetIdleTapHint(this);
   Gamemanager* m = vegParts(this).manager.get();
   if (isItemInProcess || !m) return;
-  UnlockTable* ut = vegParts(this).unlock.get();
+  VegTutorial* ut = vegParts(this).unlock.get();
   if (!m->isGameStarted || (ut && ut->isCurrentLevelHelpShowing())) return;
   ov::GameObject* bin = m->farmDustbin.get();
   if (!bin) return;

@@ -6,8 +6,8 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
-#include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/VegParts.h"
+#include "game/level/veg/VegTutorial.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"
@@ -198,7 +198,7 @@ int MachineController::fill(const std::string& machineTag, const std::string& it
   if (!r.flags || !kind) return 0;
   collectFree(r);
   std::size_t n = std::min(std::size_t(std::max(*r.capacity, 0)), r.temp->size());
-  UnlockTable* ut = vegParts(this).unlock.get();
+  VegTutorial* ut = vegParts(this).unlock.get();
   for (std::size_t k = 0; k < n; ++k) {
     ov::GameObject* slot = (*r.temp)[k].get();
     ServableItem* place = servableOn(slot);

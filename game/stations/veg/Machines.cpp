@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
+#include "game/level/veg/VegTutorial.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/stations/Flight.h"
 #include "game/stations/StationRoles.h"
@@ -76,13 +76,13 @@ MachineController* Machines::registry() const {
 void Machines::singleClick() {
   resetIdleTapHint(this);
   if (isItemInProcess) return;
-  if (UnlockTable* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) {
+  if (VegTutorial* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) {
     if (ut->isLevel3HelpShowing) return;
     if (ut->isLevel5HelpShowing && machineId != "FMachine") return;
     if (ut->isLevel8HelpShowing && machineId != "CPMachine") return;
     if (ut->isLevel10HelpShowing && machineId != "CMachine") return;
   }
-  if (UnlockTable* ut = vegParts(this).unlock.get(); ut && ut->isDustbinHelpShowing) return;
+  if (VegTutorial* ut = vegParts(this).unlock.get(); ut && ut->isDustbinHelpShowing) return;
   if (isServing) {
     isServing = false;
     ov::Debug::log("already processing... Please wait...");
@@ -142,7 +142,7 @@ void Machines::ProcessJuice(const std::string& juiceType) {
     } else if (fetchInput(crop, false)) {
       stationHints(this).setJuiceMachineBusy(true);
       if (juiceType == "TJuice")
-        if (UnlockTable* ut = vegParts(this).unlock.get()) ut->disabelIcon(2, "Juice Floavor Desable");
+        if (VegTutorial* ut = vegParts(this).unlock.get()) ut->disabelIcon(2, "Juice Floavor Desable");
     }
   }
   if (juicePopUp) juicePopUp->setActive(false);
@@ -188,7 +188,7 @@ void Machines::ProcessOrder(ov::GameObject* item) {
   givenProduct = item->tag;
   acceptMachineProduct(item);
   startRoutine(updateCoroutine());
-  if (UnlockTable* ut = vegParts(this).unlock.get()) {
+  if (VegTutorial* ut = vegParts(this).unlock.get()) {
     ut->disabelIcon(2, "Disable Juice Machine Help");
     ut->disabelIcon(5, "Disable FMachine Help");
     ut->disabelIcon(8, "Disable CPMachine Help");
@@ -210,7 +210,7 @@ void Machines::calculateTime() {
   if (!kind || !mc) return;
   (services::sounds().*kind->sound)(0);
   targetSeconds = float(mc->*kind->preparingTime);
-  if (UnlockTable* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) targetSeconds = 3;
+  if (VegTutorial* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) targetSeconds = 3;
 }
 
 void Machines::acceptMachineProduct(ov::GameObject* item) {
@@ -291,7 +291,7 @@ void Machines::cornBowlStarts() {
 }
 
 ov::Routine Machines::ShowJuiceLockUnlockHelp() {
-  UnlockTable* ut = vegParts(this).unlock.get();
+  VegTutorial* ut = vegParts(this).unlock.get();
   ov::GameObject* help = ut ? ut->JuiceLockUnlockHelp.get() : nullptr;
   if (!help || !help->parent() || !help->parent()->activeInHierarchy()) co_return;
   help->setActive(true);

@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
+#include "game/level/veg/VegTutorial.h"
 #include "game/shell/Services.h"
 #include "game/stations/CustomerService.h"
 #include "game/stations/Flight.h"
@@ -106,7 +106,7 @@ void markFree(std::vector<bool>* flags, int index) {
 
 void ProductPlacing::createProduct(const std::string& id) {
   resetIdleTapHint(this);
-  if (UnlockTable* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) {
+  if (VegTutorial* ut = vegParts(this).unlock.get(); ut && ut->isCurrentLevelHelpShowing()) {
     // The first lesson lets the tap through only while its pointer shows and the plate
     // highlight does not; the other lessons take no basket taps.
     if (!ut->isLevel1HelpShowing || !switchedOn(ut->helpIcon) || switchedOn(ut->TomatoPlateHelp)) return;
@@ -147,7 +147,7 @@ void ProductPlacing::assignTagofProduct(ov::GameObject* plateObject, const std::
   Basket* b = basket(id);
   ServableItem* place = servableOn(plateObject);
   if (!b || !place) return;
-  if (UnlockTable* ut = vegParts(this).unlock.get()) {
+  if (VegTutorial* ut = vegParts(this).unlock.get()) {
     MachineController* mc = machines.get();
     for (const LoadPointer& p : kLoadPointers)
       if (id == p.crop)
@@ -278,7 +278,7 @@ void ProductPlacing::givenProductToCustomer(ov::GameObject* place, int index, co
   bool listed = true;
   if (basket(id)) {
     if (id == "Tomato")
-      if (UnlockTable* ut = vegParts(this).unlock.get()) ut->showEnterFarmHelp();
+      if (VegTutorial* ut = vegParts(this).unlock.get()) ut->showEnterFarmHelp();
     markFree(&noOfFreePlacePositions, index);
   } else if (std::vector<bool>* flags = slotFlagsFor(machines.get(), id)) {
     markFree(flags, index);

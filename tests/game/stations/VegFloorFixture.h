@@ -57,7 +57,7 @@ class VegFloor : public vegdbtest::VegDb {
     const orchava::VegParts& parts = orchava::vegParts(m);
     hub = parts.hub.get();
     mc = parts.machines.get();
-    unlock = parts.unlock.get();
+    unlock = dynamic_cast<orchava::UnlockTable*>(parts.unlock.get());
     db = app->component<orchava::DatabaseManagement>("DatabaseManagement");
     toasts.clear();
     ASSERT_TRUE(m && hub && mc && unlock && db);
