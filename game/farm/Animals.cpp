@@ -26,8 +26,6 @@ namespace orchava {
 
 namespace animalfarm {
 
-PlotFarmSide* side() { return PlotFarmSide::forShop(kAnimalShop); }
-
 bool gatedBelow(const PlotFarmSide* s, int level) {
   return s && ov::alive(s->anmlUnlock.get()) && s->store->mainLevel() < level;
 }
@@ -74,7 +72,7 @@ const PlotKind& Animal::plots() { return animalPlots(); }
 
 PlotFarmSide* Animal::farmSide() const {
   if (PlotFarmSide* s = side.get()) return s;
-  return animalfarm::side();
+  return PlotFarmSide::of(this);
 }
 
 AnimalController* Animal::controller() const {
@@ -517,7 +515,7 @@ int Fence::gateOf(const std::string& id) {
 
 PlotFarmSide* Fence::farmSide() const {
   if (PlotFarmSide* s = side.get()) return s;
-  return animalfarm::side();
+  return PlotFarmSide::of(this);
 }
 
 void Fence::onMouseDown() {

@@ -197,8 +197,6 @@ class Fence : public ov::Component, public ov::WorldPointerHandler {
 };
 
 namespace animalfarm {
-// The Animal farm's side of a loaded Animal scene, or null.
-PlotFarmSide* side();
 // The unlock schedule exists and the main level is below `level`.
 bool gatedBelow(const PlotFarmSide* s, int level);
 // The status popup, hidden, counting down to the timer's ready moment at `at`; null without one.

@@ -38,7 +38,7 @@ const PlotKind& Fruit::plots() { return fruitPlots(); }
 
 PlotFarmSide* FarmPlot::farmSide() const {
   if (PlotFarmSide* s = side.get()) return s;
-  return PlotFarmSide::forShop(kind_->shop);
+  return PlotFarmSide::of(this);
 }
 
 const std::string& FarmPlot::code() const { return kind_->codeFromName ? gameObject()->name : gameObject()->tag; }

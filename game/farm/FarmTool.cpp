@@ -265,7 +265,8 @@ void CropCollecting::catchTouches(bool on) { setGroupBlocks(canvasGroup, on); }
 void CropCollecting::useSickel(ov::GameObject* object) {
   if (gameObject()->tag != "Sickel" || !object || object->tag != FarmingLand::kFieldTag) return;
   if (FarmingLand* land = object->getComponent<FarmingLand>()) land->cuttingTheCrop();
-  if (ViewSwitch* v = ViewSwitch::forShop(1)) v->stopSickelCutAnimation();
+  if (Gamemanager* m = farm::vegManager(this))
+    if (auto* v = m->getComponent<ViewSwitch>()) v->stopSickelCutAnimation();
 }
 
 void CropCollecting::tapped() {

@@ -30,7 +30,7 @@ constexpr ov::Color kPondText{1, 0.92156863f, 0.015686275f, 1};
 
 PlotFarmSide* FishPond::farmSide() const {
   if (PlotFarmSide* s = side.get()) return s;
-  return animalfarm::side();
+  return PlotFarmSide::of(this);
 }
 
 bool FishPond::gated() const { return animalfarm::gatedBelow(farmSide(), kLockedUpToLevel + 1); }

@@ -1,44 +1,27 @@
 #include "game/farm/PlotFarmSide.h"
 
-#include <map>
-
 #include "game/farm/Animals.h"
 #include "game/farm/FarmShared.h"
 #include "game/farm/PlotController.h"
 #include "game/farm/PlotKind.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
 
 namespace orchava {
 
-namespace {
+PlotFarmSide::PlotFarmSide(const PlotKind& kind) : kind_(&kind) {}
 
-std::map<int, PlotFarmSide*>& sides() {
-  static std::map<int, PlotFarmSide*> s;
-  return s;
+// The scene's farm role is played by the farm's controller, which holds the side.
+PlotFarmSide* PlotFarmSide::of(const ov::GameObject* go) {
+  FarmSide* farm = ShopContext::seamsOf(go).farm;
+  PlotFarmSide* s = nullptr;
+  if (auto* plots = dynamic_cast<PlotController*>(farm)) s = plots->side.get();
+  else if (auto* animals = dynamic_cast<AnimalController*>(farm)) s = animals->side.get();
+  return ov::alive(s) ? s : nullptr;
 }
 
-}  // namespace
-
-// Registered at once, so the scene's builder finds the side while it wires the floor to it.
-PlotFarmSide::PlotFarmSide(const PlotKind& kind) : kind_(&kind) { sides()[kind.shop] = this; }
-
-PlotFarmSide::~PlotFarmSide() {
-  auto it = sides().find(kind_->shop);
-  if (it != sides().end() && it->second == this) sides().erase(it);
-}
-
-void PlotFarmSide::awake() { sides()[kind_->shop] = this; }
-
-void PlotFarmSide::onDestroy() {
-  auto it = sides().find(kind_->shop);
-  if (it != sides().end() && it->second == this) sides().erase(it);
-}
-
-PlotFarmSide* PlotFarmSide::forShop(int shop) {
-  auto it = sides().find(shop);
-  return it != sides().end() && ov::alive(it->second) ? it->second : nullptr;
-}
+PlotFarmSide* PlotFarmSide::of(const ov::Component* c) { return of(c ? c->gameObject() : nullptr); }
 
 ov::GameObject* PlotFarmSide::FarmToShopHelpIndicaror() const {
   const ViewSwitch* v = view.get();

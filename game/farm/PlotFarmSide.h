@@ -25,9 +25,6 @@ struct PlotKind;
 class PlotFarmSide : public ov::Component {
  public:
   explicit PlotFarmSide(const PlotKind& kind);
-  ~PlotFarmSide() override;
-  void awake() override;
-  void onDestroy() override;
 
   const PlotKind& kind() const { return *kind_; }
 
@@ -81,8 +78,10 @@ class PlotFarmSide : public ov::Component {
   // Hides the open farm popup (the tap on the open land).
   void deactivateCurrentPopUp();
 
-  // The side of a loaded shop scene (3, 4 or 5), or null.
-  static PlotFarmSide* forShop(int shop);
+  // The side of the farm of the scene the object is in; null when that scene has no context
+  // or no later farm.
+  static PlotFarmSide* of(const ov::GameObject* go);
+  static PlotFarmSide* of(const ov::Component* c);
 
  private:
   const PlotKind* kind_;

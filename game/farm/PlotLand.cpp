@@ -152,8 +152,9 @@ void Land::onMouseUpAsButton() {
 }
 
 void Land::deactivatePopUp() {
-  PlotFarmSide* s = PlotFarmSide::forShop(currentScene);
-  LevelManagerCore* m = s ? s->manager.get() : LevelManagerCore::forShop(currentScene);
+  PlotFarmSide* s = PlotFarmSide::of(this);
+  ShopContext* ctx = ShopContext::of(this);
+  LevelManagerCore* m = s ? s->manager.get() : ctx ? ctx->manager.get() : nullptr;
   if (currentScene < 2 || currentScene > 5 || !m) return;
   ov::GameObject* popup = m->currentPopUp.get();
   if (!ov::shown(popup)) return;

@@ -12,15 +12,6 @@
 
 namespace orchava {
 
-namespace {
-
-template <class Plot>
-PlotFarmSide* sideOf() {
-  return PlotFarmSide::forShop(Plot::plots().shop);
-}
-
-}  // namespace
-
 template <class Plot, PlotToolRole Role>
 void PlotTool<Plot, Role>::ColliderDetected(ov::GameObject* hit) {
   if (!hit) return;
@@ -35,7 +26,7 @@ void PlotTool<Plot, Role>::ColliderDetected(ov::GameObject* hit) {
 
 template <class Plot, PlotToolRole Role>
 void PlotTool<Plot, Role>::tapped() {
-  PlotFarmSide* s = sideOf<Plot>();
+  PlotFarmSide* s = PlotFarmSide::of(this);
   FarmPlot* open = s ? s->currentPopUpPlot.get() : nullptr;
   if (!open) return;
   if constexpr (Role == PlotToolRole::Start) {
@@ -47,19 +38,19 @@ void PlotTool<Plot, Role>::tapped() {
 
 template <class Plot, PlotToolRole Role>
 bool PlotTool<Plot, Role>::levelPaused() const {
-  PlotFarmSide* s = sideOf<Plot>();
+  PlotFarmSide* s = PlotFarmSide::of(this);
   return s && s->isGamePaused();
 }
 
 template <class Plot, PlotToolRole Role>
 bool PlotTool<Plot, Role>::enterHelpShown() const {
-  PlotFarmSide* s = sideOf<Plot>();
+  PlotFarmSide* s = PlotFarmSide::of(this);
   return s && s->tutorial->isEnterHelpShown();
 }
 
 template <class Plot, PlotToolRole Role>
 ov::Camera* PlotTool<Plot, Role>::farmCamera() const {
-  PlotFarmSide* s = sideOf<Plot>();
+  PlotFarmSide* s = PlotFarmSide::of(this);
   LevelManagerCore* m = s ? s->manager.get() : nullptr;
   ov::GameObject* cam = m ? m->mainCamera.get() : nullptr;
   return cam ? cam->getComponent<ov::Camera>() : nullptr;
@@ -67,7 +58,7 @@ ov::Camera* PlotTool<Plot, Role>::farmCamera() const {
 
 template <class Plot, PlotToolRole Role>
 void PlotTool<Plot, Role>::restartIdleTimer() {
-  if (PlotFarmSide* s = sideOf<Plot>()) s->StartFarmIdleTimeChecker();
+  if (PlotFarmSide* s = PlotFarmSide::of(this)) s->StartFarmIdleTimeChecker();
 }
 
 template <class Plot, PlotToolRole Role>
@@ -79,13 +70,13 @@ bool PlotTool<Plot, Role>::recordsSiblingIndex() const {
 
 namespace {
 
-FishPond* scenePond() {
-  PlotFarmSide* s = sideOf<Animal>();
+FishPond* scenePond(const ov::Component* tool) {
+  PlotFarmSide* s = PlotFarmSide::of(tool);
   return s ? s->fishPond.get() : nullptr;
 }
 
-ov::GameObject* popupAnimal() {
-  PlotFarmSide* s = sideOf<Animal>();
+ov::GameObject* popupAnimal(const ov::Component* tool) {
+  PlotFarmSide* s = PlotFarmSide::of(tool);
   Animal* a = s ? s->currentPopUpAnimal.get() : nullptr;
   return a ? a->gameObject() : nullptr;
 }
@@ -117,11 +108,11 @@ void PlotTool<Animal, PlotToolRole::Start>::ColliderDetected(ov::GameObject* hit
 
 template <>
 void PlotTool<Animal, PlotToolRole::Start>::tapped() {
-  ov::GameObject* animal = popupAnimal();
+  ov::GameObject* animal = popupAnimal(this);
   if (animal && animal->name == "Land") return;
   const std::string& food = gameObject()->tag;
   if (food == "FishFood") {
-    if (FishPond* pond = scenePond(); pond && pond->isEmpty) pond->feedAnimal(food);
+    if (FishPond* pond = scenePond(this); pond && pond->isEmpty) pond->feedAnimal(food);
     return;
   }
   if (!animal || animal->tag == "FishPond" || animal->name == "Fence") return;
@@ -144,10 +135,10 @@ void PlotTool<Animal, PlotToolRole::Harvest>::ColliderDetected(ov::GameObject* h
 template <>
 void PlotTool<Animal, PlotToolRole::Harvest>::tapped() {
   if (gameObject()->tag == "FishNet") {
-    if (FishPond* pond = scenePond(); pond && pond->isPrepared) pond->collectProduct();
+    if (FishPond* pond = scenePond(this); pond && pond->isPrepared) pond->collectProduct();
     return;
   }
-  ColliderDetected(popupAnimal());
+  ColliderDetected(popupAnimal(this));
 }
 
 template class PlotTool<Grain, PlotToolRole::Start>;

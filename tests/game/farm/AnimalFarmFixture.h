@@ -22,6 +22,7 @@
 #include "game/level/ViewSwitch.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/shell/GameEvents.h"
+#include "game/farm/FarmSceneSupport.h"
 #include "../../support/TestApp.h"
 
 namespace animalfarmtest {
@@ -73,7 +74,7 @@ class AnimalFarm {
   // Loads the scene and shows the farm; the rows become animals on the first frame.
   void enter() {
     app->load(orchava::kAnimalShop);
-    side = orchava::PlotFarmSide::forShop(orchava::kAnimalShop);
+    side = farmtest::shownFarmSide(*app);
     ASSERT_TRUE(side);
     side->hub = hub;
     animals = side->animals.get();
@@ -83,7 +84,7 @@ class AnimalFarm {
     app->frames(2);
   }
   void toFarm() {
-    orchava::ViewSwitch::forShop(orchava::kAnimalShop)->jumpToFarm();
+    side->view->jumpToFarm();
     app->frames(1);
   }
   // A second, fresh load of the scene over the same files (the player left and came back).

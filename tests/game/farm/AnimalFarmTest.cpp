@@ -202,7 +202,7 @@ TEST(AnimalFarm, TheFarmsHarvestsGoIntoTheFloorsBasketsWhichTellThePondItsFish) 
   f.openRow("Cow", 0, 1, -1);
   f.app->load(kAnimalShop);
   f.app->frames(2);
-  PlotFarmSide* side = PlotFarmSide::forShop(kAnimalShop);
+  PlotFarmSide* side = farmtest::shownFarmSide(*f.app);
   ASSERT_TRUE(side);
   auto* hub = dynamic_cast<AnimalFarmHub*>(side->hub.get());
   ASSERT_TRUE(hub) << "the floor joins its basket hub to the farm";

@@ -46,7 +46,7 @@ class VegFarm : public vegfloortest::VegFloor {
     const orchava::VegParts& parts = orchava::vegParts(m);
     placing = parts.placing.get();
     side = parts.farm.get();
-    view = orchava::ViewSwitch::forShop(1);
+    view = m->getComponent<orchava::ViewSwitch>();
     touch = orchava::ShopContext::touchOf(m);
     ASSERT_TRUE(placing && side && view && touch);
     levelToasts.clear();

@@ -20,6 +20,7 @@
 #include "game/farm/PlotTimer.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/persistence/ShopFiles.h"
+#include "game/farm/FarmSceneSupport.h"
 #include "../../support/TestApp.h"
 
 namespace plotfarmtest {
@@ -84,7 +85,7 @@ class PlotFarm {
   // Loads the scene; the rows become plots on its first frame, the plots start on the next.
   void enter() {
     app->load(shop.number);
-    side = orchava::PlotFarmSide::forShop(shop.number);
+    side = farmtest::shownFarmSide(*app);
     ASSERT_TRUE(side);
     side->hub = hub;
     plots = side->plots.get();

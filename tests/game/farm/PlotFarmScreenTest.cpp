@@ -36,7 +36,7 @@ TEST(PlotFarmScreen, TheGrainFarmShowsItsFieldsLocksAndAPopup) {
   f.openRow("WSeeds", 2);
   f.openRow("SSeeds", 0, 1, 100);
   f.enter();
-  ViewSwitch::forShop(kGrainShop)->jumpToFarm();
+  f.side->view->jumpToFarm();
   f.app->frames(2);
   ASSERT_TRUE(ov::shown(f.side->growPopUp));
   ASSERT_TRUE(ov::shown(f.side->activeCollectPopup));

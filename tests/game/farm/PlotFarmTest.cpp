@@ -207,6 +207,25 @@ TEST(PlotFarm, AStartShowsTheCountdownAndASecondStartOrAnEarlyHarvestChangesNoth
   }
 }
 
+// A farm part finds the farm side of its own scene through the scene's context; a part kept
+// outside any shop scene finds none, though a farm's scene is loaded beside it.
+TEST(PlotFarmSide, APartFindsItsOwnScenesSideAndNoneOutsideAShopScene) {
+  for (const auto& shop : kShops) {
+    SCOPED_TRACE(shop.file);
+    PlotFarm f(shop);
+    f.openRow(shop.code, 0);
+    f.enter();
+    ASSERT_TRUE(f.side);
+    EXPECT_EQ(&f.side->kind(), &f.kind());
+    EXPECT_EQ(PlotFarmSide::of(f.plot(shop.code, 0)), f.side);
+    EXPECT_EQ(PlotFarmSide::of(f.land), f.side);
+    ov::GameObject* kept = ov::GameObject::create("Kept");
+    ov::dontDestroyOnLoad(kept);
+    EXPECT_EQ(PlotFarmSide::of(kept), nullptr);
+    ov::destroy(kept);
+  }
+}
+
 TEST(PlotController, RowsActivateTheirPlotsInRowOrderAndShowTheirKindsLocks) {
   PlotFarm f(kShops[2]);
   f.openRow("Apple", 0);

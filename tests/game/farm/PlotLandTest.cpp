@@ -190,7 +190,7 @@ TEST(Land, ATapOnTheOpenLandClosesTheOpenFarmPopup) {
   PlotFarm f(kShops[2]);
   f.openRow("Apple", 0);
   f.enter();
-  ViewSwitch::forShop(kFruitShop)->jumpToFarm();
+  f.side->view->jumpToFarm();
   f.app->frames(1);
   f.plot("Apple", 0)->ShowFarmFieldNextTaskClicked();
   ASSERT_TRUE(f.side->growPopUp->activeSelf());

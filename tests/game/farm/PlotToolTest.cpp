@@ -17,7 +17,7 @@ using plotfarmtest::PlotFarm;
 struct GrainTools : PlotFarm {
   GrainTools() : PlotFarm(kShops[0]) {}
   void toFarm() {
-    ViewSwitch::forShop(kGrainShop)->jumpToFarm();
+    side->view->jumpToFarm();
     app->frames(1);
   }
   ov::Vec2 onScreen(FarmPlot* p) {
@@ -97,7 +97,7 @@ TEST(PlotTools, ATapOnTheStartToolStartsThePlotOfTheOpenPopup) {
     f.openRow(shop.code, 0);
     f.openRow(shop.code, 1);
     f.enter();
-    ViewSwitch::forShop(shop.number)->jumpToFarm();
+    f.side->view->jumpToFarm();
     f.app->frames(1);
     FarmPlot* second = f.plot(shop.code, 1);
     second->ShowFarmFieldNextTaskClicked();

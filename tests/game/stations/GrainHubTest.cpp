@@ -2,6 +2,7 @@
 #include "game/stations/GrainFloorFixture.h"
 
 #include "engine/motion/Tween.h"
+#include "game/farm/FarmSceneSupport.h"
 #include "game/farm/PlotFarmSide.h"
 #include "game/level/grain/GrainShopGameManager.h"
 
@@ -185,7 +186,7 @@ TEST_F(GrainFloor, PricesAndPicturesFollowTheUnlockedStates) {
 
 TEST_F(GrainFloor, TheFarmsHarvestsGoIntoTheFloorsBaskets) {
   enter();
-  PlotFarmSide* farm = PlotFarmSide::forShop(kGrainShop);
+  PlotFarmSide* farm = farmtest::shownFarmSide(kit());
   ASSERT_TRUE(farm);
   hub->CoSeedsNoOfHaving = 0;
   hub->SetNewSprite(0, "CoSeeds");
