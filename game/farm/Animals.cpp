@@ -340,10 +340,6 @@ void Animal::moveCompleted() {
 
 // --- AnimalController ------------------------------------------------------------------------------
 
-AnimalController::~AnimalController() {
-  if (instance == this) instance = nullptr;
-}
-
 Animal* AnimalController::animalOf(const ov::Ref<ov::GameObject>& go) {
   ov::GameObject* g = go.get();
   return g ? g->getComponent<Animal>() : nullptr;

@@ -117,9 +117,6 @@ class Animal : public ov::Component, public ov::WorldPointerHandler {
 
 class AnimalController : public ov::Component, public FarmSide {
  public:
-  static inline AnimalController* instance = nullptr;
-  ~AnimalController() override;
-  void awake() override { instance = this; }
   // Without rows handed in, the animals come from the side's store.
   void start() override;
   // The farm is saved when the application quits while the shop is loaded.

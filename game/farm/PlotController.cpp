@@ -19,15 +19,6 @@ PlotController::PlotController(const PlotKind& kind) : kind_(&kind), plotsByCode
 GrainController::GrainController() : PlotController(grainPlots()) {}
 FlowerController::FlowerController() : PlotController(flowerPlots()) {}
 FruitController::FruitController() : PlotController(fruitPlots()) {}
-GrainController::~GrainController() {
-  if (instance == this) instance = nullptr;
-}
-FlowerController::~FlowerController() {
-  if (instance == this) instance = nullptr;
-}
-FruitController::~FruitController() {
-  if (instance == this) instance = nullptr;
-}
 
 FarmPlot* PlotController::plotOf(const ov::Ref<ov::GameObject>& go) {
   ov::GameObject* g = go.get();

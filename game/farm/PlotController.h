@@ -66,9 +66,6 @@ class PlotController : public ov::Component, public FarmSide {
 class GrainController : public PlotController {
  public:
   GrainController();
-  static inline GrainController* instance = nullptr;
-  void awake() override { instance = this; }
-  ~GrainController() override;
   std::vector<std::string>& grainName = plotName;
   std::vector<int>& grainId = plotId;
   std::vector<int>& grainStatus = plotStatus;
@@ -80,9 +77,6 @@ class GrainController : public PlotController {
 class FlowerController : public PlotController {
  public:
   FlowerController();
-  static inline FlowerController* instance = nullptr;
-  void awake() override { instance = this; }
-  ~FlowerController() override;
   std::vector<std::string>& flowerName = plotName;
   std::vector<int>& flowerId = plotId;
   std::vector<int>& flowerStatus = plotStatus;
@@ -94,9 +88,6 @@ class FlowerController : public PlotController {
 class FruitController : public PlotController {
  public:
   FruitController();
-  static inline FruitController* instance = nullptr;
-  void awake() override { instance = this; }
-  ~FruitController() override;
   std::vector<std::string>& fruitName = plotName;
   std::vector<int>& fruitId = plotId;
   std::vector<int>& fruitStatus = plotStatus;

@@ -32,15 +32,6 @@ PlotLand::PlotLand(const PlotKind& kind) : kind_(&kind), lockOverlays(kind.codes
 GrainLand::GrainLand() : PlotLand(grainPlots()) {}
 FlowerLand::FlowerLand() : PlotLand(flowerPlots()) {}
 FruitLand::FruitLand() : PlotLand(fruitPlots()) {}
-GrainLand::~GrainLand() {
-  if (instance == this) instance = nullptr;
-}
-FlowerLand::~FlowerLand() {
-  if (instance == this) instance = nullptr;
-}
-FruitLand::~FruitLand() {
-  if (instance == this) instance = nullptr;
-}
 
 void PlotLand::enableLock(const std::string& code) {
   for (std::size_t i = 0; i < kind_->codes.size(); ++i)

@@ -76,25 +76,16 @@ class PlotLand : public ov::Component {
 class GrainLand : public PlotLand {
  public:
   GrainLand();
-  static inline GrainLand* instance = nullptr;
-  void awake() override { instance = this; }
-  ~GrainLand() override;
 };
 
 class FlowerLand : public PlotLand {
  public:
   FlowerLand();
-  static inline FlowerLand* instance = nullptr;
-  void awake() override { instance = this; }
-  ~FlowerLand() override;
 };
 
 class FruitLand : public PlotLand {
  public:
   FruitLand();
-  static inline FruitLand* instance = nullptr;
-  void awake() override { instance = this; }
-  ~FruitLand() override;
 };
 
 // The open ground of a later farm.
