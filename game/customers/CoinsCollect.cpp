@@ -21,8 +21,8 @@ void CoinsCollect::ClickCoins(int scene) {
   coinsCollected = true;
   if (scene < 1 || scene > 5) return;
   const CustomerProfile& profile = customerProfile(scene);
-  CustomerSpawner* spawner = CustomerSpawner::forShop(scene);
-  LevelManagerCore* manager = LevelManagerCore::forShop(scene);
+  CustomerSpawner* spawner = sceneSpawner(this);
+  LevelManagerCore* manager = ShopContext::managerOf(this);
   if (profile.hidesCoinsHelpOnCollect && spawner)
     use(ShopContext::seamsOf(spawner).coinsHelp).disabelIcon(1, "Disable coins Help");
   services::sounds().playCoinsCollectSound(getComponent<ov::AudioSource>());
@@ -31,7 +31,7 @@ void CoinsCollect::ClickCoins(int scene) {
     spawner->noOfSeatsFree[std::size_t(seatId)] = false;
   if (manager) startRoutine(playWithDealy(fallingCoins, manager->targetCoinImage));
   startRoutine(playCoinsBlast());
-  if (LevelScore* score = LevelScore::forShop(scene)) score->updateScore(coinsPrice, gameObject()->localPosition);
+  if (LevelScore* score = ShopContext::managerPartOf<LevelScore>(this)) score->updateScore(coinsPrice, gameObject()->localPosition);
   if (spawner)
     std::erase_if(spawner->activeCoins, [this](const ov::Ref<ov::GameObject>& r) { return r.get() == gameObject(); });
   if (profile.handsTutorialOverOnCollect && spawner && spawner->totalCustomersCreated == 1 && manager &&

@@ -83,12 +83,12 @@ std::string CustomerCore::codeOf(const GameObject* go) const { return itemCode(*
 
 CustomerSpawner* CustomerCore::spawnerOf() const {
   if (CustomerSpawner* s = spawner.get()) return s;
-  return CustomerSpawner::forShop(shop_);
+  return sceneSpawner(this);
 }
 
 LevelManagerCore* CustomerCore::manager() const {
   if (CustomerSpawner* s = spawnerOf()) return s->manager();
-  return LevelManagerCore::forShop(shop_);
+  return ShopContext::managerOf(this);
 }
 
 GameObject* CustomerCore::rootFrame() const {
@@ -534,7 +534,7 @@ void CustomerCore::createCoins(int price) {
                         "Coins Collect Help");
   pile->setActive(true);
   sp->activeCoins.push_back(pile);
-  if (LevelScore* score = LevelScore::forShop(shop_)) {
+  if (LevelScore* score = ShopContext::managerPartOf<LevelScore>(this)) {
     score->CollectCoins(pile, ov::engine().activeSceneIndex());
     score->ChekcVIP(root, gameObject()->localPosition);
   }

@@ -67,7 +67,7 @@ CustomerSpawner* CustomerSpawner::forShop(int shop) {
 
 LevelManagerCore* CustomerSpawner::manager() const {
   if (LevelManagerCore* m = gameManager.get()) return m;
-  return LevelManagerCore::forShop(shop_);
+  return ShopContext::managerOf(this);
 }
 
 CustomerCore* CustomerSpawner::customerAt(int index) const {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/NullSeams.h"
@@ -48,6 +49,11 @@ std::vector<std::string> ShopSeams::unbound() const {
 
 bool ShopContext::isFarmShown() const { return touch && touch->isFarm; }
 
+ov::GameObject* ShopContext::managerObject() const {
+  LevelManagerCore* m = manager.get();
+  return m ? m->gameObject() : nullptr;
+}
+
 ShopContext* ShopContext::of(const ov::GameObject* go) {
   if (!ov::alive(go)) return nullptr;
   const ov::GameObject* top = go;
@@ -60,6 +66,21 @@ ShopContext* ShopContext::of(const ov::GameObject* go) {
 }
 
 ShopContext* ShopContext::of(const ov::Component* c) { return c ? of(c->gameObject()) : nullptr; }
+
+LevelManagerCore* ShopContext::managerOf(const ov::Component* c) {
+  ShopContext* ctx = of(c);
+  return ctx ? ctx->manager.get() : nullptr;
+}
+
+ShopContext* ShopContext::ofShop(int shopNumber) {
+  ov::Engine* e = ov::Engine::current();
+  ov::Scene* scene = e ? e->activeScene() : nullptr;
+  if (!scene) return nullptr;
+  for (const auto& root : scene->roots())
+    if (ov::alive(root.get()))
+      if (auto* c = root->getComponent<ShopContext>(); c && c->shopNumber() == shopNumber) return c;
+  return nullptr;
+}
 
 FingerTouch* ShopContext::touchOf(const ov::Component* c) { return touchOf(c ? c->gameObject() : nullptr); }
 

@@ -81,9 +81,27 @@ class ShopContext : public shell::SceneRoles {
   // The farm view is the one shown (the swipe's isFarm).
   bool isFarmShown() const;
 
+  // A part on the level manager's object (its score, serving flight, view switch, game-over
+  // decision and offer); null when the scene has no manager or the manager no such part.
+  template <class T>
+  T* managerPart() const {
+    ov::GameObject* go = managerObject();
+    return go ? go->getComponent<T>() : nullptr;
+  }
+
   // The context of the scene an object or component is in; null when the scene has none.
   static ShopContext* of(const ov::GameObject* go);
   static ShopContext* of(const ov::Component* c);
+  // The level manager of that scene, and a part on its object; null when it has none.
+  static LevelManagerCore* managerOf(const ov::Component* c);
+  template <class T>
+  static T* managerPartOf(const ov::Component* c) {
+    ShopContext* ctx = of(c);
+    return ctx ? ctx->managerPart<T>() : nullptr;
+  }
+  // The context of the active scene when that scene is the shop's; null otherwise. For the
+  // shared services that act on the playing shop without being part of its scene.
+  static ShopContext* ofShop(int shopNumber);
   // The swipe of that scene; null when it has none.
   static FingerTouch* touchOf(const ov::Component* c);
   static FingerTouch* touchOf(const ov::GameObject* go);
@@ -92,6 +110,8 @@ class ShopContext : public shell::SceneRoles {
   static const ShopSeams& seamsOf(const ov::GameObject* go);
 
  private:
+  ov::GameObject* managerObject() const;
+
   int shop_;
   std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
 };

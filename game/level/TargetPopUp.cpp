@@ -36,7 +36,7 @@ ov::Routine TargetPopUpStrip::ShowGoalStrip() {
 void TargetPopUpStrip::levelStarts() {
   if (!levelStarted_) {
     levelStarted_ = true;
-    if (LevelManagerCore* m = LevelManagerCore::forShop(shop_)) m->gameStart();
+    if (LevelManagerCore* m = ShopContext::managerOf(this)) m->gameStart();
   }
   use(ShopContext::seamsOf(this).appOpenAds).setGameplayInitializing(false);
 }

@@ -177,9 +177,9 @@ class FlowerFloorOpenings : public Component {
 // What the Flower stations ask of the level and the shop.
 class FlowerStationHost final : public StationHost {
  public:
-  explicit FlowerStationHost(FlowerPriceController* prices) : prices_(prices) {}
+  FlowerStationHost(const ShopContext& ctx, FlowerPriceController* prices) : ctx_(ctx), prices_(prices) {}
   void decreaseScore(int amount) override {
-    if (LevelScore* s = LevelScore::forShop(kFlowerShop)) s->decreaseScore(amount);
+    if (LevelScore* s = ctx_.managerPart<LevelScore>()) s->decreaseScore(amount);
   }
   int returnPrice(const std::string& code) override { return prices_ ? prices_->getPrice(code, nullptr) : 0; }
   // Flower pictures take their states from the picture lookup, not from here.
@@ -190,6 +190,7 @@ class FlowerStationHost final : public StationHost {
   void hideStationHelps() override {}
 
  private:
+  const ShopContext& ctx_;
   Ref<FlowerPriceController> prices_;
 };
 
@@ -495,7 +496,7 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
   openings->unlock = f.unlock;
 
   if (ShopContext* ctx = f.manager ? ShopContext::of(f.manager) : nullptr) {
-    ctx->seams.stations = ctx->own<FlowerStationHost>(f.prices);
+    ctx->seams.stations = ctx->own<FlowerStationHost>(*ctx, f.prices);
     ctx->seams.bouquet = f.maker;
     ctx->seams.items = f.prices;
     auto* p = ctx->own<FlowerParts>();

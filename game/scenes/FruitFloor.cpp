@@ -257,9 +257,9 @@ class FruitFloorOpenings : public Component {
 // What the Fruit stations ask of the level and the shop.
 class FruitStationHost final : public StationHost {
  public:
-  explicit FruitStationHost(FruitPriceController* prices) : prices_(prices) {}
+  FruitStationHost(const ShopContext& ctx, FruitPriceController* prices) : ctx_(ctx), prices_(prices) {}
   void decreaseScore(int amount) override {
-    if (LevelScore* s = LevelScore::forShop(kFruitShop)) s->decreaseScore(amount);
+    if (LevelScore* s = ctx_.managerPart<LevelScore>()) s->decreaseScore(amount);
   }
   int returnPrice(const std::string& code) override { return prices_ ? prices_->getPrice(code, code) : 0; }
   // Fruit pictures take their states from the picture lookup, not from here.
@@ -270,6 +270,7 @@ class FruitStationHost final : public StationHost {
   void hideStationHelps() override {}
 
  private:
+  const ShopContext& ctx_;
   Ref<FruitPriceController> prices_;
 };
 
@@ -766,7 +767,7 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   for (BBQStick* p : f.bqPlates) openings->bqPlates.push_back(p);
 
   if (ShopContext* ctx = level.manager ? ShopContext::of(level.manager) : nullptr) {
-    ctx->seams.stations = ctx->own<FruitStationHost>(f.prices);
+    ctx->seams.stations = ctx->own<FruitStationHost>(*ctx, f.prices);
     ctx->seams.items = ctx->own<FruitShopItems>(f.sprites, f.prices, f.hub);
   }
   if (database) database->stations = std::make_shared<FruitFileStations>(f.prices);

@@ -108,9 +108,10 @@ constexpr const char* kDustbinController = R"({
 // The score, prices, made items' states and toasts the Grain stations reach.
 class GrainStationHost final : public StationHost {
  public:
-  GrainStationHost(GrainPriceController* prices, GrainSpriteController* sprites) : prices_(prices), sprites_(sprites) {}
+  GrainStationHost(const ShopContext& ctx, GrainPriceController* prices, GrainSpriteController* sprites)
+      : ctx_(ctx), prices_(prices), sprites_(sprites) {}
   void decreaseScore(int amount) override {
-    if (LevelScore* s = LevelScore::forShop(kGrainShop)) s->decreaseScore(amount);
+    if (LevelScore* s = ctx_.managerPart<LevelScore>()) s->decreaseScore(amount);
   }
   int returnPrice(const std::string& code) override { return prices_ ? prices_->getPrice(code, nullptr) : 0; }
   int itemStatus(const std::string& code) override {
@@ -129,6 +130,7 @@ class GrainStationHost final : public StationHost {
   void hideStationHelps() override {}
 
  private:
+  const ShopContext& ctx_;
   Ref<GrainPriceController> prices_;
   Ref<GrainSpriteController> sprites_;
 };
@@ -470,7 +472,7 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   if (auto* m = dynamic_cast<GrainShopGameManager*>(level.manager)) {
     m->grainDustbin = bin->gameObject();
     if (ShopContext* ctx = ShopContext::of(m)) {
-      ctx->seams.stations = ctx->own<GrainStationHost>(f.prices, f.sprites);
+      ctx->seams.stations = ctx->own<GrainStationHost>(*ctx, f.prices, f.sprites);
       ctx->seams.items = f.prices;
       // Each load of the scene starts its tutorial side afresh (a step acts once per load).
       auto* p = ctx->own<GrainParts>();

@@ -114,7 +114,7 @@ std::optional<LevelEndUnit> LevelEndScreen::beginUnit() {
   return std::optional<LevelEndUnit>(std::in_place, c ? c->sharedConnection() : nullptr, c ? c->dbName : std::string());
 }
 
-LevelManagerCore* LevelEndScreen::manager() const { return LevelManagerCore::forShop(shop_); }
+LevelManagerCore* LevelEndScreen::manager() const { return ShopContext::managerOf(this); }
 
 OffersGameOver* LevelEndScreen::offers() const { return OffersGameOver::live(); }
 

@@ -27,9 +27,20 @@ void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
 
 
 int playingShop() { return OffersGameOver::playingShop(); }
-LevelManagerCore* playingManager() { return LevelManagerCore::forShop(playingShop()); }
-LevelEndScreen* playingScreen() { return LevelEndScreen::forShop(playingShop()); }
-GameOverDecision* playingDecision() { return GameOverDecision::forShop(playingShop()); }
+// The playing shop's scene, when it is the one shown.
+ShopContext* playingScene() { return ShopContext::ofShop(playingShop()); }
+LevelManagerCore* playingManager() {
+  ShopContext* ctx = playingScene();
+  return ctx ? ctx->manager.get() : nullptr;
+}
+LevelEndScreen* playingScreen() {
+  ShopContext* ctx = playingScene();
+  return ctx ? ctx->levelEndScreen.get() : nullptr;
+}
+GameOverDecision* playingDecision() {
+  ShopContext* ctx = playingScene();
+  return ctx ? ctx->managerPart<GameOverDecision>() : nullptr;
+}
 
 }  // namespace
 
@@ -46,11 +57,10 @@ bool PlayingShopLevelEnd::levelTargetMet() {
 }
 
 void PlayingShopLevelEnd::endAfterProcessing(bool offerWaited) {
-  int shop = playingShop();
   // Coins still landing during the overlay may have reached the target: the level is won.
   if (offerWaited)
-    if (GameOverDecision* d = GameOverDecision::forShop(shop)) d->endWonDuringOffer();
-  if (LevelEndScreen* s = LevelEndScreen::forShop(shop)) s->checkIslevelSuccess();
+    if (GameOverDecision* d = playingDecision()) d->endWonDuringOffer();
+  if (LevelEndScreen* s = playingScreen()) s->checkIslevelSuccess();
 }
 
 // --- the continue panel's actions ------------------------------------------------------------------------

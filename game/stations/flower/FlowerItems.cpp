@@ -184,7 +184,7 @@ void FlowerDustbin::acceptProduct(ov::GameObject* item) {
   if (FlowerPriceController* prices = flowerParts(this).prices.get()) price = prices->getPrice(item->name, item);
   if (gameObject()->childCount() > 0)
     if (auto* label = gameObject()->child(0)->getComponent<ov::Text>()) label->text = "-" + std::to_string(price);
-  if (LevelScore* score = LevelScore::forShop(kFlowerShop)) score->decreaseScore(price);
+  if (LevelScore* score = ShopContext::managerPartOf<LevelScore>(this)) score->decreaseScore(price);
   if (FlowerProductController* h = hub(this)) h->givenProductComplete(item, item->tag);
   setOpen(false);
   if (auto* a = getComponent<ov::Animator>()) a->setTrigger("Dustbin");
