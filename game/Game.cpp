@@ -4,6 +4,7 @@
 #include "game/home/UiGamaManager.h"
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShellShopFileHost.h"
 #include "game/scenes/ShopRegistry.h"
 
 namespace orchava {
@@ -11,6 +12,7 @@ namespace orchava {
 void registerGame(ov::Engine& engine) {
   // Texts bound to a term follow the chosen language from the first frame.
   ov::Localization::install();
+  scenes::registerShopFileHost();
   engine.registerScene(kHomeScene, "Home", scenes::buildHome);
   for (const scenes::ShopRow& shop : scenes::shopRows())
     engine.registerScene(shop.number, shop.sceneName, shop.buildScene);

@@ -8,9 +8,9 @@
 #include "game/Game.h"
 #include "game/migration/DataVersion130.h"
 #include "game/persistence/NullLoadRoles.h"
+#include "game/persistence/ShopFileHost.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
-#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -25,13 +25,13 @@ namespace {
 class LiveLoadServices final : public VegLoadServices {
  public:
   void updateCoinsDiamonds() override {
-    services::sharedPanels().UpdateCoinsDiamonds();
+    shopFileHost().updateCoinsDiamonds();
   }
   void closeSceneLoadingPanel() override {
-    services::sharedPanels().CloseSceneLoadingPanel();
+    shopFileHost().closeSceneLoadingPanel();
   }
   void playToast(const std::string& msg) override {
-    services::events().playToast(msg);
+    shopFileHost().playToast(msg);
   }
   void returnHome() override {
     if (ov::Engine::current() && ov::engine().hasScene(kHomeScene)) ov::engine().loadScene(kHomeScene);

@@ -7,10 +7,10 @@
 #include "engine/storage/Prefs.h"
 #include "game/Game.h"
 #include "game/migration/DataVersion130.h"
+#include "game/persistence/ShopFileHost.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
 #include "game/persistence/Wallet.h"
-#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -22,15 +22,6 @@ using Step = LaterShopStep;
 
 namespace {
 
-// A level's time and target in the run's tuning asset, or the built-in values when no controller
-// is there.
-template <class Data, const Data& (services::GameTuningService::*Asset)() const, LevelArray Data::*Time,
-          LevelArray Data::*Target>
-std::pair<int, int> tuned(std::size_t level) {
-  const Data& d = (services::gameTuning().*Asset)();
-  return {(d.*Time)[level], (d.*Target)[level]};
-}
-
 // clang-format off
 const std::vector<LaterShopRow>& rows() {
   static const std::vector<LaterShopRow> kRows = {
@@ -38,23 +29,19 @@ const std::vector<LaterShopRow>& rows() {
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::ProductDetails, Step::UnlockItems,
       Step::LevelDetails, Step::TargetDisplay, Step::OrderDetails, Step::ItemDetails, Step::SetPrice,
       Step::MachineDetails, Step::ShopUpdateDetails},
-     false, false, "Items", "Unlock", "ItemName", {},
-     &tuned<AnimalShopData, &services::GameTuningService::animalTuning, &AnimalShopData::AnimalShopLevelTime, &AnimalShopData::AnimalShopLevelTarget>},
+     false, false, "Items", "Unlock", "ItemName", {}},
     {kFruitScene, "FruitShopDBMS", "FruitShop", "Trees", "TreeName",
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::UnlockItems, Step::LevelDetails,
       Step::TargetDisplay, Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
-     false, false, "ShopUpdate", "Status", "Name", {},
-     &tuned<FruitShopData, &services::GameTuningService::fruitTuning, &FruitShopData::FruitShopLevelTime, &FruitShopData::FruitShopLevelTarget>},
+     false, false, "ShopUpdate", "Status", "Name", {}},
     {kFlowerScene, "FlowerShopDBMS", "FlowerShop", "Flowers", "FlowerName",
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::LevelDetails, Step::TargetDisplay,
       Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
-     true, true, "ShopUpdate", "Status", "Name", {"FlowerVaseBokeh", "FlowerVaseBokehPlace"},
-     &tuned<FlowerShopData, &services::GameTuningService::flowerTuning, &FlowerShopData::FlowerShopLevelTime, &FlowerShopData::FlowerShopLevelTarget>},
+     true, true, "ShopUpdate", "Status", "Name", {"FlowerVaseBokeh", "FlowerVaseBokehPlace"}},
     {kGrainScene, "GrainShopDBMS", "GrainShop", "Grains", "GrainName",
      {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::LevelDetails, Step::TargetDisplay,
       Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
-     false, true, "ShopUpdate", "Status", "Name", {},
-     &tuned<GrainShopData, &services::GameTuningService::grainTuning, &GrainShopData::GrainShopLevelTime, &GrainShopData::GrainShopLevelTarget>},
+     false, true, "ShopUpdate", "Status", "Name", {}},
   };
   return kRows;
 }
@@ -108,7 +95,7 @@ std::optional<std::pair<int, int>> LaterShopDBMS::tuningTimeAndTarget(int shopNu
   if (level < 1 || level > 40) return std::nullopt;
   const LaterShopRow* row = findRow(shopNumber);
   if (!row) return std::nullopt;
-  return row->tuning(std::size_t(level));
+  return shopFileHost().levelTimeAndTarget(shopNumber, std::size_t(level));
 }
 
 // --- opening load --------------------------------------------------------------------------------
@@ -153,12 +140,12 @@ void LaterShopDBMS::loadFailed(const std::string& why) {
   // Left as it is, the overlay would cover a scene that never starts; the player goes home.
   ov::Debug::logError(ov::cat("The shop cannot be loaded (", row_->className, "): ", why));
   closeLoadingOverlay();
-  services::events().playToast(kLoadFailedToast);
+  shopFileHost().playToast(kLoadFailedToast);
   if (ov::Engine::current() && ov::engine().hasScene(kHomeScene)) ov::engine().loadScene(kHomeScene);
 }
 
 void LaterShopDBMS::closeLoadingOverlay() {
-  services::sharedPanels().CloseSceneLoadingPanel();
+  shopFileHost().closeSceneLoadingPanel();
 }
 
 void LaterShopDBMS::ModifyDatabase(const std::string& shopName, const std::string& version) {

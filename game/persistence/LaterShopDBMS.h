@@ -119,8 +119,6 @@ struct LaterShopRow {
   const char* unlokColumn;
   const char* unlokKey;
   std::vector<std::string> neverOffered;  // upgrades skipped inside the level
-  // The time and target of a level (1 to 40) in the shop's tuning.
-  std::pair<int, int> (*tuning)(std::size_t level);
 };
 const LaterShopRow& laterShopRow(int shopNumber);
 

@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/persistence/ShopFiles.h"
+#include "game/persistence/ShopFileHost.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
-#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -22,7 +22,7 @@ class CoinBarTotals final : public HomeTotalsDisplay {
  public:
   void assaignCoinsAndGems() override { updateCoinsDiamonds(); }
   void updateCoinsDiamonds() override {
-    services::sharedPanels().UpdateCoinsDiamonds();
+    shopFileHost().updateCoinsDiamonds();
   }
 };
 

@@ -6,8 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/storage/Prefs.h"
 #include "game/persistence/ConnectDB.h"
+#include "game/persistence/ShopFileHost.h"
 #include "game/persistence/SqlText.h"
-#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -43,8 +43,8 @@ std::optional<int> Wallet::apply(Currency c, Move m, int n) {
 }
 
 int Wallet::firstRunAmount(Currency c) {
-  const DataHolder& tuning = services::gameTuning().tuning();
-  return c == Currency::Coins ? tuning.FirstTimeFreeCoins : tuning.FirstTimeFreeGems;
+  const ShopFileHost& host = shopFileHost();
+  return c == Currency::Coins ? host.firstTimeFreeCoins() : host.firstTimeFreeGems();
 }
 
 }  // namespace orchava
