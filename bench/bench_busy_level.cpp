@@ -21,6 +21,7 @@
 #include "game/Game.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
 #include "game/persistence/ConnectDB.h"
@@ -57,6 +58,7 @@ struct BusyLevel {
     OrderLists orderLists() override { return {&level->patience, &level->counts, &level->codes}; }
   } rows{this};
   std::vector<Machines*> machines;
+  Gamemanager* manager = nullptr;
 
   explicit BusyLevel(Drawing draw) {
     dir = fs::temp_directory_path() / ("orchava-bench-" + std::to_string(std::random_device{}()));
@@ -86,18 +88,20 @@ struct BusyLevel {
       counts.push_back(3);
       for (int k = 0; k < 3; ++k) codes.push_back(kCrops[(i + k) % 6]);
     }
-    CustomerSpawner* sp = CustomerSpawner::forShop(kVegShop);
+    ShopContext* scene = ShopContext::ofShop(kVegShop);
+    manager = dynamic_cast<Gamemanager*>(scene->manager.get());
+    CustomerSpawner* sp = scene->spawner.get();
     sp->db = &rows;
     sp->levelCustomers = 40;
-    Gamemanager::instance->db->levelTime = 1000000;
-    while (!Gamemanager::instance->isGameStarted) step(1);
-    if (MachineController* mc = vegParts(Gamemanager::instance).machines.get()) {
+    manager->db->levelTime = 1000000;
+    while (!manager->isGameStarted) step(1);
+    if (MachineController* mc = vegParts(manager).machines.get()) {
       // Production never ends: a started machine stays busy.
       mc->juiceMixerPreparingTime = mc->friesPreparingTime = mc->popCornPreparingTime = mc->cornBowlPreparingTime =
           1000000;
     }
     step(60);  // the target panel fades
-    for (const char* crop : kCrops) tap(vegParts(Gamemanager::instance).hub->basket(crop)->tray.get());
+    for (const char* crop : kCrops) tap(vegParts(manager).hub->basket(crop)->tray.get());
     step(30);
     for (const char* name : kMachines)
       if (ov::GameObject* go = ov::GameObject::findByName(name))
@@ -129,7 +133,7 @@ struct BusyLevel {
   // Baskets are refilled and idle machines started (they pull their crops from the baskets).
   void startIdle(int frames) {
     for (const char* crop : kCrops)
-      if (auto* b = vegParts(Gamemanager::instance).hub->basket(crop)) b->count = b->capacity;
+      if (auto* b = vegParts(manager).hub->basket(crop)) b->count = b->capacity;
     for (Machines* m : machines)
       if (!m->isMachineActive) tap(m->gameObject());
     step(frames);
@@ -138,7 +142,7 @@ struct BusyLevel {
     if (machines.size() != std::size(kMachines)) return false;
     for (Machines* m : machines)
       if (!m->isMachineActive) return false;
-    return Gamemanager::instance->activeCustomers.size() == 4;
+    return manager->activeCustomers.size() == 4;
   }
 };
 
@@ -189,7 +193,7 @@ void runFrames(benchmark::State& state, BusyLevel& level, bool present) {
     state.SkipWithError((std::to_string(idle) + " timed frames had an idle machine or an empty seat").c_str());
     return;
   }
-  state.counters["seated"] = double(Gamemanager::instance->activeCustomers.size());
+  state.counters["seated"] = double(level.manager->activeCustomers.size());
   state.counters["machines"] = double(level.machines.size());
   if (copies > 0) {
     state.counters["copy_ms"] = benchmark::Counter(copies * 1000, benchmark::Counter::kAvgIterations);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/level/LevelManagerCore.h"
+#include "support/ShopScene.h"
 
 namespace ovtest {
 
@@ -59,7 +60,7 @@ TestApp::~TestApp() {
 void TestApp::checkEndedLevels() const {
   if (allowEndingHeld_) return;
   for (int shop = orchava::kVegShop; shop <= orchava::kGrainShop; ++shop) {
-    orchava::LevelManagerCore* m = orchava::LevelManagerCore::forShop(shop);
+    orchava::LevelManagerCore* m = ovtest::shopManager(shop);
     if (!m || m->phase() < orchava::LevelPhase::ending) continue;
     for (orchava::LevelHold h : m->holdsAtEnd())
       ADD_FAILURE() << "the level of shop " << shop << " ended held by " << orchava::nameOf(h);

@@ -26,6 +26,7 @@
 #include "game/persistence/ShopFiles.h"
 #include "game/shell/GameController.h"
 #include "support/TestApp.h"
+#include "support/ShopScene.h"
 
 namespace customertest {
 
@@ -81,8 +82,8 @@ struct Level {
     app.load(shop);
     gc = ov::GameObject::create("GameController")->addComponent<orchava::GameController>();
     gc->dataHolder->CustomerPatienceTimeInSeconds = 500;
-    m = orchava::LevelManagerCore::forShop(shop);
-    sp = orchava::CustomerSpawner::forShop(shop);
+    m = ovtest::shopManager(shop);
+    sp = ovtest::shopSpawner(shop);
     strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<orchava::TargetPopUpStrip>();
     app.frames(1);
     sp->db = &rows;
@@ -105,7 +106,7 @@ struct Level {
 
   void setFigures(int time, int target) {
     if (shop == orchava::kVegShop) {
-      auto* db = orchava::Gamemanager::instance->db.get();
+      auto* db = ovtest::shopManager<orchava::Gamemanager>(orchava::kVegShop)->db.get();
       db->levelTime = time;
       db->levelTarget = target;
     } else {

@@ -6,6 +6,7 @@
 #include "CustomerTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "game/level/ServingFlight.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ ov::GameObject* station(Level& lv, const std::string& name, ov::Vec2 at) {
 TEST(ServingFlight, AnArcToAStationStopsWhilePausedAndHandsOverOnLanding) {
   Level lv(kGrainShop);
   lv.start(0);
-  ServingFlight* flight = ServingFlight::forShop(kGrainShop);
+  ServingFlight* flight = ovtest::managerPart<ServingFlight>(kGrainShop);
   ASSERT_NE(flight, nullptr);
   std::size_t pool = lv.m->animObjs.size();
   ov::GameObject* item = station(lv, "Bread", {-300, -200});
@@ -69,7 +70,7 @@ TEST(ServingFlight, AnArcToAStationStopsWhilePausedAndHandsOverOnLanding) {
 TEST(ServingFlight, AnimalGuardsAreClearedOnlyWhileSetAndAnUnknownTargetGetsNothing) {
   Level lv(kAnimalShop);
   lv.start(0);
-  ServingFlight* flight = ServingFlight::forShop(kAnimalShop);
+  ServingFlight* flight = ovtest::managerPart<ServingFlight>(kAnimalShop);
   ov::GameObject* item = station(lv, "Plate", {0, 0});
   auto* plate = item->addComponent<FakeStation>("AnimalPlates");
   ov::GameObject* target = station(lv, "Nothing", {100, 0});
@@ -91,7 +92,7 @@ TEST(ServingFlight, AFlightToAReservingCustomerLandsInRealTimeThroughAPause) {
   ov::GameObject* apple = station(lv, "AppleItem", {-400, -300});
   apple->tag = "Apple";
   ASSERT_TRUE(c->checkPreOrder(apple));
-  ServingFlight* flight = ServingFlight::forShop(kFruitShop);
+  ServingFlight* flight = ovtest::managerPart<ServingFlight>(kFruitShop);
   ASSERT_TRUE(flight->makeMoveAnimation(flight->nextImage(), ov::Sprites::white(), apple, c->gameObject()));
   ov::Time::timeScale = 0;
   lv.app.frames(25);
@@ -103,7 +104,7 @@ TEST(ServingFlight, AnEmptyPoolGrowsInsteadOfFailing) {
   Level lv(kFlowerShop);
   lv.start(0);
   lv.m->animObjs.clear();
-  ServingFlight* flight = ServingFlight::forShop(kFlowerShop);
+  ServingFlight* flight = ovtest::managerPart<ServingFlight>(kFlowerShop);
   ov::GameObject* from = station(lv, "Bouquet", {0, 0});
   ov::GameObject* to = station(lv, "Vase", {200, 0});
   auto* vase = to->addComponent<FakeStation>("FlowerVaseBokeh");
@@ -115,7 +116,7 @@ TEST(ServingFlight, AnEmptyPoolGrowsInsteadOfFailing) {
 
 TEST(ServingFlight, OneChoicePopupIsOpenAtATime) {
   Level lv(kFruitShop);
-  ServingFlight* flight = ServingFlight::forShop(kFruitShop);
+  ServingFlight* flight = ovtest::managerPart<ServingFlight>(kFruitShop);
   ov::GameObject* a = station(lv, "PopupA", {});
   ov::GameObject* b = station(lv, "PopupB", {});
   flight->enableSelectPopup(a);

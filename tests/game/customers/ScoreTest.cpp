@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/customers/CoinsCollect.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST(LevelScore, AScoreRaisesTheTextsTheBarsAndAFlyUpText) {
   Level lv(kFlowerShop);
   lv.setFigures(600, 100);
   lv.start(0);
-  LevelScore* score = LevelScore::forShop(kFlowerShop);
+  LevelScore* score = ovtest::managerPart<LevelScore>(kFlowerShop);
   ASSERT_NE(score, nullptr);
   lv.m->gainedCoins = 30;
   lv.m->oneStarFiller->fillAmount = 0.3f;
@@ -110,7 +111,7 @@ TEST(LevelScore, ALevelTargetOfZeroFillsTheBarsWithoutDividingByZero) {
   Level lv(kFruitShop);
   lv.setFigures(600, 0);
   lv.start(0);
-  LevelScore* score = LevelScore::forShop(kFruitShop);
+  LevelScore* score = ovtest::managerPart<LevelScore>(kFruitShop);
   score->updateScore(5, {});
   lv.app.runFor(1.1);
   float fill = lv.m->oneStarFiller->fillAmount;
@@ -130,7 +131,7 @@ TEST(LevelScore, StarsCountTheTargetAndTheMissedCustomers) {
     lv.m->gainedCoins = k.coins;
     lv.m->noOfCustomerMissed = k.missed;
     lv.sp->levelCustomers = k.notSentIn;
-    LevelScore::forShop(kAnimalShop)->starsChecking();
+    ovtest::managerPart<LevelScore>(kAnimalShop)->starsChecking();
     EXPECT_EQ(lv.m->totalStarsGained, k.stars) << k.coins << " " << k.missed << " " << k.notSentIn;
     EXPECT_EQ(lv.m->isTargetReached, k.coins >= 100);
   }

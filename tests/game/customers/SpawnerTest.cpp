@@ -9,6 +9,7 @@
 
 #include "CustomerTestSupport.h"
 #include "engine/ui/Text.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST(CustomerSpawner, TheVegTutorialLevelsSeatTheirFirstCustomerOnTheFixedSeat) 
     std::vector<int> seats;
     for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
       Level lv(c.shop, seed);
-      if (c.shop == kVegShop) Gamemanager::instance->db->currentPlayingLevel = c.level;
+      if (c.shop == kVegShop) ovtest::shopManager<Gamemanager>(kVegShop)->db->currentPlayingLevel = c.level;
       lv.setRows(tomatoRows(2));
       lv.start(2);
       ASSERT_TRUE(lv.waitSeated(1));

@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/level/gameover/ThreeCustomersOffer.h"
 #include "game/shell/Toasts.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -291,7 +292,7 @@ TEST(Continue, CoinsThatReachTheTargetDuringTheOverlayWinTheLevel) {
 
 TEST(Continue, TheFruitShopsThreeMoreCustomersOffer) {
   EndLevel lv(kFruitShop);
-  ThreeCustomersOffer* offer = ThreeCustomersOffer::forShop(kFruitShop);
+  ThreeCustomersOffer* offer = ovtest::managerPart<ThreeCustomersOffer>(kFruitShop);
   ASSERT_TRUE(offer);
   Prefs::setInt(ThreeCustomersOffer::kCharges, 1);
   Prefs::setInt("TotalGems", 29);

@@ -7,6 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/customers/Customer.h"
 #include "game/level/gameover/TutorialCustomers.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ TEST(GameOver, TheDecisionRunsOncePerLevelEnd) {
 TEST(GameOver, TutorialCustomersDoNotLowerTheLevelsOwnCount) {
   EndLevel lv(kVegShop);
   lv.spawner->ServableCustomersCount = 10;
-  TutorialCustomers* tutorial = TutorialCustomers::forShop(kVegShop);
+  TutorialCustomers* tutorial = ovtest::spawnerPart<TutorialCustomers>(kVegShop);
   ASSERT_TRUE(tutorial);
   tutorial->createHelpCustomers();
   lv.app->runFor(5);

@@ -30,6 +30,7 @@
 #include "game/shell/OffersGameOver.h"
 #include "support/TestApp.h"
 #include "support/LevelSpies.h"
+#include "support/ShopScene.h"
 
 namespace endtest {
 
@@ -123,10 +124,10 @@ struct EndLevel {
     if (beforeLoad) beforeLoad();
     app->load(shop);
     app->frames(1);
-    m = LevelManagerCore::forShop(shop);
-    decision = GameOverDecision::forShop(shop);
-    screen = LevelEndScreen::forShop(shop);
-    spawner = CustomerSpawner::forShop(shop);
+    m = ovtest::shopManager(shop);
+    decision = ovtest::managerPart<GameOverDecision>(shop);
+    screen = ovtest::shopScreen(shop);
+    spawner = ovtest::shopSpawner(shop);
     panels = OffersGameOver::live();
     spies::hostOf(m).setReturningToHomeScene = [this] { returningHome = true; };
     setFigures(60, 50);
@@ -149,7 +150,7 @@ struct EndLevel {
 
   void setFigures(int levelTime, int target) {
     if (shop == kVegShop) {
-      DatabaseManagement* db = Gamemanager::instance->db.get();
+      DatabaseManagement* db = ovtest::shopManager<Gamemanager>(kVegShop)->db.get();
       db->levelTime = levelTime;
       db->levelTarget = target;
     } else {
@@ -162,7 +163,7 @@ struct EndLevel {
   }
   // The figures in memory (the scene's copy of the main level, not the file's).
   void setMainLevel(int main) {
-    if (shop == kVegShop) Gamemanager::instance->db->mainLevel = main;
+    if (shop == kVegShop) ovtest::shopManager<Gamemanager>(kVegShop)->db->mainLevel = main;
     else app->component<LaterShopDBMS>("DatabaseManager")->mainLevel = main;
   }
 

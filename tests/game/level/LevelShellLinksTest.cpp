@@ -11,6 +11,7 @@
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
 #include "support/TestApp.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -21,7 +22,10 @@ TEST(LevelShellLinks, PauseButtonOpensTheSharedPausePanelAndResumeClosesIt) {
   app.load(kHomeScene);
   app.frames(5);
   app.load(kVegScene);
-  ASSERT_TRUE(app.runUntil([] { return ov::alive(Gamemanager::instance) && Gamemanager::instance->isGameStarted; }, 600));
+  ASSERT_TRUE(app.runUntil([] {
+    Gamemanager* m = ovtest::shopManager<Gamemanager>(kVegShop);
+    return m && m->isGameStarted;
+  }, 600));
   ASSERT_TRUE(ov::alive(Offers::instance));
 
   const auto& played = ov::Audio::played();
@@ -29,20 +33,20 @@ TEST(LevelShellLinks, PauseButtonOpensTheSharedPausePanelAndResumeClosesIt) {
       << "the shop's music plays";
 
   // The target strip's veil fades out after the start; then the floor takes taps.
-  ASSERT_TRUE(app.runUntil([] { return !Gamemanager::instance->targetPopUpPanel->activeInHierarchy(); }, 600));
+  ASSERT_TRUE(app.runUntil([] { return !ovtest::shopManager<Gamemanager>(kVegShop)->targetPopUpPanel->activeInHierarchy(); }, 600));
   ASSERT_TRUE(app.tap("PauseButton"));
   app.frames(2);
   ov::GameObject* panel = Offers::instance->pausePanel.get();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(panel->activeInHierarchy());
-  EXPECT_TRUE(Gamemanager::instance->isGamePaused);
+  EXPECT_TRUE(ovtest::shopManager<Gamemanager>(kVegShop)->isGamePaused);
   EXPECT_EQ(ov::Time::timeScale, 0.f);
   ASSERT_TRUE(app.runUntil([] { return ov::GameObject::findByName("ResumeButton") != nullptr; }, 60));
 
   ASSERT_TRUE(app.tap("ResumeButton"));
   app.frames(2);
   EXPECT_FALSE(panel->activeInHierarchy());
-  EXPECT_FALSE(Gamemanager::instance->isGamePaused);
+  EXPECT_FALSE(ovtest::shopManager<Gamemanager>(kVegShop)->isGamePaused);
   EXPECT_EQ(ov::Time::timeScale, 1.f);
 }
 

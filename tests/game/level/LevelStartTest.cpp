@@ -8,6 +8,7 @@
 #include "game/meta/BoosterStock.h"
 #include "LevelTestSupport.h"
 #include "support/LevelSpies.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using leveltest::text;
 TEST(TargetStrip, StartsTheLevelOnce3Point2SecondsAfterItShows) {
   ovtest::TestApp app;
   app.load(kGrainShop);
-  auto* m = LevelManagerCore::forShop(kGrainShop);
+  auto* m = ovtest::shopManager(kGrainShop);
   leveltest::Recorder rec;
   leveltest::wire(m, rec);
   auto* strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<TargetPopUpStrip>();

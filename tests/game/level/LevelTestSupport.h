@@ -21,6 +21,7 @@
 #include "game/persistence/ShopFiles.h"
 #include "support/LevelSpies.h"
 #include "support/TestApp.h"
+#include "support/ShopScene.h"
 
 namespace leveltest {
 
@@ -144,7 +145,7 @@ struct ShopLevel {
       : shop(shopNumber) {
     if (beforeLoad) beforeLoad();
     app.load(shop);
-    m = orchava::LevelManagerCore::forShop(shop);
+    m = ovtest::shopManager(shop);
     wire(m, rec);
     strip = app.find("TargetCanvas")->findDeep("TargetPopUp")->getComponent<orchava::TargetPopUpStrip>();
     app.frames(1);  // the opening read, and the strip's start where it is shown at once
@@ -153,7 +154,7 @@ struct ShopLevel {
   // The level's time and target as the shop's database manager holds them.
   void setFigures(int levelTime, int target) {
     if (shop == orchava::kVegShop) {
-      auto* db = orchava::Gamemanager::instance->db.get();
+      auto* db = ovtest::shopManager<orchava::Gamemanager>(orchava::kVegShop)->db.get();
       db->levelTime = levelTime;
       db->levelTarget = target;
     } else {

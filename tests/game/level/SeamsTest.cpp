@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "game/farm/FieldPlacing.h"
+#include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/farm/PlotController.h"
 #include "game/farm/PlotKind.h"
@@ -13,6 +14,7 @@
 #include "game/home/LaterShopUnlock.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/end/LevelEndScreen.h"
 #include "game/level/veg/Gamemanager.h"
@@ -25,6 +27,7 @@
 #include "game/stations/veg/MachineController.h"
 #include "game/stations/veg/ProductPlacing.h"
 #include "support/TestApp.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -54,7 +57,7 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
     app.load(shop);
     app.frames(1);
     ASSERT_EQ(contextsIn(*app.engine().activeScene()), 1);
-    LevelManagerCore* m = LevelManagerCore::forShop(shop);
+    LevelManagerCore* m = ovtest::shopManager(shop);
     ASSERT_NE(m, nullptr);
     ShopContext* ctx = ShopContext::of(m);
     ASSERT_NE(ctx, nullptr);
@@ -109,19 +112,46 @@ TEST(Seams, TheVegSceneBindsEachOfItsPartsAndNoOtherSceneHasThem) {
   ovtest::TestApp app;
   app.load(kVegShop);
   app.frames(1);
-  const VegParts& veg = vegParts(LevelManagerCore::forShop(kVegShop));
+  const VegParts& veg = vegParts(ovtest::shopManager(kVegShop));
   const std::pair<const char*, bool> parts[] = {
       {"manager", bool(veg.manager)}, {"hub", bool(veg.hub)},         {"machines", bool(veg.machines)},
       {"cola", bool(veg.cola)},       {"sprites", bool(veg.sprites)}, {"unlock", bool(veg.unlock)},
       {"placing", bool(veg.placing)}, {"farm", bool(veg.farm)},       {"growing", bool(veg.growing)},
       {"seeds", bool(veg.seeds)}};
   for (const auto& [name, bound] : parts) EXPECT_TRUE(bound) << name;
-  EXPECT_EQ(static_cast<LevelManagerCore*>(veg.manager.get()), LevelManagerCore::forShop(kVegShop));
+  EXPECT_EQ(static_cast<LevelManagerCore*>(veg.manager.get()), ovtest::shopManager(kVegShop));
 
   app.load(kFlowerShop);
   app.frames(1);
-  const VegParts& none = vegParts(LevelManagerCore::forShop(kFlowerShop));
+  const VegParts& none = vegParts(ovtest::shopManager(kFlowerShop));
   EXPECT_FALSE(none.manager || none.hub || none.unlock || none.placing);
+}
+
+// A scene's parts find their own scene's manager; a part of the same shop outside that scene
+// (here in the persistent scene) finds none, rather than the manager of whichever scene is live.
+TEST(Seams, APartFindsItsOwnScenesManagerAndOutsideTheSceneNone) {
+  ovtest::TestApp app;
+  app.load(kGrainShop);
+  app.frames(1);
+  ShopContext* ctx = ovtest::shopScene(kGrainShop);
+  ASSERT_NE(ctx, nullptr);
+  LevelManagerCore* m = ctx->manager.get();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(ShopContext::ofShop(kFlowerShop), nullptr) << "another shop's scene is not the one shown";
+  EXPECT_EQ(ctx->levelEndScreen->manager(), m);
+  CustomerCore* inScene = ctx->spawner->customerAt(0);
+  ASSERT_NE(inScene, nullptr);
+  EXPECT_EQ(inScene->manager(), m);
+
+  ov::GameObject* stray = ov::GameObject::create("StrayCustomer");
+  ov::dontDestroyOnLoad(stray);
+  CustomerCore* outside = addCustomer(stray, kGrainShop);
+  app.frames(1);
+  EXPECT_EQ(ShopContext::of(outside), nullptr);
+  EXPECT_EQ(outside->spawnerOf(), nullptr);
+  EXPECT_EQ(outside->manager(), nullptr);
+  EXPECT_EQ(ShopContext::managerPartOf<LevelScore>(outside), nullptr);
+  EXPECT_NE(ShopContext::managerPartOf<LevelScore>(inScene), nullptr);
 }
 
 }  // namespace

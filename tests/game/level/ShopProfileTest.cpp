@@ -3,6 +3,7 @@
 
 #include "engine/storage/Prefs.h"
 #include "LevelTestSupport.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void setLaterCropReady(LevelManagerCore* m) {
 }
 
 void setCropReady(int shop) {
-  LevelManagerCore* m = LevelManagerCore::forShop(shop);
+  LevelManagerCore* m = ovtest::shopManager(shop);
   if (auto* veg = dynamic_cast<Gamemanager*>(m)) veg->isCropReady = true;
   setLaterCropReady<AnimalShopGamemanager>(m);
   setLaterCropReady<FruitShopGameManager>(m);

@@ -6,6 +6,7 @@
 #include "game/level/end/LevelEndScreen.h"
 #include "game/migration/DataVersion130.h"
 #include "game/stations/VegFloorFixture.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ TEST_F(VegTarget, TheTargetIsTheLevelRowsTargetCoins) {
     enter();
     EXPECT_EQ(db->levelTarget, c.target);
     EXPECT_EQ(m->figures().levelTarget, c.target);
-    ASSERT_TRUE(ov::alive(FarmGameUI::instance));
-    EXPECT_EQ(FarmGameUI::instance->levelTarget(), c.target);
+    ASSERT_TRUE(ov::alive(ovtest::shopScreen<FarmGameUI>(kVegShop)));
+    EXPECT_EQ(ovtest::shopScreen<FarmGameUI>(kVegShop)->levelTarget(), c.target);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/shell/SwipeDetector.h"
 #include "game/shell/Toasts.h"
 #include "support/LevelSpies.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -304,7 +305,7 @@ TEST(LaterShopViewSwitch, EachShopSwitchesItsOwnWay) {
     app.load(c.shop);
     app.frames(1);
     if (ov::GameObject* strip = app.find("TargetCanvas")) strip->setActive(false);  // its veil takes taps
-    LevelManagerCore* m = LevelManagerCore::forShop(c.shop);
+    LevelManagerCore* m = ovtest::shopManager(c.shop);
     ASSERT_TRUE(m);
     scenes::ShopViews v = scenes::buildShopViews(m);
     int clicks = 0, nextTasks = 0, firstEntries = 0;

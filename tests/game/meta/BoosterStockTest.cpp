@@ -8,6 +8,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/meta/BoosterStock.h"
 #include "support/TestApp.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(BoosterStock, ExtraCropGrantsRefreshTheShopBeingPlayed) {
     ovtest::TestApp app;
     BoosterStock stock;
     app.load(shop);
-    LevelManagerCore* m = LevelManagerCore::forShop(shop);
+    LevelManagerCore* m = ovtest::shopManager(shop);
     ov::GameObject* countObject = ov::GameObject::create("ExtraCropBoosterCountText");
     auto* count = countObject->addComponent<ov::Text>();
     count->text = "-";
@@ -96,7 +97,7 @@ TEST(BoosterStock, LevelManagerTakesEachArmedBoosterOnce) {
   stock.InitializeBoosters();
   stock.isFrozenBooster = stock.isdoubleCropBooster = stock.isVIPBooster = true;
   app.load(kGrainShop);
-  LevelManagerCore* m = LevelManagerCore::forShop(kGrainShop);
+  LevelManagerCore* m = ovtest::shopManager(kGrainShop);
   EXPECT_TRUE(m->isFreezeTime);
   EXPECT_TRUE(m->isDoubleCrop);
   EXPECT_TRUE(m->isVIPBooster);
@@ -105,14 +106,14 @@ TEST(BoosterStock, LevelManagerTakesEachArmedBoosterOnce) {
 
   // A retry of the level (the scene loaded again) takes nothing unless armed again.
   app.load(kGrainShop);
-  m = LevelManagerCore::forShop(kGrainShop);
+  m = ovtest::shopManager(kGrainShop);
   EXPECT_FALSE(m->isFreezeTime || m->isDoubleCrop || m->isVIPBooster);
   for (int k : {Boosters::FROZEN, Boosters::EXTRACROP, Boosters::VIP}) EXPECT_EQ(stock.GetBoosterCount(k), 1);
 
   // Only the armed kind is taken.
   stock.isdoubleCropBooster = true;
   app.load(kAnimalShop);
-  m = LevelManagerCore::forShop(kAnimalShop);
+  m = ovtest::shopManager(kAnimalShop);
   EXPECT_TRUE(m->isDoubleCrop);
   EXPECT_FALSE(m->isFreezeTime || m->isVIPBooster);
   EXPECT_EQ(stock.GetBoosterCount(Boosters::EXTRACROP), 0);

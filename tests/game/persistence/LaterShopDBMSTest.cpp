@@ -18,6 +18,7 @@
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/persistence/ShopFiles.h"
 #include "support/TestApp.h"
+#include "support/ShopScene.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST(LaterShopDBMS, EachShopEntersFromAFreshFolderAndHandsOnWhatItRead) {
     EXPECT_EQ(e.spy->products, c.shop == kAnimalScene ? texts(c.file, "SELECT ProductName FROM Products") : Texts{});
 
     // The upgrades offered inside the level.
-    LevelManagerCore* m = LevelManagerCore::forShop(c.shop);
+    LevelManagerCore* m = ovtest::shopManager(c.shop);
     ASSERT_TRUE(m);
     Texts offered = texts(c.file, "SELECT Name FROM ShopUpdate WHERE Unlock<=" + std::to_string(e.dbms->mainLevel) +
                                       " AND State<3");
@@ -193,7 +194,7 @@ TEST(LaterShopDBMS, TheLevelsWritesCompareWithTheRowAsTheSceneOpenedIt) {
     EXPECT_EQ(stored("CurrentLevel"), 6);
 
     // Stars through the level-end screen: only a higher count is stored.
-    LevelEndScreen* screen = LevelEndScreen::forShop(c.shop);
+    LevelEndScreen* screen = ovtest::shopScreen(c.shop);
     ASSERT_TRUE(screen);
     const std::string stars = "SELECT Stars FROM LevelTable WHERE LevelNo=5";
     for (auto [earned, kept] : {std::pair{2, 2}, {1, 2}, {2, 2}, {3, 3}}) {
@@ -226,7 +227,7 @@ TEST(LaterShopDBMS, TheFlowerShopNeverOffersItsVaseRowsInTheLevel) {
     exec(flower.file, "UPDATE ShopUpdate SET Unlock=1,State=0 WHERE Name IN ('FlowerVaseBokeh','FlowerVaseBokehPlace')");
   });
   ASSERT_TRUE(e.dbms->loaded());
-  const Texts& offered = LevelManagerCore::forShop(kFlowerScene)->updateNames;
+  const Texts& offered = ovtest::shopManager(kFlowerScene)->updateNames;
   EXPECT_FALSE(offered.empty());
   for (const char* vase : {"FlowerVaseBokeh", "FlowerVaseBokehPlace"})
     EXPECT_EQ(std::count(offered.begin(), offered.end(), vase), 0) << vase;

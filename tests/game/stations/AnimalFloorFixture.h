@@ -28,6 +28,7 @@
 #include "game/stations/animal/AnimalMachines.h"
 #include "game/stations/animal/ProductController.h"
 #include "game/stations/LaterFloorFixture.h"
+#include "support/ShopScene.h"
 
 namespace animalfloortest {
 
@@ -80,7 +81,7 @@ class AnimalFloor : public laterfloortest::LaterFloor<orchava::AnimalShopGameman
     }
     app->load(orchava::kAnimalScene);
     app->frames(2);
-    m = orchava::AnimalShopGamemanager::instance;
+    m = ovtest::shopManager<orchava::AnimalShopGamemanager>(orchava::kAnimalShop);
     ASSERT_TRUE(m);
     holdFloor();
     hub = app->component<orchava::ProductController>("ProductController");

@@ -22,6 +22,7 @@
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
 #include "game/stations/LaterFloorFixture.h"
+#include "support/ShopScene.h"
 
 namespace fruitfloortest {
 
@@ -61,7 +62,7 @@ class FruitFloor
     bottles.clear();
     app.load(orchava::kFruitShop);
     app.frames(1);
-    m = orchava::FruitShopGameManager::instance;
+    m = ovtest::shopManager<orchava::FruitShopGameManager>(orchava::kFruitShop);
     hub = app.component<orchava::FruitProductController>("FruitProductController");
     prices = app.component<orchava::FruitPriceController>("FruitPriceController");
     pictures = app.component<orchava::FruitSpriteController>("FruitSpriteController");

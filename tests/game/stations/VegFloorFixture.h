@@ -30,6 +30,7 @@
 #include "support/StandInCustomer.h"
 #include "support/TestApp.h"
 #include "support/LevelSpies.h"
+#include "support/ShopScene.h"
 
 namespace vegfloortest {
 
@@ -53,7 +54,7 @@ class VegFloor : public vegdbtest::VegDb {
   void enter() {
     app->load(orchava::kVegScene);
     app->frames(1);
-    m = orchava::Gamemanager::instance;
+    m = ovtest::shopManager<orchava::Gamemanager>(orchava::kVegShop);
     const orchava::VegParts& parts = orchava::vegParts(m);
     hub = parts.hub.get();
     mc = parts.machines.get();
