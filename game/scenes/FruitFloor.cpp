@@ -34,6 +34,7 @@
 #include "game/stations/fruit/CakeOven.h"
 #include "game/stations/fruit/FruitCutter.h"
 #include "game/stations/fruit/FruitJuiceMachine.h"
+#include "game/stations/fruit/FruitParts.h"
 #include "game/stations/fruit/FruitItems.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"
@@ -769,6 +770,10 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   if (ShopContext* ctx = level.manager ? ShopContext::of(level.manager) : nullptr) {
     ctx->seams.stations = ctx->own<FruitStationHost>(*ctx, f.prices);
     ctx->seams.items = ctx->own<FruitShopItems>(f.sprites, f.prices, f.hub);
+    auto* p = ctx->own<FruitParts>();
+    p->juiceMachine = f.juice;
+    p->cakeOven = f.oven;
+    ctx->seams.parts = p;
   }
   if (database) database->stations = std::make_shared<FruitFileStations>(f.prices);
   if (farm) farm->hub = f.hub->plotHub();

@@ -75,7 +75,6 @@ void CakePlate::resetCake() {
 
 void CakeOven::onDestroy() {
   ov::Invoke::cancelAll(this);
-  releaseInstance();
 }
 
 void CakeOven::openPlaces(int places, int plates) {

@@ -12,7 +12,6 @@
 #include "engine/core/Routine.h"
 #include "engine/input/Events.h"
 #include "game/level/ServingFlight.h"
-#include "game/stations/SceneInstance.h"
 #include "game/stations/fruit/FruitItems.h"
 
 namespace ov {
@@ -58,8 +57,7 @@ class CakePlate : public FruitServable, public FruitResettable {
 class CakeOven : public ov::Component,
                  public FlightReceiver,
                  public InProcessGuard,
-                 public ov::IPointerDownHandler,
-                 public SceneInstance<CakeOven> {
+                 public ov::IPointerDownHandler {
  public:
   static constexpr int kPlaces = 3;
   static constexpr int kOpensAbove = 12;
@@ -78,7 +76,6 @@ class CakeOven : public ov::Component,
   bool isItemInProcess = false;
   float mouseTimerLimit = 0.2f;
 
-  void awake() override { claimInstance(this); }
   void onDestroy() override;
 
   const char* receiverKind() const override { return "CakeOven"; }

@@ -52,7 +52,6 @@ void FruitJuiceGlass::resetGlass() {
 
 void FruitJuiceMachine::onDestroy() {
   ov::Invoke::cancelAll(this);
-  releaseInstance();
 }
 
 void FruitJuiceMachine::openPlaces(int n) {

@@ -11,7 +11,6 @@
 #include "engine/input/Events.h"
 #include "engine/render/Sprite.h"
 #include "game/level/ServingFlight.h"
-#include "game/stations/SceneInstance.h"
 #include "game/stations/fruit/FruitItems.h"
 
 namespace ov {
@@ -41,8 +40,7 @@ class FruitJuiceMachine : public ov::Component,
                           public FlightReceiver,
                           public InProcessGuard,
                           public ov::IPointerDownHandler,
-                          public ov::IDropHandler,
-                          public SceneInstance<FruitJuiceMachine> {
+                          public ov::IDropHandler {
  public:
   static constexpr int kPlaces = 3;
   float speed = 0.3f;
@@ -64,7 +62,6 @@ class FruitJuiceMachine : public ov::Component,
   bool isItemInProcess = false;
   float mouseTimerLimit = 0.2f;
 
-  void awake() override { claimInstance(this); }
   void onDestroy() override;
 
   const char* receiverKind() const override { return "FruitJuiceMachine"; }

@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/stations/FruitFloorFixture.h"
 #include "game/stations/fruit/FruitJuiceMachine.h"
+#include "game/stations/fruit/FruitParts.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class Juice : public FruitFloor {
     open("JuiceMachine", variant);
     open("JuiceGlass", glassState);
     enter();
-    machine = FruitJuiceMachine::instance;
+    machine = fruitParts(hub).juiceMachine.get();
     ASSERT_TRUE(machine);
     ASSERT_TRUE(machine->gameObject()->activeInHierarchy());
     startLevel();
