@@ -6,10 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/net/Connectivity.h"
 #include "engine/services/Analytics.h"
-#include "game/level/LevelManagerCore.h"
-#include "game/level/end/LevelEndScreen.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/OffersGameOver.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
@@ -24,9 +23,11 @@ void nativeToast(const std::string& text) {
 // loaded, else straight into the wallet.
 void grantVideoGems() {
   int gems = services::gameTuning().tuning().WatchVideoDiamondCount;
-  LevelEndScreen* screen = LevelEndScreen::forShop(ov::engine().activeSceneIndex());
-  if (LevelManagerCore* m = screen ? screen->manager() : nullptr) {
-    m->buyGems(gems);
+  int scene = shell::activeSceneNumber();
+  shell::LevelEndTotals* screen = shell::levelEndScreenOf(scene);
+  std::optional<shell::LevelView> level = screen ? shell::levelOf(scene) : std::nullopt;
+  if (level) {
+    level->control->buyGems(gems);
     screen->displayTotaCoinsAndGems();
     return;
   }
@@ -78,7 +79,7 @@ void RewardVideoAds::RewardedAdClosed(bool earned) {
 }
 
 void RewardVideoAds::RewardSuccessDoubleCoins() {
-  if (LevelEndScreen* s = LevelEndScreen::forShop(ov::engine().activeSceneIndex())) s->DoubleCoinsSuccess();
+  if (shell::LevelEndTotals* s = shell::levelEndScreenOf(shell::activeSceneNumber())) s->DoubleCoinsSuccess();
   storedKind = RewardVideo::NONE;
 }
 

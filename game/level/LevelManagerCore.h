@@ -193,6 +193,10 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   void PauseGame() override;
   void ResumeGame() override;
   shell::LevelFlags levelFlags() const override { return {isGameStarted, isGameOver, isGamePaused, isHelp}; }
+  // What the shared services ask of the level beside its flags (LevelShellRoles.cpp).
+  int playingLevel() const override;
+  void showExtraCropBoosterCount(int count) override;
+  void hideExtraCropBoosterEmptyMark() override;
   // Pause and resume do not nest: each sets or clears the pause flag with the time scale, and
   // the last call wins. A pause says why (a panel when not told).
   void pauseGameTime() { pauseGameTime(LevelHold::panel); }
@@ -227,7 +231,7 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
 
   // --- small members ---
   virtual void buyCoins(int no_Of_Coins);
-  virtual void buyGems(int no_Of_Gems) = 0;
+  void buyGems(int no_Of_Gems) override = 0;
   virtual void assaignCoinsAndGems() {}
   void ShowPanel(ov::GameObject* panel);
   void ClosePanel(ov::GameObject* panel);

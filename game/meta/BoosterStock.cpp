@@ -1,8 +1,7 @@
 #include "game/meta/BoosterStock.h"
 
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Text.h"
-#include "game/level/LevelManagerCore.h"
+#include "game/shell/SceneRoles.h"
 
 namespace orchava {
 
@@ -93,9 +92,9 @@ int BoosterStock::GetFreeBoosterCount(int kind) const {
 }
 
 void BoosterStock::UpdateBooseterCountInFarm() {
-  LevelManagerCore* m = LevelManagerCore::forShop(kVegShop);
-  if (!m) return;
-  if (ov::Text* t = m->ExtraCropBoosterCountText.get()) t->text = std::to_string(GetBoosterCount(Boosters::EXTRACROP));
+  constexpr int kVegShop = 1;
+  if (std::optional<shell::LevelView> veg = shell::levelOf(kVegShop))
+    veg->control->showExtraCropBoosterCount(GetBoosterCount(Boosters::EXTRACROP));
 }
 
 int BoosterStock::GetInt(const std::string& key) const { return Prefs::getInt(key); }
@@ -104,8 +103,7 @@ void BoosterStock::BuyFrozenBooster(int value) { AddBooster(Boosters::FROZEN, va
 
 void BoosterStock::BuyExtraCropBooster(int value, int playingShop) {
   AddBooster(Boosters::EXTRACROP, value);
-  if (LevelManagerCore* m = LevelManagerCore::forShop(playingShop))
-    if (ov::GameObject* zero = m->ExtraCropBoosterCountZeroSprite.get()) zero->setActive(false);
+  if (std::optional<shell::LevelView> level = shell::levelOf(playingShop)) level->control->hideExtraCropBoosterEmptyMark();
 }
 
 void BoosterStock::BuyVIPBooster(int value) { AddBooster(Boosters::VIP, value); }

@@ -6,6 +6,7 @@
 
 #include "engine/ui/UI.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/LevelShellRoles.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/scenes/Scenes.h"
@@ -121,7 +122,10 @@ ShopViews buildShopViews(LevelManagerCore* m) {
   services::SharedPanelsService& shared = services::sharedPanels();
   v.touch->CoinsError = shared.sharedPanel(services::SharedPanel::CoinsErrorPopUp);
   v.touch->GemsError = shared.sharedPanel(services::SharedPanel::GemsErrorPopUp);
-  if (ShopContext* ctx = ShopContext::of(m)) ctx->touch = v.touch;
+  if (ShopContext* ctx = ShopContext::of(m)) {
+    ctx->touch = v.touch;
+    v.touch->level = ctx->own<ShopSwipeLevel>(m, v.view);
+  }
   if (auto* grain = dynamic_cast<GrainShopGameManager*>(m)) {
     if (ShopContext* ctx = ShopContext::of(m)) v.touch->farmPopups = ctx->own<GrainFarmPopups>(grain);
   }

@@ -3,11 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/storage/Prefs.h"
-#include "game/level/LevelManagerCore.h"
-#include "game/level/ShopContext.h"
-#include "game/level/ViewSwitch.h"
-#include "game/level/veg/Gamemanager.h"
-#include "game/persistence/DatabaseManagement.h"
 #include "game/shell/Services.h"
 #include "game/shell/SwipeDetector.h"
 #include "game/shell/Toasts.h"
@@ -17,13 +12,6 @@ namespace orchava {
 namespace {
 
 constexpr const char* kHelpsToast = "Please complete help instructions";
-
-int vegMainLevel(const ov::Component* in) {
-  const ShopContext* ctx = ShopContext::of(in);
-  const Gamemanager* m = ctx ? dynamic_cast<const Gamemanager*>(ctx->manager.get()) : nullptr;
-  const DatabaseManagement* d = m ? m->db.get() : nullptr;
-  return d ? d->mainLevel : 0;
-}
 
 // The native toast with the localised text (the text itself when it has no translation).
 void nativeToast(const std::string& msg) {
@@ -71,7 +59,7 @@ bool FingerTouch::blockingPopupShown() const {
 void FingerTouch::SwipeDetector_OnSwipe(const SwipeData& data) {
   if (data.Direction != SwipeDirection::Left && data.Direction != SwipeDirection::Right) return;
   if (tutorial && tutorial->isTutorialHelpShowing()) {
-    if (ViewSwitch* view = ViewSwitch::forShop(shopNumber())) view->playToast(kHelpsToast);
+    if (level) level->playToast(kHelpsToast);
     return;
   }
   if (shopID != Shops::ANIMALSSHOP && blockingPopupShown()) return;
@@ -80,30 +68,28 @@ void FingerTouch::SwipeDetector_OnSwipe(const SwipeData& data) {
 
 void FingerTouch::SwitchShops() {
   if (isPause) return;
-  LevelManagerCore* m = LevelManagerCore::forShop(shopNumber());
-  ViewSwitch* view = ViewSwitch::forShop(shopNumber());
-  if (!m || !view || m->isGameOver || m->isGamePaused || isHold) return;
+  if (!level || !level->takesSwipe() || isHold) return;
   bool veg = shopID == Shops::VEGSHOP;
   if (isShop) {
     if (veg) SetFarmLandAnimations(true);
-    view->jumpToFarm();
+    level->jumpToFarm();
     isShop = false;
     isFarm = true;
     if (veg) {
       if (ov::GameObject* help = vegShopFarmSeedingHelp.get()) {
         help->setActive(false);
-        if (ov::Prefs::getInt("vegShopFarmSeedingHelpCompleted") == 0 && vegMainLevel(this) <= 1 &&
+        if (ov::Prefs::getInt("vegShopFarmSeedingHelpCompleted") == 0 && level->mainLevel() <= 1 &&
             isFirstTimeSwipeCompleted && !(tutorial && tutorial->isHelpIconShown()))
           help->setActive(true);
       }
       isFirstTimeSwipeCompleted = true;
     }
   } else if (isFarm) {
-    if (veg && vegMainLevel(this) == 1 && ov::Prefs::getInt("vegShopFarmCropHelpCompleted") == 0) {
+    if (veg && level->mainLevel() == 1 && ov::Prefs::getInt("vegShopFarmCropHelpCompleted") == 0) {
       nativeToast(kHelpsToast);
       return;
     }
-    view->jumpToShop();
+    level->jumpToShop();
     isShop = true;
     isFarm = false;
     if (veg) SetFarmLandAnimations(false);

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "game/shell/tuning/DataHolder.h"
@@ -43,6 +44,20 @@ class FarmPopups {
   virtual bool farmPopupShown() = 0;
 };
 
+// The shop's level manager and view switch as the swipe drives them.
+class SwipeLevel {
+ public:
+  virtual ~SwipeLevel() = default;
+  // Both are there and the level is neither over nor paused.
+  virtual bool takesSwipe() = 0;
+  virtual void jumpToFarm() = 0;
+  virtual void jumpToShop() = 0;
+  // The level's in-game toast.
+  virtual void playToast(const std::string& msg) = 0;
+  // The main level of the shop's database manager (0 without one).
+  virtual int mainLevel() = 0;
+};
+
 class FingerTouch : public ov::Component {
  public:
   enum class Shops : int { VEGSHOP = 0, ANIMALSSHOP = 1, FRUITSSHOP = 2, FLOWERSSHOP = 3, GRAINSHOP = 4 };
@@ -66,6 +81,8 @@ class FingerTouch : public ov::Component {
   // What the shop scene answers (null: false).
   SwipeTutorial* tutorial = nullptr;
   FarmPopups* farmPopups = nullptr;
+  // Null: no level, a swipe switches nothing.
+  SwipeLevel* level = nullptr;
 
   ~FingerTouch() override;
   // Registers, takes the shop from the scene number and, with the swipe switched on, turns on
@@ -82,7 +99,6 @@ class FingerTouch : public ov::Component {
   bool isAnyFarmPopupShown() const;
 
  private:
-  int shopNumber() const { return int(shopID) + 1; }
   bool blockingPopupShown() const;
   void listen(bool on);
   std::size_t listener_ = 0;

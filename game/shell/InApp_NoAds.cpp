@@ -1,8 +1,7 @@
 #include "game/shell/InApp_NoAds.h"
 
-#include "game/level/LevelManagerCore.h"
-#include "game/level/ShopProfile.h"
 #include "game/shell/SceneRoles.h"
+#include "game/shell/ShopNames.h"
 
 namespace orchava {
 
@@ -18,16 +17,12 @@ const char* toString(earn_virtual_currency_source s) {
 
 int InApp_NoAds::returnActiveScene() const { return shell::activeSceneNumber(); }
 
-// A shop's name is its profile's analytics name; any other scene is the home screen.
-const char* InApp_NoAds::shopName(int shopNumber) {
-  if (shopNumber < kVegShop || shopNumber > kGrainShop) return "Home_Screen";
-  return shopProfile(shopNumber).analyticsShopName;
-}
+const char* InApp_NoAds::shopName(int shopNumber) { return shell::analyticsShopName(shopNumber); }
 
 // The level of the shop's database manager, reached through the shop's level manager.
 int InApp_NoAds::playingLevel(int shopNumber) {
-  const LevelManagerCore* m = LevelManagerCore::forShop(shopNumber);
-  return m ? m->figures().currentPlayingLevel : 0;
+  std::optional<shell::LevelView> level = shell::levelOf(shopNumber);
+  return level ? level->control->playingLevel() : 0;
 }
 
 std::string InApp_NoAds::GetShopName() {

@@ -35,6 +35,13 @@ class LevelControl {
   virtual LevelFlags levelFlags() const = 0;
   virtual void PauseGame() = 0;
   virtual void ResumeGame() = 0;
+  // The level being played, as the shop's database manager has it (0 without one).
+  virtual int playingLevel() const = 0;
+  // The gems go through the shop's wallet operation.
+  virtual void buyGems(int no_Of_Gems) = 0;
+  // The extra-crop booster's farm count text shows the count; its empty-stock mark goes.
+  virtual void showExtraCropBoosterCount(int count) = 0;
+  virtual void hideExtraCropBoosterEmptyMark() = 0;
 };
 // The upgrade suggestion after a level.
 class UpgradeSuggestion {
@@ -64,6 +71,8 @@ class LevelEndTotals {
   virtual ov::Text* farmTotalGemsText() const = 0;  // its gem total text
   virtual void displayTotaCoinsAndGems() = 0;
   virtual int mainLevel() const = 0;  // the main level of the shop's database manager
+  // A double-coins video was watched to its end.
+  virtual void DoubleCoinsSuccess() = 0;
 };
 
 // The home-screen controller `UiGamaManager` (only on the home screen).

@@ -137,7 +137,7 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
 
   // --- double coins ---
   void ShowDoubleCoinsAdd();
-  void DoubleCoinsSuccess();
+  void DoubleCoinsSuccess() override;
   void ClaimCoins();
 
   // --- the free-gems video of the game-over panel ---

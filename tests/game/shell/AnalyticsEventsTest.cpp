@@ -132,6 +132,7 @@ TEST_F(AnalyticsEventsTest, TheShopNameAndLevelComeFromTheSceneBeingPlayed) {
     // Only its figures are read here; its opening load (with no file in this scene) stays off.
     manager->db = ov::GameObject::create("GrainShopDBMS")->addComponent<orchava::GrainShopDBMS>();
     manager->db->setEnabled(false);
+    go->addComponent<orchava::shell::SceneRoles>(scene)->level = manager;
   };
   startWithoutFetch();
   auto* store = orchava::InApp_NoAds::instance;

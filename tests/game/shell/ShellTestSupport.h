@@ -152,6 +152,11 @@ struct ShellTest::FakeRoles final : orchava::shell::SceneRoles,
       panels()->ClosePanel(offers()->pausePanel.get());
     }
     void chekctUpdateItem() override { ++f->upgradeChecks; }
+    // Not asked by the shell tests.
+    int playingLevel() const override { return 0; }
+    void buyGems(int) override {}
+    void showExtraCropBoosterCount(int) override {}
+    void hideExtraCropBoosterEmptyMark() override {}
   };
   std::map<int, Control> controls;
   orchava::shell::LevelControl* levelFor(int shop) override {
@@ -170,6 +175,7 @@ struct ShellTest::FakeRoles final : orchava::shell::SceneRoles,
       if (v.displayTotaCoinsAndGems) v.displayTotaCoinsAndGems();
     }
     int mainLevel() const override { return v.mainLevel; }
+    void DoubleCoinsSuccess() override {}  // not asked by the shell tests
   } end;
   orchava::shell::LevelEndTotals* levelEndFor(int shop) override {
     std::optional<FakeLevelEnd> v = levelEndScreen ? levelEndScreen(shop) : std::nullopt;
