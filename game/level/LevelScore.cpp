@@ -33,11 +33,6 @@ void playParticles(ov::GameObject* go) {
 
 LevelManagerCore* LevelScore::manager() const { return getComponent<LevelManagerCore>(); }
 
-LevelScore* LevelScore::forShop(int shop) {
-  LevelManagerCore* m = LevelManagerCore::forShop(shop);
-  return m ? m->getComponent<LevelScore>() : nullptr;
-}
-
 float LevelScore::targetShare(float coins, float target) { return target > 0 ? coins / target : 1.f; }
 
 // --- the score -----------------------------------------------------------------------------------

@@ -28,8 +28,6 @@ class LevelScore : public ov::Component {
   static constexpr const char* kBonusGem = "BonusGem";
 
   LevelManagerCore* manager() const;
-  // The score of a loaded shop scene (1 to 5), or null.
-  static LevelScore* forShop(int shop);
 
   // --- the score ---
   void updateScore(int sc, ov::Vec3 coinsPositon);

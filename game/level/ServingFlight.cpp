@@ -99,11 +99,6 @@ ReturningItem* returningOn(const GameObject* go) {
 
 LevelManagerCore* ServingFlight::manager() const { return getComponent<LevelManagerCore>(); }
 
-ServingFlight* ServingFlight::forShop(int shop) {
-  LevelManagerCore* m = LevelManagerCore::forShop(shop);
-  return m ? m->getComponent<ServingFlight>() : nullptr;
-}
-
 ov::GameObject* ServingFlight::nextImage() {
   LevelManagerCore* m = manager();
   if (!m) return nullptr;

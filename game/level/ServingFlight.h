@@ -54,8 +54,6 @@ class ServingFlight : public ov::Component {
  public:
 
   LevelManagerCore* manager() const;
-  // The flight of a loaded shop scene, or null.
-  static ServingFlight* forShop(int shop);
 
   // The pool's first picture, the one to pass to makeMoveAnimation. The pool grows when it holds
   // fewer than the two pictures a flight needs (the flying one and the marker behind it).

@@ -63,11 +63,6 @@ LevelEndScreen* GameOverDecision::screen() const {
   return ctx ? ctx->levelEndScreen.get() : nullptr;
 }
 
-GameOverDecision* GameOverDecision::forShop(int shopNumber) {
-  LevelManagerCore* m = LevelManagerCore::forShop(shopNumber);
-  return m ? m->getComponent<GameOverDecision>() : nullptr;
-}
-
 // --- the decision ----------------------------------------------------------------------------------
 
 void GameOverDecision::checkGameOver() {

@@ -91,8 +91,6 @@ class GameOverDecision : public ov::Component, public GameOverCheck {
   void SwitchShop();
   void doGameOverOperations() { SwitchShop(); }
 
-  // The decision of a loaded shop scene (1 to 5), or null.
-  static GameOverDecision* forShop(int shopNumber);
   // The extra customers a continue offers: the tuning value, at most the level's customer total.
   int offeredExtraCustomers() const;
 

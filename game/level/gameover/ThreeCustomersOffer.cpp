@@ -20,11 +20,6 @@ namespace {
 using ov::setShown;
 }
 
-ThreeCustomersOffer* ThreeCustomersOffer::forShop(int shopNumber) {
-  LevelManagerCore* m = LevelManagerCore::forShop(shopNumber);
-  return m ? m->getComponent<ThreeCustomersOffer>() : nullptr;
-}
-
 void ThreeCustomersOffer::showCharges() {
   ov::Text* t = threeCustomerCount.get();
   if (!t) return;

@@ -33,8 +33,6 @@ class ThreeCustomersOffer : public ov::Component {
   // too few gems would be held on a paused level).
   void decline3Customers();
 
-  static ThreeCustomersOffer* forShop(int shopNumber);
-
  private:
   void showCharges();
 };

@@ -20,11 +20,6 @@ bool stillWaiting(const ov::Ref<ov::GameObject>& r) {
 
 CustomerSpawner* TutorialCustomers::spawner() const { return getComponent<CustomerSpawner>(); }
 
-TutorialCustomers* TutorialCustomers::forShop(int shopNumber) {
-  CustomerSpawner* sp = CustomerSpawner::forShop(shopNumber);
-  return sp ? sp->getComponent<TutorialCustomers>() : nullptr;
-}
-
 // One that has got up is an ordinary leaving customer from then on (and its pooled object may
 // serve a regular customer later).
 void TutorialCustomers::update() { std::erase_if(inShop_, [](const auto& r) { return !stillWaiting(r); }); }

@@ -34,8 +34,6 @@ class TutorialCustomers : public ov::Component {
   // customers already in the shop are added.
   void levelStarted();
 
-  static TutorialCustomers* forShop(int shopNumber);
-
  private:
   void showCount();
   std::vector<ov::Ref<ov::GameObject>> inShop_;
