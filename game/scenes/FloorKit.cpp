@@ -37,6 +37,10 @@ const FloorLook& floorLook(int shop) {
         .counter = Color::rgb8(141, 100, 60), .counterTop = Color::rgb8(200, 150, 95), .counterEdge = Color::rgb8(100, 66, 40),
         .floor = Color::rgb8(239, 226, 200), .floorTile = Color::rgb8(228, 210, 178), .barFill = Color::rgb8(251, 192, 45),
         .dish = Color::rgb8(250, 250, 250)}},
+      {kVegShop,
+       {.wall = Color::rgb8(255, 243, 224), .wallStripe = Color::rgb8(255, 232, 204), .skirting = Color::rgb8(188, 143, 110),
+        .counter = Color::rgb8(161, 102, 74), .counterTop = Color::rgb8(215, 160, 118), .counterEdge = Color::rgb8(109, 66, 47),
+        .floor = Color::rgb8(236, 224, 206), .floorTile = Color::rgb8(226, 211, 190), .barFill = Color::rgb8(124, 179, 66)}},
   };
   for (const Row& r : kRows)
     if (r.shop == shop) return r.look;

@@ -41,10 +41,7 @@ namespace k = kit;
 namespace fk = floorkit;
 
 // --- look and layout ------------------------------------------------------------------------------
-constexpr fk::FloorLook kLook{
-    .wall = Color::rgb8(255, 243, 224), .wallStripe = Color::rgb8(255, 232, 204), .skirting = Color::rgb8(188, 143, 110),
-    .counter = Color::rgb8(161, 102, 74), .counterTop = Color::rgb8(215, 160, 118), .counterEdge = Color::rgb8(109, 66, 47),
-    .floor = Color::rgb8(236, 224, 206), .floorTile = Color::rgb8(226, 211, 190), .barFill = Color::rgb8(124, 179, 66)};
+const fk::FloorLook& kLook = fk::floorLook(kVegShop);
 constexpr Color kWindowFrame = Color::rgb8(141, 96, 66);
 constexpr Color kWindowSky = Color::rgb8(179, 229, 252);
 constexpr float kWindowY = -30;  // in the wall
