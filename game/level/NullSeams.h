@@ -90,7 +90,7 @@ class NoInstantUnlockPanel final : public InstantUnlockPanel {
   void hideInstantUnlockPanel() override {}
 };
 
-// The Fruit cake oven (and its choice popup) is not built.
+// A scene without a cake oven: there is no choice popup to close.
 class NoCakeOven final : public CakeSelectPopup {
  public:
   void hideCakeSelectPopup() override {}

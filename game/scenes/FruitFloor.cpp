@@ -774,6 +774,7 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
     p->juiceMachine = f.juice;
     p->cakeOven = f.oven;
     ctx->seams.parts = p;
+    if (f.oven) ctx->seams.cakePopup = f.oven;
   }
   if (database) database->stations = std::make_shared<FruitFileStations>(f.prices);
   if (farm) farm->hub = f.hub->plotHub();

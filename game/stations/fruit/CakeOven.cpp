@@ -122,6 +122,10 @@ bool CakeOven::fetch(const std::string& code, bool toDisplay) {
   return hub->CheckBasketProduct(code, to);
 }
 
+void CakeOven::hideCakeSelectPopup() {
+  setShown(cakeSelectPopup, false);
+}
+
 void CakeOven::prepareCake(const std::string& choice) {
   services::sounds().playTapSound();
   setShown(cakeSelectPopup, false);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/input/Events.h"
+#include "game/level/Seams.h"
 #include "game/level/ServingFlight.h"
 #include "game/stations/fruit/FruitItems.h"
 
@@ -55,6 +56,7 @@ class CakePlate : public FruitServable, public FruitResettable {
 };
 
 class CakeOven : public ov::Component,
+                 public CakeSelectPopup,
                  public FlightReceiver,
                  public InProcessGuard,
                  public ov::IPointerDownHandler {
@@ -77,6 +79,8 @@ class CakeOven : public ov::Component,
   float mouseTimerLimit = 0.2f;
 
   void onDestroy() override;
+  // The level-end panel closes the choice popup where it is open.
+  void hideCakeSelectPopup() override;
 
   const char* receiverKind() const override { return "CakeOven"; }
   void receiveFlight(ov::GameObject* item) override { ProcessOrder(item); }

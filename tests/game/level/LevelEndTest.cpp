@@ -10,6 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "game/level/LevelScore.h"
+#include "game/stations/fruit/CakeOven.h"
+#include "game/stations/fruit/FruitParts.h"
 
 namespace {
 
@@ -216,6 +218,19 @@ TEST(LevelEnd, TheFirstClearOfLevelFortyCompletesTheShop) {
     EXPECT_EQ(freeShopOffers, 1);
     EXPECT_EQ(endtest::storedMainLevel(kFruitShop), 41);
   }
+}
+
+// A cake choice left open when the clock runs out would stay over the level-end panel.
+TEST(LevelEnd, TheFruitPanelClosesTheCakeOvensOpenChoice) {
+  EndLevel lv(kFruitShop, 13);
+  orchava::CakeOven* oven = orchava::fruitParts(lv.m).cakeOven.get();
+  ASSERT_TRUE(oven && oven->cakeSelectPopup);
+  oven->cakeSelectPopup->setActive(true);
+  lv.timeUp(60);
+  lv.decision->checkGameOver();
+  lv.runToPanel();
+  EXPECT_TRUE(shown(lv.panels->gameOverPanel));
+  EXPECT_FALSE(oven->cakeSelectPopup->activeSelf());
 }
 
 // --- drawn ---
