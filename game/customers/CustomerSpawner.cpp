@@ -51,7 +51,7 @@ int wholeNumberIn(const std::string& s) {
 CustomerSpawner::CustomerSpawner(int shop) : shop_(shop), profile_(&customerProfile(shop)) {}
 CustomerSpawner::~CustomerSpawner() = default;
 
-ShopTable::ShopTable() : ShopSpawner(kVegShop) {}
+ShopTable::ShopTable() : CustomerSpawner(kVegShop) {}
 AnimalShop::AnimalShop() : LaterShopSpawner(kAnimalShop) {}
 FruitShop::FruitShop() : LaterShopSpawner(kFruitShop) {}
 FlowerShop::FlowerShop() : LaterShopSpawner(kFlowerShop) {}
@@ -59,10 +59,6 @@ GrainShop::GrainShop() : LaterShopSpawner(kGrainShop) {}
 
 CustomerSpawner* addSpawner(GameObject* go, int shop) {
   return addShopClass<CustomerSpawner, ShopTable, AnimalShop, FruitShop, FlowerShop, GrainShop>(go, shop);
-}
-
-CustomerSpawner* CustomerSpawner::forShop(int shop) {
-  return liveOfShop<CustomerSpawner, ShopTable, AnimalShop, FruitShop, FlowerShop, GrainShop>(shop);
 }
 
 LevelManagerCore* CustomerSpawner::manager() const {
@@ -81,12 +77,9 @@ int CustomerSpawner::playingLevel() const { return InApp_NoAds::playingLevel(sho
 // --- creation ------------------------------------------------------------------------------------
 
 void CustomerSpawner::awake() {
-  registerInstance();
   scenIndex = ov::engine().activeSceneIndex();
   SetCustomerAndSeatPositions();
 }
-
-void CustomerSpawner::onDestroy() { clearInstance(); }
 
 void CustomerSpawner::SetCustomerAndSeatPositions() {
   createPositions = {kEntryLeft, kEntryRight};

@@ -21,7 +21,6 @@
 #include "game/customers/ShopItems.h"
 #include "game/level/Seams.h"
 #include "game/level/ShopContext.h"
-#include "game/shell/Persistent.h"
 
 namespace ov {
 class Text;
@@ -88,7 +87,6 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
 
   // --- engine calls ---
   void awake() override;
-  void onDestroy() override;
 
   // --- arrivals ---
   void SetCustomerAndSeatPositions();
@@ -117,13 +115,6 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
   LevelManagerCore* manager() const;
   // The customer component of a pooled object.
   CustomerCore* customerAt(int index) const;
-  // The spawner of a loaded shop scene (1 to 5), or null.
-  static CustomerSpawner* forShop(int shop);
-
- protected:
-  virtual void registerInstance() = 0;
-  virtual void clearInstance() = 0;
-
  private:
   void bringCustomerIn();
   // Rows (from the current ones) whose codes the flat list still holds.
@@ -136,37 +127,30 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
   const CustomerProfile* profile_;
 };
 
-template <class Self>
-class ShopSpawner : public ShopInstance<Self, CustomerSpawner> {
- public:
-  using ShopInstance<Self, CustomerSpawner>::ShopInstance;
-};
-
 // The later shops name the farm view's count text farmUiVisitingCustomer.
-template <class Self>
-class LaterShopSpawner : public ShopSpawner<Self> {
+class LaterShopSpawner : public CustomerSpawner {
  public:
-  explicit LaterShopSpawner(int shop) : ShopSpawner<Self>(shop) {}
-  ov::Ref<ov::Text>& farmUiVisitingCustomer = this->visitingCustomerInFarm;
+  explicit LaterShopSpawner(int shop) : CustomerSpawner(shop) {}
+  ov::Ref<ov::Text>& farmUiVisitingCustomer = visitingCustomerInFarm;
 };
 
-class ShopTable : public ShopSpawner<ShopTable> {
+class ShopTable : public CustomerSpawner {
  public:
   ShopTable();
 };
-class AnimalShop : public LaterShopSpawner<AnimalShop> {
+class AnimalShop : public LaterShopSpawner {
  public:
   AnimalShop();
 };
-class FruitShop : public LaterShopSpawner<FruitShop> {
+class FruitShop : public LaterShopSpawner {
  public:
   FruitShop();
 };
-class FlowerShop : public LaterShopSpawner<FlowerShop> {
+class FlowerShop : public LaterShopSpawner {
  public:
   FlowerShop();
 };
-class GrainShop : public LaterShopSpawner<GrainShop> {
+class GrainShop : public LaterShopSpawner {
  public:
   GrainShop();
 };
