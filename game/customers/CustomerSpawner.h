@@ -7,8 +7,8 @@
 // every pile.
 //
 // The five shops' spawners (ShopTable, AnimalShop, FruitShop, FlowerShop, GrainShop) are this
-// one class over the shop's row of the profile table (CustomerProfile.cpp); each keeps its own
-// static `instance`.
+// one class over the shop's row of the profile table (CustomerProfile.cpp). Its scene's parts
+// find it through the scene's context.
 #include <array>
 #include <functional>
 #include <string>
@@ -61,7 +61,7 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
   ov::Ref<ov::Text> visitingCustomer, visitingCustomerInFarm;  // the servable count, both views
   ov::Ref<ov::GameObject> customerMovingParent;   // layer of customers walking out
   ov::Ref<ov::GameObject> customerWaitingParent;  // layer of seated customers
-  // The shop's level manager; the shop's instance when unset.
+  // The shop's level manager; the one of the spawner's scene when unset.
   ov::Ref<LevelManagerCore> gameManager;
   // The farm view's bar that follows the last customer's patience (Veg and Fruit).
   ov::Ref<ov::Slider> LastOneCustomerPatienceBarInFarm;

@@ -7,10 +7,9 @@
 
 namespace orchava {
 
-template <class Self>
-class LaterShopLevelManager : public ShopLevelManager<Self> {
+class LaterShopLevelManager : public LevelManagerCore {
  public:
-  explicit LaterShopLevelManager(int shopNumber) : ShopLevelManager<Self>(shopNumber) {}
+  explicit LaterShopLevelManager(int shopNumber) : LevelManagerCore(shopNumber) {}
 
   ov::Ref<LaterShopDBMS> db;
   // CropCurrentState: set by the farm plots, reset by a view switch.

@@ -49,7 +49,6 @@ LevelManagerCore::~LevelManagerCore() = default;
 // --- creation ------------------------------------------------------------------------------
 
 void LevelManagerCore::awake() {
-  registerInstance();
   takeBoosters();
 }
 
@@ -78,8 +77,6 @@ void LevelManagerCore::start() {
   startRoutine(updateCoroutine());
   use(seams().toasts).setToastObject(toastMessage.get());
 }
-
-void LevelManagerCore::onDestroy() { clearInstance(); }
 
 // --- phase and holds -------------------------------------------------------------------------
 

@@ -18,7 +18,6 @@
 #include "engine/core/Routine.h"
 #include "game/level/ShopContext.h"
 #include "game/level/ShopProfile.h"
-#include "game/shell/Persistent.h"
 
 namespace ov {
 class Text;
@@ -169,11 +168,10 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   ov::RoutineHandle customersMostDemandingItemHelpCoroutine, farmIdleTimeCheckerCoroutine;
 
   // --- engine calls ---
-  // Registers the shop's `instance` and takes the armed boosters from the stock.
+  // Takes the armed boosters from the stock.
   void awake() override;
   // Starts the clock routine and hands the toast object to the toast service.
   void start() override;
-  void onDestroy() override;
   // Names in the log a hold that has lasted more than a minute.
   void update() override;
 
@@ -238,14 +236,10 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   // Sets both time bar fills to currentValue / lvlReqSeconds.
   void levelTimeFiller(double currentValue);
 
-  // The level manager of a loaded shop scene (1 to 5), or null.
-  static LevelManagerCore* forShop(int shopNumber);
   // The level's number, time and target as the shop's database manager read them.
   LevelFigures figures() const { return levelFigures(); }
 
  protected:
-  virtual void registerInstance() = 0;
-  virtual void clearInstance() = 0;
   // The level's number, time and target as the shop's database manager read them.
   virtual LevelFigures levelFigures() const = 0;
   // The clock's second reason to start the screen-switch help: a crop is ready.
@@ -280,12 +274,5 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   bool spawnerStarted_ = false;
 };
 
-// Each shop's named class: its own static `instance`, set at creation and cleared when it goes
-// (also when the engine ends without life-cycle calls, so no stale pointer outlives it).
-template <class Self>
-class ShopLevelManager : public ShopInstance<Self, LevelManagerCore> {
- public:
-  using ShopInstance<Self, LevelManagerCore>::ShopInstance;
-};
 
 }  // namespace orchava

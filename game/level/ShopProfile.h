@@ -20,25 +20,6 @@ const T& shopEntry(const T (&table)[N], int shopNumber, const T& other) {
   return shopNumber >= kVegShop && shopNumber <= kGrainShop ? table[shopNumber - kVegShop] : other;
 }
 
-template <class Base, class T>
-Base* liveInstance() {
-  return ov::alive(T::instance) ? T::instance : nullptr;
-}
-template <class Base>
-Base* noInstance() {
-  return nullptr;
-}
-
-// The live object of a shop's own class, the classes given in shop-number order (Veg .. Grain);
-// null while it is absent or for any other number.
-template <class Base, class... Classes>
-Base* liveOfShop(int shopNumber) {
-  using Lookup = Base* (*)();
-  static constexpr Lookup kTable[] = {&liveInstance<Base, Classes>...};
-  static constexpr Lookup kNone = &noInstance<Base>;
-  return shopEntry(kTable, shopNumber, kNone)();
-}
-
 // The later shops' farm state (`cropCurrentState`) that drives the screen-switch help.
 struct CropCurrentState {
   enum : int { NONE = 0, READY = 1, SEEDED = 2, COLLECTED = 3 };

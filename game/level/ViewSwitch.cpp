@@ -78,11 +78,6 @@ void setBlocksRaycasts(const ov::Ref<ov::GameObject>& canvas, bool on) {
 
 }  // namespace
 
-ViewSwitch* ViewSwitch::forShop(int shopNumber) {
-  LevelManagerCore* m = LevelManagerCore::forShop(shopNumber);
-  return m ? m->gameObject()->getComponent<ViewSwitch>() : nullptr;
-}
-
 LevelManagerCore* ViewSwitch::manager() const {
   auto* m = getComponent<LevelManagerCore>();
   return ov::alive(m) ? m : nullptr;

@@ -33,9 +33,6 @@ class ViewSwitch : public ov::Component {
   // The roles of the scene's tutorial, farm and stations (see ShopContext.h).
   const ShopSeams& seams() const { return ShopContext::seamsOf(this); }
 
-  // The switch of a loaded shop scene (1 to 5), or null.
-  static ViewSwitch* forShop(int shopNumber);
-
   void jumpToFarm();
   void jumpToShop();
   // The shop camera on, the farm camera off, then jumpToShop.

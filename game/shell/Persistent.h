@@ -57,29 +57,4 @@ class Persistent : public ov::Component {
   bool isInstance_ = false;
 };
 
-// A shop's named class over a shared base: its own static `instance`, set by registerInstance()
-// and cleared by clearInstance() or the destructor. The registration is compared as this class,
-// never as Self, because the destructor runs when the Self part is already gone.
-template <class Self, class Base>
-class ShopInstance : public Base {
- public:
-  static inline Self* instance = nullptr;
-  using Base::Base;
-  ~ShopInstance() override { clearInstance(); }
-
- protected:
-  void registerInstance() override {
-    instance = static_cast<Self*>(this);
-    registered_ = this;
-  }
-  void clearInstance() override {
-    if (registered_ != this) return;
-    instance = nullptr;
-    registered_ = nullptr;
-  }
-
- private:
-  static inline const ShopInstance* registered_ = nullptr;
-};
-
 }  // namespace orchava

@@ -4,7 +4,7 @@
 
 namespace orchava {
 
-class AnimalShopGamemanager : public LaterShopLevelManager<AnimalShopGamemanager> {
+class AnimalShopGamemanager : public LaterShopLevelManager {
  public:
   AnimalShopGamemanager() : LaterShopLevelManager(kAnimalShop) {}
   // Where a double-tapped item is thrown, and the popup of a harvest that does not fit its basket.

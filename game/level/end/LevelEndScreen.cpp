@@ -100,14 +100,10 @@ LevelEndScreen::LevelEndScreen(int shopNumber) : shop_(shopNumber), profile_(&le
 
 LevelEndScreen::~LevelEndScreen() = default;
 
-void LevelEndScreen::awake() { registerInstance(); }
-
 void LevelEndScreen::start() {
   if (profile_->completionKey && !ov::Prefs::hasKey(profile_->completionKey)) ov::Prefs::setInt(profile_->completionKey, 0);
   displayTotaCoinsAndGems();
 }
-
-void LevelEndScreen::onDestroy() { clearInstance(); }
 
 std::optional<LevelEndUnit> LevelEndScreen::beginUnit() {
   ConnectDBBase* c = shopConnection();
@@ -142,10 +138,6 @@ int LevelEndScreen::levelGems() {
 }
 
 ov::Text* LevelEndScreen::farmTotalGemsText() const { return farmTotalGems.get(); }
-
-LevelEndScreen* LevelEndScreen::forShop(int shopNumber) {
-  return liveOfShop<LevelEndScreen, FarmGameUI, AnimalGameUI, FruitGameUI, FlowerGameUI, GrainGameUI>(shopNumber);
-}
 
 // --- during play ---------------------------------------------------------------------------------------
 
@@ -526,7 +518,7 @@ void LevelEndScreen::showVideoAdd() {
 
 // --- the Veg screen ------------------------------------------------------------------------------------
 
-FarmGameUI::FarmGameUI() : ShopLevelEnd(kVegShop) {}
+FarmGameUI::FarmGameUI() : LevelEndScreen(kVegShop) {}
 
 int FarmGameUI::mainLevel() const { return db ? db->mainLevel : 0; }
 int FarmGameUI::currentPlayingLevel() const { return db ? db->currentPlayingLevel : 0; }
@@ -549,21 +541,17 @@ bool FarmGameUI::spendGems(int gems) { return db && db->useGems(gems); }
 
 // --- the later shops' screens --------------------------------------------------------------------------
 
-template <class Self>
-int LaterShopLevelEnd<Self>::mainLevel() const {
+int LaterShopLevelEnd::mainLevel() const {
   return db ? db->mainLevel : 0;
 }
-template <class Self>
-int LaterShopLevelEnd<Self>::currentPlayingLevel() const {
+int LaterShopLevelEnd::currentPlayingLevel() const {
   return db ? db->currentPlayingLevel : 0;
 }
-template <class Self>
-int LaterShopLevelEnd<Self>::levelTarget() const {
+int LaterShopLevelEnd::levelTarget() const {
   return db ? db->levelTarget : 0;
 }
 
-template <class Self>
-int LaterShopLevelEnd<Self>::getLevelCurrentStar(int levelNo) {
+int LaterShopLevelEnd::getLevelCurrentStar(int levelNo) {
   if (!db) return 0;
   try {
     return db->getLevelCurrentStar(levelNo);
@@ -573,26 +561,18 @@ int LaterShopLevelEnd<Self>::getLevelCurrentStar(int levelNo) {
   }
 }
 
-template <class Self>
-void LaterShopLevelEnd<Self>::updateStars(int levelNo, int stars) {
+void LaterShopLevelEnd::updateStars(int levelNo, int stars) {
   if (db) db->updateStars(levelNo, stars);
 }
 
 // One step up from the main level read at the scene's start; the in-memory value stays.
-template <class Self>
-void LaterShopLevelEnd<Self>::raiseMainLevel() {
+void LaterShopLevelEnd::raiseMainLevel() {
   if (db) db->updateMainTable(db->mainLevel + 1);
 }
 
-template <class Self>
-ConnectDBBase* LaterShopLevelEnd<Self>::shopConnection() const {
+ConnectDBBase* LaterShopLevelEnd::shopConnection() const {
   return db ? db->db.get() : nullptr;
 }
-
-template class LaterShopLevelEnd<AnimalGameUI>;
-template class LaterShopLevelEnd<FruitGameUI>;
-template class LaterShopLevelEnd<FlowerGameUI>;
-template class LaterShopLevelEnd<GrainGameUI>;
 
 AnimalGameUI::AnimalGameUI() : LaterShopLevelEnd(kAnimalShop) {}
 FruitGameUI::FruitGameUI() : LaterShopLevelEnd(kFruitShop) {}

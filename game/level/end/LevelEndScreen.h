@@ -6,8 +6,8 @@
 // with a flying bonus gem. It offers double coins by rewarded video and the free-gems video.
 //
 // The five shops' screens (FarmGameUI, AnimalGameUI, FruitGameUI, FlowerGameUI, GrainGameUI)
-// are this one class over the shop's row of the table in LevelEndScreen.cpp; each keeps its own
-// static `instance` and reaches its shop's database manager through `db`.
+// are this one class over the shop's row of the table in LevelEndScreen.cpp; each reaches its
+// shop's database manager through `db`, and its scene's parts find it through the scene's context.
 //
 // Each level end runs the sequence once: the coins, the stars and the first-clear rewards are
 // credited by the panel routine, which runs once, and the double-coins reward is granted at
@@ -21,7 +21,6 @@
 #include "game/level/Seams.h"
 #include "game/persistence/LevelEndUnit.h"
 #include "game/shell/SceneRoles.h"
-#include "game/shell/Persistent.h"
 
 namespace ov {
 class Text;
@@ -93,9 +92,7 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
   ov::SpriteRef timeOutClock, outOfCustomers, levelCompletedTick;
   bool isWatchedDoubleCoinsVideo = false;
 
-  void awake() override;
   void start() override;
-  void onDestroy() override;
 
   // --- the level's figures, from the shop's database manager ---
   virtual int mainLevel() const = 0;
@@ -148,14 +145,8 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
   // The level gems of a first clear: FreeGemsEveryLevelComplete read as a whole number (the
   // built-in value when the tuning text is not one).
   static int levelGems();
-  // The screen of a loaded shop scene (1 to 5), or null.
-  static LevelEndScreen* forShop(int shopNumber);
   // The sequence has credited this level end's coins.
   bool hasCredited() const { return credited_; }
-
- protected:
-  virtual void registerInstance() = 0;
-  virtual void clearInstance() = 0;
 
  private:
   // The unit the credits of a level end are stored in (game/persistence/LevelEndUnit.h).
@@ -175,14 +166,8 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
   int gemsCredited_ = 0;    // level gems credited in this level end
 };
 
-template <class Self>
-class ShopLevelEnd : public ShopInstance<Self, LevelEndScreen> {
- public:
-  using ShopInstance<Self, LevelEndScreen>::ShopInstance;
-};
-
 // The Veg shop's screen: its figures and writes go through the Veg database manager.
-class FarmGameUI : public ShopLevelEnd<FarmGameUI> {
+class FarmGameUI : public LevelEndScreen {
  public:
   FarmGameUI();
   ov::Ref<DatabaseManagement> db;
@@ -197,10 +182,9 @@ class FarmGameUI : public ShopLevelEnd<FarmGameUI> {
 };
 
 // A later shop's screen: its figures and writes go through the shop's database manager.
-template <class Self>
-class LaterShopLevelEnd : public ShopLevelEnd<Self> {
+class LaterShopLevelEnd : public LevelEndScreen {
  public:
-  explicit LaterShopLevelEnd(int shop) : ShopLevelEnd<Self>(shop) {}
+  explicit LaterShopLevelEnd(int shop) : LevelEndScreen(shop) {}
   ov::Ref<LaterShopDBMS> db;
   int mainLevel() const override;
   int currentPlayingLevel() const override;
@@ -211,19 +195,19 @@ class LaterShopLevelEnd : public ShopLevelEnd<Self> {
   ConnectDBBase* shopConnection() const override;
 };
 
-class AnimalGameUI : public LaterShopLevelEnd<AnimalGameUI> {
+class AnimalGameUI : public LaterShopLevelEnd {
  public:
   AnimalGameUI();
 };
-class FruitGameUI : public LaterShopLevelEnd<FruitGameUI> {
+class FruitGameUI : public LaterShopLevelEnd {
  public:
   FruitGameUI();
 };
-class FlowerGameUI : public LaterShopLevelEnd<FlowerGameUI> {
+class FlowerGameUI : public LaterShopLevelEnd {
  public:
   FlowerGameUI();
 };
-class GrainGameUI : public LaterShopLevelEnd<GrainGameUI> {
+class GrainGameUI : public LaterShopLevelEnd {
  public:
   GrainGameUI();
 };

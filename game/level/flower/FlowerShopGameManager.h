@@ -4,7 +4,7 @@
 
 namespace orchava {
 
-class FlowerShopGameManager : public LaterShopLevelManager<FlowerShopGameManager> {
+class FlowerShopGameManager : public LaterShopLevelManager {
  public:
   FlowerShopGameManager() : LaterShopLevelManager(kFlowerShop) {}
   // The farm view's canvas under this shop's name.

@@ -4,7 +4,7 @@
 
 namespace orchava {
 
-class FruitShopGameManager : public LaterShopLevelManager<FruitShopGameManager> {
+class FruitShopGameManager : public LaterShopLevelManager {
  public:
   FruitShopGameManager() : LaterShopLevelManager(kFruitShop) {}
   // The farm view's canvas under this shop's name.

@@ -4,7 +4,7 @@
 
 namespace orchava {
 
-class GrainShopGameManager : public LaterShopLevelManager<GrainShopGameManager> {
+class GrainShopGameManager : public LaterShopLevelManager {
  public:
   GrainShopGameManager() : LaterShopLevelManager(kGrainShop) {}
   // The farm view's canvas under this shop's name.

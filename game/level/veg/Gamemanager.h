@@ -13,9 +13,9 @@ namespace orchava {
 
 class DatabaseManagement;
 
-class Gamemanager : public ShopLevelManager<Gamemanager> {
+class Gamemanager : public LevelManagerCore {
  public:
-  Gamemanager() : ShopLevelManager(kVegShop) {}
+  Gamemanager() : LevelManagerCore(kVegShop) {}
 
   ov::Ref<DatabaseManagement> db;
   // The Veg name of the missed-customer count.
