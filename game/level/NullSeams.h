@@ -3,6 +3,7 @@
 // scene binds these where its real part does not exist; a later part replaces the binding.
 #include "game/level/Seams.h"
 #include "game/level/ShopItemSeam.h"
+#include "game/level/veg/VegTutorial.h"
 
 namespace orchava {
 
@@ -15,7 +16,7 @@ class NoUnlockSchedule final : public UnlockSchedule {
   bool maySelectPopupHideOnPause() override { return false; }
 };
 
-// The Animal shop's farm is not built: there is no farm to save or pause.
+// A scene without a farm (a shop scene a test builds without one): nothing to save or pause.
 class NoFarmSide final : public FarmSide {
  public:
   void saveFarm() override {}
@@ -23,8 +24,7 @@ class NoFarmSide final : public FarmSide {
   void resumeFarmTime() override {}
 };
 
-// The later shops' farms are not joined to the view switch: it finds no farm to point at or
-// collect from.
+// A scene without a farm view: the view switch finds no farm to point at or collect from.
 class NoLaterShopFarmView final : public FarmView {
  public:
   bool farmExists() override { return false; }
@@ -68,6 +68,15 @@ class NoVegFarmTutorial final : public FarmTutorial {
   ov::GameObject* enterToShopPanel() override { return nullptr; }
   ov::GameObject* EnterToFarmHelpBackground() override { return nullptr; }
   ov::GameObject* EnterToShopHelpBackground() override { return nullptr; }
+};
+
+// The Veg tutorial's pointer steps are not built: the unlock table's steps open and close
+// nothing.
+class NoVegTutorialSteps final : public VegTutorialSteps {
+ public:
+  void enableHelpIcon(int, ov::Vec3, ov::Vec3, const std::string&, const std::string&) override {}
+  void disabelIcon(int, const std::string&) override {}
+  void showEnterFarmHelp() override {}
 };
 
 // The level challenge is not built: no warning holds a decline, no challenge counts a level.
@@ -139,7 +148,7 @@ class NoFlowerTutorialHelps final : public TutorialHelpsShown {
   bool isAnyHelpShowing() override { return false; }
 };
 
-// The Flower shop's bouquet maker is not built.
+// A scene without a bouquet maker (every shop but Flower).
 class NoBouquetMaker final : public BouquetMaker {
  public:
   void startMachine() override {}
@@ -203,7 +212,7 @@ class NoLevelEndScreen final : public LevelEndHost {
   void ShowTimeBar() override {}
   void displayTotaCoinsAndGems() override {}
 };
-// The later shops' stations (their price tables and made items) are not built.
+// A scene without stations (a shop scene a test builds without its floor): nothing is priced.
 class NoLaterShopStationHost final : public StationHost {
  public:
   void decreaseScore(int) override {}
@@ -225,8 +234,8 @@ class NoShopItems final : public ShopItemSeam {
   int itemPrice(const std::string&, const ov::GameObject*) override { return 0; }
   void releaseItem(ov::GameObject*, const std::string&) override {}
 };
-// A shop whose stations reach no parts through the scene: the Veg stations find their neighbours
-// themselves, and the Animal and Fruit floors are not built.
+// A shop whose stations keep no parts set in the scene (the Animal floor's parts reach each other
+// through its basket hub).
 class NoShopStationParts final : public ShopStationParts {};
 class NoGameOverDecision final : public GameOverCheck {
  public:

@@ -11,8 +11,8 @@
 //
 // The neighbours take the loaded data through three small interfaces: the level side (level
 // manager, target strip, spawner, level-end screen), the stations and farm side (plot manager,
-// price table, basket hub), and the unlock rows (the shop's unlock schedule). Until a shop's
-// floor and farm exist its scene carries NoLaterShopStationData.
+// price table, basket hub), and the unlock rows (the shop's unlock schedule). A scene built
+// without its floor carries NoLaterShopStationData.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -62,7 +62,7 @@ class LaterShopStations {
   virtual void setPrice(const std::string& code, int price, int state) = 0;
 };
 
-// The later shops' floors and farms are not built yet: their rows are read and dropped here.
+// A scene without its floor (a test's bare shop scene): the rows are read and dropped here.
 class NoLaterShopStationData final : public LaterShopStations {
  public:
   void initializePlots(const std::vector<PlotRow>&) override {}

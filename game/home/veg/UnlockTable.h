@@ -50,7 +50,9 @@ class UnlockTable : public VegTutorial {
   int currentUnlockValue(const std::string& id) const;
   void Lock3UnlockHelpClick(const std::string& Lock3Unlock) { Lock3UnlockHelp = Lock3Unlock; }
 
-  // --- help side: the steps the stations open and close ---
+  // --- help side: the steps the stations open and close, through the tutorial's steps ---
+  VegTutorialSteps* steps;
+  UnlockTable();
   void enableHelpIcon(int levelReq, ov::Vec3 iconPosition, ov::Vec3 offset, const std::string& msg,
                       const std::string& uniqueID) override;
   void disabelIcon(int levelReq, const std::string& uniqueID) override;

@@ -15,6 +15,17 @@ class Button;
 
 namespace orchava {
 
+// The Veg tutorial's pointer steps: the help icon at a place with its text, closed by its id,
+// and the enter-farm help after the first tomato. Not built yet: NoVegTutorialSteps.
+class VegTutorialSteps {
+ public:
+  virtual ~VegTutorialSteps() = default;
+  virtual void enableHelpIcon(int levelReq, ov::Vec3 iconPosition, ov::Vec3 offset, const std::string& msg,
+                              const std::string& uniqueID) = 0;
+  virtual void disabelIcon(int levelReq, const std::string& uniqueID) = 0;
+  virtual void showEnterFarmHelp() = 0;
+};
+
 class VegTutorial : public ov::Component {
  public:
   bool isLevel1HelpShowing = false, isLevel2HelpShowing = false, isLevel3HelpShowing = false,

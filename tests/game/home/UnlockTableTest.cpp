@@ -1,6 +1,7 @@
 // The Veg unlock schedule: the saved counts applied at scene start, the in-level table upgrade,
 // and the writes of a level's first clear (none on a replay).
 #include "game/stations/VegFloorFixture.h"
+#include "game/level/ShopContext.h"
 
 namespace {
 
@@ -98,6 +99,30 @@ TEST_F(VegUnlockSchedule, AnInLevelTableUpgradeOpensOnlyTheStillLockedPlates) {
   EXPECT_EQ(plate(0)->tag, "Tomato");
   EXPECT_FALSE(unlock->allLockImages[3]->activeSelf());
   EXPECT_TRUE(unlock->allLockImages[4]->activeSelf());
+}
+
+// The steps the customers and stations open and close reach the tutorial steps the table is
+// given (its named null until the Veg tutorial is built), through the scene's coin help too.
+TEST_F(VegUnlockSchedule, TheHelpStepsGoToTheTutorialsSteps) {
+  enter();
+  struct Steps final : VegTutorialSteps {
+    std::vector<std::string> seen;
+    void enableHelpIcon(int level, ov::Vec3, ov::Vec3, const std::string&, const std::string& id) override {
+      seen.push_back("open " + id + " " + std::to_string(level));
+    }
+    void disabelIcon(int level, const std::string& id) override { seen.push_back("close " + id + " " + std::to_string(level)); }
+    void showEnterFarmHelp() override { seen.push_back("enter farm"); }
+  } steps;
+  VegTutorialSteps* before = unlock->steps;
+  ASSERT_NE(before, nullptr);
+  unlock->steps = &steps;
+  CoinsHelp& coins = use(ShopContext::seamsOf(unlock).coinsHelp);
+  coins.enableHelpIcon(1, {}, {}, "Don't forget to Collect your Coins", "Coins Collect Help");
+  coins.disabelIcon(1, "Disable coins Help");
+  unlock->showEnterFarmHelp();
+  unlock->steps = before;
+  EXPECT_EQ(steps.seen,
+            (std::vector<std::string>{"open Coins Collect Help 1", "close Disable coins Help 1", "enter farm"}));
 }
 
 }  // namespace
