@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/level/Seams.h"
 
 namespace ov {
 class Button;
@@ -17,12 +18,8 @@ namespace orchava {
 
 // The Veg tutorial's pointer steps: the help icon at a place with its text, closed by its id,
 // and the enter-farm help after the first tomato. Not built yet: NoVegTutorialSteps.
-class VegTutorialSteps {
+class VegTutorialSteps : public CoinsHelp {
  public:
-  virtual ~VegTutorialSteps() = default;
-  virtual void enableHelpIcon(int levelReq, ov::Vec3 iconPosition, ov::Vec3 offset, const std::string& msg,
-                              const std::string& uniqueID) = 0;
-  virtual void disabelIcon(int levelReq, const std::string& uniqueID) = 0;
   virtual void showEnterFarmHelp() = 0;
 };
 
