@@ -1,6 +1,7 @@
 #include "game/scenes/ShellShopFileHost.h"
 
 #include "game/Game.h"
+#include "game/level/ShopProfile.h"
 #include "game/persistence/ShopFileHost.h"
 #include "game/shell/Services.h"
 
@@ -17,20 +18,26 @@ class ShellShopFileHost final : public ShopFileHost {
   int firstTimeFreeCoins() const override { return services::gameTuning().tuning().FirstTimeFreeCoins; }
   int firstTimeFreeGems() const override { return services::gameTuning().tuning().FirstTimeFreeGems; }
   std::pair<int, int> levelTimeAndTarget(int shopNumber, std::size_t level) const override {
-    const services::GameTuningService& t = services::gameTuning();
-    switch (shopNumber) {
-      case kAnimalScene: return of(t.animalTuning(), &AnimalShopData::AnimalShopLevelTime, &AnimalShopData::AnimalShopLevelTarget, level);
-      case kFruitScene: return of(t.fruitTuning(), &FruitShopData::FruitShopLevelTime, &FruitShopData::FruitShopLevelTarget, level);
-      case kFlowerScene: return of(t.flowerTuning(), &FlowerShopData::FlowerShopLevelTime, &FlowerShopData::FlowerShopLevelTarget, level);
-      case kGrainScene: return of(t.grainTuning(), &GrainShopData::GrainShopLevelTime, &GrainShopData::GrainShopLevelTarget, level);
-      default: return {0, 0};
-    }
+    using Lookup = std::pair<int, int> (*)(std::size_t);
+    // In shop-number order; the Veg shop's times and targets are its level rows, not tuning.
+    static constexpr Lookup kTuned[] = {
+        &none,
+        &tuned<AnimalShopData, &services::GameTuningService::animalTuning, &AnimalShopData::AnimalShopLevelTime, &AnimalShopData::AnimalShopLevelTarget>,
+        &tuned<FruitShopData, &services::GameTuningService::fruitTuning, &FruitShopData::FruitShopLevelTime, &FruitShopData::FruitShopLevelTarget>,
+        &tuned<FlowerShopData, &services::GameTuningService::flowerTuning, &FlowerShopData::FlowerShopLevelTime, &FlowerShopData::FlowerShopLevelTarget>,
+        &tuned<GrainShopData, &services::GameTuningService::grainTuning, &GrainShopData::GrainShopLevelTime, &GrainShopData::GrainShopLevelTarget>,
+    };
+    return shopEntry(kTuned, shopNumber, Lookup{&none})(level);
   }
 
  private:
-  template <class Data>
-  static std::pair<int, int> of(const Data& d, LevelArray Data::*time, LevelArray Data::*target, std::size_t level) {
-    return {(d.*time)[level], (d.*target)[level]};
+  static std::pair<int, int> none(std::size_t) { return {0, 0}; }
+  // A level's time and target in the run's tuning asset.
+  template <class Data, const Data& (services::GameTuningService::*Asset)() const, LevelArray Data::*Time,
+            LevelArray Data::*Target>
+  static std::pair<int, int> tuned(std::size_t level) {
+    const Data& d = (services::gameTuning().*Asset)();
+    return {(d.*Time)[level], (d.*Target)[level]};
   }
 };
 
