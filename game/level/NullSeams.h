@@ -174,7 +174,8 @@ class NoDownloadCacheClearing final : public DownloadCache {
   void clearDownloadCache() override {}
 };
 
-// Handing the scene's toast object to the toast service is not built.
+// The shop scenes have no toast object of their own: every in-game toast shows on the persistent
+// one, which the toast service takes at each toast, so there is nothing to hand over.
 class NoToastHandover final : public ToastHandover {
  public:
   void setToastObject(ov::GameObject*) override {}
@@ -195,7 +196,7 @@ class NoAchievements final : public Achievements {
   void checkAchievement(const std::string&) override {}
 };
 
-// The game controller's straight-move setting is not built: items fly in an arc.
+// A scene without the game controller's straight-move switch: items fly in an arc.
 class NoStraightMoveSetting final : public MoveStyle {
  public:
   bool isUsingStraightMove() override { return false; }

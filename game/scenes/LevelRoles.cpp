@@ -4,8 +4,22 @@
 #include "game/level/ShellLevelHost.h"
 #include "game/level/ShopContext.h"
 #include "game/scenes/Scenes.h"
+#include "game/shell/GameController.h"
 
 namespace orchava::scenes {
+
+namespace {
+
+// The flight style is the persistent game controller's switch; without a controller, the arc.
+class ControllerMoveStyle final : public MoveStyle {
+ public:
+  bool isUsingStraightMove() override {
+    GameController* g = services::live<GameController>();
+    return g && g->isUsingStraightMove;
+  }
+};
+
+}  // namespace
 
 void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* sounds) {
   ShopSeams& s = ctx.seams;
@@ -16,16 +30,16 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.store = ctx.own<NoStorePanel>();
   s.downloads = ctx.own<NoDownloadCacheClearing>();
   s.toasts = ctx.own<NoToastHandover>();
-  // The Veg farm binds its own; the later shops' farms are not built.
+  // Each shop's farm builder binds its own.
   s.farm = ctx.own<NoFarmSide>();
   s.farmView = ctx.own<NoLaterShopFarmView>();
-  // The Veg floor binds its stations' host; the later shops' stations are not built.
+  // Each shop's floor builder binds its stations' host.
   s.stations = ctx.own<NoLaterShopStationHost>();
   s.stationHints = ctx.own<NoStationHints>();
   s.achievements = ctx.own<NoAchievements>();
-  s.moves = ctx.own<NoStraightMoveSetting>();
+  s.moves = ctx.own<ControllerMoveStyle>();
   // The Veg farm binds its tutorial's view-switch side; the later shops' tutorials and the Veg
-  // tutorial's farm steps are not built.
+  // tutorial's farm steps are not built. The Fruit floor binds its oven's popup.
   s.tutorial = ctx.own<NoLaterShopTutorial>();
   s.farmTutorial = ctx.own<NoVegFarmTutorial>();
   s.challenge = ctx.own<NoLevelChallenge>();
@@ -38,8 +52,7 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.seatHelp = ctx.own<NoFlowerSeatHelp>();
   s.appOpenAds = ctx.own<NoAppOpenAds>();
   s.helpsShown = ctx.own<NoFlowerTutorialHelps>();
-  // Each shop's stations bind their item lookup and their own parts; the Animal and Fruit scenes
-  // bind their package pictures.
+  // Each shop's stations bind their item lookup and their own parts.
   s.items = ctx.own<NoShopItems>();
   s.parts = ctx.own<NoShopStationParts>();
 }

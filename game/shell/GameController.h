@@ -31,6 +31,9 @@ class GameController : public ov::Component, public BoosterStock, public service
   std::shared_ptr<GrainShopData> grainShopData = std::make_shared<GrainShopData>();
   std::shared_ptr<InAppHolder> inappData = std::make_shared<InAppHolder>();
 
+  // A scene switch no code writes: on, the Veg basket-to-machine flight is a straight move.
+  bool isUsingStraightMove = false;
+
   // Scratch document of the remote-value handlers: the value the last one parsed.
   std::shared_ptr<nlohmann::ordered_json> data;
 

@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "game/Game.h"
 #include "game/level/veg/Gamemanager.h"
+#include "game/level/ShopContext.h"
+#include "game/shell/GameController.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
 #include "support/TestApp.h"
@@ -48,6 +50,27 @@ TEST(LevelShellLinks, PauseButtonOpensTheSharedPausePanelAndResumeClosesIt) {
   EXPECT_FALSE(panel->activeInHierarchy());
   EXPECT_FALSE(ovtest::shopManager<Gamemanager>(kVegShop)->isGamePaused);
   EXPECT_EQ(ov::Time::timeScale, 1.f);
+}
+
+// Each shop scene's stations fly straight or in an arc as the game controller's switch says.
+TEST(LevelShellLinks, TheSceneReadsTheControllersMoveSwitch) {
+  ovtest::TestApp app;
+  app.load(kHomeScene);
+  app.frames(5);
+  for (int shop : {kVegShop, kGrainShop}) {
+    SCOPED_TRACE(shop);
+    app.load(shop);
+    app.frames(2);
+    LevelManagerCore* m = ovtest::shopManager(shop);
+    ASSERT_TRUE(m);
+    GameController* controller = services::live<GameController>();
+    ASSERT_TRUE(controller);
+    MoveStyle& moves = use(ShopContext::seamsOf(m).moves);
+    EXPECT_FALSE(moves.isUsingStraightMove());
+    controller->isUsingStraightMove = true;
+    EXPECT_TRUE(moves.isUsingStraightMove());
+    controller->isUsingStraightMove = false;
+  }
 }
 
 }  // namespace
