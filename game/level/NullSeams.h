@@ -168,7 +168,8 @@ class NoStorePanel final : public StorePanel {
   void showStoreBoosterTab() override {}
 };
 
-// Clearing the content download cache on the way home is not built.
+// The engine keeps no download cache apart from the stored shop packages, which must stay: the
+// way home clears nothing.
 class NoDownloadCacheClearing final : public DownloadCache {
  public:
   void clearDownloadCache() override {}
