@@ -19,7 +19,7 @@
 #include "engine/input/Events.h"
 #include "engine/render/Sprite.h"
 #include "game/customers/CustomerProfile.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 
 namespace ov {
 class Image;
@@ -41,6 +41,7 @@ class CustomerCore : public ov::Component, public ServableCustomer, public ov::I
   ~CustomerCore() override;
 
   int shopNumber() const { return shop_; }
+  bool servesShop(int shop) const override { return shop == shop_; }
   const CustomerProfile& profile() const { return *profile_; }
 
   // --- scene parts ---

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/Widgets.h"
-#include "game/customers/Customer.h"
+#include "game/level/CustomerService.h"
 #include "game/level/LevelManagerCore.h"
 
 namespace orchava {
@@ -83,8 +83,7 @@ ov::Image* imageOf(GameObject* go) { return go ? go->getComponent<ov::Image>() :
 // The customer of this shop on a target, or null.
 ServableCustomer* customerOf(const GameObject* go, int shop) {
   ServableCustomer* c = ServableCustomer::on(go);
-  auto* core = dynamic_cast<CustomerCore*>(c);
-  return c && (!core || core->shopNumber() == shop) ? c : nullptr;
+  return c && c->servesShop(shop) ? c : nullptr;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/motion/Invoke.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 
 namespace orchava {
 

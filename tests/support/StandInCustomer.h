@@ -12,7 +12,7 @@
 #include "engine/motion/Invoke.h"
 #include "engine/ui/UI.h"
 #include "game/level/LevelManagerCore.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 
 namespace ovtest {
 

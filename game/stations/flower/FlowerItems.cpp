@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "game/level/LevelScore.h"
 #include "game/level/flower/FlowerShopGameManager.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/flower/BoquetMaking.h"
 #include "game/stations/flower/FlowerLookups.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/ShopContext.h"
 #include "game/level/fruit/FruitShopGameManager.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/fruit/FruitLookups.h"
 #include "game/stations/fruit/FruitProductController.h"

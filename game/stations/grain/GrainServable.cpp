@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/grain/GrainShopGameManager.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/grain/GrainPrices.h"
 #include "game/stations/grain/GrainProductController.h"
 #include "game/stations/StationRoles.h"

@@ -10,7 +10,7 @@
 #include "game/level/veg/VegParts.h"
 #include "game/level/veg/VegTutorial.h"
 #include "game/shell/Services.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/Flight.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/veg/Dustbin.h"

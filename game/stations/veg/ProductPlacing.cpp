@@ -14,7 +14,7 @@
 #include "game/level/veg/VegParts.h"
 #include "game/level/veg/VegTutorial.h"
 #include "game/shell/Services.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/Flight.h"
 #include "game/stations/ServableItem.h"
 #include "game/stations/StationRoles.h"

@@ -83,6 +83,19 @@ TEST(ServingFlight, AnimalGuardsAreClearedOnlyWhileSetAndAnUnknownTargetGetsNoth
   EXPECT_EQ(plate->resets, 1);
 }
 
+// A customer of another shop on the target is nobody to hand to: the target's station takes it.
+TEST(ServingFlight, ACustomerOfAnotherShopIsPassedOverForTheTargetsStation) {
+  Level lv(kGrainShop);
+  lv.start(0);
+  ServingFlight* flight = ovtest::managerPart<ServingFlight>(kGrainShop);
+  ov::GameObject* item = station(lv, "Bread", {0, 0});
+  ov::GameObject* target = station(lv, "Machine", {100, 0});
+  addCustomer(target, kFruitShop);
+  auto* oil = target->addComponent<FakeStation>("OilMachine");
+  flight->acceptOrder(target, item);
+  EXPECT_EQ(oil->received, std::vector<std::string>{"Bread"});
+}
+
 TEST(ServingFlight, AFlightToAReservingCustomerLandsInRealTimeThroughAPause) {
   Level lv(kFruitShop);
   lv.setRows({{500, {"Apple", "Mango"}}, {500, {"Apple"}}});

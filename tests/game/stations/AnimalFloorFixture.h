@@ -20,7 +20,7 @@
 #include "game/home/LaterShopUnlock.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "engine/core/Time.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/animal/AnimalCooking.h"
 #include "game/stations/animal/AnimalDairy.h"
 #include "game/stations/animal/AnimalItemDrag.h"

@@ -15,7 +15,7 @@
 #include "game/Game.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/flower/FlowerShopGameManager.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/flower/BoquetMaking.h"
 #include "game/stations/flower/FlowerBokeh.h"
 #include "game/stations/flower/FlowerItems.h"

@@ -16,7 +16,7 @@
 #include "game/Game.h"
 #include "game/home/LaterShopUnlock.h"
 #include "game/level/fruit/FruitShopGameManager.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/fruit/FruitCutter.h"
 #include "game/stations/fruit/FruitItems.h"
 #include "game/stations/fruit/FruitLookups.h"

@@ -20,7 +20,7 @@
 #include "game/Game.h"
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/persistence/ShopFiles.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/grain/BreadLine.h"
 #include "game/stations/grain/GrainFloorStates.h"
 #include "game/stations/grain/GrainMachines.h"

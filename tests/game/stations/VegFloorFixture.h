@@ -19,7 +19,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
-#include "game/stations/CustomerService.h"
+#include "game/level/CustomerService.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/veg/ColaMachine.h"
 #include "game/stations/veg/Dustbin.h"

@@ -1,7 +1,7 @@
 #pragma once
-// What the shop-floor stations ask of a customer. The stations never hold customers: they walk
-// the level manager's `activeCustomers` (scene objects, in arrival order) and ask each object's
-// ServableCustomer. The Veg customer (`CustomerController`) implements it:
+// What the shop-floor stations and the serving flight ask of a customer. The stations never hold
+// customers: they walk the level manager's `activeCustomers` (scene objects, in arrival order)
+// and ask each object's ServableCustomer. The Veg customer (`CustomerController`) implements it:
 //
 //   class CustomerController : public ov::Component, public ServableCustomer { ... };
 //
@@ -35,6 +35,8 @@ class ServableCustomer {
   virtual void processOrder(ov::GameObject* item) = 0;
   // Whether an item landing now would be accepted: the customer is seated and still wants it.
   virtual bool takesItem(const ov::GameObject*) const { return isOnSeat; }
+  // Whether a flight in the given shop may hand to this customer; one of no shop takes any.
+  virtual bool servesShop(int) const { return true; }
 
   // The customer on a scene object, or null.
   static ServableCustomer* on(const ov::GameObject* go);
