@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/level/Seams.h"
 
 namespace ov {
 class ParticleEffect;
@@ -16,7 +17,7 @@ class ParticleEffect;
 
 namespace orchava {
 
-class CoinsCollect : public ov::Component {
+class CoinsCollect : public ov::Component, public CoinPile {
  public:
   int coinsPrice = 0;  // the bill plus the tip
   int seatId = 0;      // the seat freed by the collection
@@ -26,7 +27,7 @@ class CoinsCollect : public ov::Component {
 
   // Collects the pile once; scene is the shop number (1 Veg, 2 Animal, 3 Fruit, 4 Flower,
   // 5 Grain). A second call, or a number outside 1 to 5, changes nothing more.
-  void ClickCoins(int scene);
+  void ClickCoins(int scene) override;
   ov::Routine playWithDealy(ov::Ref<ov::GameObject> coins, ov::Ref<ov::GameObject> target);
   ov::Routine playCoinsBlast();
   void DestroyParticle(ov::GameObject* coinObject, ov::GameObject* target);

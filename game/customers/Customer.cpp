@@ -598,4 +598,9 @@ void CustomerCore::onBeginDrag(ov::PointerEvent&) {}
 void CustomerCore::onDrag(ov::PointerEvent&) {}
 void CustomerCore::onEndDrag(ov::PointerEvent&) {}
 
+bool waitingInShop(const ov::GameObject* go) {
+  auto* c = go ? go->getComponent<CustomerCore>() : nullptr;
+  return c && go->activeInHierarchy() && !c->goingOutShop;
+}
+
 }  // namespace orchava

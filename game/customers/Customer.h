@@ -193,4 +193,7 @@ class GrainCustomerController : public CustomerCore {
 // The shop's customer class on a new object (the scenes' builder).
 CustomerCore* addCustomer(ov::GameObject* go, int shop);
 
+// A customer in play on the object that has not got up to leave.
+bool waitingInShop(const ov::GameObject* go);
+
 }  // namespace orchava

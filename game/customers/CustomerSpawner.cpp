@@ -316,6 +316,18 @@ void CustomerSpawner::MoveAllCustomerToOutShop() {
   totalActiveCustomers.clear();
 }
 
+void CustomerSpawner::newCustomerBatch(int n) {
+  int waiting = int(std::count_if(totalActiveCustomers.begin(), totalActiveCustomers.end(),
+                                  [](const auto& r) { return waitingInShop(r.get()); }));
+  ServableCustomersCount = n + waiting;
+  customersOnTable = waiting;
+  levelCustomers = n;
+  totalCustomersCount = n;
+  productId = 0;
+  curCustomers = 0;
+  showServableCount();
+}
+
 void CustomerSpawner::collectAllCoins() {
   auto piles = activeCoins;
   for (const auto& r : piles)

@@ -47,7 +47,7 @@ class OrderSource {
   virtual OrderLists orderLists() = 0;
 };
 
-class CustomerSpawner : public ov::Component, public CustomerFlow {
+class CustomerSpawner : public ov::Component, public CustomerFlow, public LevelCustomers {
  public:
   explicit CustomerSpawner(int shop);
   ~CustomerSpawner() override;
@@ -109,8 +109,16 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
   void UpdateCustomerCountOnlyAfterServeOrLeftShop();
   void checkIsGameCompleted();
   ov::Routine checkGameOver();
-  void MoveAllCustomerToOutShop();
-  void collectAllCoins();
+  void MoveAllCustomerToOutShop() override;
+  void collectAllCoins() override;
+  int servableCustomers() const override { return ServableCustomersCount; }
+  int customersToArrive() const override { return levelCustomers; }
+  int levelCustomersTotal() const override { return totalCustomersCount; }
+  // The level does not end before the new customers have come, and the next one comes at the
+  // pace of the customers really at the counter.
+  void newCustomerBatch(int n) override;
+  // The servable count on both views' texts.
+  void showServableCount();
 
   LevelManagerCore* manager() const;
   // The customer component of a pooled object.
@@ -121,7 +129,6 @@ class CustomerSpawner : public ov::Component, public CustomerFlow {
   int rowsWithOrders() const;
   // Customers whose order rows are missing can never come: the level is left without them.
   void dropCustomersWithoutOrders();
-  void showServableCount();
   int playingLevel() const;
   int shop_;
   const CustomerProfile* profile_;

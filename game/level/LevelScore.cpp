@@ -10,9 +10,9 @@
 #include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/customers/CoinsCollect.h"
-#include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/Seams.h"
+#include "game/level/ShopContext.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Services.h"
 
@@ -101,9 +101,9 @@ void LevelScore::OnPlayScoreComplete(ov::Text* coinstext) {
 void LevelScore::starsChecking() {
   LevelManagerCore* m = manager();
   if (!m) return;
-  CustomerSpawner* spawner = sceneSpawner(this);
   // Customers the spawner never sent in count as missed.
-  if (spawner && spawner->levelCustomers > 0) ++m->noOfCustomerMissed;
+  if (LevelCustomers* c = ShopContext::levelCustomersOf(this); c && c->customersToArrive() > 0)
+    ++m->noOfCustomerMissed;
   if (float(m->gainedCoins) >= m->oneStarTarget) {
     m->isTargetReached = true;
     m->isTimeReached = true;
@@ -123,7 +123,7 @@ ov::Routine LevelScore::CollectCoinsNow(ov::Ref<ov::GameObject> coins, int scenI
   co_await ov::seconds(0.5);
   // A pile collected meanwhile (the level's end) counts nothing more.
   if (ov::GameObject* pile = coins.get())
-    if (auto* c = pile->getComponent<CoinsCollect>()) c->ClickCoins(scenIndex);
+    if (auto* c = pile->getComponent<CoinPile>()) c->ClickCoins(scenIndex);
 }
 
 // --- the bonus gem -----------------------------------------------------------------------------------

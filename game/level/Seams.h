@@ -165,6 +165,34 @@ class CustomerFlow {
   virtual void startCreatingCustomer() = 0;
 };
 
+// The level's customers as the level's score and end ask them (the customer spawner). Kept
+// apart from CustomerFlow: the level's start only ever asks for the arrivals.
+class LevelCustomers {
+ public:
+  virtual ~LevelCustomers() = default;
+  // Customers still to serve, seated or to come.
+  virtual int servableCustomers() const = 0;
+  // The level's customers not yet sent in.
+  virtual int customersToArrive() const = 0;
+  // The level's customers as set at its start (or by the last new batch).
+  virtual int levelCustomersTotal() const = 0;
+  virtual void MoveAllCustomerToOutShop() = 0;
+  // Collects every pile still on the counter.
+  virtual void collectAllCoins() = 0;
+  // A new batch of n customers whose orders start again from the level's first order row. The
+  // customers still in the shop keep their seats and orders and stay to be served, so they
+  // count beside the batch.
+  virtual void newCustomerBatch(int n) = 0;
+};
+
+// A served customer's coin pile as the level collects it.
+class CoinPile {
+ public:
+  virtual ~CoinPile() = default;
+  // scene is the shop number; a pile collected already counts nothing more.
+  virtual void ClickCoins(int scene) = 0;
+};
+
 // The shop's level-end screen as the running level asks it.
 class LevelEndHost {
  public:

@@ -69,6 +69,16 @@ class ShopContext : public shell::SceneRoles {
   ov::Ref<LevelEndScreen> levelEndScreen;
   ShopSeams seams;
 
+  // Sets `spawner` and the role it plays for the level (the scene builder).
+  template <class Spawner>
+  void setSpawner(Spawner* sp) {
+    spawner = sp;
+    customersPart_ = sp;
+    levelCustomers_ = sp;
+  }
+  // The spawner as the level's score and end ask it; null when the scene has none or it is gone.
+  LevelCustomers* levelCustomers() const { return customersPart_ ? levelCustomers_ : nullptr; }
+
   // Keeps an adapter for as long as the scene.
   template <class T, class... A>
   T* own(A&&... args) {
@@ -102,6 +112,11 @@ class ShopContext : public shell::SceneRoles {
   // The context of the active scene when that scene is the shop's; null otherwise. For the
   // shared services that act on the playing shop without being part of its scene.
   static ShopContext* ofShop(int shopNumber);
+  // The level customers of that scene; null when it has none.
+  static LevelCustomers* levelCustomersOf(const ov::Component* c) {
+    ShopContext* ctx = of(c);
+    return ctx ? ctx->levelCustomers() : nullptr;
+  }
   // The swipe of that scene; null when it has none.
   static FingerTouch* touchOf(const ov::Component* c);
   static FingerTouch* touchOf(const ov::GameObject* go);
@@ -113,6 +128,8 @@ class ShopContext : public shell::SceneRoles {
   ov::GameObject* managerObject() const;
 
   int shop_;
+  ov::Ref<ov::Component> customersPart_;
+  LevelCustomers* levelCustomers_ = nullptr;
   std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
 };
 

@@ -355,7 +355,7 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
 
   if (ShopContext* ctx = ShopContext::of(m)) {
     ctx->seams.customers = sp;
-    ctx->spawner = sp;
+    ctx->setSpawner(sp);
     ctx->seams.prefabs = ctx->own<CustomerTemplates>();
   }
   if (vegDatabase) {

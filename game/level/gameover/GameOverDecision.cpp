@@ -1,5 +1,6 @@
 #include "game/level/gameover/GameOverDecision.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -7,8 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/customers/Customer.h"
-#include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ServingFlight.h"
@@ -56,7 +55,7 @@ GameOverDecision::GameOverDecision(int shopNumber) : shop_(shopNumber), profile_
 
 LevelManagerCore* GameOverDecision::manager() const { return getComponent<LevelManagerCore>(); }
 
-CustomerSpawner* GameOverDecision::spawner() const { return sceneSpawner(this); }
+LevelCustomers* GameOverDecision::customers() const { return ShopContext::levelCustomersOf(this); }
 
 LevelEndScreen* GameOverDecision::screen() const {
   ShopContext* ctx = ShopContext::of(this);
@@ -72,13 +71,13 @@ void GameOverDecision::checkGameOver() {
   if (!m || stage_ != Stage::Playing || m->isGameOver) return;
   ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();
   setShown(m->selectPopup.get(), false);
-  CustomerSpawner* sp = spawner();
+  LevelCustomers* c = customers();
   // The coins of piles still on the counter count before the comparison.
-  if (sp) sp->collectAllCoins();
+  if (c) c->collectAllCoins();
 
   LevelFigures f = m->figures();
   bool timeUp = m->lvlReqSeconds <= float(m->timeLeftInSeconds);
-  bool customersOut = sp && sp->ServableCustomersCount <= 0;
+  bool customersOut = c && c->servableCustomers() <= 0;
   if (m->gainedCoins >= f.levelTarget) {
     endWithoutOffer(OffersGameOver::kLevelCompleted);
     return;
@@ -109,7 +108,7 @@ void GameOverDecision::ResetTimeOutHurryupAndLastFewCustomerHurryupPopups() {
 void GameOverDecision::endWithoutOffer(const std::string& status) {
   LevelManagerCore* m = manager();
   stage_ = Stage::Ended;
-  if (CustomerSpawner* sp = spawner()) sp->MoveAllCustomerToOutShop();
+  if (LevelCustomers* c = customers()) c->MoveAllCustomerToOutShop();
   setShown(m->pauseButton.get(), false);
   m->endLevel("no continue offer");
   starsChecking();
@@ -182,9 +181,9 @@ void GameOverDecision::beforeGameOverSteps() {
   stage_ = Stage::Ended;
   m->endLevel("continue offer declined");
   if (profile_->closingPausesLevel) m->hold(LevelHold::levelEndScreen, "the level-end screen");
-  if (CustomerSpawner* sp = spawner()) {
-    sp->MoveAllCustomerToOutShop();
-    sp->collectAllCoins();
+  if (LevelCustomers* c = customers()) {
+    c->MoveAllCustomerToOutShop();
+    c->collectAllCoins();
   }
   setShown(m->pauseButton.get(), false);
   starsChecking();
@@ -196,7 +195,7 @@ void GameOverDecision::endWonDuringOffer() {
   if (!m || stage_ != Stage::Offering) return;
   stage_ = Stage::Ended;
   m->resumeGameTime();
-  if (CustomerSpawner* sp = spawner()) sp->MoveAllCustomerToOutShop();
+  if (LevelCustomers* c = customers()) c->MoveAllCustomerToOutShop();
   setShown(m->pauseButton.get(), false);
   m->endLevel("target reached during the continue offer");
   starsChecking();
@@ -213,7 +212,7 @@ bool GameOverDecision::beginContinue() {
 
 int GameOverDecision::offeredExtraCustomers() const {
   int n = services::gameTuning().tuning().OutOfTimeOrCustomersPanelExtraCustomers;
-  if (CustomerSpawner* sp = spawner()) n = std::min(n, sp->totalCustomersCount);
+  if (LevelCustomers* c = customers()) n = std::min(n, c->levelCustomersTotal());
   return n;
 }
 
@@ -236,7 +235,7 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   m->continueFor(extraSeconds);
   if (FingerTouch* t = ShopContext::touchOf(this)) t->isHold = false;
 
-  if (CustomerSpawner* sp = spawner()) newCustomerBatch(*sp, extraCustomers());
+  if (LevelCustomers* c = customers()) c->newCustomerBatch(extraCustomers());
   ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();
   m->resumeGameTime();
   if (o) levelend::closePanel(o->levelContinuePanel.get());
@@ -253,24 +252,6 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
   } catch (const std::exception& e) {
     ov::Debug::log(ov::cat(profile_->continueFailureText, e.what()));
   }
-}
-
-// The level does not end before the new customers have come, and the next one comes at the
-// pace of the customers really at the counter.
-void GameOverDecision::newCustomerBatch(CustomerSpawner& sp, int n) {
-  int waiting = 0;
-  for (const auto& r : sp.totalActiveCustomers)
-    if (ov::GameObject* go = r.get())
-      if (auto* c = go->getComponent<CustomerCore>(); c && go->activeInHierarchy() && !c->goingOutShop) ++waiting;
-  sp.ServableCustomersCount = n + waiting;
-  sp.customersOnTable = waiting;
-  sp.levelCustomers = n;
-  sp.totalCustomersCount = n;
-  sp.productId = 0;
-  sp.curCustomers = 0;
-  std::string count = std::to_string(sp.ServableCustomersCount);
-  setText(sp.visitingCustomer, count);
-  setText(sp.visitingCustomerInFarm, count);
 }
 
 // --- back to the shop floor ------------------------------------------------------------------------

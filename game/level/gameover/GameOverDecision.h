@@ -16,7 +16,6 @@
 namespace orchava {
 
 class LevelManagerCore;
-class CustomerSpawner;
 class LevelEndScreen;
 
 struct GameOverProfile {
@@ -59,7 +58,7 @@ class GameOverDecision : public ov::Component, public GameOverCheck {
   ov::Ref<ov::GameObject> ForceGoToFarmHelp, ForceGoToShopHelp;
 
   LevelManagerCore* manager() const;
-  CustomerSpawner* spawner() const;
+  LevelCustomers* customers() const;
   LevelEndScreen* screen() const;
 
   // The decision (the level manager's checkGameOver).
@@ -81,11 +80,6 @@ class GameOverDecision : public ov::Component, public GameOverCheck {
   // The continue: the clock restarts for the extra seconds, the spawner gets a new batch of
   // customers from the first order row on, two boosters may switch on, the level resumes.
   ov::Routine ContinueGamePlay(std::string levelContinuedSource);
-
-  // Gives the spawner a new batch of n customers whose orders start again from the level's
-  // first order row. The customers still in the shop keep their seats and orders and stay to be
-  // served, so they count beside the batch.
-  static void newCustomerBatch(CustomerSpawner& spawner, int n);
 
   // Grain and Animal: back to the shop floor (the Grain level-end screen calls SwitchShop).
   void SwitchShop();

@@ -4,7 +4,6 @@
 #include "engine/motion/Tween.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
@@ -31,9 +30,9 @@ void ThreeCustomersOffer::check3CustmerNeed() {
   auto* m = getComponent<LevelManagerCore>();
   if (!m || m->isGameOver) return;
   setShown(m->selectPopup.get(), false);
-  if (CustomerSpawner* sp = sceneSpawner(this)) {
-    sp->MoveAllCustomerToOutShop();
-    sp->collectAllCoins();
+  if (LevelCustomers* c = ShopContext::levelCustomersOf(this)) {
+    c->MoveAllCustomerToOutShop();
+    c->collectAllCoins();
   }
   if (m->gainedCoins < m->figures().levelTarget) {
     m->pauseGameTime(LevelHold::continueOffer);
@@ -62,8 +61,7 @@ void ThreeCustomersOffer::Add3Customers() {
   ov::Prefs::save();
   // The customers were all sent out: the three are the ones left to serve, and the next comes
   // at once.
-  if (CustomerSpawner* sp = sceneSpawner(this))
-    GameOverDecision::newCustomerBatch(*sp, kCustomers);
+  if (LevelCustomers* c = ShopContext::levelCustomersOf(this)) c->newCustomerBatch(kCustomers);
   m->resumeGameTime();
   levelend::closePanel(cus3AddPanel.get());
 }

@@ -6,7 +6,7 @@
 #include "LevelEndSupport.h"
 #include "engine/storage/Prefs.h"
 #include "game/customers/Customer.h"
-#include "game/level/gameover/TutorialCustomers.h"
+#include "game/customers/TutorialCustomers.h"
 #include "support/ShopScene.h"
 
 namespace {

@@ -66,6 +66,7 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
     EXPECT_EQ(m->shopNumber(), shop) << "the manager class of the shop's registry row";
     EXPECT_TRUE(ctx->touch) << "the swipe";
     EXPECT_TRUE(ctx->spawner) << "the spawner";
+    EXPECT_EQ(ctx->levelCustomers(), static_cast<LevelCustomers*>(ctx->spawner.get())) << "the spawner's level side";
     EXPECT_TRUE(ctx->levelEndScreen) << "the level-end screen";
     EXPECT_EQ(ctx->seams.unbound(), std::vector<std::string>{});
     // The shared services find the scene's level and level-end screen, and no home screen.
@@ -152,6 +153,19 @@ TEST(Seams, APartFindsItsOwnScenesManagerAndOutsideTheSceneNone) {
   EXPECT_EQ(outside->manager(), nullptr);
   EXPECT_EQ(ShopContext::managerPartOf<LevelScore>(outside), nullptr);
   EXPECT_NE(ShopContext::managerPartOf<LevelScore>(inScene), nullptr);
+}
+
+// The level's side of the spawner goes with the spawner, rather than pointing at what is gone.
+TEST(Seams, TheSpawnersLevelSideGoesWithIt) {
+  ovtest::TestApp app;
+  app.load(kFruitShop);
+  app.frames(1);
+  ShopContext* ctx = ovtest::shopScene(kFruitShop);
+  ASSERT_NE(ctx, nullptr);
+  ASSERT_NE(ctx->levelCustomers(), nullptr);
+  EXPECT_EQ(ShopContext::levelCustomersOf(ctx->manager.get()), ctx->levelCustomers());
+  ov::destroy(ctx->spawner->gameObject());
+  EXPECT_EQ(ctx->levelCustomers(), nullptr);
 }
 
 }  // namespace

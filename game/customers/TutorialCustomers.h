@@ -35,7 +35,6 @@ class TutorialCustomers : public ov::Component {
   void levelStarted();
 
  private:
-  void showCount();
   std::vector<ov::Ref<ov::GameObject>> inShop_;
 };
 

@@ -1,8 +1,7 @@
-#include "game/level/gameover/TutorialCustomers.h"
+#include "game/customers/TutorialCustomers.h"
 
 #include <algorithm>
 
-#include "engine/ui/Text.h"
 #include "game/customers/Customer.h"
 #include "game/customers/CustomerSpawner.h"
 
@@ -10,11 +9,7 @@ namespace orchava {
 
 namespace {
 
-bool stillWaiting(const ov::Ref<ov::GameObject>& r) {
-  ov::GameObject* go = r.get();
-  auto* c = go ? go->getComponent<CustomerCore>() : nullptr;
-  return c && go->activeInHierarchy() && !c->goingOutShop;
-}
+bool stillWaiting(const ov::Ref<ov::GameObject>& r) { return waitingInShop(r.get()); }
 
 }  // namespace
 
@@ -28,17 +23,11 @@ int TutorialCustomers::inPlay() const {
   return int(std::count_if(inShop_.begin(), inShop_.end(), stillWaiting));
 }
 
-void TutorialCustomers::showCount() {
-  CustomerSpawner* sp = spawner();
-  std::string s = std::to_string(sp->ServableCustomersCount);
-  if (ov::Text* t = sp->visitingCustomer.get()) t->text = s;
-  if (ov::Text* t = sp->visitingCustomerInFarm.get()) t->text = s;
-}
-
 void TutorialCustomers::levelStarted() {
-  if (!spawner()) return;
-  spawner()->ServableCustomersCount += inPlay();
-  showCount();
+  CustomerSpawner* sp = spawner();
+  if (!sp) return;
+  sp->ServableCustomersCount += inPlay();
+  sp->showServableCount();
 }
 
 void TutorialCustomers::createHelpCustomers() { startRoutine(createHelpCustomer()); }
@@ -73,7 +62,7 @@ ov::Routine TutorialCustomers::createHelpCustomer() {
     ++sp->customersOnTable;
     inShop_.push_back(go);
     ++sp->ServableCustomersCount;
-    showCount();
+    sp->showServableCount();
     co_await ov::seconds(2);
     co_await ov::nextFrame();
   }
