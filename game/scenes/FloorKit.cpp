@@ -217,6 +217,18 @@ GameObject* dustbin(GameObject* kitchen, const std::string& name, Vec2 pos, Spri
   return go;
 }
 
+GameObject* storageErrorPopup(GameObject* farmCanvas, const std::string& body) {
+  if (!farmCanvas) return nullptr;
+  kit::Popup p = kit::popup("StorageErrorPopUp", farmCanvas, {760, 360});
+  kit::label("Title", p.card, "Basket is full", 60, {680, 90}, {0, 90}, kit::palette::title, true);
+  kit::label("Body", p.card, body, 40, {680, 120}, {0, -10}, kit::palette::body);
+  GameObject* root = p.root;
+  ov::Button* ok = kit::button("OkButton", p.card, "OK", {220, 90}, {0, -120}, kit::palette::ok,
+                               kit::clicking([root] { root->setActive(false); }));
+  kit::setCloseButton(root, ok);
+  return root;
+}
+
 Animator* dustbinLabelRise(GameObject* bin, const std::string& floor) {
   static const std::string kController = R"({
   "name": "DustbinLabelRise", "defaultState": "Idle",

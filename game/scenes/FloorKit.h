@@ -159,6 +159,10 @@ ov::GameObject* dustbin(ov::GameObject* kitchen, const std::string& name, ov::Ve
 // rises and fades; the bin's own bounce is its station's punch. `floor` names the floor.
 ov::Animator* dustbinLabelRise(ov::GameObject* bin, const std::string& floor);
 
+// The popup of a harvest that does not fit its basket, hidden, on the farm view's canvas: its title,
+// the shop's line of advice and an OK button that closes it. Null without a canvas.
+ov::GameObject* storageErrorPopup(ov::GameObject* farmCanvas, const std::string& body);
+
 // Joins a floor to its level manager before the scene's start calls read either: the shop
 // camera for the canvas and the pool of fly images. Each shop's join gives the manager its
 // dustbin too (the field is the shop's).

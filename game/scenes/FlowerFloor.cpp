@@ -454,16 +454,8 @@ void buildDustbin(Floor& f) {
 
 // The popup of a harvest that does not fit its basket.
 void buildStorageError(Floor& f) {
-  if (!f.manager || !f.manager->farmCanvas) return;
-  k::Popup p = k::popup("StorageErrorPopUp", f.manager->farmCanvas.get(), {760, 360});
-  k::label("Title", p.card, "Basket is full", 60, {680, 90}, {0, 90}, k::palette::title, true);
-  k::label("Body", p.card, "Serve some flowers before you harvest more.", 40, {680, 120}, {0, -10}, k::palette::body);
-  GameObject* root = p.root;
-  Button* ok = k::button("OkButton", p.card, "OK", {220, 90}, {0, -120}, k::palette::ok, k::clicking([root] {
-                           root->setActive(false);
-                         }));
-  k::setCloseButton(root, ok);
-  f.manager->storageErrorPopUp = root;
+  if (f.manager && f.manager->farmCanvas)
+    f.manager->storageErrorPopUp = fk::storageErrorPopup(f.manager->farmCanvas.get(), "Serve some flowers before you harvest more.");
 }
 
 }  // namespace

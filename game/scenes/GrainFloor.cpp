@@ -484,6 +484,10 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
       p->coffeeMachine = dynamic_cast<GrainCoffeeMachine*>(f.states->coffeeMaker.get());
       p->popcornMachine = dynamic_cast<GrainPopcornMachine*>(f.states->popcornMaker.get());
       p->breadMaker = dynamic_cast<BreadMaker*>(f.states->breadMaker.get());
+      if (m->farmCanvas) {
+        m->storageErrorPopUp = fk::storageErrorPopup(m->farmCanvas.get(), "Serve some items before you harvest more.");
+        p->level = std::make_shared<GrainStoragePopUp>(m);
+      }
       ctx->seams.parts = p;
     }
   }

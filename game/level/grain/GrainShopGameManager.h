@@ -13,6 +13,8 @@ class GrainShopGameManager : public LaterShopLevelManager {
   ov::Ref<ov::GameObject> grainDustbin;
   // The farm's grow popup.
   ov::Ref<ov::GameObject> grainTreeGrowPopUp;
+  // The popup of a harvest that does not fit its basket.
+  ov::Ref<ov::GameObject> storageErrorPopUp;
   // The three bread makers' door and flour pictures.
   ov::Ref<ov::GameObject> TopDoorOpen3, FlourDust3, TopDoorOpen2, FlourDust2, TopDoorOpen1, FlourDust1,
       TopDoorClose3, TopDoorClose2, TopDoorClose1;

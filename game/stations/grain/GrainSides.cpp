@@ -8,7 +8,14 @@
 namespace orchava {
 
 void NoGrainStoragePopUp::storageErrorPopUp() {
-  ov::Debug::log("The Grain storage-full popup is not built: a harvest that does not fit is refused");
+  ov::Debug::log("No Grain storage-full popup on this floor: a harvest that does not fit is refused");
+}
+
+GrainStoragePopUp::GrainStoragePopUp(GrainShopGameManager* m) : manager_(m) {}
+
+void GrainStoragePopUp::storageErrorPopUp() {
+  if (GrainShopGameManager* m = manager_.get())
+    if (ov::GameObject* popUp = m->storageErrorPopUp.get()) popUp->setActive(true);
 }
 
 const GrainParts& grainParts(const ov::GameObject* go) { return stationParts<GrainParts>(go); }

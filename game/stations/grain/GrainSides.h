@@ -61,11 +61,21 @@ class GrainLevelHelps {
   virtual void storageErrorPopUp() = 0;
 };
 
-// The storage-full popup is not built: a refused harvest is written to the log (the harvest
+// A floor without the manager's popup: a refused harvest is written to the log (the harvest
 // itself is still refused and nothing is lost).
 class NoGrainStoragePopUp final : public GrainLevelHelps {
  public:
   void storageErrorPopUp() override;
+};
+
+// The manager's storage-full popup shows.
+class GrainStoragePopUp final : public GrainLevelHelps {
+ public:
+  explicit GrainStoragePopUp(GrainShopGameManager* m);
+  void storageErrorPopUp() override;
+
+ private:
+  ov::Ref<GrainShopGameManager> manager_;
 };
 
 // The Grain floor's parts in the scene being played.

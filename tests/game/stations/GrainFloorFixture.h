@@ -75,6 +75,8 @@ class GrainFloor : public laterfloortest::LaterFloor<orchava::GrainShopGameManag
   orchava::BreadMaker* bread = nullptr;
 
   void TearDown() override { app.reset(); }
+  // False: the floor's own storage-full popup stays, not the recorder.
+  bool recordLevelHelps = true;
 
   // Loads the Grain scene at main level 13 with every row open; `rows` runs more SQL first.
   void enter(const std::string& rows = "") {
@@ -91,7 +93,7 @@ class GrainFloor : public laterfloortest::LaterFloor<orchava::GrainShopGameManag
     orchava::GrainParts* parts = spies::partsOf<orchava::GrainParts>(m);
     ASSERT_TRUE(parts);
     parts->tutorial = rec;
-    parts->level = rec;
+    if (recordLevelHelps) parts->level = rec;
     app->frames(2);
     holdFloor();
     hub = parts->hub.get();

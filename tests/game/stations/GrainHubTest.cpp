@@ -53,6 +53,24 @@ TEST_F(GrainFloor, AHarvestThatDoesNotFitOpensTheStoragePopupAndIsRefused) {
   EXPECT_EQ(rec->count("storageErrorPopUp"), 1);
 }
 
+TEST_F(GrainFloor, TheStoragePopupShowsOnTheFarmAndItsButtonClosesIt) {
+  recordLevelHelps = false;
+  enter();
+  ASSERT_TRUE(app->tap(m->jumpToFarmButton.get()));
+  app->runFor(1.0);
+  ov::GameObject* popUp = m->storageErrorPopUp.get();
+  ASSERT_TRUE(popUp);
+  EXPECT_FALSE(popUp->activeSelf());
+  hub->wSeedsNoOfHaving = 999;
+  EXPECT_FALSE(hub->collectProduct("WSeeds", 2));
+  EXPECT_TRUE(popUp->activeSelf());
+  EXPECT_EQ(popUp->parent(), m->farmCanvas.get());
+  app->frames(1);
+  ASSERT_TRUE(app->tap(popUp->find("Card/Inner/OkButton")));
+  app->frames(1);
+  EXPECT_FALSE(popUp->activeSelf());
+}
+
 TEST_F(GrainFloor, BasketPicturesFollowTheCountAndAnEmptyBasketKeepsItsPicture) {
   enter();
   struct Case {
