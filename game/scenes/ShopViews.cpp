@@ -48,10 +48,15 @@ constexpr Vec2 kHintOffset{-330, 0};  // a button's hint bubble, left of it
 Button* viewButton(const std::string& name, GameObject* canvas, const std::string& text, const char* icon,
                    std::function<void()> onClick) {
   Button* b = k::button(name, canvas, text, kViewButtonSize, kViewButtonPos, kButton, std::move(onClick));
-  k::picture("Icon", b->gameObject(), icon, 56, {-62, 0});
   GameObject* label = b->gameObject()->child(0);
   label->getComponent<RectTransform>()->fillParent(70, 0, 10, 0);
   label->getComponent<Text>()->fontSize = 40;
+  k::picture("Icon", b->gameObject(), icon, 56, {-62, 0});
+  // A view button's first child is its hint, which the tutorials and the view switch hide; the
+  // label comes after it so that hiding the hint leaves the label.
+  GameObject* hint = k::picture("Hint", b->gameObject(), "\xF0\x9F\x91\x87", 56, {0, 90})->gameObject();
+  hint->setAsFirstSibling();
+  hint->setActive(false);
   return b;
 }
 

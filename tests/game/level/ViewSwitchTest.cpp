@@ -336,6 +336,11 @@ TEST(LaterShopViewSwitch, EachShopSwitchesItsOwnWay) {
     if (c.firstReturnKey) {
       EXPECT_EQ(ov::Prefs::getInt(c.firstReturnKey), 1);
     }
+    // The trip hides the farm button's hint at most (the Animal switch does), never its label.
+    ov::GameObject* label = m->jumpToFarmButton->find("Label");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->activeSelf());
+    EXPECT_FALSE(m->jumpToFarmButton->child(0)->activeSelf()) << "the first child is the hint";
     orchava::ConnectDBBase::closeAllConnections();
   }
 }
