@@ -174,7 +174,7 @@ void LevelManagerCore::gameStart() {
                  " currentPlayingLevel:- ", f.currentPlayingLevel));
   if (noHelp) enableCustomers();
   use(seams().host).updateCoinsDiamonds();
-  use(seams().host).levelStartEvent(f.currentPlayingLevel, std::string(profile_->analyticsShopName));
+  use(seams().host).levelStartEvent(f.currentPlayingLevel, std::string(profile_->analyticsShopName()));
 }
 
 void LevelManagerCore::enableCustomers() {
@@ -360,7 +360,7 @@ void LevelManagerCore::reload() {
     startRoutine(Restart());
     return;
   }
-  use(seams().host).levelRetryEvent(f.currentPlayingLevel, std::string(profile_->analyticsShopName));
+  use(seams().host).levelRetryEvent(f.currentPlayingLevel, std::string(profile_->analyticsShopName()));
   use(seams().host).showSceneLoadingPanel();
   exitClick();
   use(seams().host).unpassSounds();
@@ -373,7 +373,7 @@ void LevelManagerCore::reload() {
 ov::Routine LevelManagerCore::Restart() {
   use(seams().host).showSceneLoadingPanel();
   co_await ov::endOfFrame();
-  use(seams().host).levelRetryEvent(levelFigures().currentPlayingLevel, std::string(profile_->analyticsShopName));
+  use(seams().host).levelRetryEvent(levelFigures().currentPlayingLevel, std::string(profile_->analyticsShopName()));
   exitClick();
   use(seams().host).unpassSounds();
   ov::Time::timeScale = 1;

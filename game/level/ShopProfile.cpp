@@ -1,7 +1,5 @@
 #include "game/level/ShopProfile.h"
 
-#include "game/shell/ShopNames.h"
-
 namespace orchava {
 
 namespace {
@@ -9,13 +7,13 @@ namespace {
 using S = SelectPopupOnPause;
 
 // clang-format off
-//  shop         class                    event name                             bouquet refused RHome  cams-first select-popup        game-sounds clicks fail   challenge sound  time-scale strip-at-load
+//  shop         class                    bouquet refused RHome  cams-first select-popup        game-sounds clicks fail   challenge sound  time-scale strip-at-load
 constexpr ShopProfile kProfiles[] = {
-  {kVegShop,    "Gamemanager",           shell::analyticsShopName(kVegShop),    false,  true,   true,  true,      S::UnlessVegLesson, false,      false, true,  true,     true,  false,     false},
-  {kAnimalShop, "AnimalShopGamemanager", shell::analyticsShopName(kAnimalShop), false,  false,  false, false,     S::Always,          false,      false, false, false,    true,  true,      true},
-  {kFruitShop,  "FruitShopGameManager",  shell::analyticsShopName(kFruitShop),  false,  false,  false, false,     S::Always,          false,      false, false, false,    true,  true,      true},
-  {kFlowerShop, "FlowerShopGameManager", shell::analyticsShopName(kFlowerShop), true,   false,  false, false,     S::Always,          false,      true,  false, false,    false, true,      true},
-  {kGrainShop,  "GrainShopGameManager",  shell::analyticsShopName(kGrainShop),  false,  false,  false, false,     S::Always,          true,       true,  false, false,    false, true,      true},
+  {kVegShop,    "Gamemanager",           false,  true,   true,  true,      S::UnlessVegLesson, false,      false, true,  true,     true,  false,     false},
+  {kAnimalShop, "AnimalShopGamemanager", false,  false,  false, false,     S::Always,          false,      false, false, false,    true,  true,      true},
+  {kFruitShop,  "FruitShopGameManager",  false,  false,  false, false,     S::Always,          false,      false, false, false,    true,  true,      true},
+  {kFlowerShop, "FlowerShopGameManager", true,   false,  false, false,     S::Always,          false,      true,  false, false,    false, true,      true},
+  {kGrainShop,  "GrainShopGameManager",  false,  false,  false, false,     S::Always,          true,       true,  false, false,    false, true,      true},
 };
 // clang-format on
 

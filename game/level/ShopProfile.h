@@ -6,6 +6,7 @@
 // farm's crop-ready test, the level's data source) are the thin classes' overrides.
 
 #include "engine/core/Object.h"
+#include "game/shell/ShopNames.h"
 
 namespace orchava {
 
@@ -35,7 +36,7 @@ struct ShopProfile {
   int shopNumber;
   const char* className;  // the shop's level manager class
   // Shop name of the level-start analytics event.
-  const char* analyticsShopName;
+  const char* analyticsShopName() const { return shell::analyticsShopName(shopNumber); }
 
   // Level start: starts the bouquet maker's first cycle before the strip fades.
   bool startsBouquetMaker;

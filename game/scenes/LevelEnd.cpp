@@ -495,13 +495,11 @@ struct SpawnerThenTutorialCustomers final : CustomerFlow {
 
 // The tutorial customers beside the scene's spawner; the level's start counts those already in.
 void addTutorialCustomers(LevelManagerCore* m) {
-  CustomerSpawner* sp = nullptr;
-  if (Scene* scene = engine().targetScene())
-    for (const auto& r : scene->roots())
-      if (!sp) sp = r->getComponentInChildren<CustomerSpawner>(true);
+  ShopContext* ctx = ShopContext::of(m);
+  CustomerSpawner* sp = ctx ? ctx->spawner.get() : nullptr;
   if (!sp) return;
   auto* tc = sp->gameObject()->addComponent<TutorialCustomers>();
-  if (ShopContext* ctx = ShopContext::of(m)) ctx->seams.customers = ctx->own<SpawnerThenTutorialCustomers>(ctx->seams.customers, tc);
+  ctx->seams.customers = ctx->own<SpawnerThenTutorialCustomers>(ctx->seams.customers, tc);
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ ov::Routine GameOverDecision::ContinueGamePlay(std::string levelContinuedSource)
     services::events().playToast("Boosters Activated.!!");
   }
   setShown(m->ExtraCropBoosterInFarmTextHelpPopup.get(), false);
-  services::events().levelContinueEvent(m->figures().currentPlayingLevel, m->profile().analyticsShopName,
+  services::events().levelContinueEvent(m->figures().currentPlayingLevel, m->profile().analyticsShopName(),
                                         levelContinuedSource);
   stage_ = Stage::Playing;
   try {
