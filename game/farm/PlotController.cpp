@@ -14,7 +14,7 @@
 
 namespace orchava {
 
-PlotController::PlotController(const PlotKind& kind) : kind_(&kind), plotsByCode(kind.codes.size()) {}
+PlotController::PlotController(const PlotKind& kind) : plotsByCode(kind.codes.size()), kind_(&kind) {}
 
 GrainController::GrainController() : PlotController(grainPlots()) {}
 FlowerController::FlowerController() : PlotController(flowerPlots()) {}

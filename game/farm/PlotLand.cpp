@@ -28,7 +28,7 @@ void PlotLock::assaignValues() {
   if (PlotLand* c = controller.get()) c->assaignValues(*this);
 }
 
-PlotLand::PlotLand(const PlotKind& kind) : kind_(&kind), lockOverlays(kind.codes.size()) {}
+PlotLand::PlotLand(const PlotKind& kind) : lockOverlays(kind.codes.size()), kind_(&kind) {}
 GrainLand::GrainLand() : PlotLand(grainPlots()) {}
 FlowerLand::FlowerLand() : PlotLand(flowerPlots()) {}
 FruitLand::FruitLand() : PlotLand(fruitPlots()) {}

@@ -149,11 +149,17 @@ TEST(PlotFarm, TheHarvestFillsTheBasketAndEmptiesThePlotOrLeavesItRipe) {
       EXPECT_EQ(p->isEmpty, c.emptied);
       EXPECT_EQ(p->isPrepared, !c.emptied);
       EXPECT_EQ(p->status, c.emptied ? 0 : 3);
-      if (c.booster) EXPECT_FALSE(p->extraCropBooster->activeSelf());
-      if (c.emptied) EXPECT_EQ(f.cropState(), CropCurrentState::COLLECTED);
+      if (c.booster) {
+        EXPECT_FALSE(p->extraCropBooster->activeSelf());
+      }
+      if (c.emptied) {
+        EXPECT_EQ(f.cropState(), CropCurrentState::COLLECTED);
+      }
       // A second harvest of the same crop gives nothing more.
       p->collectProduct();
-      if (c.emptied) EXPECT_EQ(f.hub->taken[shop.code], c.taken);
+      if (c.emptied) {
+        EXPECT_EQ(f.hub->taken[shop.code], c.taken);
+      }
       // The floating texts show whatever the basket answered.
       f.app->runFor(0.4);
       int texts = 0;
