@@ -9,7 +9,9 @@
 #include "game/farm/FarmShared.h"
 #include "game/farm/FarmingLand.h"
 #include "game/farm/FieldPlacing.h"
+#include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
+#include "game/level/ViewSwitch.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
 #include "game/level/veg/VegTutorial.h"
@@ -86,10 +88,29 @@ void VegFarmManager::ShowLeastCountHavingItem() {
   }
 }
 
+void VegFarmManager::startUnlockLandPopup() {
+  if (unlockLandPopupCoroutine.running()) stopRoutine(unlockLandPopupCoroutine);
+  unlockLandPopupCoroutine = startRoutine(ShowUnlockLandPopup());
+}
+
+bool VegFarmManager::cancelUnlockLandPopup() {
+  if (!unlockLandPopupCoroutine.running()) return false;
+  stopRoutine(unlockLandPopupCoroutine);
+  return true;
+}
+
 ov::Routine VegFarmManager::ShowUnlockLandPopup() {
   co_await ov::seconds(0.8);
   FieldPlacing* placing = farm::placing(this);
   if (!placing) co_return;
+  // A popup that pauses the level over a hidden farm, or over the level's end, would hold the
+  // level with nothing on screen to close it.
+  ShopContext* ctx = ShopContext::of(this);
+  LevelManagerCore* m = ctx ? ctx->manager.get() : nullptr;
+  if (!ctx || !ctx->isFarmShown() || (m && (m->isGameOver || m->isGamePaused))) {
+    if (ViewSwitch* v = ctx ? ctx->managerPart<ViewSwitch>() : nullptr) v->offerUnlockLandPopupAgain();
+    co_return;
+  }
   for (auto& f : placing->allFieldObjects) {
     ov::GameObject* g = f.get();
     FarmingLand* land = g ? g->getComponent<FarmingLand>() : nullptr;

@@ -29,6 +29,7 @@ class VegFarmManager : public ov::Component {
   ov::Ref<ov::Text> FarmStatusTipMsg;  // its parent is the farm tip panel
   ov::Ref<ov::GameObject> ForceGoToShopHelp;
   ov::RoutineHandle farmIdleTimeCheckerCoroutine;
+  ov::RoutineHandle unlockLandPopupCoroutine;
 
   // Hides the farm popup that is open (the level manager's currentPopUp) once both farm
   // tutorials are done; during them it stays open.
@@ -42,8 +43,12 @@ class VegFarmManager : public ov::Component {
   void hideFarmTipPanel();
   // During the first seeding: points at the seed of the crop whose shown basket holds least.
   void ShowLeastCountHavingItem();
-  // 0.8 s later, opens the gem unlock popup of the first locked field.
+  // 0.8 s later, opens the gem unlock popup of the first locked field; it opens only over the
+  // farm of a level in play, else the next farm visit offers it again.
   ov::Routine ShowUnlockLandPopup();
+  void startUnlockLandPopup();
+  // Calls off the popup started and not open yet; true when there was one.
+  bool cancelUnlockLandPopup();
 
   // The crop order of the seed icons in the seed-choice popups (and of the baskets' opening).
   static constexpr const char* kSeedOrder[] = {"Tomato", "Potato", "Corn", "Carrot", "Cucumber", "Brinjal"};

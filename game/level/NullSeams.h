@@ -35,6 +35,8 @@ class NoLaterShopFarmView final : public FarmView {
   bool showLockedLandHand() override { return false; }
   void startUnlockLandPopup() override {}
   void hideCollectText() override {}
+  bool cancelTimedPopup() override { return false; }
+  void closePausingPopup() override {}
 };
 
 // The later shops' tutorials (GrainUnlock, AnimalUnlock, FlowerUnlock, FruitUnlock) are not

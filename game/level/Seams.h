@@ -237,6 +237,12 @@ class FarmView {
   virtual void startUnlockLandPopup() = 0;
   // Hides the manager's collect text (Animal).
   virtual void hideCollectText() = 0;
+  // Leaving the farm: a popup started on a delay and not open yet is called off; true when one
+  // was, so that the next visit offers it again.
+  virtual bool cancelTimedPopup() = 0;
+  // Leaving the farm: a popup that pauses the level closes as its Close does (nothing bought,
+  // the level resumes), since nobody could see or close it from the shop.
+  virtual void closePausingPopup() = 0;
 };
 
 // The shop's tutorial as the view switch asks it.

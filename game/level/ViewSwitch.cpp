@@ -114,7 +114,22 @@ void ViewSwitch::jumpToFarm() {
 }
 
 void ViewSwitch::jumpToShop() {
-  if (manager()) (this->*stepsOf(shop()).toShop)();
+  if (!manager()) return;
+  leaveFarm();
+  (this->*stepsOf(shop()).toShop)();
+}
+
+void ViewSwitch::leaveFarm() {
+  FarmView& farm = use(seams().farmView);
+  if (farm.cancelTimedPopup()) offerUnlockLandPopupAgain();
+  farm.closePausingPopup();
+}
+
+std::string ViewSwitch::unlockLandPopupKey() const { return kUnlockLandPopupShownOnLevel + std::to_string(mainLevel()); }
+
+void ViewSwitch::offerUnlockLandPopupAgain() {
+  isUnlockLandPopupShownOnLevel = false;
+  ov::Prefs::setInt(unlockLandPopupKey(), 0);
 }
 
 void ViewSwitch::switchGameScene() {
@@ -226,7 +241,7 @@ void ViewSwitch::vegJumpToFarm() {
     isUnlockLandIndicatorShownOnLevel = true;
     use(seams().farmView).showLockedLandHand();
   }
-  std::string popupKey = kUnlockLandPopupShownOnLevel + std::to_string(main);
+  std::string popupKey = unlockLandPopupKey();
   if (main > 0 && main % 5 == 0 && !isUnlockLandPopupShownOnLevel && ov::Prefs::getInt(popupKey) == 0) {
     ov::Prefs::setInt(popupKey, 1);
     isUnlockLandPopupShownOnLevel = true;

@@ -34,7 +34,10 @@ class ViewSwitch : public ov::Component {
   const ShopSeams& seams() const { return ShopContext::seamsOf(this); }
 
   void jumpToFarm();
+  // Leaving the farm first calls off its delayed popups and closes the ones that pause the level.
   void jumpToShop();
+  // Veg: the unlock popup was started and never opened; the next farm visit offers it again.
+  void offerUnlockLandPopupAgain();
   // The shop camera on, the farm camera off, then jumpToShop.
   void switchGameScene();
   // Veg: both children of the sickle-cut effect shown or hidden.
@@ -80,6 +83,8 @@ class ViewSwitch : public ov::Component {
   void firstReturnToShop(const char* key);  // the later shops' first switch back
   void hideEnterFarmPanel();
   void hideEnterShopPanel();
+  void leaveFarm();
+  std::string unlockLandPopupKey() const;
 };
 
 }  // namespace orchava

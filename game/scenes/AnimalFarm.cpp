@@ -346,6 +346,9 @@ class AnimalFarmView final : public FarmView {
   void deactivateCurrentPopUp() override {}
   bool showLockedLandHand() override { return false; }
   void startUnlockLandPopup() override {}
+  // Nothing of the Animal farm opens on a delay or pauses the level.
+  bool cancelTimedPopup() override { return false; }
+  void closePausingPopup() override {}
 
  private:
   Ref<AnimalController> animals_;

@@ -209,6 +209,12 @@ class PlotFarmView final : public FarmView {
   bool showLockedLandHand() override { return false; }
   void startUnlockLandPopup() override {}
   void hideCollectText() override {}
+  // A plot's buy popup opens on a tap only, never on a delay.
+  bool cancelTimedPopup() override { return false; }
+  void closePausingPopup() override {
+    PlotLand* land = plots_ ? plots_->land.get() : nullptr;
+    if (land && shown(land->unlockPopup)) land->closeUnlockPopup();
+  }
 
  private:
   Ref<PlotController> plots_;

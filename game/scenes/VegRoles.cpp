@@ -119,7 +119,11 @@ bool VegFarmSide::showLockedLandHand() {
   return false;
 }
 void VegFarmSide::startUnlockLandPopup() {
-  if (side_) side_->startRoutine(side_->ShowUnlockLandPopup());
+  if (side_) side_->startUnlockLandPopup();
+}
+bool VegFarmSide::cancelTimedPopup() { return side_ && side_->cancelUnlockLandPopup(); }
+void VegFarmSide::closePausingPopup() {
+  if (placing_ && ov::shown(placing_->unlockPopup.get())) placing_->closeUnlockPopup();
 }
 
 VegViewTutorial::VegViewTutorial(UnlockTable* unlock, ShopContext* context) : unlock_(unlock), context_(context) {}

@@ -71,6 +71,8 @@ class VegFarmSide final : public FarmSide, public FarmView {
   void deactivateCurrentPopUp() override;
   bool showLockedLandHand() override;
   void startUnlockLandPopup() override;
+  bool cancelTimedPopup() override;
+  void closePausingPopup() override;
   // The later shops' steps; the Veg view switch never takes them.
   void hidePlotPopup() override {}
   void hideCollectText() override {}

@@ -183,6 +183,8 @@ struct FarmViewSpy final : orchava::FarmView {
   bool showLockedLandHand() override { return r().showLockedLandHand(); }
   void startUnlockLandPopup() override { r().startUnlockLandPopup(); }
   void hideCollectText() override { r().hideCollectText(); }
+  bool cancelTimedPopup() override { return r().cancelTimedPopup(); }
+  void closePausingPopup() override { r().closePausingPopup(); }
 };
 
 // A spy over a role of a component's scene (kept when already there), owned by the context.

@@ -35,13 +35,15 @@ void ThreeCustomersOffer::check3CustmerNeed() {
     c->collectAllCoins();
   }
   if (m->gainedCoins < m->figures().levelTarget) {
+    // To the shop first: leaving the farm closes a popup there and resumes the level, which must
+    // not release the offer's hold.
+    if (ViewSwitch* v = getComponent<ViewSwitch>()) v->switchGameScene();
     m->pauseGameTime(LevelHold::continueOffer);
     ov::Time::timeScale = 1;  // the panel animates while the level stays held
     showCharges();
     ov::GameObject* panel = cus3AddPanel.get();
     ov::GameObject* inner = panel ? panel->child(0) : nullptr;
     if (inner) inner->localScale = {0, 0, 0};
-    if (ViewSwitch* v = getComponent<ViewSwitch>()) v->switchGameScene();
     levelend::showPanel(panel);
     if (inner) ov::Tween::scale(inner, 1.f, 1).ease(ov::Ease::InOutBack);
     return;

@@ -2,6 +2,7 @@
 // purchase (rows first, then the wallet), its spend events, and the buy popup's close control.
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
@@ -184,6 +185,35 @@ TEST(PlotLand, APurchaseWhoseRowsCannotBeWrittenSpendsNothingAndChangesNoRow) {
   EXPECT_EQ(f.state("BananaTree"), 0);
   EXPECT_EQ(f.spendEvents("Coins"), 0);
   EXPECT_FALSE(f.plot("Banana", 2)->gameObject()->activeSelf());
+}
+
+// A plot's buy popup pauses the level, so a switch to the shop closes it as its Close does: the
+// level runs on at once, nothing is spent and no row changes.
+TEST(PlotLand, TheBuyPopupClosesWhenThePlayerGoesToTheShop) {
+  for (const plotfarmtest::Shop& shop : kShops) {
+    SCOPED_TRACE(shop.file);
+    PlotFarm f(shop);
+    f.setMainLevel(1);
+    f.openRow(shop.code, 0);
+    f.enter();
+    Wallet::setTotal(Currency::Coins, 5000);
+    Wallet::setTotal(Currency::Gems, 50);
+    f.side->view->jumpToFarm();
+    f.app->frames(1);
+    f.land->lockOverlays[0].at(1)->getComponent<PlotLock>()->assaignValues();
+    ASSERT_TRUE(f.land->unlockPopup->activeSelf());
+    ASSERT_TRUE(f.m->isGamePaused);
+
+    f.side->view->jumpToShop();
+    f.app->frames(1);
+    EXPECT_FALSE(f.m->mainCamera->activeSelf());
+    EXPECT_FALSE(f.land->unlockPopup->activeSelf());
+    EXPECT_FALSE(f.m->isGamePaused);
+    EXPECT_EQ(ov::Time::timeScale, 1);
+    EXPECT_EQ(Wallet::total(Currency::Coins), 5000);
+    EXPECT_EQ(Wallet::total(Currency::Gems), 50);
+    EXPECT_EQ(f.unlocked(shop.code, 1), 0) << "the plot stays locked";
+  }
 }
 
 TEST(Land, ATapOnTheOpenLandClosesTheOpenFarmPopup) {

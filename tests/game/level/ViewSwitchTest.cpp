@@ -13,6 +13,7 @@
 #include "game/level/fruit/FruitShopGameManager.h"
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/persistence/VegDbFixture.h"
+#include "game/persistence/Wallet.h"
 #include "game/scenes/Scenes.h"
 #include "game/shell/GameController.h"
 #include "game/shell/SwipeDetector.h"
@@ -185,6 +186,74 @@ TEST_F(VegViewSwitch, LockedLandIsPointedAt) {
   toFarm();
   app->runFor(1);
   EXPECT_FALSE(side->unlockLandPopUp->activeSelf());
+}
+
+// The fifth-level unlock popup pauses the level, so it never stays open over a hidden farm: a
+// switch to the shop before it opens calls it off and the next farm visit offers it again (and it
+// still sells the field); a switch once it is open closes it as its Close does. Either way the
+// level runs on at once and nothing is spent.
+TEST_F(VegViewSwitch, TheUnlockPopupNeverHoldsTheLevelBehindTheShop) {
+  struct Case {
+    const char* name;
+    int framesAfterOpening;  // -1: the switch comes 30 frames into the 48-frame delay
+    bool offeredAgain;
+  };
+  const Case cases[] = {
+      {"before the delay", -1, true},
+      {"the frame it opens", 0, false},
+      {"during the popup", 60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    ov::Prefs::setInt(Wallet::kTotalGems, 100);
+    enterWithHelps(10);
+    startLevel();
+    toFarm();
+    if (c.framesAfterOpening < 0) {
+      app->frames(30);
+      ASSERT_FALSE(side->unlockLandPopUp->activeSelf());
+    } else {
+      ASSERT_TRUE(app->runUntil([&] { return side->unlockLandPopUp->activeSelf(); }, 60));
+      app->frames(c.framesAfterOpening);
+      ASSERT_TRUE(m->isGamePaused);
+    }
+    view->jumpToShop();
+    app->frames(1);
+    EXPECT_FALSE(farmShown());
+    EXPECT_FALSE(side->unlockLandPopUp->activeSelf());
+    EXPECT_FALSE(m->isGamePaused);
+    EXPECT_EQ(ov::Time::timeScale, 1);
+    float before = m->tm;
+    app->frames(60);
+    EXPECT_FALSE(side->unlockLandPopUp->activeSelf()) << "nothing opens over the shop";
+    EXPECT_NE(m->tm, before) << "the level clock runs in the shop";
+    EXPECT_EQ(Wallet::total(Currency::Gems), 100);
+    EXPECT_FALSE(field(3)->isUnlocked);
+    EXPECT_EQ(ov::Prefs::getInt("VegshopIsUnlockLandPopupShownOnLevel10"), c.offeredAgain ? 0 : 1);
+
+    toFarm();
+    bool opened = app->runUntil([&] { return side->unlockLandPopUp->activeSelf(); }, 60);
+    EXPECT_EQ(opened, c.offeredAgain);
+    if (!opened) continue;
+    tap(side->unlockLandPopUp->findDeep("BuyButton"));
+    app->frames(1);
+    EXPECT_TRUE(field(3)->isUnlocked);
+    EXPECT_EQ(Wallet::total(Currency::Gems), 100 - placing->field_Unlock_Gems);
+    EXPECT_FALSE(m->isGamePaused);
+  }
+}
+
+// Over the end of the level the delayed popup does not open either; a retry offers it.
+TEST_F(VegViewSwitch, TheUnlockPopupDoesNotOpenOverAHeldLevel) {
+  enterWithHelps(10);
+  startLevel();
+  toFarm();
+  m->pauseGameTime(LevelHold::continueOffer);
+  ov::Time::timeScale = 1;  // as the continue offer runs its panels
+  app->frames(60);
+  EXPECT_FALSE(side->unlockLandPopUp->activeSelf());
+  EXPECT_EQ(ov::Prefs::getInt("VegshopIsUnlockLandPopupShownOnLevel10"), 0);
 }
 
 // --- the swipe ---------------------------------------------------------------------------------------
