@@ -26,6 +26,8 @@ int Display::targetFrameRate = 60;
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
+// The wall clock's step in double: the float step is off by 1e-7, a third of a millisecond an hour.
+constexpr double kClockStep = 1.0 / 60.0;
 
 bool writeScreenshot(SurfacePtr s, const std::string& path) {
   std::string error = "no picture of the frame";
@@ -91,7 +93,7 @@ bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
     // Local file work begun in earlier frames ends before this one, as on every run.
     MainThread::settleLocalWork();
     engine.step(kStep);
-    clock->advance(kStep);
+    clock->advance(kClockStep);
     if (off) {
       ok = writeScreenshot(off->readPixels(), opt.screenshot);
       captured = true;

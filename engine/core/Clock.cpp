@@ -44,17 +44,19 @@ DateTime DateTime::make(int year, int month, int day, int hour, int minute, int 
   return fromMillis(((days * 24 + hour) * 60 + minute) * 60000 + std::int64_t(second) * 1000);
 }
 
-int DateTime::year() const { return civilFromDays(floorDiv(ms_, 86400000)).y; }
-int DateTime::month() const { return int(civilFromDays(floorDiv(ms_, 86400000)).m); }
-int DateTime::day() const { return int(civilFromDays(floorDiv(ms_, 86400000)).d); }
-int DateTime::hour() const { return int(floorDiv(ms_, 3600000) - floorDiv(ms_, 86400000) * 24); }
-int DateTime::minute() const { return int(floorDiv(ms_, 60000) - floorDiv(ms_, 3600000) * 60); }
-int DateTime::second() const { return int(floorDiv(ms_, 1000) - floorDiv(ms_, 60000) * 60); }
+std::int64_t DateTime::millis() const { return floorDiv(us_, 1000); }
+
+int DateTime::year() const { return civilFromDays(floorDiv(millis(), 86400000)).y; }
+int DateTime::month() const { return int(civilFromDays(floorDiv(millis(), 86400000)).m); }
+int DateTime::day() const { return int(civilFromDays(floorDiv(millis(), 86400000)).d); }
+int DateTime::hour() const { return int(floorDiv(millis(), 3600000) - floorDiv(millis(), 86400000) * 24); }
+int DateTime::minute() const { return int(floorDiv(millis(), 60000) - floorDiv(millis(), 3600000) * 60); }
+int DateTime::second() const { return int(floorDiv(millis(), 1000) - floorDiv(millis(), 60000) * 60); }
 int DateTime::dayOfWeek() const {
-  std::int64_t days = floorDiv(ms_, 86400000);
+  std::int64_t days = floorDiv(millis(), 86400000);
   return int(((days % 7) + 7 + 4) % 7);  // 1970-01-01 was a Thursday
 }
-DateTime DateTime::date() const { return fromMillis(floorDiv(ms_, 86400000) * 86400000); }
+DateTime DateTime::date() const { return fromMillis(floorDiv(millis(), 86400000) * 86400000); }
 
 std::string DateTime::format(const std::string& p) const {
   std::string out;

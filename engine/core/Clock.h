@@ -1,20 +1,24 @@
 #pragma once
 // Wall-clock date-times. Farm growth, daily rewards and timers read the clock through the
 // engine so tests can move it.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace ov {
 
-// A calendar date-time without a zone (local or UTC by how it was obtained), millisecond
-// resolution. Kept as milliseconds since 1970-01-01 00:00:00 of its own reckoning.
+// A calendar date-time without a zone (local or UTC by how it was obtained), microsecond
+// resolution, so a 1/60 s frame step is not cut to 16 ms. Kept as microseconds since
+// 1970-01-01 00:00:00 of its own reckoning.
 class DateTime {
  public:
   DateTime() = default;
-  static DateTime fromMillis(std::int64_t ms) { DateTime d; d.ms_ = ms; return d; }
+  static DateTime fromMillis(std::int64_t ms) { return fromMicros(ms * 1000); }
+  static DateTime fromMicros(std::int64_t us) { DateTime d; d.us_ = us; return d; }
   static DateTime make(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
-  std::int64_t millis() const { return ms_; }
+  std::int64_t millis() const;  // rounded down
+  std::int64_t micros() const { return us_; }
   int year() const;
   int month() const;
   int day() const;
@@ -23,9 +27,10 @@ class DateTime {
   int second() const;
   int dayOfWeek() const;  // 0 = Sunday
   DateTime date() const;  // midnight of the same day
-  DateTime addSeconds(double s) const { return fromMillis(ms_ + std::int64_t(s * 1000.0)); }
+  // To the nearest microsecond.
+  DateTime addSeconds(double s) const { return fromMicros(us_ + std::llround(s * 1e6)); }
   DateTime addDays(double d) const { return addSeconds(d * 86400.0); }
-  double secondsSince(DateTime earlier) const { return double(ms_ - earlier.ms_) / 1000.0; }
+  double secondsSince(DateTime earlier) const { return double(us_ - earlier.us_) / 1e6; }
   auto operator<=>(const DateTime&) const = default;
 
   // Patterns: yyyy MM M dd d HH H hh h mm ss tt dddd MMMM and literal text.
@@ -39,7 +44,7 @@ class DateTime {
   }
 
  private:
-  std::int64_t ms_ = 0;
+  std::int64_t us_ = 0;
 };
 
 class Clock {
@@ -55,19 +60,29 @@ class SystemClock : public Clock {
   DateTime localNow() const override;
 };
 
-// A clock the tests set and move.
+// A clock the tests set and move. Steps finer than a microsecond (a 1/60 s frame) carry their
+// remainder to the next step, so n frames of 1/60 s move it n/60 s exactly, however many.
 class ManualClock : public Clock {
  public:
   explicit ManualClock(DateTime local = DateTime::make(2026, 1, 1, 12, 0, 0), int utcOffsetSeconds = 0)
       : local_(local), offset_(utcOffsetSeconds) {}
   DateTime utcNow() const override { return local_.addSeconds(-offset_); }
   DateTime localNow() const override { return local_; }
-  void set(DateTime local) { local_ = local; }
-  void advance(double seconds) { local_ = local_.addSeconds(seconds); }
+  void set(DateTime local) {
+    local_ = local;
+    carryMicros_ = 0;
+  }
+  void advance(double seconds) {
+    double us = seconds * 1e6 + carryMicros_;
+    double whole = std::round(us);
+    carryMicros_ = us - whole;
+    local_ = DateTime::fromMicros(local_.micros() + std::int64_t(whole));
+  }
 
  private:
   DateTime local_;
   int offset_;
+  double carryMicros_ = 0;
 };
 
 }  // namespace ov

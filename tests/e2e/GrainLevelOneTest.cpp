@@ -27,6 +27,20 @@ TEST_F(GrainLevelOne, TheFarmIsPlayedOnTheWay) {
       << "the wheat field is in play under its plant's name, watered again after its harvest";
 }
 
+// The watering can's tap lands on its release at frame 421, and wheat grows 12 s: 720 frames of
+// 1/60 s on the headless clock, so the field is ripe at frame 1141 and not a frame earlier.
+TEST_F(GrainLevelOne, TheWateredWheatRipensSevenHundredTwentyFramesLater) {
+  const struct {
+    int frames;
+    const char* sprite;
+  } rows[] = {{1140, "WSeeds2"}, {1141, "WSeeds3"}};
+  for (const auto& row : rows) {
+    json d = kReplay.runTo(freshDirWith("GrainShop"), row.frames);
+    ASSERT_FALSE(d.is_discarded());
+    EXPECT_EQ(fieldAt(d, "GameManagers/Farm/Plots/WSeeds", "sprite"), row.sprite) << "at frame " << row.frames;
+  }
+}
+
 TEST_F(GrainLevelOne, LevelOneIsWonWithAFarmTripAndTheGameReturnsHome) {
   json d = kReplay.runTo(freshDirWith("GrainShop"), 3050);
   ASSERT_FALSE(d.is_discarded());

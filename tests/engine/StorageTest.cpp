@@ -97,6 +97,33 @@ TEST(Clock, ManualClockMovesForTests) {
   EXPECT_EQ(c.utcNow().format("yyyy-MM-dd HH:mm"), "2025-12-31 23:01");
 }
 
+// The headless run steps the clock by 1/60 s a frame: frames and seconds agree exactly (the farm
+// timers come due on frame seconds x 60), not 16 ms a frame.
+TEST(Clock, FrameStepsAddUpToWholeSecondsOverAnHour) {
+  const DateTime start = DateTime::make(2026, 12, 28, 9, 59, 59);
+  ManualClock c(start);
+  struct Due {
+    long frame;
+    std::int64_t micros;
+  };
+  const Due table[] = {{1, 16667}, {2, 33333}, {3, 50000}, {720, 12'000'000}, {751, 12'516'667},
+                       {900, 15'000'000}, {216'000, 3'600'000'000}};
+  long frame = 0;
+  for (const Due& due : table) {
+    for (; frame < due.frame; ++frame) c.advance(1.0 / 60.0);
+    SCOPED_TRACE(due.frame);
+    EXPECT_EQ(c.localNow().micros() - start.micros(), due.micros);
+  }
+  EXPECT_EQ(c.localNow().secondsSince(start), 3600.0);
+  EXPECT_EQ(c.localNow().format("yyyy-MM-dd HH:mm:ss"), "2026-12-28 10:59:59");
+  // Setting the clock drops what a step left over.
+  c.set(start);
+  c.advance(1.0 / 60.0);
+  c.set(start);
+  for (int i = 0; i < 3; ++i) c.advance(1.0 / 60.0);
+  EXPECT_EQ(c.localNow().micros() - start.micros(), 50000);
+}
+
 TEST(Paths, AtomicWriteLeavesNoPartialFile) {
   auto dir = ovtest::makeTempDir();
   std::string f = dir + "/sub/file.bin";
