@@ -66,6 +66,9 @@ std::shared_ptr<ManualClock> steppedClock(Engine& engine) {
   SystemClock real;
   DateTime local = real.localNow();
   auto offset = int(std::lround(local.secondsSince(real.utcNow())));
+  // From a whole second: dates stored to the second (a field's ready time) then round the same
+  // way in every run.
+  local = DateTime::fromMillis(local.millis() - ((local.millis() % 1000) + 1000) % 1000);
   auto clock = std::make_shared<ManualClock>(local, offset);
   engine.setClock(clock);
   return clock;

@@ -133,10 +133,11 @@ std::shared_ptr<PackageOpenOperation> ContentPackage::openAsync(const std::strin
     return r;
   }));
   std::weak_ptr<PackageOpenOperation> weak = op;
-  MainThread::everyFrame(op, [weak, future] {
+  // Done is the worker's flag, not the future's state: the flag is what a headless run waits
+  // for, and the future becomes ready only a moment after it is set. get() waits out that moment.
+  MainThread::everyFrame(op, [weak, future, localDone] {
     auto o = weak.lock();
-    if (!o || o->done_ || !future->valid()) return;
-    if (future->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!o || o->done_ || !future->valid() || !localDone->load()) return;
     Result r = future->get();
     o->package_ = std::move(r.package);
     o->error_ = std::move(r.error);

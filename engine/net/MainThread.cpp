@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace ov {
 namespace {
@@ -48,7 +49,9 @@ struct Pump {
 
 std::weak_ptr<Pump> gPump;
 
-// Main thread only: the local work begun and not yet seen done.
+// Main thread only: the local work begun and not yet seen done. A loaded machine can take
+// seconds over a package check; only work that hangs reaches the limit.
+constexpr auto kLocalWorkLimit = std::chrono::seconds(60);
 bool gWaitForLocalWork = false;
 std::vector<std::weak_ptr<std::atomic<bool>>> gLocalWork;
 
@@ -107,9 +110,14 @@ void MainThread::settleLocalWork() {
   using Clock = std::chrono::steady_clock;
   for (auto& w : gLocalWork) {
     // Work whose owner let it go (a cancelled request) is not waited for.
-    auto limit = Clock::now() + std::chrono::seconds(10);
+    auto limit = Clock::now() + kLocalWorkLimit;
     while (auto done = w.lock()) {
-      if (done->load() || Clock::now() > limit) break;
+      if (done->load()) break;
+      if (Clock::now() > limit) {
+        // The run goes on, and from here it may differ from other runs of the same input.
+        Debug::logWarning("local work still running after a minute: the frame goes on without it");
+        break;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }

@@ -25,7 +25,7 @@ class MainThread {
   // end on the same frame in every run, however fast the machine steps its frames.
   static std::shared_ptr<std::atomic<bool>> beginLocalWork();
   static void setWaitForLocalWork(bool on);
-  // Main thread: waits (in real time, at most a few seconds for any one piece) until the local
+  // Main thread: waits (in real time, at most a minute for any one piece) until the local
   // work begun so far is done. Nothing while waiting is off.
   static void settleLocalWork();
 

@@ -35,7 +35,7 @@ struct WebRequest::Transfer {
   std::string body;
   std::string error;
   char errbuf[CURL_ERROR_SIZE] = {};
-  // Set when a transfer of a local file ends (see MainThread::beginLocalWork).
+  // Set when a transfer from a local file or server ends (see MainThread::beginLocalWork).
   std::shared_ptr<std::atomic<bool>> localDone;
 };
 
@@ -271,6 +271,19 @@ WebResult classify(const Transfer& t, std::string& error) {
   return WebResult::ConnectionError;
 }
 
+// A file, or a server on this machine: its transfer is local work that a headless run waits for.
+bool isLocalSource(const std::string& url) {
+  if (url.rfind("file:", 0) == 0) return true;
+  std::size_t scheme = url.find("://");
+  if (scheme == std::string::npos) return false;
+  std::size_t start = scheme + 3, end = url.find_first_of("/?#", start);
+  std::string host = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  if (std::size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
+  if (host.rfind("[::1]", 0) == 0) return true;
+  host = host.substr(0, host.find(':'));
+  return host == "localhost" || host.rfind("127.", 0) == 0;
+}
+
 }  // namespace
 
 const char* toString(WebResult r) {
@@ -329,7 +342,7 @@ std::shared_ptr<WebRequest> WebRequest::send() {
   transfer_ = std::make_shared<Transfer>();
   transfer_->url = url_;
   transfer_->options = options_;
-  if (url_.rfind("file:", 0) == 0) transfer_->localDone = MainThread::beginLocalWork();
+  if (isLocalSource(url_)) transfer_->localDone = MainThread::beginLocalWork();
   std::weak_ptr<WebRequest> weak = self;
   MainThread::everyFrame(weak, [weak] {
     if (auto r = weak.lock()) r->poll();
