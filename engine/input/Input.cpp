@@ -136,7 +136,9 @@ void onDown(Vec2 p) {
   s.ev.pointerDrag = s.drag.get();
   s.dragging = false;
   s.eligible = true;
-  Collider2D* col = Physics2D::hitAtScreen(p);
+  // A touch is one receiver's: a press on a widget never reaches the world under it, not even
+  // when the widget's click hides it before the release.
+  Collider2D* col = target ? nullptr : Physics2D::hitAtScreen(p);
   s.worldPress = col ? col->gameObject() : nullptr;
   if (col) executeWorld(col->gameObject(), [](WorldPointerHandler* h) { h->onMouseDown(); });
 }

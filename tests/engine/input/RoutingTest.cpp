@@ -220,22 +220,23 @@ TEST(Routing, WorldCollidersAndWidgetsOnTop) {
   want = {"Field:mouseDown", "Field:mouseDrag", "Field:mouseDrag", "Field:mouseUpAsButton", "Field:mouseUp"};
   EXPECT_EQ(log, want);
 
-  // A widget over the collider takes the click; the world object still hears the press and
-  // can tell that a widget covers the pointer.
+  // A widget over the collider takes the whole touch: the world object hears nothing of it,
+  // even when the click hides the widget before the release reaches the world.
   log.clear();
   int clicks = 0;
   Canvas* c = ui::createCanvas("C");
-  uiButton("Popup", c->gameObject(), 216, 0, 300, 300, &clicks);
-  bool covered = false;
-  struct Probe : Component, WorldPointerHandler {
-    bool* covered;
-    explicit Probe(bool* c) : covered(c) {}
-    void onMouseDown() override { *covered = Input::isPointerOverWidget(); }
-  };
-  field->addComponent<Probe>(&covered);
+  Button* popup = uiButton("Popup", c->gameObject(), 216, 0, 300, 300, &clicks);
   input::tapAt(fieldScreen);
   EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(covered);
+  popup->onClick.addListener([popup] { popup->gameObject()->setActive(false); });
+  input::tapAt(fieldScreen);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+  EXPECT_TRUE(log.empty()) << log.front();
+  // With the widget gone the world hears the next touch, and can still ask what covers it.
+  input::tapAt(fieldScreen);
+  EXPECT_EQ(log, (Log{"Field:mouseDown", "Field:mouseUpAsButton", "Field:mouseUp"}));
+  EXPECT_FALSE(Input::isPointerOverWidget(fieldScreen));
 
   // A disabled collider is not hit.
   field->getComponent<BoxCollider2D>()->setEnabled(false);

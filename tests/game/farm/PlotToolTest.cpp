@@ -107,6 +107,8 @@ TEST(PlotTools, ATapOnTheStartToolStartsThePlotOfTheOpenPopup) {
     f.app->frames(1);
     EXPECT_EQ(second->status, 1);
     EXPECT_TRUE(f.plot(shop.code, 0)->isEmpty);
+    // The tap was the tool's alone: the open land under it did not close the countdown.
+    EXPECT_TRUE(ov::shown(f.side->statusPopUp)) << "the started plot's countdown stays";
   }
 }
 
