@@ -65,11 +65,17 @@ bool BouquetPlace::tapInstead() {
   return false;
 }
 
-void BouquetPlace::onServed() {
+void BouquetPlace::closePopup() {
   if (ov::GameObject* p = flowerPopUp.get()) p->setActive(false);
 }
 
+void BouquetPlace::onServed() { closePopup(); }
+
 void BouquetPlace::onNoTaker() { openPopup(); }
+
+// The first tap of the double tap reopened the popup; a flower picked now would fly into the
+// place that is being emptied.
+void BouquetPlace::onThrown() { closePopup(); }
 
 bool BouquetPlace::checkFlower(const std::string& code) {
   services::sounds().playTapSound();
@@ -87,6 +93,7 @@ ov::GameObject* BouquetPlace::checkPlateNames(const std::string& code) const {
 }
 
 void BouquetPlace::makeBokeh(const std::string& code) {
+  if (isEmpty) return;  // no bouquet started here: a flower would be used up for nothing
   FlowerProductController* h = hub(this);
   if (!checkFlower(code)) {
     if (h && !h->returnProductStatus(code)) refusedWithEmptyBasket();
@@ -149,6 +156,7 @@ void BouquetPlace::reset() {
   isBokehContains = {};
   isFlowerComing = {};
   redrawMarks();
+  closePopup();
 }
 
 // --- paper and basket bouquets ---

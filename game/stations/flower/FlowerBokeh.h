@@ -56,6 +56,8 @@ class BouquetPlace : public FlowerServable, public FlightReceiver {
   bool tapInstead() override;
   void onServed() override;
   void onNoTaker() override;
+  void onThrown() override;
+  void closePopup();
   void redrawMarks();
   // The help steps of a pick and of a tap on an empty place.
   virtual void pickHelps() = 0;

@@ -137,6 +137,7 @@ void FlowerServable::DubleClick() {
   ov::GameObject* bin = m->flowerDustbin.get();
   if (!bin) return;
   CancelMouseDoubleClickInvokeAndSetItemInProcessing();
+  onThrown();
   setImage();
   fly(bin);
 }

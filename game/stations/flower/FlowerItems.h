@@ -78,6 +78,7 @@ class FlowerServable : public ServableItem,
   virtual void recordFlightPicture() { captureSprite(); }
   virtual void onServed() {}
   virtual void onNoTaker() {}
+  virtual void onThrown() {}
 
  private:
   const FlowerServeRow* row_;

@@ -134,4 +134,36 @@ TEST_F(FlowerBouquet, AnEmptyBouquetIsNeverServedAndOnAResetPlaceIsThrownAtThePa
   EXPECT_FALSE(hub->noOfFreeBokehPlaces[0]);
 }
 
+// The double tap's first tap finds no taker and reopens the popup; the thrown bouquet takes it
+// away with it, and a pick on a place with no bouquet uses no flower.
+TEST_F(FlowerBouquet, AThrownBouquetClosesItsPopupAndAFreePlaceTakesNoFlower) {
+  enterWithBouquets();
+  FlowerBokeh* b = startPaper();
+  b->makeBokeh("RFlower");
+  land();
+  ASSERT_EQ(b->gameObject()->name, "RBO");
+  tap(b->gameObject());
+  ASSERT_TRUE(b->flowerPopUp->activeSelf()) << "no customer wants it: the first tap reopens the popup";
+  app.runFor(0.05);
+  tap(b->gameObject());
+  app.runFor(0.25);  // the double-tap window closes: the bouquet flies to the dustbin
+  ASSERT_TRUE(b->isItemInProcessing());
+  EXPECT_FALSE(b->flowerPopUp->activeSelf()) << "closed as the bouquet leaves for the dustbin";
+  land();
+  EXPECT_TRUE(b->isEmpty) << "thrown and reset";
+  EXPECT_FALSE(b->flowerPopUp->activeSelf());
+
+  // Its popup opened again by hand: the pick does nothing.
+  b->flowerPopUp->setActive(true);
+  int roses = hub->rFlowerNoOfHaving;
+  b->makeBokeh("RFlower");
+  land();
+  EXPECT_EQ(hub->rFlowerNoOfHaving, roses) << "no rose taken from the basket";
+  EXPECT_EQ(b->gameObject()->name, "Bokeh");
+  EXPECT_FALSE(b->isBokehContains[0]);
+  hub->createBokeh("Bokeh");
+  EXPECT_EQ(b->itemPrice, prices->bokehPrice) << "the next bouquet starts with nothing in it";
+  EXPECT_FALSE(b->isBokehContains[0]);
+}
+
 }  // namespace
