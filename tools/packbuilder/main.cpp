@@ -11,7 +11,8 @@
 //   shape, color    background: "none", "circle", "rounded" or "rect", in "#rrggbb[aa]"
 //   outline         a border colour
 //   label           text along the bottom (labelColor); text: a large glyph instead (textColor)
-//   badge           a second colour-emoji glyph in the lower right corner (what a drink is made of)
+//   badge           a second colour-emoji glyph in the lower right corner (what a drink is made of);
+//                   badgeScale: share of the side
 //   size | width, height, pixelsPerUnit, pivot [x, y]
 //   states: N       sprites name0..name(N-1) (from firstState), marked with 1..N dots;
 //                   stateColors gives each its own background
@@ -152,7 +153,7 @@ std::vector<unsigned char> render(const json& r, int state) {
     blitCentered(glyph.get(), surf.get(), w / 2, cy, 0);
   }
   if (auto b = r.value("badge", ""); !b.empty()) {
-    int size = std::max(1, int(std::lround(side * 0.46f)));
+    int size = std::max(1, int(std::lround(side * r.value("badgeScale", 0.46f))));
     auto glyph = Glyphs::renderEmoji(b, size);
     if (!glyph) throw Fail("no glyph for " + b + " (is the colour-emoji font installed?)");
     blitCentered(glyph.get(), surf.get(), w - size / 2 - side / 40, h - size / 2 - side / 40, 0);

@@ -81,11 +81,9 @@ ov::SpriteRef FlowerSpriteController::returnSprite(const std::string& name) cons
   if (name == "GCard") return package("GCard" + std::to_string(giftCardStatus));
   std::string full = reSetName(name);
   if (full == "RYWBO2") return rywBokeh;
-  if (ov::SpriteRef s = package(full)) return s;
-  // The package draws each style once: a composed bouquet shows its style's picture.
-  for (const char* style : {"BBO", "FBO", "BO"})
-    if (full != name && foundAfterFirst(name, style)) return package(reSetName(style));
-  return nullptr;
+  // Every composed bouquet has its own picture at each state ("RWFBO0"), so two bouquets of one
+  // style are told apart.
+  return package(full);
 }
 
 ov::SpriteRef FlowerSpriteController::giftTray(const std::string& name) const { return package(name); }

@@ -44,7 +44,31 @@ TEST_F(FlowerLookups, APictureNameTakesItsStylesState) {
   EXPECT_EQ(s.returnSprite("RYWBO"), s.rywBokeh);
   EXPECT_EQ(s.returnSprite("emptyBasket"), s.emptyBasket);
   EXPECT_NE(s.returnSprite("RFlower"), nullptr);
-  EXPECT_NE(s.returnSprite("RPBO"), nullptr) << "a composed bouquet shows its style";
+}
+
+// Two customers wanting RWFBO and YWFBO see two vases: each composed bouquet, of any flowers,
+// style and state, shows the picture of its own code and state.
+TEST_F(FlowerLookups, EachComposedBouquetShowsItsOwnPictureAtEachState) {
+  enter();
+  FlowerSpriteController& s = *flowerParts(m).sprites;
+  const std::string letters = "RYPW";
+  for (int state = 0; state < 4; ++state) {
+    s.bokehStatus = s.basketStatus = s.flowerVaseStatus = state;
+    for (const char* style : {"BO", "BBO", "FBO"})
+      for (int set = 1; set < 16; ++set) {
+        std::string code;
+        for (int i = 0; i < 4; ++i)
+          if (set & (1 << i)) code += letters[std::size_t(i)];
+        code += style;
+        std::string full = code + std::to_string(state);
+        if (full == "RYWBO2") continue;  // the scene's own picture, above
+        ov::SpriteRef p = s.returnSprite(code);
+        ASSERT_TRUE(p) << full;
+        EXPECT_EQ(p->name, full);
+      }
+  }
+  s.flowerVaseStatus = 0;
+  EXPECT_NE(s.returnSprite("RWFBO"), s.returnSprite("YWFBO"));
 }
 
 }  // namespace
