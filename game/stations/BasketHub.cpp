@@ -43,7 +43,7 @@ bool BasketHub::takeOne(const std::string& code) {
   Basket* b = basket(code);
   if (!b || b->count < 1) return false;
   b->count -= 1;
-  redraw(*b, labelOnTake());
+  redraw(*b);
   return true;
 }
 
@@ -51,7 +51,7 @@ bool BasketHub::giveOneBack(const std::string& code) {
   Basket* b = basket(code);
   if (!b) return false;
   b->count += 1;
-  redraw(*b, labelOnTake());
+  redraw(*b);
   return true;
 }
 

@@ -3,8 +3,9 @@
 // basket object, count label, fill pictures and blast, and the row of table plates a basket tap
 // puts a crop on. A harvest is taken whole or not at all. Each shop's hub (Veg: ProductPlacing)
 // gives the core its crop codes at construction and says how its baskets look: which fill
-// picture a count shows and how the label writes it, whether an empty basket hides (its picture
-// then stays as it was) and what a refused harvest shows.
+// picture a count shows and how the label writes it (the label is rewritten on every change of
+// the count), whether an empty basket hides (its picture then stays as it was) and what a
+// refused harvest shows.
 #include <string>
 #include <vector>
 
@@ -49,8 +50,7 @@ class BasketHub : public ov::Component {
   // One crop out of a non-empty basket (count, label and picture follow).
   bool takeOne(const std::string& code);
   // A crop that left its basket and was refused where it landed goes back in (it came out of
-  // this basket, so it is not measured against the capacity again). The label follows as it does
-  // for a crop taken out.
+  // this basket, so it is not measured against the capacity again). The label follows.
   bool giveOneBack(const std::string& code);
   // The basket whose object this is (an item pulled straight from it), or null.
   Basket* basketOfObject(const ov::GameObject* go);
@@ -67,8 +67,6 @@ class BasketHub : public ov::Component {
   // Which fill picture a count shows.
   virtual std::size_t fillIndex(const Basket& b) const = 0;
   virtual std::string countLabel(const Basket& b) const { return std::to_string(b.count); }
-  // Whether taking one out rewrites the label (else only a harvest does).
-  virtual bool labelOnTake() const { return true; }
   // Whether the count draws a fill picture; when not, the picture stays as it was.
   virtual bool drawsFill(const Basket&) const { return true; }
   // A harvest that did not fit (the Veg hub refuses it silently).

@@ -76,7 +76,6 @@ class FlowerProductController : public BasketHub {
   std::size_t fillIndex(const Basket& b) const override;
   // No flower: the picture stays (the basket is hidden).
   bool drawsFill(const Basket& b) const override { return b.count > 0; }
-  bool labelOnTake() const override { return false; }
   void harvestRefused(const Basket& b) override;
 
  private:

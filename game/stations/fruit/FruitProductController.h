@@ -85,7 +85,6 @@ class FruitProductController : public BasketHub {
 
  protected:
   std::size_t fillIndex(const Basket& b) const override;
-  bool labelOnTake() const override { return false; }
 
  private:
   FruitShopGameManager* manager() const;

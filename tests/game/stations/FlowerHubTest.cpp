@@ -39,7 +39,7 @@ TEST_F(FlowerHub, ABasketTapFillsTheLowestFreePlateAndAnEmptyBasketOnlyToasts) {
   EXPECT_EQ(item<FlowerItemDrag>(plate(0))->productPlaceId, 0);
   EXPECT_TRUE(item(plate(0))->takesTaps());
   EXPECT_EQ(hub->rFlowerNoOfHaving, 1);
-  EXPECT_EQ(hub->basket("RFlower")->countText->text, "2") << "only a harvest writes the label";
+  EXPECT_EQ(hub->basket("RFlower")->countText->text, "1") << "the badge is the basket's count";
   tap(basketOf("RFlower"));
   EXPECT_EQ(plate(2)->name, "RFlower");
   EXPECT_EQ(hub->rFlowerNoOfHaving, 0);

@@ -51,7 +51,7 @@ TEST_F(FruitHub, ABasketTapFillsTheLowestFreePlateAndAnEmptyBasketOnlyToasts) {
   EXPECT_TRUE(drag(0)->takesTaps());
   EXPECT_EQ(picture(plate(0)), "Apple");
   EXPECT_EQ(hub->appleNoOfHaving, 1);
-  EXPECT_EQ(label("Apple"), "2") << "only a harvest writes the label";
+  EXPECT_EQ(label("Apple"), "1") << "the badge is the basket's count";
   tap(basketOf("Apple"));
   EXPECT_EQ(plate(2)->name, "Apple");
   EXPECT_EQ(hub->appleNoOfHaving, 0);
@@ -168,6 +168,7 @@ TEST_F(FruitHub, AStationGetsItsFruitFromAPlateFirstThenFromTheBasket) {
   // A plate whose grape is already in flight is passed over: the basket sends one.
   EXPECT_TRUE(hub->fetchTableFirst("Grape", bowl));
   EXPECT_EQ(hub->grapesNoOfHaving, 0);
+  EXPECT_EQ(label("Grape"), "0") << "an emptied basket shows no count it does not hold";
   EXPECT_TRUE(hub->noOfFreePlacePosition[0] == true);
   // Nothing left: the basket's toast, or silence when asked for none.
   EXPECT_FALSE(hub->fetchTableFirst("Grape", bowl, false));
