@@ -46,6 +46,7 @@ constexpr Color kLockedTint{0.45f, 0.45f, 0.45f, 1};
 constexpr Color kLockText = Color::rgb8(255, 248, 225);
 constexpr float kAnimalSize = 1.5f;
 constexpr int kPenOrder = -60;
+constexpr float kCaptionRise = 0.4f;  // a pen's name above its bottom edge
 
 // One pen: its kind, its place and size, its ground, its picture, its slots (pen-local).
 struct Pen {
@@ -56,19 +57,20 @@ struct Pen {
   const char* emoji;     // the animal
   const char* decor;     // a picture in the pen's corner
   const char* lockText;  // empty: never locked
+  const char* caption;   // the pen's name, a term
   std::vector<Vec3> slots;
 };
 
 const std::vector<Pen>& pens() {
   static const std::vector<Pen> kPens = {
       {"Cow", "CowPasture", {-5.4f, 1.5f}, {7.6f, 4.4f}, Color::rgb8(174, 213, 129), "\xF0\x9F\x90\x84",
-       "\xF0\x9F\x8C\xB3", "",
+       "\xF0\x9F\x8C\xB3", "", "Cows",
        {{-0.4f, 0.6f, 0}, {1.2f, -0.9f, 0}, {2.8f, 0.7f, 0}, {0.4f, -1.0f, 0}, {2.0f, 0.1f, 0}, {3.0f, -1.0f, 0}}},
       {"Sheep", "SheepPasture", {3.0f, 1.5f}, {8.0f, 4.4f}, Color::rgb8(197, 225, 165), "\xF0\x9F\x90\x91",
-       "\xF0\x9F\x8C\xB2", "Unlock from level 9",
+       "\xF0\x9F\x8C\xB2", "Unlock from level 9", "Sheep",
        {{-2.2f, 0.6f, 0}, {-0.6f, -0.9f, 0}, {1.0f, 0.7f, 0}, {2.6f, -0.9f, 0}, {0.2f, 0.0f, 0}, {2.0f, 0.4f, 0}}},
       {"Hen", "HenCoop", {-5.4f, -3.2f}, {7.6f, 3.8f}, Color::rgb8(215, 204, 200), "\xF0\x9F\x90\x94",
-       "\xF0\x9F\x9B\x96", "Unlock from level 6",
+       "\xF0\x9F\x9B\x96", "Unlock from level 6", "Hens",
        {{-0.4f, 0.5f, 0}, {1.2f, -0.8f, 0}, {2.8f, 0.5f, 0}, {0.4f, -0.8f, 0}, {2.0f, 0.0f, 0}, {3.0f, -0.8f, 0}}},
   };
   return kPens;
@@ -171,6 +173,8 @@ void buildPen(Build& b, const Pen& pen) {
   SpriteRenderer* decor = worldSprite("Decor", go, Sprites::emoji(pen.decor), {1.4f, 1.4f},
                                       {pen.size.x / 2 - 1.0f, pen.size.y / 2 - 1.0f, 0}, kPenOrder + 2);
   std::vector<Ref<GameObject>> pictures{fence->gameObject(), inner->gameObject(), decor->gameObject()};
+  farmkit::rowCaption(b.canvas, std::string(pen.name) + "Caption", pen.caption,
+                      pen.centre - Vec2{0, pen.size.y / 2 - kCaptionRise});
 
   AnimalController* c = b.animals;
   std::string kind = pen.kind;
@@ -234,6 +238,7 @@ void buildPond(Build& b) {
   water->size = size;
   water->sortingOrder = kPenOrder;
   go->addComponent<BoxCollider2D>()->size = size;
+  farmkit::rowCaption(b.canvas, "FishPondCaption", "Fish Pond", centre - Vec2{0, size.y / 2 - kCaptionRise});
   SpriteRenderer* reeds = worldSprite("Reeds", go, Sprites::emoji("\xF0\x9F\x8C\xBF"), {1.1f, 1.1f},
                                       {size.x / 2 - 0.8f, size.y / 2 - 0.7f, 0}, kPenOrder + 2);
   GameObject* net = worldSprite("Net", go, Sprites::emoji("\xF0\x9F\xA5\x85"), {1.6f, 1.6f}, {0, 1.2f, 0}, -20)->gameObject();

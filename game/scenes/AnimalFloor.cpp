@@ -96,6 +96,8 @@ constexpr fk::StationRow kStations{.y = -190, .standHeight = 420, .standDrop = -
                                    .slotsY = -405, .slotSize = 64, .slotStep = 72};
 constexpr float kMilkShakeX = -490, kIceX = -215, kSewingX = 55, kCutterX = 320;
 constexpr float kStandWidth = 250;
+// A station's text bubble: above its machine, under the counter and its flavour bowls.
+constexpr float kBubbleY = 96;
 // Glasses of each milkshake variant (one variant per state).
 constexpr int kGlassesOfVariant[4] = {2, 3, 4, 4};
 constexpr float kGlassStep = 60;
@@ -414,11 +416,11 @@ GameObject* hint(Floor& f, const std::string& name, GameObject* parent, Vec2 pos
   return go;
 }
 
-// A hidden text bubble.
+// A hidden text bubble, one line high: it fits between a machine's top and the counter above it.
 GameObject* bubble(const std::string& name, GameObject* parent, Vec2 pos, const std::string& text, float width = 190) {
-  GameObject* go = k::panel(name, parent, {width, 56}, pos, kBubble, 24)->gameObject();
+  GameObject* go = k::panel(name, parent, {width, 46}, pos, kBubble, 20)->gameObject();
   go->getComponent<Image>()->raycastTarget = false;
-  k::label("Label", go, text, 30, {width - 16, 50}, {0, 0}, kBubbleText, true);
+  k::label("Label", go, text, 26, {width - 12, 42}, {0, 0}, kBubbleText, true);
   go->setActive(false);
   return go;
 }
@@ -511,8 +513,8 @@ void buildBaskets(Floor& f) {
   }
 }
 
-GameObject* machineStand(Floor& f, const std::string& name, float x, const char* preview) {
-  GameObject* s = fk::stand(f.kitchen, name, x, kStandWidth, kStations, kLook);
+GameObject* machineStand(Floor& f, const std::string& name, float x, const char* preview, const char* caption) {
+  GameObject* s = fk::stand(f.kitchen, name, x, kStandWidth, kStations, kLook, caption);
   fk::lockedPreview(s, kStations, Sprites::emoji(preview), kLook);
   fk::slotShelf(name + "Shelf", s, kStandWidth - 14, kStations, kLook);
   return s;
@@ -522,7 +524,7 @@ Vec2 slotAt(int i, int count, float step) { return {step * (float(i) - float(cou
 
 // The milkshake machine: one variant per state, each with its own glasses.
 void buildMilkShake(Floor& f) {
-  GameObject* s = machineStand(f, "MilkShakeStation", kMilkShakeX, "🥤");
+  GameObject* s = machineStand(f, "MilkShakeStation", kMilkShakeX, "🥤", "Milkshake");
   for (int v = 0; v < 4; ++v) {
     Image* body = fk::picture("MilkShakeMachine" + std::to_string(v), s, {kStations.machineSize, kStations.machineSize},
                               {0, 0}, Sprites::emoji("🥤"), true);
@@ -543,7 +545,7 @@ void buildMilkShake(Floor& f) {
       m->emptyGlass.push_back(outer->gameObject());
       m->noOfFreePlaces.push_back(false);
     }
-    m->flavorAddingHelp = bubble("FlavorAddingHelp", go, {0, 100}, "Flavor", 150);
+    m->flavorAddingHelp = bubble("FlavorAddingHelp", go, {0, kBubbleY}, "Flavor", 150);
     go->setActive(false);
     f.machines->milkShakeMachines.push_back(go);
     f.group("milkShakeMachines", go);
@@ -552,7 +554,7 @@ void buildMilkShake(Floor& f) {
 }
 
 void buildIceMachine(Floor& f) {
-  GameObject* s = machineStand(f, "IceCreamStation", kIceX, "🍦");
+  GameObject* s = machineStand(f, "IceCreamStation", kIceX, "🍦", nullptr);
   Image* hit = fk::picture("IceMachine", s, {kStations.machineSize, kStations.machineSize}, {0, 0}, nullptr, true);
   hit->color = Color::clear();
   GameObject* go = hit->gameObject();
@@ -564,8 +566,8 @@ void buildIceMachine(Floor& f) {
   m->machineTopLayer = fk::picture("TopLayer", go, {56, 56}, {30, 40}, f.sprites->emptySprite);
   m->iceCreamHelp = fk::picture("IceCreamHelp", go, {56, 56}, {0, 96}, Sprites::emoji("👆"))->gameObject();
   m->iceCreamHelp->setActive(false);
-  m->FlavorHelp = bubble("FlavorHelp", s, {0, 150}, "Add Flavor", 180);
-  m->milkHelp = bubble("MilkHelp", s, {0, 150}, "Add Milk", 180);
+  m->FlavorHelp = bubble("FlavorHelp", s, {0, kBubbleY}, "Add Flavor", 210);
+  m->milkHelp = bubble("MilkHelp", s, {0, kBubbleY}, "Add Milk", 210);
   for (int i = 0; i < kCups; ++i) {
     std::string n = std::to_string(i + 1);
     GameObject* cup = k::node("Cup" + n, s, {64, 64}, slotAt(i, kCups, kStations.slotStep));
@@ -589,7 +591,7 @@ void buildIceMachine(Floor& f) {
 // The sewing machine: one variant per state, each with its own cloth places (locked ones
 // under one row of locks).
 void buildSewing(Floor& f) {
-  GameObject* s = machineStand(f, "SewingStation", kSewingX, "🧵");
+  GameObject* s = machineStand(f, "SewingStation", kSewingX, "🧵", "Sewing Machine");
   for (int v = 0; v < 4; ++v) {
     Image* body = fk::picture("SewingMachine" + std::to_string(v), s, {kStations.machineSize, kStations.machineSize},
                               {0, 0}, Sprites::emoji("🧵"), true);
@@ -615,7 +617,7 @@ void buildSewing(Floor& f) {
 }
 
 void buildFishCutter(Floor& f) {
-  GameObject* s = machineStand(f, "FishCutterStation", kCutterX, "🔪");
+  GameObject* s = machineStand(f, "FishCutterStation", kCutterX, "🔪", "Fish Cutter");
   Image* hit = fk::picture("FishCutter", s, {kStations.machineSize, kStations.machineSize}, {0, 0}, nullptr, true);
   hit->color = Color::clear();
   GameObject* go = hit->gameObject();

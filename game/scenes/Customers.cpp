@@ -307,10 +307,11 @@ CustomerSpawner* buildCustomers(const ShopLevelObjects& level, DatabaseManagemen
   if (shop != kVegShop) {
     GameObject* seats = layer("Seats", root);
     for (int i = 0; i < 4; ++i) {
-      Vec2 at{p.seatX[std::size_t(i)], kSeatY - 62};
-      GameObject* seat = kit::node("Seat" + std::to_string(i), seats, {96, 28}, at);
-      panelImage(seat, {96, 28}, kSeat, 10);
-      panelImage(kit::node("Cushion", seat, {86, 12}, {0, 6}), {86, 12}, kSeatTop, 6);
+      // On the counter's top edge, clear of the places below it.
+      Vec2 at{p.seatX[std::size_t(i)], kSeatY - 46};
+      GameObject* seat = kit::node("Seat" + std::to_string(i), seats, {96, 22}, at);
+      panelImage(seat, {96, 22}, kSeat, 9);
+      panelImage(kit::node("Cushion", seat, {86, 10}, {0, 4}), {86, 10}, kSeatTop, 5);
     }
   }
   GameObject* waiting = layer("CustomerWaitingParent", root);

@@ -17,6 +17,9 @@ constexpr Color kPopup = Color::rgb8(255, 248, 230, 240);
 constexpr Color kPopupEdge = Color::rgb8(150, 90, 40);
 constexpr Color kBarBack = Color::rgb8(62, 39, 35, 220);
 constexpr Color kBarFill = Color::rgb8(124, 179, 66);
+constexpr Color kCaptionStrip = Color::rgb8(255, 248, 230, 200);
+// How far above its place the countdown bar's card sits: clear of a plot's or an animal's top.
+constexpr float kBarRise = 136;
 
 }  // namespace
 
@@ -68,9 +71,29 @@ ParticleEffect* burst(const std::string& name, GameObject* parent, int count, fl
   return p;
 }
 
+GameObject* rowCaption(GameObject* canvas, const std::string& name, const std::string& term, Vec2 world) {
+  Image* strip = k::panel(name, canvas, {200, 40}, {world.x * 100, world.y * 100}, kCaptionStrip, 18);
+  strip->raycastTarget = false;
+  k::caption("Text", strip->gameObject(), term, {}, 196, 24);
+  return strip->gameObject();
+}
+
+void RowCaptions::lateUpdate() {
+  for (const Row& r : rows) {
+    GameObject* c = r.caption.get();
+    if (!c) continue;
+    bool shown = false;
+    for (const auto& o : r.objects) shown = shown || (o && o->activeSelf());
+    if (c->activeSelf() != shown) c->setActive(shown);
+  }
+}
+
 GameObject* statusBar(const std::string& name, GameObject* canvas) {
-  Image* bar = card(name, canvas, {300, 80});
-  auto* status = bar->gameObject()->addComponent<CropStatus>();
+  // The farm places the bar's root at the centre of what it counts; its card shows above that,
+  // leaving the plot or the animal in view.
+  GameObject* root = k::node(name, canvas, {300, 80});
+  Image* bar = card("Card", root, {300, 80}, {0, kBarRise});
+  auto* status = root->addComponent<CropStatus>();
   GameObject* track = k::node("Slider", bar->gameObject(), {270, 50});
   auto* back = track->addComponent<Image>();
   back->sprite = Sprites::bar(270, 50);
@@ -89,8 +112,8 @@ GameObject* statusBar(const std::string& name, GameObject* canvas) {
   slider->fillRect = fill->getComponent<RectTransform>();
   status->filler = slider;
   status->timeDisplayText = k::label("TimeText", track, "", 34, {260, 50}, {}, Color::white(), true);
-  bar->gameObject()->setActive(false);
-  return bar->gameObject();
+  root->setActive(false);
+  return root;
 }
 
 }  // namespace orchava::scenes::farmkit

@@ -2,6 +2,7 @@
 // What the farm builders share: world sprites, the farm popups' card, the floating yield text and
 // the countdown bar.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -40,6 +41,20 @@ class PlotFarmLook final : public FarmLook {
 // A burst of particles (soil at sowing, sparks at a harvest), fading from its colour.
 ov::ParticleEffect* burst(const std::string& name, ov::GameObject* parent, int count, float gravity, float lifetime,
                           ov::Color color, int order);
+// The name of a farm row or pen (a term), on the farm view's canvas at a world point from the
+// farm view's centre, on a light strip so it reads over any ground.
+ov::GameObject* rowCaption(ov::GameObject* canvas, const std::string& name, const std::string& term, ov::Vec2 world);
+// Shows each row's caption while any object of its row shows, so a row not open yet, which
+// draws nothing, is not named.
+class RowCaptions : public ov::Component {
+ public:
+  struct Row {
+    ov::Ref<ov::GameObject> caption;
+    std::vector<ov::Ref<ov::GameObject>> objects;
+  };
+  std::vector<Row> rows;
+  void lateUpdate() override;
+};
 // The hidden countdown bar (a CropStatus with its slider and time text) on the canvas.
 ov::GameObject* statusBar(const std::string& name, ov::GameObject* canvas);
 

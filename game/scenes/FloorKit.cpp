@@ -1,5 +1,7 @@
 #include "game/scenes/FloorKit.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,10 @@
 #include "game/stations/BasketHub.h"
 
 namespace orchava::scenes::floorkit {
+
+namespace {
+constexpr float kShelfHeight = 92;  // the shelf under a stand's slots
+}  // namespace
 
 // The floors' looks, one row per shop.
 const FloorLook& floorLook(int shop) {
@@ -114,6 +120,11 @@ GameObject* lock(const std::string& name, GameObject* parent, Vec2 size, Vec2 po
   return picture(name, parent, size, pos, Sprites::emoji("🔒"), catchesTaps)->gameObject();
 }
 
+GameObject* cornerLock(const std::string& name, GameObject* parent, float placeSize, Vec2 pos) {
+  const float size = placeSize * 0.45f, off = placeSize * 0.32f;
+  return lock(name, parent, {size, size}, pos + Vec2{off, -off});
+}
+
 Image* barFill(GameObject* bar, Vec2 size, Color color) {
   auto* fill = k::node("Fill", bar, size)->addComponent<Image>();
   fill->sprite = Sprites::bar(int(size.x), int(size.y));
@@ -166,9 +177,15 @@ GameObject* basket(GameObject* group, Basket& b, const BasketPlace& place, const
 }
 
 GameObject* stand(GameObject* kitchen, const std::string& name, float x, float width, const StationRow& row,
-                  const FloorLook& look) {
+                  const FloorLook& look, const char* caption) {
   GameObject* s = k::node(name, kitchen, {width, row.standHeight}, {x, row.y});
   k::panel("Stand", s, {width, row.standHeight}, {0, row.standDrop}, look.stand, 30)->raycastTarget = false;
+  // At the stand's foot, under its slots; beside the stand rather than in it, as the stations
+  // reach their parts by child order.
+  if (caption) {
+    float foot = row.standDrop - row.standHeight / 2 + 24;
+    k::caption(name + "Caption", kitchen, caption, {x, row.y + foot}, std::max(width - 10, 240.f), 24);
+  }
   return s;
 }
 
@@ -180,7 +197,7 @@ Image* lockedPreview(GameObject* stand, const StationRow& row, SpriteRef sprite,
 
 Image* slotShelf(const std::string& name, GameObject* stand, float width, const StationRow& row,
                  const FloorLook& look) {
-  Image* shelf = k::panel(name, stand, {width, 92}, {0, row.slotsY - row.y}, look.shelf, 20);
+  Image* shelf = k::panel(name, stand, {width, kShelfHeight}, {0, row.slotsY - row.y}, look.shelf, 20);
   shelf->raycastTarget = false;
   return shelf;
 }

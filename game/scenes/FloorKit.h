@@ -76,6 +76,9 @@ ov::Animator* animate(ov::GameObject* go, const std::string& json, const std::st
 // A lock picture over a place.
 ov::GameObject* lock(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos = {},
                      bool catchesTaps = false);
+// A small lock at the lower right of a place `placeSize` wide at pos, so the place's own picture
+// still shows what opens there.
+ov::GameObject* cornerLock(const std::string& name, ov::GameObject* parent, float placeSize, ov::Vec2 pos = {});
 // The horizontal "Fill" of a fill bar, empty.
 ov::Image* barFill(ov::GameObject* bar, ov::Vec2 size, ov::Color color);
 
@@ -135,9 +138,10 @@ struct StationRow {
   float slotsY;  // the slots' line, from the screen's centre
   float slotSize, slotStep;
 };
-// A station's stand at x, `width` wide.
+// A station's stand at x, `width` wide; `caption` (a term) names it between the machine and its
+// slots' shelf.
 ov::GameObject* stand(ov::GameObject* kitchen, const std::string& name, float x, float width, const StationRow& row,
-                      const FloorLook& look);
+                      const FloorLook& look, const char* caption = nullptr);
 // The faint picture of the station's machine while it is locked.
 ov::Image* lockedPreview(ov::GameObject* stand, const StationRow& row, ov::SpriteRef sprite, const FloorLook& look);
 // The shelf under a stand's slots.

@@ -15,6 +15,7 @@ PlotFarmSide* buildFlowerFarm(const PlotFarmParts& parts) {
       .rows = {1.9f, 0.0f, -1.9f, -3.8f},
       .codeARow = true,
       .lockNames = {"RFlower", "YFlower", "PFlower", "WFlower"},
+      .captions = {"Roses", "Yellow Flowers", "Purple Flowers", "White Flowers"},
       .startTool = "\xF0\x9F\x8C\xB1",
       .harvestTool = "\xF0\x9F\xA7\xBA",  // basket
   };

@@ -59,8 +59,10 @@ constexpr float kVaseX[2] = {560, 720};
 constexpr float kKitchenY = -290, kBasketSize = 130;
 constexpr float kBasketX[4] = {-820, -670, -520, -370};
 constexpr float kGroupX[4] = {-160, 0, 160, 320};  // paper bunch, basket group, vase group, card tray
-constexpr Vec2 kMakerPos{620, -260};
-constexpr float kSlotY = -430, kSlotSize = 96, kSlotX[3] = {520, 620, 720};
+// The bouquet maker and its slots sit low enough that the vase places' flower pickers above it
+// leave its top in view.
+constexpr Vec2 kMakerPos{620, -285};
+constexpr float kSlotY = -450, kSlotSize = 96, kSlotX[3] = {520, 620, 720};
 constexpr Vec2 kDustbinPos{868, -430};
 constexpr float kPopupY = -120;
 constexpr int kFlyImages = 6;

@@ -15,6 +15,7 @@ PlotFarmSide* buildFruitFarm(const PlotFarmParts& parts) {
       .rows = {1.9f, 0.0f, -1.9f, -3.8f},
       .codeARow = false,
       .lockNames = {"AppleTree", "MangoTree", "GrapesTree", "BananaTree", "BerrysTree"},
+      .captions = {"Apples", "Mangoes", "Grapes", "Bananas", "Berries"},
       .startTool = "\xF0\x9F\x9A\xBF",
       .harvestTool = "\xF0\x9F\xA7\xBA",  // basket
   };

@@ -79,14 +79,15 @@ constexpr fk::StationRow kStations{.y = -210, .standHeight = 420, .standDrop = -
 struct StationPlace {
   const char* name;
   float x, width;
+  const char* caption;  // the term naming it under the machine
 };
-constexpr StationPlace kCuttingBoard{"CuttingBoardStation", -370, 200};
-constexpr StationPlace kWaterBottles{"WaterBottleStation", -150, 200};
+constexpr StationPlace kCuttingBoard{"CuttingBoardStation", -370, 200, "Cutting Board"};
+constexpr StationPlace kWaterBottles{"WaterBottleStation", -150, 200, "Water Bottles"};
 // Built with the recipe stations: the juice machine with its three glass places, the barbecue
 // grills with the sticks and plates, the cake oven with its plates.
-constexpr StationPlace kJuiceMachine{"JuiceMachineStation", 90, 240};
-constexpr StationPlace kBarbecue{"BBQStation", 370, 280};
-constexpr StationPlace kCakeOven{"CakeOvenStation", 650, 240};
+constexpr StationPlace kJuiceMachine{"JuiceMachineStation", 90, 240, "Juice Machine"};
+constexpr StationPlace kBarbecue{"BBQStation", 370, 280, "Barbecue"};
+constexpr StationPlace kCakeOven{"CakeOvenStation", 650, 240, "Cake Oven"};
 constexpr Vec2 kDustbinPos{868, -400};
 constexpr int kCutterSteps = 3;
 constexpr int kBottles = 2;
@@ -110,6 +111,8 @@ constexpr float kChoiceStep = 85;
 constexpr int kOvenVariants = 4;
 constexpr float kBakingX[3] = {-45, 0, 45};
 constexpr float kBakingY = -18, kBakeBarY = -100;
+// The cake dishes, three on the oven's shelf.
+constexpr float kCakeDishSize = 66, kCakeDishStep = 72;
 constexpr Vec2 kBakeBar{60, 12};
 constexpr Color kBakeBarFill = Color::rgb8(244, 143, 177);
 
@@ -429,7 +432,7 @@ void buildBaskets(Floor& f) {
 // The cutting board: the knife stand is the cutter; the board shows the fruit being cut and the
 // piece, which leaves from there.
 void buildCutter(Floor& f) {
-  GameObject* s = fk::stand(f.kitchen, kCuttingBoard.name, kCuttingBoard.x, kCuttingBoard.width, kStations, kLook);
+  GameObject* s = fk::stand(f.kitchen, kCuttingBoard.name, kCuttingBoard.x, kCuttingBoard.width, kStations, kLook, kCuttingBoard.caption);
   Image* body = fk::picture("FruitCutter", s, {kStations.machineSize, kStations.machineSize}, {0, 0},
                             f.sprites->cuttingPlateSprite.empty() ? nullptr : f.sprites->cuttingPlateSprite[0], true);
   auto* c = body->gameObject()->addComponent<FruitCutter>();
@@ -449,7 +452,7 @@ void buildCutter(Floor& f) {
 
 // The water-bottle tray: bottles that never run out.
 void buildBottles(Floor& f) {
-  GameObject* s = fk::stand(f.kitchen, kWaterBottles.name, kWaterBottles.x, kWaterBottles.width, kStations, kLook);
+  GameObject* s = fk::stand(f.kitchen, kWaterBottles.name, kWaterBottles.x, kWaterBottles.width, kStations, kLook, kWaterBottles.caption);
   fk::picture("WaterBottleTray", s, {kStations.machineSize, kStations.machineSize}, {0, 0}, f.sprite("WaterBottle"));
   for (int i = 0; i < kBottles; ++i) {
     Image* img = fk::picture("WBottle" + std::to_string(i + 1), s, {kStations.slotSize, kStations.slotSize},
@@ -468,7 +471,7 @@ void buildBottles(Floor& f) {
 // The barbecue: sticks loaded from the cutter, grills that cook and burn, plates served to the
 // customers. Each row opens from its first place; a place still locked shows its lock.
 void buildBarbecue(Floor& f, GameObject* popups) {
-  GameObject* s = fk::stand(f.kitchen, kBarbecue.name, kBarbecue.x, kBarbecue.width, kStations, kLook);
+  GameObject* s = fk::stand(f.kitchen, kBarbecue.name, kBarbecue.x, kBarbecue.width, kStations, kLook, kBarbecue.caption);
   struct Role {
     const char* name;
     float y;
@@ -521,7 +524,7 @@ void buildBarbecue(Floor& f, GameObject* popups) {
       b->check();
       go->setActive(false);
       f.group(role.group, go);
-      f.group(role.locks, fk::lock(role.name + std::string("Lock") + n, s, {50, 50}, at));
+      f.group(role.locks, fk::cornerLock(role.name + std::string("Lock") + n, s, kBbqSize, at));
     }
   }
   for (BBQStick* b : sticks)
@@ -533,7 +536,7 @@ void buildBarbecue(Floor& f, GameObject* popups) {
 // The juice machine: a tap opens its popup; each place's container fills and pours into the
 // glass below it, which is served by its tap.
 void buildJuiceMachine(Floor& f, GameObject* popups) {
-  GameObject* s = fk::stand(f.kitchen, kJuiceMachine.name, kJuiceMachine.x, kJuiceMachine.width, kStations, kLook);
+  GameObject* s = fk::stand(f.kitchen, kJuiceMachine.name, kJuiceMachine.x, kJuiceMachine.width, kStations, kLook, kJuiceMachine.caption);
   fk::slotShelf("GlassShelf", s, kJuiceMachine.width - 20, kStations, kLook);
   const float size = kStations.machineSize;
   for (int v = 0; v < kJuiceVariants; ++v) {
@@ -603,7 +606,7 @@ void buildJuiceMachine(Floor& f, GameObject* popups) {
 // The cake oven: a tap opens its popup from main level 13; a cake bakes at its first free place
 // onto the plate kept for it, which is served by its tap.
 void buildCakeOven(Floor& f, GameObject* popups) {
-  GameObject* s = fk::stand(f.kitchen, kCakeOven.name, kCakeOven.x, kCakeOven.width, kStations, kLook);
+  GameObject* s = fk::stand(f.kitchen, kCakeOven.name, kCakeOven.x, kCakeOven.width, kStations, kLook, kCakeOven.caption);
   fk::slotShelf("CakeShelf", s, kCakeOven.width - 20, kStations, kLook);
   const float size = kStations.machineSize;
   for (int v = 0; v < kOvenVariants; ++v) {
@@ -641,10 +644,9 @@ void buildCakeOven(Floor& f, GameObject* popups) {
     o->noOfFreePlaces.push_back(false);
     *timers[i] = timerBar("CakePrepareTimer" + std::to_string(i), s, {kBakingX[i] * 1.5f, kBakeBarY}, kBakeBar, kBakeBarFill);
     // A cake plate: its dish, the cake (the plate's own picture) and the topping marks.
-    Vec2 slot = fk::slotPos(kStations, i, kStations.slotStep);
-    fk::picture("CakeDish" + n, s, {kStations.slotSize, kStations.slotSize}, slot, f.sprite("CakePlate"));
-    Image* img = fk::picture("CakePlate" + n, s, {kStations.slotSize - 10, kStations.slotSize - 10}, slot,
-                             f.sprites->emptySprite, true);
+    Vec2 slot = fk::slotPos(kStations, i, kCakeDishStep);
+    fk::picture("CakeDish" + n, s, {kCakeDishSize, kCakeDishSize}, slot, f.sprite("CakePlate"));
+    Image* img = fk::picture("CakePlate" + n, s, {kCakeDishSize - 8, kCakeDishSize - 8}, slot, f.sprites->emptySprite, true);
     auto* p = servable<CakePlate>(f, img->gameObject());
     p->cake = img;
     p->oven = o;
@@ -659,7 +661,7 @@ void buildCakeOven(Floor& f, GameObject* popups) {
     }
     o->totalCakePlates.push_back(img->gameObject());
     o->noOfFreePlates.push_back(false);
-    f.cakePlateLocks.push_back(fk::lock("CakePlateLock" + n, s, {50, 50}, slot));
+    f.cakePlateLocks.push_back(fk::cornerLock("CakePlateLock" + n, s, kCakeDishSize, slot));
   }
   go->setActive(false);
   f.oven = o;

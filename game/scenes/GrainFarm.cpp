@@ -15,6 +15,7 @@ PlotFarmSide* buildGrainFarm(const PlotFarmParts& parts) {
       .rows = {1.9f, 0.0f, -1.9f, -3.8f},
       .codeARow = true,
       .lockNames = {"WSeeds", "SSeeds", "CSeeds", "CoSeeds"},
+      .captions = {"Wheat", "Sunflowers", "Corn", "Coffee"},
       .startTool = "\xF0\x9F\x9A\xBF",
       .harvestTool = "\xF0\x9F\xA7\xBA",  // basket
   };

@@ -202,8 +202,8 @@ struct Floor {
 
 void buildWall(Floor& f) {
   GameObject* wall = fk::wall(f.canvas->gameObject(), kLook);
-  k::picture("WallWheat", wall, "🌾", 110, {-910, 120});
-  k::picture("WallSunflower", wall, "🌻", 110, {910, 120});
+  k::picture("WallWheat", wall, "🌾", 100, {-890, -80});
+  k::picture("WallSunflower", wall, "🌻", 90, {-780, -85});
 }
 
 // The counter: three table plates (locked until opened), the sauce bottle, three bread plates.
@@ -257,7 +257,7 @@ void buildCounter(Floor& f) {
     auto* p = servable<BreadPlate>(go, pic);
     p->platePicture = pic;
     p->magicParticles = burst("MagicParticles", go, {0, 0}, Color::rgb8(255, 214, 0), 14);
-    p->lockObject = fk::lock("BreadLock" + n, place, {72, 72});
+    p->lockObject = fk::cornerLock("BreadLock" + n, place, kPlateSize);
     f.hub->breadPlates.push_back(go);
     f.group("breadPlates").push_back(go);
     f.group("breadPlateLocks").push_back(p->lockObject);
@@ -282,8 +282,9 @@ void buildBaskets(Floor& f) {
 }
 
 // A machine's stand with a faint picture of the machine, which shows while it is still locked.
-GameObject* station(Floor& f, const std::string& name, float x, float width, const std::string& preview) {
-  GameObject* s = fk::stand(f.kitchen, name, x, width, kStations, kLook);
+GameObject* station(Floor& f, const std::string& name, float x, float width, const std::string& preview,
+                    const char* caption) {
+  GameObject* s = fk::stand(f.kitchen, name, x, width, kStations, kLook, caption);
   fk::lockedPreview(s, kStations, Sprites::emoji(preview), kLook);
   fk::slotShelf("SlotShelf", s, width - 14, kStations, kLook);
   return s;
@@ -322,7 +323,7 @@ void buildSlots(Floor& f, GameObject* s, GrainMachine* m, const std::string& nam
 }
 
 void buildOilPress(Floor& f) {
-  GameObject* s = station(f, "OilPressStation", kOilX, 250, "🫙");
+  GameObject* s = station(f, "OilPressStation", kOilX, 250, "🫙", "Oil Press");
   auto* m = machineBody<OilMachine>(s, "OilMachine", "🫙");
   GameObject* go = m->gameObject();
   m->oilFlow = picture("OilFlow", go, {40, 40}, {0, -60}, Sprites::emoji("💧"))->gameObject();
@@ -341,7 +342,7 @@ void buildOilPress(Floor& f) {
 }
 
 void buildCoffeeMaker(Floor& f) {
-  GameObject* s = station(f, "CoffeeStation", kCoffeeX, 250, "☕");
+  GameObject* s = station(f, "CoffeeStation", kCoffeeX, 250, "☕", "Coffee Maker");
   auto* m = machineBody<GrainCoffeeMachine>(s, "GrainCoffeeMachine", "☕");
   buildSlots<GrainCoffee>(f, s, m, "Coffee", Color::rgb8(141, 110, 99));
   for (auto& p : m->products)
@@ -353,7 +354,7 @@ void buildCoffeeMaker(Floor& f) {
 }
 
 void buildPopcornMaker(Floor& f) {
-  GameObject* s = station(f, "PopcornStation", kPopcornX, 250, "🍿");
+  GameObject* s = station(f, "PopcornStation", kPopcornX, 250, "🍿", nullptr);
   Image* frame = picture("GrainPopcornMachine", s, {kMachineSize, kMachineSize}, {0, 0}, nullptr, true);
   frame->color = Color::clear();
   auto* m = frame->gameObject()->addComponent<GrainPopcornMachine>();
@@ -368,7 +369,7 @@ void buildPopcornMaker(Floor& f) {
 // The bread maker: the machine the player taps, and under it one oven per slot whose loaf slides
 // out on its tray when done.
 void buildBreadMaker(Floor& f) {
-  GameObject* s = station(f, "BreadStation", kBreadX, 420, "🍞");
+  GameObject* s = station(f, "BreadStation", kBreadX, 420, "🍞", "Bread Maker");
   auto* m = machineBody<BreadMaker>(s, "BreadMaker", "🍞");
   constexpr float kOvenStep = 130;
   constexpr Color kOven = Color::rgb8(121, 85, 72), kOvenDoor = Color::rgb8(62, 39, 35);
@@ -376,7 +377,8 @@ void buildBreadMaker(Floor& f) {
     std::string n = std::to_string(i + 1);
     Vec2 pos = fk::slotPos(kStations, i, kOvenStep) + Vec2{0, 10};
     GameObject* slot = k::node("BreadSlot" + n, s, {120, 120}, pos);
-    GameObject* body = k::panel("BakerBody", slot, {110, 96}, {0, 0}, kOven, 16)->gameObject();
+    // The oven fills the slot; its mixer bowl and the flour pour sit above it, clear of its doors.
+    GameObject* body = k::panel("BakerBody", slot, {110, 90}, {0, -8}, kOven, 16)->gameObject();
     body->getComponent<Image>()->raycastTarget = false;
     GameObject* doorClose = k::panel("DoorClose", body, {80, 50}, {0, -14}, kOvenDoor, 10)->gameObject();
     GameObject* doorOpen = k::panel("DoorOpen", body, {80, 14}, {0, -40}, kOvenDoor, 6)->gameObject();
@@ -385,9 +387,9 @@ void buildBreadMaker(Floor& f) {
     for (GameObject* g : {doorClose, doorOpen, topClose, topOpen}) g->getComponent<Image>()->raycastTarget = false;
     doorOpen->setActive(false);
     topOpen->setActive(false);
-    GameObject* flour = picture("Flour", body, {40, 40}, {36, 40}, Sprites::emoji("🌫️"))->gameObject();
+    GameObject* flour = picture("Flour", body, {36, 36}, {0, 78}, Sprites::emoji("🌫️"))->gameObject();
     flour->setActive(false);
-    Image* mixer = picture("Mixer", slot, {44, 44}, {-30, 66}, f.sprite("WheatMixer1"));
+    Image* mixer = picture("Mixer", slot, {36, 36}, {-44, 70}, f.sprite("WheatMixer1"));
     animate(mixer->gameObject(), kMixerController);
 
     // The loaf: its own hit area over the oven; its tray (with the loaf's picture) slides out.

@@ -4,6 +4,7 @@
 // the double-coins panel, the two rewarded-video panels and the level-40 completion popup.
 // Layout values are design pixels of the 1920 x 1080 screen, relative to the parent's centre.
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
@@ -59,6 +60,24 @@ class GivesWayToCoinBar : public Component {
     const bool away = bar && bar->activeInHierarchy();
     g->alpha = away ? 0.f : 1.f;
     g->blocksRaycasts = !away;
+  }
+};
+
+// A row of buttons some of which the level end hides: the shown ones are spread evenly about
+// the row's centre, so a hidden one leaves no gap.
+class SpreadButtons : public Component {
+ public:
+  std::vector<Ref<GameObject>> buttons;
+  float step = 300, y = 0;
+  void lateUpdate() override {
+    int shown = 0;
+    for (const auto& b : buttons) shown += b && b->activeSelf() ? 1 : 0;
+    float x = -step * float(shown - 1) / 2;
+    for (const auto& b : buttons) {
+      if (!b || !b->activeSelf()) continue;
+      if (auto* rt = b->getComponent<RectTransform>()) rt->setAnchoredPosition({x, y});
+      x += step;
+    }
   }
 };
 
@@ -221,6 +240,10 @@ void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
   o->gameOverContinueButton =
       pulsing(kit::button("NextButton", more, "Next", {240, 110}, {}, kNext, onPanels(&OffersGameOver::GameOverNextButtonClick)));
   o->moreButtons = more;
+  auto* spread = c.card->addComponent<SpreadButtons>();
+  spread->y = -310;
+  for (GameObject* b : {home->gameObject(), o->gameOverRetryButton.get(), o->gameOverUpgradeButton.get(), more})
+    spread->buttons.emplace_back(b);
 
   Button* video = kit::button("FreeVideoButton", c.card, "", {240, 100}, {500, -75}, kVideoColour,
                               onPanels(&OffersGameOver::GameOverWatchVideoButtonClick));
@@ -265,6 +288,9 @@ GameObject* offerVariant(const std::string& name, GameObject* inner, OfferTexts 
   *t.seconds = kit::label("ExtraTimeText", v, "", 60, {160, 90}, {-170, 170}, pal::title, true);
   kit::picture("CustomerIcon", v, kCustomer, 100, {120, 170});
   *t.customers = kit::label("ExtraCustomersText", v, "", 60, {160, 90}, {250, 170}, pal::title, true);
+  // The numbers say what they add.
+  kit::caption("ExtraTimeWord", v, "seconds", {-235, 112}, 260, 32, pal::body);
+  kit::caption("ExtraCustomersWord", v, "customers", {185, 112}, 260, 32, pal::body);
   *t.timer = kit::label("TimerText", v, "", 110, {500, 130}, {0, 40}, kHint, true);
   *t.boosters = boosterBadges(v, {0, -80});
   *t.information = kit::label("Information", v, "", 38, {1100, 70}, {0, -170}, pal::body);

@@ -131,6 +131,7 @@ void buildPlots(Build& b) {
   GameObject* locks = GameObject::create("Locks", b.root);
   const PlotFarmLayout& l = *b.layout;
   std::size_t ids = l.codeARow ? l.columns.size() : l.rows.size();
+  auto* captions = b.root->addComponent<farmkit::RowCaptions>();
   for (std::size_t c = 0; c < b.kind->codes.size(); ++c) {
     const std::string& code = b.kind->codes[c].first;
     for (std::size_t id = 0; id < ids; ++id) {
@@ -139,6 +140,15 @@ void buildPlots(Build& b) {
       GameObject* plot = buildPlot(b, plots, code, int(id), pos, lock);
       lock->getComponent<PlotLock>()->plant = plot;
       b.plots->plotsByCode[c].push_back(plot);
+    }
+    if (c < l.captions.size()) {
+      const float half = l.plotSize / 2;
+      Vec2 at = l.codeARow ? Vec2{l.columns.front() - half - 1.2f, l.rows.at(c)} : Vec2{l.columns.at(c), l.rows.back() - half - 0.3f};
+      farmkit::RowCaptions::Row row{farmkit::rowCaption(b.canvas, code + "Caption", l.captions[c], at), {}};
+      for (const auto& p : b.plots->plotsByCode[c]) row.objects.push_back(p);
+      for (const auto& lock : b.land->lockOverlays[c]) row.objects.push_back(lock);
+      row.caption->setActive(false);
+      captions->rows.push_back(std::move(row));
     }
   }
 }

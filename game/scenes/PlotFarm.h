@@ -30,6 +30,8 @@ struct PlotFarmLayout {
   bool codeARow;
   // The lock's name of each plant code (its upgrade row).
   std::vector<std::string> lockNames;
+  // The name shown beside each plant code's row (left of it) or under its column: a term.
+  std::vector<std::string> captions;
   const char* startTool;    // the start tool's picture
   const char* harvestTool;  // the harvest tool's picture
 };

@@ -51,8 +51,12 @@ GameObject* fundsPopup(GameObject* canvas, const std::string& name, const char* 
   return p.root;
 }
 
+// The coin-and-gem bar, top right and clear of a level's pause button, which it shows beside at
+// a level's end.
+constexpr Vec2 kBarPos{440, 470};
+
 void buildBar(GameObject* canvas, Offers* offers) {
-  GameObject* bar = kit::node("CoinsAndDaimondsPanel", canvas, {700, 100}, {560, 470});
+  GameObject* bar = kit::node("CoinsAndDaimondsPanel", canvas, {700, 100}, kBarPos);
   bar->addComponent<CoinsAndDaimondsPanelAlign>();
   struct Pill {
     const char* name;
@@ -73,7 +77,7 @@ void buildBar(GameObject* canvas, Offers* offers) {
 // The trails fly to local (0, 345) and (35, 345): their parent sits so that the first lands on
 // the bar's coin.
 void buildTrails(GameObject* canvas, Offers* offers) {
-  GameObject* root = kit::node("Trails", canvas, {10, 10}, {560 - 170 - 150, 470 - 345});
+  GameObject* root = kit::node("Trails", canvas, {10, 10}, {kBarPos.x - 170 - 150, kBarPos.y - 345});
   auto trail = [root](const char* name, Color from, Color to) {
     GameObject* go = kit::node(name, root, {10, 10});
     auto* fx = go->addComponent<ParticleEffect>();

@@ -114,10 +114,13 @@ ShopViews buildShopViews(LevelManagerCore* m) {
   m->jumpToFarmButton = toFarm->gameObject();
   m->jumpToShopButton = toShop->gameObject();
   Text* text = nullptr;
+  // Each strip says where its button leads.
   v.view->JumpToFarmHelpIndicator =
       viewHint("JumpToFarmHelpIndicator", m->shopCanvas.get(), kViewButtonPos + kHintOffset, &text);
+  text->setTerm("Go to Farm");
   v.view->FarmToShopHelpIndicaror =
       viewHint("FarmToShopHelpIndicaror", m->farmCanvas.get(), kViewButtonPos + kHintOffset, &text);
+  text->setTerm("Go to Shop & Serve");
   buildBoosterButton(m);
 
   // The swipe: the detector first, so the handler finds it when it is created.

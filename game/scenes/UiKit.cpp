@@ -48,6 +48,13 @@ Text* label(const std::string& name, GameObject* parent, const std::string& text
   return t;
 }
 
+Text* caption(const std::string& name, GameObject* parent, const std::string& term, Vec2 pos, float width, int fontSize,
+              Color color) {
+  Text* t = label(name, parent, "", fontSize, {width, float(fontSize) * 1.4f}, pos, color, true);
+  t->setTerm(term);
+  return t;
+}
+
 Image* picture(const std::string& name, GameObject* parent, const std::string& emoji, float size, Vec2 pos) {
   auto* img = node(name, parent, {size, size}, pos)->addComponent<Image>();
   img->sprite = Sprites::emoji(emoji);

@@ -26,6 +26,10 @@ ov::Image* panel(const std::string& name, ov::GameObject* parent, ov::Vec2 size,
 ov::Image* veil(const std::string& name, ov::GameObject* parent, ov::Color color);
 ov::Text* label(const std::string& name, ov::GameObject* parent, const std::string& text, int fontSize,
                 ov::Vec2 size, ov::Vec2 pos, ov::Color color = ov::Color::white(), bool bold = false);
+// A small name in a picture's place (a station's, a farm row's): a label bound to a term of the
+// term table, so it follows the language.
+ov::Text* caption(const std::string& name, ov::GameObject* parent, const std::string& term, ov::Vec2 pos,
+                  float width = 220, int fontSize = 26, ov::Color color = ov::Color::rgb8(62, 39, 35));
 // A colour-emoji picture.
 ov::Image* picture(const std::string& name, ov::GameObject* parent, const std::string& emoji, float size,
                    ov::Vec2 pos);

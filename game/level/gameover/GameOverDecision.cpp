@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/ads/Advertising.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ServingFlight.h"
@@ -142,8 +143,12 @@ void GameOverDecision::offerContinue(const std::string& reason) {
                             o->ContinueWithGemsPanelBoosters.get()})
     setShown(b, badges);
   const char* line = badges ? kBoostersLine : kPlainLine;
-  setText(o->ContinueWithWatchVideoPanelInformation, line);
-  setText(o->ContinueWithGemsPanelInformation, line);
+  // The line promises a video: without one to play it would offer what no button gives.
+  const bool video = RewardVideoAds::isRewardedVideoReady();
+  for (const ov::Ref<ov::Text>* info : {&o->ContinueWithWatchVideoPanelInformation, &o->ContinueWithGemsPanelInformation}) {
+    setText(*info, line);
+    if (ov::Text* t = info->get()) setShown(t->gameObject(), video);
+  }
   o->CheckContinueGameWithDaimondsOrWatchVideo(reason);
 }
 

@@ -5,6 +5,7 @@
 
 #include "LevelEndSupport.h"
 #include "engine/storage/Prefs.h"
+#include "game/ads/Advertising.h"
 #include "game/customers/Customer.h"
 #include "game/customers/TutorialCustomers.h"
 #include "support/ShopScene.h"
@@ -154,6 +155,25 @@ TEST(GameOver, TheContinuePanelsShowTheBoosterHint) {
               c.badges ? "Watch video Ad and get 60 seconds with boosters" : "Watch video Ad and get 60 seconds");
     EXPECT_EQ(text(lv.panels->ContinueWithWatchVideoPanelInformation), text(lv.panels->ContinueWithGemsPanelInformation));
   }
+}
+
+// The video line shows only while a video can be played; with none it would promise a reward
+// no button on the panel gives.
+TEST(GameOver, TheVideoLineShowsOnlyWhenAVideoCanBePlayed) {
+  struct Network final : RewardedVideoNetwork {
+    bool playRewardedVideo(RewardVideo) override { return true; }
+  } network;
+  for (bool ready : {false, true}) {
+    SCOPED_TRACE(ready);
+    EndLevel lv(kAnimalShop, 1);
+    RewardVideoAds::network = ready ? &network : nullptr;
+    lv.timeUp(0);
+    lv.decision->checkGameOver();
+    ASSERT_EQ(lv.decision->stage(), Stage::Offering);
+    for (auto* info : {&lv.panels->ContinueWithGemsPanelInformation, &lv.panels->ContinueWithWatchVideoPanelInformation})
+      EXPECT_EQ((*info)->gameObject()->activeSelf(), ready);
+  }
+  RewardVideoAds::network = nullptr;
 }
 
 // A time-up at the same moment as a pending spawner check, and checks still pending during the

@@ -1,0 +1,70 @@
+// The names under the later shops' stations and beside their farm rows: each is a term the
+// shipped table translates into every interface language, and it follows a language change.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/i18n/Localization.h"
+#include "engine/ui/Text.h"
+#include "game/Game.h"
+#include "support/TestApp.h"
+
+namespace {
+
+using namespace orchava;
+
+// Every caption text of the loaded scene, by its term.
+std::map<std::string, ov::Text*> captions(ovtest::TestApp& app) {
+  std::map<std::string, ov::Text*> out;
+  std::function<void(ov::GameObject*)> walk = [&](ov::GameObject* go) {
+    auto named = [](const ov::GameObject* g) {
+      const std::string& n = g->name;
+      return n.size() >= 7 && n.compare(n.size() - 7, 7, "Caption") == 0;
+    };
+    if (auto* t = go->getComponent<ov::Text>(); t && (named(go) || (go->parent() && named(go->parent())))) out[t->term] = t;
+    for (const auto& c : go->children()) walk(c.get());
+  };
+  for (const auto& r : app.engine().activeScene()->roots()) walk(r.get());
+  return out;
+}
+
+TEST(Captions, EveryStationAndFarmRowIsNamedInEachLanguage) {
+  std::string error;
+  auto table = ov::TermTable::load(ORCHAVA_DEFAULT_DATA_DIR "/i18n/terms.json", &error);
+  ASSERT_TRUE(error.empty()) << error;
+  struct Case {
+    int scene;
+    std::set<std::string> terms;
+  };
+  const Case cases[] = {
+      {kAnimalScene, {"Milkshake", "Sewing Machine", "Fish Cutter", "Cows", "Sheep", "Hens", "Fish Pond"}},
+      {kFruitScene, {"Cutting Board", "Water Bottles", "Juice Machine", "Barbecue", "Cake Oven", "Apples", "Mangoes",
+                     "Grapes", "Bananas", "Berries"}},
+      {kFlowerScene, {"Roses", "Yellow Flowers", "Purple Flowers", "White Flowers"}},
+      {kGrainScene, {"Oil Press", "Coffee Maker", "Bread Maker", "Wheat", "Sunflowers", "Corn", "Coffee"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    ovtest::TestApp app;
+    ASSERT_TRUE(ov::Localization::setLanguage("English"));
+    app.load(c.scene);
+    app.frames(2);
+    std::map<std::string, ov::Text*> found = captions(app);
+    std::set<std::string> terms;
+    for (const auto& [term, text] : found) terms.insert(term);
+    EXPECT_EQ(terms, c.terms);
+    for (const std::string& term : c.terms)
+      for (const std::string& lang : ov::Localization::languages()) {
+        bool own = false;
+        EXPECT_TRUE(table->text(term, lang, &own).has_value() && own) << term << " in " << lang;
+      }
+    ASSERT_TRUE(ov::Localization::setLanguage("German"));
+    for (const auto& [term, text] : found) EXPECT_EQ(text->text, table->text(term, "German").value_or("")) << term;
+    ASSERT_TRUE(ov::Localization::setLanguage("English"));
+  }
+}
+
+}  // namespace
