@@ -20,6 +20,20 @@ class AnimalLevelOne : public FreshFolders {
   std::string animalDir() { return freshDirWith("AnimalShop", true); }
 };
 
+// The cow's food lands on the tool's release at frame 401 and the cow gives milk 15 s later:
+// 900 frames of 1/60 s on the headless clock, so it is ready at frame 1301 and not before.
+TEST_F(AnimalLevelOne, TheFedCowIsReadyNineHundredFramesLater) {
+  const struct {
+    int frames;
+    const char* state;
+  } rows[] = {{1300, "Idle"}, {1301, "Ready"}};
+  for (const auto& row : rows) {
+    json d = kReplay.runTo(animalDir(), row.frames);
+    ASSERT_FALSE(d.is_discarded());
+    EXPECT_EQ(fieldAt(d, "GameManagers/Farm/CowPasture/Cow0", "animatorState"), row.state) << "at frame " << row.frames;
+  }
+}
+
 TEST_F(AnimalLevelOne, LevelOneIsWonWithTheCowsMilkAndTheGameReturnsHomeAndEntersLevelTwo) {
   json d = kReplay.runTo(animalDir(), 6000);
   ASSERT_FALSE(d.is_discarded());
