@@ -18,6 +18,20 @@ const Replay kReplay{replayFile("fruit-level-1.jsonl"), "--seed 7"};
 
 class FruitLevelOne : public FreshFolders {};
 
+// The watering can's tap lands on its release at frame 421, and a tree's first watering ripens
+// it in 5 s: 300 frames of 1/60 s on the headless clock, so it is ripe at frame 721.
+TEST_F(FruitLevelOne, TheFirstWateredTreeRipensThreeHundredFramesLater) {
+  const struct {
+    int frames;
+    const char* sprite;
+  } rows[] = {{720, "AppleTree2"}, {721, "AppleTree3"}};
+  for (const auto& row : rows) {
+    json d = kReplay.runTo(freshDirWith("FruitShop"), row.frames);
+    ASSERT_FALSE(d.is_discarded());
+    EXPECT_EQ(fieldAt(d, "GameManagers/Farm/Plots/Apple0", "sprite"), row.sprite) << "at frame " << row.frames;
+  }
+}
+
 TEST_F(FruitLevelOne, TheTreeIsHarvestedIntoTheAppleBasketOnTheWay) {
   // Just after the first farm trip: the basket holds the harvest and the tree grows again.
   json d = kReplay.runTo(freshDirWith("FruitShop"), 850);
