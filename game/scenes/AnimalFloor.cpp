@@ -98,6 +98,8 @@ constexpr float kMilkShakeX = -490, kIceX = -215, kSewingX = 55, kCutterX = 320;
 constexpr float kStandWidth = 250;
 // A station's text bubble: above its machine, under the counter and its flavour bowls.
 constexpr float kBubbleY = 96;
+// A machine's countdown bar, under the machine and above its slots' shelf.
+constexpr float kCountdownY = -86;
 // Glasses of each milkshake variant (one variant per state).
 constexpr int kGlassesOfVariant[4] = {2, 3, 4, 4};
 constexpr float kGlassStep = 60;
@@ -427,11 +429,7 @@ GameObject* bubble(const std::string& name, GameObject* parent, Vec2 pos, const 
 
 // A timer over a pan: its first child the back, its second the fill.
 GameObject* timer(const std::string& name, GameObject* parent, Vec2 pos, Color fill) {
-  GameObject* t = k::node(name, parent, {90, 16}, pos);
-  fk::plain("Back", t, {90, 16}, {0, 0}, kLook.barBack);
-  fk::barFill(t, {84, 10}, fill);
-  t->setActive(false);
-  return t;
+  return fk::timerBar(name, parent, pos, {90, 16}, fill, kLook, 3);
 }
 
 void buildWall(Floor& f) {
@@ -567,6 +565,7 @@ void buildIceMachine(Floor& f) {
   m->iceCreamHelp = fk::picture("IceCreamHelp", go, {56, 56}, {0, 96}, Sprites::emoji("👆"))->gameObject();
   m->iceCreamHelp->setActive(false);
   m->FlavorHelp = bubble("FlavorHelp", s, {0, kBubbleY}, "Add Flavor", 210);
+  m->countdownBar = timer("CountdownBar", s, {0, kCountdownY}, kLook.barFill);
   m->milkHelp = bubble("MilkHelp", s, {0, kBubbleY}, "Add Milk", 210);
   for (int i = 0; i < kCups; ++i) {
     std::string n = std::to_string(i + 1);
@@ -614,6 +613,10 @@ void buildSewing(Floor& f) {
   for (int i = 0; i < kCloths; ++i)
     f.group("sewingTableUnlock", fk::lock("ClothLock" + std::to_string(i + 1), s, {48, 48}, slotAt(i, kCloths, kStations.slotStep)));
   hint(f, "ShirtMakeHelp", s, {70, 60});
+  // One countdown for the station, whichever variant runs.
+  GameObject* bar = timer("CountdownBar", s, {0, kCountdownY}, kLook.barFill);
+  for (const auto& v : f.machines->sewingMachines)
+    if (auto* m = v ? v->getComponent<SewingMachine>() : nullptr) m->countdownBar = bar;
 }
 
 void buildFishCutter(Floor& f) {

@@ -125,6 +125,15 @@ GameObject* cornerLock(const std::string& name, GameObject* parent, float placeS
   return lock(name, parent, {size, size}, pos + Vec2{off, -off});
 }
 
+GameObject* timerBar(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color fill, const FloorLook& look,
+                     float inset) {
+  GameObject* t = k::node(name, parent, size, pos);
+  plain("Back", t, size, {0, 0}, look.barBack);
+  barFill(t, {size.x - 2 * inset, size.y - 2 * inset}, fill);
+  t->setActive(false);
+  return t;
+}
+
 Image* barFill(GameObject* bar, Vec2 size, Color color) {
   auto* fill = k::node("Fill", bar, size)->addComponent<Image>();
   fill->sprite = Sprites::bar(int(size.x), int(size.y));

@@ -79,6 +79,10 @@ ov::GameObject* lock(const std::string& name, ov::GameObject* parent, ov::Vec2 s
 // A small lock at the lower right of a place `placeSize` wide at pos, so the place's own picture
 // still shows what opens there.
 ov::GameObject* cornerLock(const std::string& name, ov::GameObject* parent, float placeSize, ov::Vec2 pos = {});
+// A station's hidden countdown display: its first child the back, its second the fill (the
+// bar the shared station countdown draws), `inset` pixels inside the back.
+ov::GameObject* timerBar(const std::string& name, ov::GameObject* parent, ov::Vec2 pos, ov::Vec2 size, ov::Color fill,
+                         const FloorLook& look, float inset = 0);
 // The horizontal "Fill" of a fill bar, empty.
 ov::Image* barFill(ov::GameObject* bar, ov::Vec2 size, ov::Color color);
 

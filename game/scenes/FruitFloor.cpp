@@ -330,11 +330,7 @@ GameObject* choicePopup(Floor& f, GameObject* parent, const std::string& name, V
 // A timer display under a station's place: its back, then its bar (the display's second
 // child), hidden until the station starts it.
 GameObject* timerBar(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size, Color fill) {
-  GameObject* t = k::node(name, parent, size, pos);
-  fk::plain("Back", t, size, {0, 0}, kLook.barBack);
-  fk::barFill(t, size, fill);
-  t->setActive(false);
-  return t;
+  return fk::timerBar(name, parent, pos, size, fill, kLook);
 }
 
 void buildLookups(Floor& f) {

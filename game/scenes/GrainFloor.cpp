@@ -315,6 +315,9 @@ void buildSlots(Floor& f, GameObject* s, GrainMachine* m, const std::string& nam
     p->setOpacity(0);
     go->name = p->row().resetName;
     go->setActive(false);
+    // The oil press fills its one bar for every bottle; the other machines count down per slot.
+    if constexpr (!std::is_same_v<P, SOil>)
+      p->countdownBar = fk::timerBar("CountdownBar", slot, {0, kSlotSize / 2 + 4}, {kSlotSize - 6, 12}, kLook.barFill, kLook, 2);
     m->products.push_back(go);
     m->slotTaken.push_back(true);
     m->slotLocks.push_back(fk::lock(name + "Lock" + n, s, {52, 52}, pos));
@@ -418,6 +421,7 @@ void buildBreadMaker(Floor& f) {
     m->products.push_back(go);
     m->slotTaken.push_back(true);
     m->slotLocks.push_back(fk::lock("BreadLock" + n, slot, {52, 52}));
+    loaf->countdownBar = fk::timerBar("CountdownBar", slot, {0, -60}, {100, 12}, kLook.barFill, kLook, 2);
   }
   m->gameObject()->setActive(false);
   f.states->breadMaker = m;

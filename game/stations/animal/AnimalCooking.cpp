@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
+#include "game/stations/Countdown.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/StationTimers.h"
 #include "game/stations/animal/AnimalItemDrag.h"
@@ -114,7 +115,11 @@ ov::Routine SewingMachine::startedSewingMachine(float targetTime) {
   holderShake_ = bob(needelHolder.get(), 0.1f, 0.3f);
   needleShake_ = bob(needel.get(), 0.05f, 0.3f);
   startAndStopSewingMachine();
-  for (Countdown c(targetTime); !c.over(); c.tick(2)) co_await ov::nextFrame();
+  for (Countdown c(targetTime); !c.over(); c.tick(2)) {
+    showTimerBar(countdownBar.get(), c.done() / targetTime);
+    co_await ov::nextFrame();
+  }
+  ov::setShown(countdownBar, false);
   services::sounds().playSewingSound(1);
   isRunning = false;
   startAndStopSewingMachine();

@@ -42,6 +42,8 @@ class SewingMachine : public AnimalStation, public AnimalPlaceOwner {
   bool checkEmptyPlace() const;
   void resetMachine(int index);
   void freePlace(int index, ov::GameObject*) override { resetMachine(index); }
+  // The countdown display (a bar, its second child), shown while it sews.
+  ov::Ref<ov::GameObject> countdownBar;
 
  private:
   bool checkFreePosition(ov::GameObject* givenProduct);

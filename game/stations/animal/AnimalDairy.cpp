@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/stations/StationRoles.h"
+#include "game/stations/Countdown.h"
 #include "game/stations/StationTimers.h"
 #include "game/stations/animal/AnimalItemDrag.h"
 #include "game/stations/animal/AnimalLookups.h"
@@ -309,7 +310,11 @@ ov::Routine IceMachine::machineRunning(float targetTime) {
   services::sounds().playIceMachineSound(0);
   isRunning = true;
   // 10 units at 2 a second: 5 s of game time.
-  for (Countdown c(targetTime); !c.over(); c.tick(2)) co_await ov::nextFrame();
+  for (Countdown c(targetTime); !c.over(); c.tick(2)) {
+    showTimerBar(countdownBar.get(), c.done() / targetTime);
+    co_await ov::nextFrame();
+  }
+  ov::setShown(countdownBar, false);
   services::sounds().playIceMachineSound(1);
   shake_.kill();
   gameObject()->localPosition.x = restX_;

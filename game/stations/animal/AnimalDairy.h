@@ -86,6 +86,8 @@ class IceMachine : public AnimalStation, public AnimalPlaceOwner {
   bool checkNoOfFreePlaces();
   void resetCone(ov::GameObject* cone);
   void freePlace(int index, ov::GameObject* item) override;
+  // The countdown display (a bar, its second child), shown while it makes the ice cream.
+  ov::Ref<ov::GameObject> countdownBar;
 
  private:
   void checkMilk();

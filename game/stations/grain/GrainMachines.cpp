@@ -186,7 +186,11 @@ void GrainProduct::onEnable() {
 ov::Routine GrainProduct::fill() {
   fillSound(0);
   fillVisuals();
-  co_await grainCountdown([this](float t) { fillStep(t); });
+  co_await grainCountdown([this](float t) {
+    fillStep(t);
+    showTimerBar(countdownBar.get(), t / 10);
+  });
+  ov::setShown(countdownBar, false);
   co_await ready();
 }
 
@@ -217,6 +221,7 @@ void GrainProduct::resetProduct() {
   go->localScale = initilaScale;
   go->setSiblingIndex(sibIndex);
   show(plate, false);
+  ov::setShown(countdownBar, false);
   go->tag = "Player";
   go->name = row_.resetName;
   go->setActive(false);

@@ -122,6 +122,9 @@ class GrainProduct : public GrainServable {
   ov::Ref<ov::GameObject> currentParent;
   int sibIndex = 0;
   ov::Ref<ov::AudioSource> audioSource;
+  // The slot's countdown display (a bar, its second child), shown while the product fills;
+  // none where the machine shows its own (the oil press's one bar).
+  ov::Ref<ov::GameObject> countdownBar;
 
   void onEnable() override;
   // Back to a free slot: the slot's flag cleared, place restored, picture hidden, reset name.

@@ -54,6 +54,24 @@ TEST_F(AnimalKitchen, TheShirtStateOpensClothPlacesAndAShirtTakes5Seconds) {
   EXPECT_FALSE(m->noOfFreePlaces[0]);
 }
 
+// The station's bar counts the sewing down: shown from the start, half full halfway through
+// the 5 s, gone with the shirt.
+TEST_F(AnimalKitchen, TheSewingMachineShowsItsCountdownWhileItSews) {
+  enter(12, "UPDATE Items SET Status = 2 WHERE ItemName = 'Shirt'");
+  startLevel();
+  SewingMachine* m = sewing();
+  ov::GameObject* bar = m->countdownBar.get();
+  ASSERT_TRUE(bar);
+  EXPECT_FALSE(bar->activeInHierarchy()) << "idle";
+  tapAlone(m->gameObject());
+  ASSERT_GE(gameTimeUntil([&] { return m->isRunning; }), 0);
+  app->frames(150);  // 2.5 s of the 5
+  ASSERT_TRUE(bar->activeInHierarchy());
+  EXPECT_NEAR(bar->child(1)->getComponent<ov::Image>()->fillAmount, 0.5f, 0.05f);
+  ASSERT_GE(gameTimeUntil([&] { return !m->isRunning; }), 0);
+  EXPECT_FALSE(bar->activeInHierarchy()) << "the shirt is made";
+}
+
 TEST_F(AnimalKitchen, TheCutterCutsOneFishAtATimeWhileItsAnimationPlays) {
   enter(12, "UPDATE Items SET Status = 2 WHERE ItemName = 'FishFry'");
   startLevel();

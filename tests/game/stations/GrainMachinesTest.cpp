@@ -97,6 +97,26 @@ TEST_F(GrainFloor, APauseStretchesTheFill) {
   EXPECT_EQ(tub->gameObject()->name, "Popcorn");
 }
 
+// Each slot of the coffee and popcorn makers counts its fill down on its own bar, gone when the
+// product is ready; the oil press keeps its one bar for every bottle.
+TEST_F(GrainFloor, EachFillingSlotShowsItsCountdownUntilReady) {
+  enter();
+  for (GrainMachine* mc : std::initializer_list<GrainMachine*>{oil, coffee, popcorn}) tap(mc);
+  auto* cup = coffee->products[0]->getComponent<GrainProduct>();
+  ASSERT_TRUE(app->runUntil([&] { return cup->gameObject()->activeSelf(); }, 120));
+  EXPECT_FALSE(oil->products[0]->getComponent<GrainProduct>()->countdownBar) << "the press has its own bar";
+  app->frames(150);  // about half of the 5 s fill
+  for (GrainMachine* mc : std::initializer_list<GrainMachine*>{coffee, popcorn}) {
+    ov::GameObject* bar = mc->products[0]->getComponent<GrainProduct>()->countdownBar.get();
+    ASSERT_TRUE(bar && bar->activeInHierarchy());
+    float fill = bar->child(1)->getComponent<ov::Image>()->fillAmount;
+    EXPECT_GT(fill, 0.3f);
+    EXPECT_LT(fill, 0.7f);
+  }
+  ASSERT_TRUE(app->runUntil([&] { return cup->gameObject()->name == "Coffee"; }, 600));
+  EXPECT_FALSE(cup->countdownBar->activeInHierarchy());
+}
+
 TEST_F(GrainFloor, EachProductBearsItsCodeAsItsMemberSaysAndTakesTapsHalfASecondAfterReady) {
   enter();
   struct Member {
