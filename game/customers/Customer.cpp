@@ -79,6 +79,14 @@ CustomerCore* addCustomer(GameObject* go, int shop) {
 
 // --- helpers ---------------------------------------------------------------------------------
 
+void CustomerCore::outstandingWishes(std::vector<std::string>& out) const {
+  if (GameObject* g = shownGroup())
+    for (std::size_t i = 0; i < g->childCount(); ++i)
+      if (GameObject* entry = g->child(i); entry->activeSelf())
+        // An entry being served reads as untagged while its check mark shows.
+        if (std::string code = codeOf(entry); !code.empty() && code != kUntagged) out.push_back(code);
+}
+
 std::string CustomerCore::codeOf(const GameObject* go) const { return itemCode(*profile_, go); }
 
 CustomerSpawner* CustomerCore::spawnerOf() const {

@@ -42,6 +42,8 @@ class CustomerCore : public ov::Component, public ServableCustomer, public ov::I
 
   int shopNumber() const { return shop_; }
   bool servesShop(int shop) const override { return shop == shop_; }
+  // The shown entries of its one shown wish group.
+  void outstandingWishes(std::vector<std::string>& out) const override;
   const CustomerProfile& profile() const { return *profile_; }
 
   // --- scene parts ---

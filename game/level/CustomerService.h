@@ -8,6 +8,7 @@
 // An object in `activeCustomers` without a ServableCustomer component wants nothing, so until
 // the customers exist every item finds nobody and shakes.
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 
@@ -37,6 +38,8 @@ class ServableCustomer {
   virtual bool takesItem(const ov::GameObject*) const { return isOnSeat; }
   // Whether a flight in the given shop may hand to this customer; one of no shop takes any.
   virtual bool servesShop(int) const { return true; }
+  // The codes its wish box still shows, in entry order (the idle tap hint counts them).
+  virtual void outstandingWishes(std::vector<std::string>&) const {}
 
   // The customer on a scene object, or null.
   static ServableCustomer* on(const ov::GameObject* go);

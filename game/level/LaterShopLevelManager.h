@@ -15,6 +15,12 @@ class LaterShopLevelManager : public LevelManagerCore {
   // CropCurrentState: set by the farm plots, reset by a view switch.
   int cropCurrentState = CropCurrentState::NONE;
 
+  FarmNews farmNews() const override {
+    return {cropCurrentState == CropCurrentState::READY,
+            cropCurrentState == CropCurrentState::SEEDED || cropCurrentState == CropCurrentState::COLLECTED};
+  }
+  void clearFarmNews() override { cropCurrentState = CropCurrentState::NONE; }
+
   // One gem through the shop's database manager (the VIP booster, the level-end screen).
   void buyGems(int no_Of_Gems) override {
     if (LaterShopDBMS* r = db.get()) r->buyGems(no_Of_Gems);

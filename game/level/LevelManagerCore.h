@@ -238,6 +238,14 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
 
   // The level's number, time and target as the shop's database manager read them.
   LevelFigures figures() const { return levelFigures(); }
+  // What the farm did since the last view switch, as the screen-switch help reads it: a crop or
+  // product is ready; something was planted or harvested.
+  struct FarmNews {
+    bool ready = false, seededOrCollected = false;
+  };
+  virtual FarmNews farmNews() const = 0;
+  // A view switch forgets it (the later shops; the Veg switch clears its own flags).
+  virtual void clearFarmNews() {}
 
  protected:
   // The level's number, time and target as the shop's database manager read them.

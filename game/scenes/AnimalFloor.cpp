@@ -788,6 +788,7 @@ ProductController* buildAnimalFloor(const AnimalFloorParts& parts) {
   if (f.manager)
     if (ShopContext* ctx = ShopContext::of(f.manager)) {
       ctx->seams.stations = ctx->own<AnimalStationHost>(f.manager, f.prices);
+      fk::tapHints(f.manager, f.hub);
       ctx->seams.items = ctx->own<AnimalShopItems>(f.sprites, f.prices, f.hub);
     }
   if (parts.database) parts.database->stations = std::make_shared<AnimalFileStations>(f.hub, f.prices);

@@ -24,7 +24,9 @@ class Text;
 
 namespace orchava {
 struct Basket;
+class BasketHub;
 class LevelManagerCore;
+class TapHints;
 }  // namespace orchava
 
 namespace orchava::scenes::floorkit {
@@ -170,6 +172,11 @@ ov::Animator* dustbinLabelRise(ov::GameObject* bin, const std::string& floor);
 // The popup of a harvest that does not fit its basket, hidden, on the farm view's canvas: its title,
 // the shop's line of advice and an OK button that closes it. Null without a canvas.
 ov::GameObject* storageErrorPopup(ov::GameObject* farmCanvas, const std::string& body);
+
+// The floor's idle tap hints: a hidden bouncing hand under each basket of the shop's hint row
+// and each table plate of the hub, and the one hint part of the level (TapHints) on the manager's
+// object, bound as the scene's idle and station hints. Null without a manager.
+TapHints* tapHints(LevelManagerCore* manager, BasketHub* hub);
 
 // Joins a floor to its level manager before the scene's start calls read either: the shop
 // camera for the canvas and the pool of fly images. Each shop's join gives the manager its

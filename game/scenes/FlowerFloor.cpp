@@ -491,6 +491,7 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
 
   if (ShopContext* ctx = f.manager ? ShopContext::of(f.manager) : nullptr) {
     ctx->seams.stations = ctx->own<FlowerStationHost>(*ctx, f.prices);
+    fk::tapHints(f.manager, f.hub);
     ctx->seams.bouquet = f.maker;
     ctx->seams.items = f.prices;
     auto* p = ctx->own<FlowerParts>();

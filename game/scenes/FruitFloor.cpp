@@ -767,6 +767,7 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
 
   if (ShopContext* ctx = level.manager ? ShopContext::of(level.manager) : nullptr) {
     ctx->seams.stations = ctx->own<FruitStationHost>(*ctx, f.prices);
+    fk::tapHints(level.manager, f.hub);
     ctx->seams.items = ctx->own<FruitShopItems>(f.sprites, f.prices, f.hub);
     auto* p = ctx->own<FruitParts>();
     p->juiceMachine = f.juice;

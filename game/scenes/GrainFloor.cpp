@@ -479,6 +479,7 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
     m->grainDustbin = bin->gameObject();
     if (ShopContext* ctx = ShopContext::of(m)) {
       ctx->seams.stations = ctx->own<GrainStationHost>(*ctx, f.prices, f.sprites);
+      fk::tapHints(m, f.hub);
       ctx->seams.items = f.prices;
       // Each load of the scene starts its tutorial side afresh (a step acts once per load).
       auto* p = ctx->own<GrainParts>();

@@ -26,7 +26,6 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.host = ctx.own<ShellLevelHost>(m, sounds);
   s.unlock = ctx.own<NoUnlockSchedule>();
   s.bouquet = ctx.own<NoBouquetMaker>();
-  s.hints = ctx.own<NoIdleHints>();
   s.store = ctx.own<NoStorePanel>();
   s.downloads = ctx.own<NoDownloadCacheClearing>();
   s.toasts = ctx.own<NoToastHandover>();
@@ -35,7 +34,6 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.farmView = ctx.own<NoLaterShopFarmView>();
   // Each shop's floor builder binds its stations' host.
   s.stations = ctx.own<NoLaterShopStationHost>();
-  s.stationHints = ctx.own<NoStationHints>();
   s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<ControllerMoveStyle>();
   // The Veg farm binds its tutorial's view-switch side; the later shops' tutorials and the Veg

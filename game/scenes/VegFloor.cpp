@@ -533,6 +533,7 @@ void buildVegFloor(GameObject* shopFloor, DatabaseManagement* database) {
 
   auto* join = GameObject::create("VegFloorJoin", shopFloor)->addComponent<VegFloorJoin>();
   join->take(f.canvas, f.dustbin->gameObject(), f.flyImages);
+  if (ShopContext* ctx = ShopContext::of(shopFloor)) fk::tapHints(ctx->manager.get(), f.hub);
 }
 
 }  // namespace orchava::scenes

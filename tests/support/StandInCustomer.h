@@ -29,6 +29,7 @@ class StandInCustomer : public ov::Component, public orchava::ServableCustomer {
   std::function<void(ov::GameObject* item, const std::string& code)> freeStation;
 
   std::string codeOf(const ov::GameObject* item) const { return match == Match::byTag ? item->tag : item->name; }
+  void outstandingWishes(std::vector<std::string>& out) const override { out.insert(out.end(), wants.begin(), wants.end()); }
   bool CheckOrderInCustomerWishBox(ov::GameObject* item) override {
     ++asked;
     auto it = std::find(wants.begin(), wants.end(), codeOf(item));

@@ -69,6 +69,7 @@ class Gamemanager : public LevelManagerCore {
   // Refreshes the shared coin and gem display; the Veg database manager calls it after every
   // wallet change.
   void assaignCoinsAndGems() override;
+  FarmNews farmNews() const override { return {isCropReady, isCropSeeded || isCropCollected}; }
 
  protected:
   LevelFigures levelFigures() const override;

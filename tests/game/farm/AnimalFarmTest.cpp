@@ -23,10 +23,11 @@ TEST(AnimalFarm, RestoredAnimalsAreReadyOrClampedAndAnUnreadableDateProducesAgai
   f.openRow("Cow", 1, 1, 100000);  // more left than the production time: the clock went back
   f.setRow("Cow", 2, 1, "not a date");
   f.enter();
+  EXPECT_EQ(f.cropState(), CropCurrentState::READY);
   f.toFarm();
+  EXPECT_EQ(f.cropState(), CropCurrentState::NONE) << "a view switch starts the farm's news afresh";
   Animal* ready = f.animal("Cow", 0);
   EXPECT_TRUE(ready->isPrepared);
-  EXPECT_EQ(f.cropState(), CropCurrentState::READY);
   EXPECT_TRUE(ov::shown(f.side->displayCollectText));
   int t = f.productionTime("Cow");
   for (int id : {1, 2}) {

@@ -1,0 +1,316 @@
+#include "game/stations/TapHints.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/level/CustomerService.h"
+#include "game/farm/VegFarmManager.h"
+#include "game/level/LevelManagerCore.h"
+#include "game/level/ShopContext.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/veg/VegParts.h"
+#include "game/stations/BasketHub.h"
+#include "game/stations/ServableItem.h"
+
+namespace orchava {
+
+namespace {
+
+const TapHintRow kRows[] = {
+    {.shop = kVegShop,
+     .ranking = WishRanking::groups,
+     .order = {},
+     .totals = {},
+     .baskets = {{"Tomato", "TomatoStorageTrayIdleTapHint"},
+                 {"Potato", "PotatoStorageTrayIdleTapHint"},
+                 {"Corn", "CornStorageTrayIdleTapHint"},
+                 {"Carrot", "CarrotStorageTrayIdleTapHint"},
+                 {"Brinjal", "BrinjalStorageTrayIdleTapHint"},
+                 {"Cucumber", "CucumberStorageTrayIdleTapHint"}},
+     .farmSeedingHand = true,
+     .allEmptyWithoutHub = false},
+    {.shop = kAnimalShop,
+     .ranking = WishRanking::fixedOrder,
+     .order = {"Milk", "MMilk", "SMilk", "BMilk", "VIce", "CIce", "Fish", "PFish", "POmlet", "Shirt"},
+     .totals = {{"TotalFish", {"Fish", "PFish"}},
+                {"TotalMilk", {"MMilk", "SMilk", "BMilk"}},
+                {"TotalIceCream", {"VIce", "CIce"}}},
+     .baskets = {{"Milk", "MilkTrayIdleTapHint", 1},
+                 {"Eggs", "EggTrayIdleTapHint", 6},
+                 {"Wool", "WoolTrayIdleTapHint", 9},
+                 {"Fish", "FishTrayIdleTapHint", 11}}},
+    {.shop = kFruitShop,
+     .ranking = WishRanking::fixedOrder,
+     .order = {"Apple", "Mango", "Grape", "Banana", "Berrys", "ABowl", "AMBowl", "AGBowl", "AMGBowl", "MBowl",
+               "MGBowl", "GBowl", "ABq", "MBq", "BBq", "Cake", "GCake", "BCake", "GBCake", "MJuice", "GJuice",
+               "BJuice", "WBottle"},
+     .totals = {{"TotalCakes", {"Cake", "GCake", "BCake", "GBCake"}},
+                {"TotalBowls", {"ABowl", "AMBowl", "AGBowl", "AMGBowl", "MBowl", "MGBowl", "GBowl"}},
+                {"TotalBBQs", {"ABq", "MBq", "BBq"}},
+                {"TotalJuices", {"MJuice", "GJuice", "BJuice"}}},
+     .baskets = {{"Apple", "AppleBasketIdleTapHint", 1},
+                 {"Mango", "MangoBasketIdleTapHint", 4},
+                 {"Grape", "GrapesBasketIdleTapHint", 8},
+                 {"Banana", "BananaBasketIdleTapHint", 17},
+                 {"Berrys", "BerrysBasketIdleTapHint", 20}}},
+    {.shop = kFlowerShop,
+     .ranking = WishRanking::groups,
+     .order = {},
+     .totals = {},
+     .baskets = {{"RFlower", "RFlowerBasketIdleTapHint", 1},
+                 {"YFlower", "YFlowerBasketIdleTapHint", 5},
+                 {"PFlower", "PFlowerBasketIdleTapHint", 8},
+                 {"WFlower", "WFlowerBasketIdleTapHint", 14}}},
+    {.shop = kGrainShop,
+     .ranking = WishRanking::fixedOrder,
+     .order = {"WSeeds", "CSeeds", "CoSeeds", "SSeeds", "Bread", "SBread", "Coffee", "Popcorn", "SOil"},
+     .totals = {},
+     .baskets = {{"WSeeds", "WheatBasketIdleTapHint", 1},
+                 {"SSeeds", "SunFlowerBasketIdleTapHint", 5},
+                 {"CSeeds", "CoffeeBasketIdleTapHint", 9},
+                 {"CoSeeds", "CornBasketIdleTapHint", 12}}},
+};
+
+constexpr const char* kSeedingHelpCompleted = "vegShopFarmSeedingHelpCompleted";
+constexpr const char* kCropHelpCompleted = "vegShopFarmCropHelpCompleted";
+
+bool farmTutorialsDone() {
+  return ov::Prefs::getInt(kSeedingHelpCompleted) == 1 && ov::Prefs::getInt(kCropHelpCompleted) == 1;
+}
+
+}  // namespace
+
+const TapHintRow& tapHintRow(int shop) { return shopEntry(kRows, shop, kRows[0]); }
+
+int idleThreshold(int mainLevel) { return mainLevel <= 2 ? 2 : mainLevel <= 9 ? 3 : 5; }
+
+std::string mostWanted(const TapHintRow& row, const std::vector<std::string>& wishes) {
+  if (row.ranking == WishRanking::groups) {
+    std::vector<std::pair<std::string, int>> groups;  // in order of first occurrence
+    for (const std::string& w : wishes) {
+      auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == w; });
+      if (it == groups.end()) groups.emplace_back(w, 1);
+      else ++it->second;
+    }
+    std::string chosen;
+    int best = 1;
+    for (const auto& [code, count] : groups)
+      if (count > best) {
+        chosen = code;
+        best = count;
+      }
+    if (chosen.empty() && !wishes.empty()) chosen = wishes.front();
+    return chosen;
+  }
+  auto count = [&](const std::string& code) { return int(std::count(wishes.begin(), wishes.end(), code)); };
+  std::string chosen;
+  int best = 0;
+  for (std::size_t i = 0; i < row.order.size(); ++i) {
+    int n = count(row.order[i]);
+    if (i == 0 ? n >= 1 : n > best) {
+      chosen = row.order[i];
+      best = n;
+    }
+  }
+  for (const WishTotal& t : row.totals) {
+    int n = 0;
+    for (const std::string& code : t.codes) n += count(code);
+    if (n > best) {
+      chosen = t.name;
+      best = n;
+    }
+  }
+  return chosen;
+}
+
+void NoMadeItemPointer::point(int shop, const std::string& code) {
+  if (said_) return;
+  said_ = true;
+  ov::Debug::logWarning(ov::cat("the idle hint for made items and totals is not built (shop ", shop, ", first asked for ",
+                                code, ")"));
+}
+
+// --- the idle tap hint -----------------------------------------------------------------------------
+
+LevelManagerCore* TapHints::manager() const {
+  auto* m = getComponent<LevelManagerCore>();
+  return ov::alive(m) ? m : nullptr;
+}
+
+const TapHintRow& TapHints::row() const {
+  LevelManagerCore* m = manager();
+  return tapHintRow(m ? m->shopNumber() : kVegShop);
+}
+
+int TapHints::mainLevel() const {
+  LevelManagerCore* m = manager();
+  return m ? m->figures().mainLevel : 0;
+}
+
+bool TapHints::shopShown() const {
+  LevelManagerCore* m = manager();
+  return m && ov::shown(m->secondCamera.get());
+}
+
+void TapHints::showCustomersMostDemandingItem(int) {
+  LevelManagerCore* m = manager();
+  if (!m) return;
+  if (shopShown() && m->idleTimeInSeconds == idleThreshold(mainLevel())) {
+    ov::Debug::log(" IDLE:- IN SHOP");
+    if (m->customersMostDemandingItemHelpCoroutine.running()) stopRoutine(m->customersMostDemandingItemHelpCoroutine);
+    m->customersMostDemandingItemHelpCoroutine = startRoutine(mostDemandedItem());
+  }
+  if (row().farmSeedingHand && ov::shown(m->mainCamera.get()) && m->idleTimeInSeconds == 2) {
+    ov::Debug::log(" IDLE:- IN FARM");
+    if (farmTutorialsDone()) startRoutine(seedingHand());
+  }
+}
+
+std::vector<std::string> TapHints::wishes() const {
+  std::vector<std::string> out;
+  LevelManagerCore* m = manager();
+  if (!m) return out;
+  for (const ov::Ref<ov::GameObject>& ref : m->activeCustomers) {
+    ServableCustomer* c = ServableCustomer::on(ref.get());
+    if (c && c->isOnSeat) c->outstandingWishes(out);
+  }
+  return out;
+}
+
+ov::Routine TapHints::mostDemandedItem() {
+  co_await ov::endOfFrame();
+  LevelManagerCore* m = manager();
+  if (!m || m->activeCustomers.empty()) co_return;
+  std::vector<std::string> wanted = wishes();
+  // With nothing wanted, a ranking by groups leaves the hints as they are; a fixed order clears them.
+  if (wanted.empty() && row().ranking == WishRanking::groups) co_return;
+  std::string code = mostWanted(row(), wanted);
+  ov::Debug::log(ov::cat("most demanded item: ", code));
+  ShowTapHelp(code);
+}
+
+void TapHints::ShowTapHelp(const std::string& code) {
+  resetIdleTapHint();
+  if (code.empty()) return;
+  if (hub && hub->basket(code)) {
+    pointAtRawItem(code);
+    return;
+  }
+  madeItems_.point(row().shop, code);
+}
+
+bool TapHints::pointAtRawItem(const std::string& code) {
+  BasketHub* h = hub.get();
+  if (!h) return false;
+  for (std::size_t i = 0; i < h->plates.size() && i < plateHints.size(); ++i) {
+    ServableItem* s = servableOn(h->plates[i].get());
+    if (!s || s->itemCode() != code || s->isItemInProcessing()) continue;
+    // A place whose picture is still the empty one holds nothing to serve yet.
+    if (ov::Image* img = s->plate.get(); img && img->sprite == s->emptySprite()) continue;
+    if (ov::GameObject* hint = plateHints[i].get()) {
+      hint->setActive(true);
+      return true;
+    }
+  }
+  const Basket* b = h->basket(code);
+  if (!b || b->count < 1) return false;
+  for (auto& [basket, hint] : basketHints)
+    if (basket == code && hint) {
+      hint->setActive(true);
+      return true;
+    }
+  return false;
+}
+
+void TapHints::resetIdleTapHint() {
+  LevelManagerCore* m = manager();
+  if (m) {
+    m->idleTimeInSeconds = 0;
+    if (m->customersMostDemandingItemHelpCoroutine.running()) stopRoutine(m->customersMostDemandingItemHelpCoroutine);
+  }
+  for (auto& h : hints) ov::setShown(h, false);
+}
+
+ov::Routine TapHints::seedingHand() {
+  co_await ov::endOfFrame();
+  if (VegFarmManager* f = vegParts(this).farm.get()) f->ShowLeastCountHavingItem();
+}
+
+// --- the screen-switch help ------------------------------------------------------------------------
+
+void TapHints::checkForScreenSwitchHelp(int) { startRoutine(screenSwitchCheck()); }
+
+ov::Routine TapHints::screenSwitchCheck() {
+  ov::Debug::log("CheckForScreenSwitchHelp IN");
+  co_await ov::endOfFrame();
+  LevelManagerCore* m = manager();
+  if (!m) co_return;
+  LevelManagerCore::FarmNews news = m->farmNews();
+  if (shopShown()) {
+    if (news.ready) ScreenSwitchHelp(false, kCropsReady);
+    else if (IsAnyBasketItemsEmpty()) ScreenSwitchHelp(false, kGoToFarm);
+    if (IsAllBasketItemsEmpty()) use(m->seams().host).playToast(kGoToFarm);
+  } else if (ov::shown(m->mainCamera.get()) && news.seededOrCollected && !IsAllBasketItemsEmpty()) {
+    ScreenSwitchHelp(true, kGoToShop);
+  }
+}
+
+void TapHints::ScreenSwitchHelp(bool isFarm, const std::string& msg) {
+  LevelManagerCore* m = manager();
+  ViewSwitch* v = m ? m->getComponent<ViewSwitch>() : nullptr;
+  if (!v) return;
+  ov::GameObject* indicator = isFarm ? v->FarmToShopHelpIndicaror.get() : v->JumpToFarmHelpIndicator.get();
+  if (!indicator) return;
+  if (ov::GameObject* t = indicator->find("Text"))
+    if (auto* text = t->getComponent<ov::Text>()) text->setTerm(msg);
+  indicator->setActive(true);
+}
+
+void TapHints::resetScreenSwitchHelps() {
+  LevelManagerCore* m = manager();
+  if (!m) return;
+  m->clearFarmNews();
+  if (ViewSwitch* v = m->getComponent<ViewSwitch>()) {
+    ov::setShown(v->JumpToFarmHelpIndicator, false);
+    ov::setShown(v->FarmToShopHelpIndicaror, false);
+  }
+}
+
+void TapHints::showJumpToFarmHelp() {
+  LevelManagerCore* m = manager();
+  ViewSwitch* v = m ? m->getComponent<ViewSwitch>() : nullptr;
+  if (v && !ov::shown(v->JumpToFarmHelpIndicator.get())) ScreenSwitchHelp(false, kGoToFarm);
+}
+
+std::vector<const HintBasket*> TapHints::basketsInPlay() const {
+  std::vector<const HintBasket*> out;
+  const BasketHub* h = hub.get();
+  if (!h) return out;
+  int main = mainLevel();
+  for (const HintBasket& b : row().baskets) {
+    const Basket* basket = h->basket(b.code);
+    if (!basket) continue;
+    if (b.fromMainLevel == 0 ? ov::shown(basket->tray.get()) : main >= b.fromMainLevel) out.push_back(&b);
+  }
+  return out;
+}
+
+bool TapHints::IsAnyBasketItemsEmpty() const {
+  for (const HintBasket* b : basketsInPlay())
+    if (hub->basket(b->code)->count <= 0) return true;
+  return false;
+}
+
+bool TapHints::IsAllBasketItemsEmpty() const {
+  if (!hub) return row().allEmptyWithoutHub;
+  std::vector<const HintBasket*> inPlay = basketsInPlay();
+  if (inPlay.empty()) return false;
+  for (const HintBasket* b : inPlay)
+    if (hub->basket(b->code)->count > 0) return false;
+  return true;
+}
+
+}  // namespace orchava

@@ -1,0 +1,124 @@
+#pragma once
+// The level's pointers to what to do next, one implementation for the five shops:
+// - the idle tap hint: after a few idle seconds in the shop view, the item the seated customers
+//   want most is worked out and a bouncing hand shows on the place of the next useful tap for it
+//   (the table plate that holds it, else its basket); every station tap hides it;
+// - the Veg farm's seeding hand at the same idle count;
+// - the screen-switch help: the go-to-farm indicator when a basket runs empty or a crop is ready,
+//   the "Go to Farm" toast when every basket is empty, the go-to-shop indicator once the farm has
+//   given something while the baskets hold stock.
+// What differs per shop is its row (TapHintRow): the ranking, the baskets with their hints and
+// the main level each comes into play, and the Veg farm's extras.
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/level/Seams.h"
+
+namespace orchava {
+
+class BasketHub;
+class LevelManagerCore;
+
+// How the most-wanted item is chosen from the wishes.
+enum class WishRanking {
+  // The most frequent code wanted at least twice, ties to the one wanted first; else the first wish.
+  groups,
+  // The codes of a fixed order, then its totals: the first at a count of at least 1, a later one
+  // only when strictly higher; nothing counted chooses nothing.
+  fixedOrder,
+};
+
+struct WishTotal {
+  std::string name;
+  std::vector<std::string> codes;
+};
+
+// A basket the hints know: its hint's name and the main level it comes into play (0: while its
+// tray is shown, as the Veg schedule opens them).
+struct HintBasket {
+  std::string code;
+  std::string hint;
+  int fromMainLevel = 0;
+};
+
+struct TapHintRow {
+  int shop;
+  WishRanking ranking;
+  std::vector<std::string> order;  // fixedOrder: the codes counted, in order
+  std::vector<WishTotal> totals;   // fixedOrder: the totals after them
+  std::vector<HintBasket> baskets;
+  // Veg: the farm view's seeding hand at 2 idle seconds.
+  bool farmSeedingHand = false;
+  // Whether a scene without a basket hub counts as every basket empty.
+  bool allEmptyWithoutHub = true;
+};
+
+// The row of a shop (1 to 5); any other number gives the Veg row.
+const TapHintRow& tapHintRow(int shop);
+
+// The idle seconds a hint waits for at a main level.
+int idleThreshold(int mainLevel);
+// The code (or total) the hints point at; empty when nothing is chosen.
+std::string mostWanted(const TapHintRow& row, const std::vector<std::string>& wishes);
+
+// Made items and the totals are pointed at through the shop's stations, which is not built yet:
+// says so once and shows nothing.
+class NoMadeItemPointer {
+ public:
+  void point(int shop, const std::string& code);
+
+ private:
+  bool said_ = false;
+};
+
+// On the level manager's object, bound by the floor builder as the scene's IdleHints and
+// StationHints.
+class TapHints : public ov::Component, public IdleHints, public StationHints {
+ public:
+  ov::Ref<BasketHub> hub;
+  // Every hint object, hidden by a reset; the baskets' and plates' own hints among them.
+  std::vector<ov::Ref<ov::GameObject>> hints;
+  std::vector<std::pair<std::string, ov::Ref<ov::GameObject>>> basketHints;  // by code
+  std::vector<ov::Ref<ov::GameObject>> plateHints;                            // by plate index
+
+  // IdleHints
+  void checkForScreenSwitchHelp(int remainingSeconds) override;
+  void showCustomersMostDemandingItem(int idleSeconds) override;
+  void resetScreenSwitchHelps() override;
+  // StationHints
+  void resetIdleTapHint() override;
+  void showJumpToFarmHelp() override;
+  void setJuiceMachineBusy(bool) override {}
+
+  // The outstanding wishes of the seated customers, in seat-list order.
+  std::vector<std::string> wishes() const;
+  // Hides every hint, then shows the one for this code.
+  void ShowTapHelp(const std::string& code);
+  // Shows one view's indicator with its message (the farm's when isFarm).
+  void ScreenSwitchHelp(bool isFarm, const std::string& msg);
+  bool IsAnyBasketItemsEmpty() const;
+  bool IsAllBasketItemsEmpty() const;
+
+  static constexpr const char* kCropsReady = "Crops Ready! collect it.";
+  static constexpr const char* kGoToFarm = "Go to Farm";
+  static constexpr const char* kGoToShop = "Go to Shop & Serve";
+
+ private:
+  LevelManagerCore* manager() const;
+  const TapHintRow& row() const;
+  int mainLevel() const;
+  bool shopShown() const;
+  // The baskets in play at the main level.
+  std::vector<const HintBasket*> basketsInPlay() const;
+  // The table plate holding the item, then its basket with stock; false when neither.
+  bool pointAtRawItem(const std::string& code);
+  ov::Routine mostDemandedItem();
+  ov::Routine seedingHand();
+  ov::Routine screenSwitchCheck();
+
+  NoMadeItemPointer madeItems_;
+};
+
+}  // namespace orchava
