@@ -134,14 +134,16 @@ void PrefStore::beginBatch() {
   }
 }
 
-void PrefStore::commitBatch() {
-  if (batchDepth_ == 0 || --batchDepth_ > 0 || !db_) return;
-  if (sqlite3_get_autocommit(db_->raw())) return;
+bool PrefStore::commitBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || !db_) return true;
+  if (sqlite3_get_autocommit(db_->raw())) return true;
   try {
     db_->exec("COMMIT");
+    return true;
   } catch (const std::exception& e) {
     Debug::logError(cat("preferences not saved: ", e.what()));
     rollbackBatch();
+    return false;
   }
 }
 

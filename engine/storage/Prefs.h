@@ -32,9 +32,10 @@ class PrefStore {
   // running in memory for a passing reason tries its file again here.
   void save();
   // One transaction for the writes until commitBatch (nested calls join the open one); a batch
-  // rolled back also puts the values back as the file holds them.
+  // rolled back also puts the values back as the file holds them. commitBatch answers false when
+  // the commit failed and the batch was rolled back.
   void beginBatch();
-  void commitBatch();
+  bool commitBatch();
   void rollbackBatch();
   // Copies the file to its backup (engine/storage/Backup.h).
   void backup();

@@ -31,8 +31,7 @@ void grantVideoGems() {
     screen->displayTotaCoinsAndGems();
     return;
   }
-  if (std::optional<int> total = Wallet::totalAfter(Currency::Gems, Move::Earn, gems))
-    Wallet::setTotal(Currency::Gems, *total);
+  Wallet(nullptr).apply(Currency::Gems, Move::Earn, gems);
   services::sharedPanels().UpdateCoinsDiamonds();
 }
 

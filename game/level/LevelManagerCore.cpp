@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/meta/BoosterStock.h"
+#include "game/persistence/Wallet.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
@@ -476,7 +477,7 @@ bool LevelManagerCore::CheckCropBooster() {
 // --- small members -----------------------------------------------------------------------------
 
 void LevelManagerCore::buyCoins(int no_Of_Coins) {
-  ov::Prefs::setInt("TotalCoins", ov::Prefs::getInt("TotalCoins") + no_Of_Coins);
+  Wallet(nullptr).apply(Currency::Coins, Move::Earn, no_Of_Coins);
   use(seams().host).updateCoinsDiamonds();
 }
 

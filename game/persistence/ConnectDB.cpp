@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/persistence/LevelEndUnit.h"
+#include "game/persistence/Wallet.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/persistence/SqlText.h"
 
@@ -57,6 +58,7 @@ bool ConnectDBBase::openDatabase() {
   try {
     std::shared_ptr<ov::sql::Database> db = openShopFile(dbName);
     LevelEndUnit::completePending(*db, dbName);
+    Wallet::completePendingPurchase(*db, dbName);
     takeSlot(db, "URI=file:" + db->path);
     opened_ = db;
     return true;

@@ -48,7 +48,8 @@ class ConnectDBBase : public ov::Component {
   // The first set flag in the class's test order gives dbName.
   void setDBName();
   // Opens dbName into the class's slot, closing the connection it replaces, and completes a
-  // level-end credit the file holds that the wallet has not taken (LevelEndUnit.h). On failure
+  // level-end credit or purchase the file holds that the wallet has not taken (LevelEndUnit.h,
+  // Wallet.h). On failure
   // the error is logged and the slot keeps what it held; returns whether this file is now open.
   bool openDatabase();
 

@@ -1,15 +1,74 @@
 #include "game/persistence/Wallet.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Sqlite.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/ShopFileHost.h"
+#include "game/persistence/ShopFiles.h"
 #include "game/persistence/SqlText.h"
 
 namespace orchava {
+
+namespace {
+
+// The pending debit of a purchase and the preferences it sets, one row each.
+constexpr const char* kDebitTable = "PurchaseDebit";
+constexpr const char* kDebitPrefsTable = "PurchaseDebitPrefs";
+
+struct Debit {
+  std::int64_t serial = 0;
+  int coins = 0, gems = 0;
+};
+
+bool hasTable(ov::sql::Database& db, const char* name) {
+  auto st = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  st.bind(1, name);
+  return st.step();
+}
+
+Debit readDebit(ov::sql::Database& db) {
+  Debit d;
+  auto st = db.prepare(std::string("SELECT Serial, Coins, Gems FROM ") + kDebitTable + " WHERE Id = 1");
+  if (st.step()) d = {st.getInt64(0), st.getInt(1), st.getInt(2)};
+  return d;
+}
+
+std::int64_t appliedPurchase(const std::string& dbName) {
+  return std::int64_t(ov::Prefs::getInt(Wallet::purchaseAppliedKey(dbName)));
+}
+
+// Stores the debit and its preferences in the shop file's open transaction; answers its serial.
+std::int64_t storeDebit(ov::sql::Database& db, const std::string& dbName, Price price,
+                        const std::vector<std::pair<std::string, int>>& prefs) {
+  db.exec(std::string("CREATE TABLE IF NOT EXISTS ") + kDebitTable +
+          " (Id INTEGER PRIMARY KEY CHECK (Id = 1), Serial INTEGER NOT NULL, Coins INTEGER NOT NULL,"
+          " Gems INTEGER NOT NULL)");
+  db.exec(std::string("CREATE TABLE IF NOT EXISTS ") + kDebitPrefsTable +
+          " (Key TEXT PRIMARY KEY, Value INTEGER NOT NULL)");
+  std::int64_t serial = std::max(readDebit(db).serial, appliedPurchase(dbName)) + 1;
+  auto st = db.prepare(std::string("INSERT OR REPLACE INTO ") + kDebitTable + " (Id, Serial, Coins, Gems) VALUES (1, ?, ?, ?)");
+  st.bind(1, serial).bind(2, price.coins).bind(3, price.gems);
+  st.step();
+  db.exec(std::string("DELETE FROM ") + kDebitPrefsTable);
+  for (const auto& [key, value] : prefs) {
+    auto row = db.prepare(std::string("INSERT OR REPLACE INTO ") + kDebitPrefsTable + " (Key, Value) VALUES (?, ?)");
+    row.bind(1, key).bind(2, value);
+    row.step();
+  }
+  return serial;
+}
+
+int spentDownToZero(Currency c, int n) { return int(std::max<std::int64_t>(0, std::int64_t(Wallet::total(c)) - n)); }
+
+}  // namespace
 
 const char* Wallet::masterKey(Currency c) { return c == Currency::Coins ? kTotalCoins : kTotalGems; }
 
@@ -40,6 +99,99 @@ std::optional<int> Wallet::apply(Currency c, Move m, int n) {
   setTotal(c, *next);
   writeCopy(c, *next);
   return next;
+}
+
+Bought Wallet::purchase(Price price, ConnectDBBase* shopFile, const std::function<bool(PurchaseWrites&)>& writes) {
+  std::optional<int> coins = totalAfter(Currency::Coins, Move::Spend, price.coins);
+  std::optional<int> gems = totalAfter(Currency::Gems, Move::Spend, price.gems);
+  if (!coins || !gems) return Bought::CannotPay;
+
+  std::shared_ptr<ov::sql::Database> shop = shopFile ? shopFile->sharedConnection() : nullptr;
+  if (shopFile && (!shop || !shop->isOpen())) {
+    ov::Debug::logError(ov::cat("A purchase in ", shopFile->dbName, " found its file closed; nothing is bought"));
+    return Bought::WriteFailed;
+  }
+  // The copy goes into the unit when it lives in the purchase's own file.
+  const bool copyInUnit = db_ && shop && db_->connection() == shop.get();
+  PurchaseWrites w(shop.get());
+  std::int64_t serial = 0;
+  bool ok = false;
+  if (shop) {
+    try {
+      shop->exec("BEGIN IMMEDIATE");
+    } catch (const std::exception& e) {
+      ov::Debug::logError("A purchase cannot begin its write to " + shop->path + ": " + e.what());
+      return Bought::WriteFailed;
+    }
+  }
+  try {
+    ok = writes(w);
+    if (ok && copyInUnit) ok = writeCopy(Currency::Coins, *coins) == 1 && writeCopy(Currency::Gems, *gems) == 1;
+    if (ok && shop) {
+      serial = storeDebit(*shop, shopFile->dbName, price, w.prefs_);
+      shop->exec("COMMIT");
+    }
+  } catch (const std::exception& e) {
+    ov::Debug::logError(std::string("A purchase could not be stored: ") + e.what());
+    ok = false;
+  }
+  if (!ok) {
+    if (shop && shop->isOpen() && !sqlite3_get_autocommit(shop->raw()))
+      sqlite3_exec(shop->raw(), "ROLLBACK", nullptr, nullptr, nullptr);
+    ov::Debug::logWarning("A purchase's writes failed; nothing of it is kept and nothing is charged");
+    return Bought::WriteFailed;
+  }
+
+  ov::PrefStore& prefs = ov::engine().prefs();
+  prefs.beginBatch();
+  setTotal(Currency::Coins, *coins);
+  setTotal(Currency::Gems, *gems);
+  for (const auto& [key, value] : w.prefs_) ov::Prefs::setInt(key, value);
+  if (shop) ov::Prefs::setInt(purchaseAppliedKey(shopFile->dbName), int(serial));
+  if (!prefs.commitBatch()) {
+    if (!shop) return Bought::WriteFailed;
+    // The shop file holds the purchase: its debit is taken now, or at the next open.
+    completePendingPurchase(*shop, shopFile->dbName);
+    return Bought::Yes;
+  }
+  if (shop) {
+    backupShopFile(*shop);
+    prefs.backup();
+  }
+  if (db_ && !copyInUnit) {
+    writeCopy(Currency::Coins, *coins);
+    writeCopy(Currency::Gems, *gems);
+  }
+  return Bought::Yes;
+}
+
+std::string Wallet::purchaseAppliedKey(const std::string& dbName) { return dbName + "PurchaseApplied"; }
+
+void Wallet::completePendingPurchase(ov::sql::Database& shopFile, const std::string& dbName) {
+  try {
+    if (!hasTable(shopFile, kDebitTable)) return;
+    Debit d = readDebit(shopFile);
+    if (d.serial <= appliedPurchase(dbName)) return;
+    std::vector<std::pair<std::string, int>> keys;
+    if (hasTable(shopFile, kDebitPrefsTable)) {
+      auto st = shopFile.prepare(std::string("SELECT Key, Value FROM ") + kDebitPrefsTable);
+      while (st.step()) keys.emplace_back(st.getText(0), st.getInt(1));
+    }
+    ov::PrefStore& prefs = ov::engine().prefs();
+    prefs.beginBatch();
+    // Without master totals the wallet is taken from the shop file's copy, which has the debit.
+    if (ov::Prefs::hasKey(kTotalCoins)) {
+      setTotal(Currency::Coins, spentDownToZero(Currency::Coins, d.coins));
+      setTotal(Currency::Gems, spentDownToZero(Currency::Gems, d.gems));
+    }
+    for (const auto& [key, value] : keys) ov::Prefs::setInt(key, value);
+    ov::Prefs::setInt(purchaseAppliedKey(dbName), int(d.serial));
+    if (prefs.commitBatch())
+      ov::Debug::logWarning(ov::cat("The last purchase in ", dbName, " was stopped before its wallet was saved; its ",
+                                    d.coins, " coins and ", d.gems, " gems are spent now"));
+  } catch (const std::exception& e) {
+    ov::Debug::logError("The pending purchase of " + shopFile.path + " could not be read: " + e.what());
+  }
 }
 
 int Wallet::firstRunAmount(Currency c) {

@@ -6,8 +6,17 @@
 //
 // No total goes below zero through these operations: a change that the master cannot pay is
 // refused and writes nothing, and its caller reports that to the player (the not-enough popups).
+// Only game/persistence writes the master keys (the CTest check WalletKeys); everything else
+// earns, spends and buys through a Wallet.
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+namespace ov::sql {
+class Database;
+}
 
 namespace orchava {
 
@@ -15,6 +24,33 @@ class ConnectDBBase;
 
 enum class Currency { Coins, Gems };
 enum class Move { Earn, Spend };
+
+// What a purchase costs; both parts are paid together or neither is.
+struct Price {
+  int coins = 0;
+  int gems = 0;
+};
+
+enum class Bought {
+  Yes,
+  CannotPay,    // the totals cannot pay the price (or it is negative): nothing was written
+  WriteFailed,  // a write failed or the caller's writes said no: nothing was kept
+};
+
+// What a purchase's writes may change besides the shop file's rows. Preferences set here are
+// kept with the totals in one unit; a preference set straight on the store would not be.
+class PurchaseWrites {
+ public:
+  void setInt(const std::string& key, int value) { prefs_.emplace_back(key, value); }
+  // The shop file the purchase was given, in its open transaction (null: preferences only).
+  ov::sql::Database* shopFile() const { return shop_; }
+
+ private:
+  friend class Wallet;
+  explicit PurchaseWrites(ov::sql::Database* shop) : shop_(shop) {}
+  ov::sql::Database* shop_;
+  std::vector<std::pair<std::string, int>> prefs_;
+};
 
 class Wallet {
  public:
@@ -43,6 +79,34 @@ class Wallet {
   // Makes the move on the master and writes the new total into the copy; answers the new total,
   // or nothing (and writes nothing) when the move is refused.
   std::optional<int> apply(Currency c, Move m, int n);
+
+  // A purchase: tests that the master totals pay `price`, then spends it in one unit with the
+  // caller's own writes, so the player is charged once and only for what is stored.
+  //
+  // shopFile: the file whose rows `writes` changes through its usual update calls (the
+  // connection's own statements), or null for a purchase of preferences only. `writes` runs
+  // inside the shop file's transaction and answers false when a write of its own failed (an
+  // update that returned 0, a row that is not there); it sets preferences through its
+  // PurchaseWrites. A throw from it counts as false.
+  //
+  // Answers Yes when all of it is stored: the totals are lower by the price, the copy follows
+  // where this wallet has one in that same file, and the caller's rows and preferences are set.
+  // CannotPay and WriteFailed keep nothing, not even a partial write. A free price (0, 0) is a
+  // purchase too.
+  //
+  // Crash-safety, as the level end's unit (LevelEndUnit.h): with a shop file, the file commits
+  // first and decides, holding a pending debit under a serial with the preferences to set; the
+  // preference store commits the spend, those preferences and the serial it applied. A stop
+  // between the two leaves a debit the next open of the file completes
+  // (completePendingPurchase). A stop before the first commit keeps nothing. Not to be called
+  // inside another unit on the same file (its transaction is already open: WriteFailed).
+  Bought purchase(Price price, ConnectDBBase* shopFile, const std::function<bool(PurchaseWrites&)>& writes);
+
+  // The preference key holding the serial of the last purchase of dbName applied to the totals.
+  static std::string purchaseAppliedKey(const std::string& dbName);
+  // Completes a purchase the shop file holds and the totals have not taken: the price is spent
+  // (down to zero at most: the item is already the player's) and its preferences are set.
+  static void completePendingPurchase(ov::sql::Database& shopFile, const std::string& dbName);
 
   // The first-run amounts: the tuning values FirstTimeFreeCoins and FirstTimeFreeGems of the
   // game controller's DataHolder, or the asset's built-in values when no controller exists.

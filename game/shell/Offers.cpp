@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
@@ -89,8 +90,8 @@ void Offers::ShowCoinsAndDaimondsPanel() {
 void Offers::HideCoinsAndDaimondsPanel() { setShown(CoinsAndDaimondsPanel.get(), false); }
 
 void Offers::UpdateCoinsDiamonds() {
-  const std::string gems = std::to_string(ov::Prefs::getInt("TotalGems"));
-  setText(totalCoinsText.get(), std::to_string(ov::Prefs::getInt("TotalCoins")));
+  const std::string gems = std::to_string(Wallet::total(Currency::Gems));
+  setText(totalCoinsText.get(), std::to_string(Wallet::total(Currency::Coins)));
   setText(totalGemsText.get(), gems);
   int scene = returnActiveScene();
   if (!isShopScene(scene)) return;

@@ -152,7 +152,7 @@ void LevelEndScreen::HideTimeBar() {
 }
 
 void LevelEndScreen::displayTotaCoinsAndGems() {
-  setText(farmTotalGems, std::to_string(ov::Prefs::getInt("TotalGems")));
+  setText(farmTotalGems, std::to_string(Wallet::total(Currency::Gems)));
   services::sharedPanels().UpdateCoinsDiamonds();
 }
 

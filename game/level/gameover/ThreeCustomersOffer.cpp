@@ -69,13 +69,16 @@ void ThreeCustomersOffer::Add3Customers() {
 }
 
 void ThreeCustomersOffer::purchaseCustomers() {
-  if (Wallet::total(Currency::Gems) < kPackGems) {
+  // The gems and the charges they buy are kept together or not at all.
+  Bought bought = Wallet(nullptr).purchase({.gems = kPackGems}, nullptr, [](PurchaseWrites& w) {
+    w.setInt(kCharges, ov::Prefs::getInt(kCharges) + kPackCharges);
+    return true;
+  });
+  if (bought == Bought::CannotPay) {
     services::sharedPanels().ShowInsufficientGemsErrorPanel();
     return;
   }
-  if (std::optional<int> total = Wallet::totalAfter(Currency::Gems, Move::Spend, kPackGems))
-    Wallet::setTotal(Currency::Gems, *total);
-  ov::Prefs::setInt(kCharges, ov::Prefs::getInt(kCharges) + kPackCharges);
+  if (bought != Bought::Yes) return;
   ov::Prefs::save();
   showCharges();
   levelend::closePanel(purchaseCustomersPanel.get());
