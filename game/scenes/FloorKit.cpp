@@ -277,18 +277,19 @@ Animator* dustbinLabelRise(GameObject* bin, const std::string& floor) {
 
 namespace {
 
-// A hidden hand just under a place, left of its count badge, pointing up at it and bobbing.
-GameObject* hand(GameObject* place, const std::string& name) {
+}  // namespace
+
+GameObject* tapHint(TapHints& hints, GameObject* place, const std::string& name) {
+  if (!place) return nullptr;
   RectTransform* rt = rectOf(place);
   float below = rt ? rt->size().y / 2 : 50;
   Image* img = picture(name, place, {72, 72}, {-below / 3, -below - 20}, Sprites::emoji("\xF0\x9F\x91\x86"));
   GameObject* go = img->gameObject();
   if (RectTransform* r = rectOf(go)) Tween::moveAnchoredY(r, -below - 4, 0.45f).ease(Ease::InOutSine).loops(-1, LoopType::Yoyo);
   go->setActive(false);
+  hints.addHint(place, go);
   return go;
 }
-
-}  // namespace
 
 TapHints* tapHints(LevelManagerCore* manager, BasketHub* hub) {
   if (!manager) return nullptr;
@@ -296,17 +297,9 @@ TapHints* tapHints(LevelManagerCore* manager, BasketHub* hub) {
   hints->hub = hub;
   if (hub) {
     for (const HintBasket& b : tapHintRow(manager->shopNumber()).baskets)
-      if (const Basket* basket = hub->basket(b.code); basket && basket->tray) {
-        GameObject* h = hand(basket->tray.get(), b.hint);
-        hints->basketHints.emplace_back(b.code, h);
-        hints->hints.push_back(h);
-      }
-    for (std::size_t i = 0; i < hub->plates.size(); ++i) {
-      GameObject* plate = hub->plates[i].get();
-      GameObject* h = plate ? hand(plate, "Plate" + std::to_string(i + 1) + "IdleTapHint") : nullptr;
-      hints->plateHints.push_back(h);
-      if (h) hints->hints.push_back(h);
-    }
+      if (const Basket* basket = hub->basket(b.code)) tapHint(*hints, basket->tray.get(), b.hint);
+    for (std::size_t i = 0; i < hub->plates.size(); ++i)
+      tapHint(*hints, hub->plates[i].get(), "Plate" + std::to_string(i + 1) + "IdleTapHint");
   }
   if (ShopContext* ctx = ShopContext::of(manager)) {
     ctx->seams.hints = hints;

@@ -177,6 +177,8 @@ ov::GameObject* storageErrorPopup(ov::GameObject* farmCanvas, const std::string&
 // and each table plate of the hub, and the one hint part of the level (TapHints) on the manager's
 // object, bound as the scene's idle and station hints. Null without a manager.
 TapHints* tapHints(LevelManagerCore* manager, BasketHub* hub);
+// One more station's hint, named, under the station and known to the hints.
+ov::GameObject* tapHint(TapHints& hints, ov::GameObject* station, const std::string& name);
 
 // Joins a floor to its level manager before the scene's start calls read either: the shop
 // camera for the canvas and the pool of fly images. Each shop's join gives the manager its

@@ -20,6 +20,8 @@
 #include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/FloorKit.h"
+#include "game/stations/TapHints.h"
+#include "game/stations/veg/VegMachineHints.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/VegRoles.h"
@@ -499,6 +501,32 @@ void bindStationRoles(GameObject* shopFloor) {
   s.stations = ctx->own<VegStationHost>(dynamic_cast<Gamemanager*>(ctx->manager.get()));
 }
 
+// The machines' idle tap hints: each machine's and each output slot's.
+void buildMachineHints(Floor& f, TapHints* hints) {
+  MachineController* mc = f.machines;
+  if (!hints || !mc) return;
+  struct Line {
+    GameObject* machine;
+    const char* machineHint;
+    const std::vector<Ref<GameObject>>* slots;
+    const char* slotHint;  // followed by the slot's number
+  };
+  const Line lines[] = {
+      {mc->jMachine.get(), "JuiceMixerIdleTapHint", &mc->totalJuiceGlasses, "JuiceGlass"},
+      {mc->fMachine.get(), "FriesMachineIdleTapHint", &mc->totalFries, "FrenchFry"},
+      {mc->cMachine.get(), "PopCornMachineIdleTapHint", &mc->totalPopCorns, "PopCorn"},
+      {nullptr, nullptr, &mc->totalCornBowls, "CornBowl"},
+  };
+  for (const Line& l : lines) {
+    if (l.machine) fk::tapHint(*hints, l.machine, l.machineHint);
+    for (std::size_t i = 0; i < l.slots->size(); ++i)
+      fk::tapHint(*hints, (*l.slots)[i].get(), l.slotHint + std::to_string(i + 1) + "IdleTapHint");
+  }
+  for (std::size_t i = 0; i < mc->cpMachines.size(); ++i)
+    fk::tapHint(*hints, mc->cpMachines[i].get(), "CornPeelerMachine" + std::to_string(i + 1) + "IdleTapHint");
+  hints->madeItems = std::make_shared<VegMachineHints>(mc);
+}
+
 // The floor's parts in the scene's Veg parts, as soon as they exist: the stations reach each
 // other through them while the rest of the floor is built.
 void bindFloorParts(Floor& f) {
@@ -533,7 +561,7 @@ void buildVegFloor(GameObject* shopFloor, DatabaseManagement* database) {
 
   auto* join = GameObject::create("VegFloorJoin", shopFloor)->addComponent<VegFloorJoin>();
   join->take(f.canvas, f.dustbin->gameObject(), f.flyImages);
-  if (ShopContext* ctx = ShopContext::of(shopFloor)) fk::tapHints(ctx->manager.get(), f.hub);
+  if (ShopContext* ctx = ShopContext::of(shopFloor)) buildMachineHints(f, fk::tapHints(ctx->manager.get(), f.hub));
 }
 
 }  // namespace orchava::scenes

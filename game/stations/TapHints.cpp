@@ -126,11 +126,31 @@ std::string mostWanted(const TapHintRow& row, const std::vector<std::string>& wi
   return chosen;
 }
 
-void NoMadeItemPointer::point(int shop, const std::string& code) {
+void NoMadeItemPointer::point(TapHints& hints, const std::string& code) {
   if (said_) return;
   said_ = true;
-  ov::Debug::logWarning(ov::cat("the idle hint for made items and totals is not built (shop ", shop, ", first asked for ",
-                                code, ")"));
+  LevelManagerCore* m = hints.getComponent<LevelManagerCore>();
+  ov::Debug::logWarning(ov::cat("the idle hint for made items and totals is not built in this shop (shop ",
+                                m ? m->shopNumber() : 0, ", first asked for ", code, ")"));
+}
+
+void TapHints::addHint(ov::GameObject* station, ov::GameObject* hint) {
+  if (!station || !hint) return;
+  stationHints_.emplace_back(station, hint);
+  hints.push_back(hint);
+}
+
+ov::GameObject* TapHints::hintOf(const ov::GameObject* station) const {
+  for (const auto& [s, h] : stationHints_)
+    if (s.get() == station) return h.get();
+  return nullptr;
+}
+
+bool TapHints::showHintOf(const ov::GameObject* station) {
+  ov::GameObject* h = station ? hintOf(station) : nullptr;
+  if (!h) return false;
+  h->setActive(true);
+  return true;
 }
 
 // --- the idle tap hint -----------------------------------------------------------------------------
@@ -199,30 +219,21 @@ void TapHints::ShowTapHelp(const std::string& code) {
     pointAtRawItem(code);
     return;
   }
-  madeItems_.point(row().shop, code);
+  if (madeItems) madeItems->point(*this, code);
 }
 
 bool TapHints::pointAtRawItem(const std::string& code) {
   BasketHub* h = hub.get();
   if (!h) return false;
-  for (std::size_t i = 0; i < h->plates.size() && i < plateHints.size(); ++i) {
-    ServableItem* s = servableOn(h->plates[i].get());
+  for (const ov::Ref<ov::GameObject>& plate : h->plates) {
+    ServableItem* s = servableOn(plate.get());
     if (!s || s->itemCode() != code || s->isItemInProcessing()) continue;
     // A place whose picture is still the empty one holds nothing to serve yet.
     if (ov::Image* img = s->plate.get(); img && img->sprite == s->emptySprite()) continue;
-    if (ov::GameObject* hint = plateHints[i].get()) {
-      hint->setActive(true);
-      return true;
-    }
+    if (showHintOf(plate.get())) return true;
   }
   const Basket* b = h->basket(code);
-  if (!b || b->count < 1) return false;
-  for (auto& [basket, hint] : basketHints)
-    if (basket == code && hint) {
-      hint->setActive(true);
-      return true;
-    }
-  return false;
+  return b && b->count >= 1 && showHintOf(b->tray.get());
 }
 
 void TapHints::resetIdleTapHint() {

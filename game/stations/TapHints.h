@@ -9,6 +9,7 @@
 //   given something while the baskets hold stock.
 // What differs per shop is its row (TapHintRow): the ranking, the baskets with their hints and
 // the main level each comes into play, and the Veg farm's extras.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,19 @@ int idleThreshold(int mainLevel);
 // The code (or total) the hints point at; empty when nothing is chosen.
 std::string mostWanted(const TapHintRow& row, const std::vector<std::string>& wishes);
 
-// Made items and the totals are pointed at through the shop's stations, which is not built yet:
-// says so once and shows nothing.
-class NoMadeItemPointer {
+class TapHints;
+
+// Points at the place for an item a station makes, or for a total (per shop).
+class MadeItemPointer {
  public:
-  void point(int shop, const std::string& code);
+  virtual ~MadeItemPointer() = default;
+  virtual void point(TapHints& hints, const std::string& code) = 0;
+};
+
+// The shop's pointing at made items and totals is not built yet: says so once, shows nothing.
+class NoMadeItemPointer final : public MadeItemPointer {
+ public:
+  void point(TapHints& hints, const std::string& code) override;
 
  private:
   bool said_ = false;
@@ -78,10 +87,15 @@ class NoMadeItemPointer {
 class TapHints : public ov::Component, public IdleHints, public StationHints {
  public:
   ov::Ref<BasketHub> hub;
-  // Every hint object, hidden by a reset; the baskets' and plates' own hints among them.
+  // Every hint object, hidden by a reset.
   std::vector<ov::Ref<ov::GameObject>> hints;
-  std::vector<std::pair<std::string, ov::Ref<ov::GameObject>>> basketHints;  // by code
-  std::vector<ov::Ref<ov::GameObject>> plateHints;                            // by plate index
+  std::shared_ptr<MadeItemPointer> madeItems = std::make_shared<NoMadeItemPointer>();
+
+  // A station object's hint (a basket, a plate, a machine or its slot).
+  void addHint(ov::GameObject* station, ov::GameObject* hint);
+  ov::GameObject* hintOf(const ov::GameObject* station) const;
+  // Shows the station's hint; false when it has none.
+  bool showHintOf(const ov::GameObject* station);
 
   // IdleHints
   void checkForScreenSwitchHelp(int remainingSeconds) override;
@@ -118,7 +132,7 @@ class TapHints : public ov::Component, public IdleHints, public StationHints {
   ov::Routine seedingHand();
   ov::Routine screenSwitchCheck();
 
-  NoMadeItemPointer madeItems_;
+  std::vector<std::pair<ov::Ref<ov::GameObject>, ov::Ref<ov::GameObject>>> stationHints_;
 };
 
 }  // namespace orchava

@@ -3,6 +3,8 @@
 // tests behind the go-to-farm help.
 #include "game/stations/TapHints.h"
 
+#include <algorithm>
+
 #include "game/level/ViewSwitch.h"
 #include "game/stations/GrainFloorFixture.h"
 #include "game/stations/VegFloorFixture.h"
@@ -112,6 +114,45 @@ TEST_F(VegTapHints, TheHandPointsAtThePlateHoldingTheItemElseItsBasket) {
   hub->basket("Potato")->count = 0;
   hints->ShowTapHelp("Potato");
   EXPECT_FALSE(anyHintShown());
+}
+
+// An item a machine makes points at the machine: nothing while it works, else the first slot
+// holding any finished item, else the machine itself.
+TEST_F(VegTapHints, AMadeItemPointsAtAFinishedItemOrItsMachine) {
+  enterAt(6);
+  Machines* mixer = mc->jMachine->getComponent<Machines>();
+  auto peeler = std::find(mc->cpMachines.begin(), mc->cpMachines.end(), mc->cPMachine);
+  ASSERT_NE(peeler, mc->cpMachines.end());
+  const std::string peelerHint =
+      "CornPeelerMachine" + std::to_string(peeler - mc->cpMachines.begin() + 1) + "IdleTapHint";
+  struct Case {
+    const char* name;
+    const char* code;
+    bool mixerWorks;
+    const char* glass2;  // the tag on the second juice slot
+    std::string shown;   // empty: no hint
+  };
+  const Case cases[] = {
+      {"the mixer works", "TJuice", true, "Untagged", ""},
+      {"any juice waits", "TJuice", false, "CaJuice", "JuiceGlass2IdleTapHint"},
+      {"nothing waits", "CuJuice", false, "Untagged", "JuiceMixerIdleTapHint"},
+      {"fries", "FFries", false, "Untagged", "FriesMachineIdleTapHint"},
+      {"the peeler in use", "CBowl", false, "Untagged", peelerHint},
+      {"cola is no machine's", "Cola", false, "Untagged", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mixer->isMachineActive = c.mixerWorks;
+    mc->totalJuiceGlasses[1]->tag = c.glass2;
+    hints->ShowTapHelp(c.code);
+    if (c.shown.empty()) {
+      EXPECT_FALSE(anyHintShown());
+    } else {
+      EXPECT_TRUE(hint(c.shown)->activeSelf());
+    }
+  }
+  mixer->isMachineActive = false;
+  mc->totalJuiceGlasses[1]->tag = "Untagged";
 }
 
 // A tap on a station hides the hand and starts the count again; nothing shows while the level is
