@@ -1,5 +1,6 @@
 // The names under the later shops' stations and beside their farm rows: each is a term the
-// shipped table translates into every interface language, and it follows a language change.
+// shipped table translates into every interface language, and it follows a language change;
+// and the hint strips by the view buttons say where the buttons lead.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "game/level/ViewSwitch.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -61,6 +63,15 @@ TEST(Captions, EveryStationAndFarmRowIsNamedInEachLanguage) {
         bool own = false;
         EXPECT_TRUE(table->text(term, lang, &own).has_value() && own) << term << " in " << lang;
       }
+    // The view buttons' hint strips say where their buttons lead.
+    auto* view = app.component<ViewSwitch>("GameManager");
+    ASSERT_TRUE(view);
+    auto stripText = [](const ov::Ref<ov::GameObject>& strip) {
+      ov::GameObject* t = strip ? strip->find("Text") : nullptr;
+      return t ? t->getComponent<ov::Text>()->text : std::string("<none>");
+    };
+    EXPECT_EQ(stripText(view->JumpToFarmHelpIndicator), "Go to Farm");
+    EXPECT_EQ(stripText(view->FarmToShopHelpIndicaror), "Go to Shop & Serve");
     ASSERT_TRUE(ov::Localization::setLanguage("German"));
     for (const auto& [term, text] : found) EXPECT_EQ(text->text, table->text(term, "German").value_or("")) << term;
     ASSERT_TRUE(ov::Localization::setLanguage("English"));

@@ -86,6 +86,14 @@ TEST(LevelEnd, ALostLevelStillCreditsItsCoins) {
     EXPECT_EQ(shown(o->TimeForUpgradeTextHint), c.upgrade);
     EXPECT_FALSE(shown(o->moreButtons));
     EXPECT_EQ(endtest::storedMainLevel(kVegShop), c.mainLevel);  // nothing raised
+    // The buttons shown stand evenly about the card's middle: a hidden one leaves no gap.
+    lv.app->frames(1);
+    std::vector<float> xs;
+    for (const auto* b : {&o->gameOverHomeButton, &o->gameOverRetryButton, &o->gameOverUpgradeButton, &o->moreButtons})
+      if (shown(*b)) xs.push_back((*b)->getComponent<ov::RectTransform>()->anchoredPosition().x);
+    ASSERT_EQ(xs.size(), c.upgrade ? 3u : 2u);
+    EXPECT_NEAR(xs.front() + xs.back(), 0, 1);
+    for (std::size_t i = 2; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 1);
   }
 }
 
