@@ -57,6 +57,7 @@ constexpr fk::PlaceRow kTablePlaces{"TablePlaces", "TablePlace", {1920, kCounter
 constexpr float kBokehX[4] = {-160, 0, 160, 320};
 constexpr float kVaseX[2] = {560, 720};
 constexpr float kKitchenY = -290, kBasketSize = 130;
+constexpr float kCaptionY = -kBasketSize / 2 - 18;  // a station's name under its picture
 constexpr float kBasketX[4] = {-820, -670, -520, -370};
 constexpr float kGroupX[4] = {-160, 0, 160, 320};  // paper bunch, basket group, vase group, card tray
 // The bouquet maker and its slots sit low enough that the vase places' flower pickers above it
@@ -349,18 +350,22 @@ void buildGroups(Floor& f) {
     const char* name;
     const char* glyph;
     const char* unlockGroup;
+    const char* caption;  // the term naming it
     std::function<void()> tap;
   };
   const Group groups[3] = {
-      {"BokehPapers", "💐", "bokehPapers", [h] { if (h) h->createBokeh("Bokeh"); }},
-      {"BasketBokehGroup", "🧺", "basketBokehGrop", [h] { if (h) h->createBokeh("Basket"); }},
-      {"FlowerVaseBokehGroup", "🏺", "flowerVaseBokehGrop", [h] { if (h) h->creatFlowerVaseBokeh("FlowerVase"); }},
+      {"BokehPapers", "💐", "bokehPapers", "Paper Bouquet", [h] { if (h) h->createBokeh("Bokeh"); }},
+      {"BasketBokehGroup", "🧺", "basketBokehGrop", "Basket Bouquet", [h] { if (h) h->createBokeh("Basket"); }},
+      {"FlowerVaseBokehGroup", "🏺", "flowerVaseBokehGrop", "Flower Vase",
+       [h] { if (h) h->creatFlowerVaseBokeh("FlowerVase"); }},
   };
   GameObject* made[3] = {};
   for (int i = 0; i < 3; ++i) {
     Image* img = fk::picture(groups[i].name, f.kitchen, {kBasketSize, kBasketSize}, {kGroupX[i], kKitchenY},
                            Sprites::emoji(groups[i].glyph), true);
     tapArea(img->gameObject(), groups[i].tap);
+    // Its name under it, shown and hidden with it.
+    k::caption("Caption", img->gameObject(), groups[i].caption, {0, kCaptionY}, 170, 24);
     img->gameObject()->setActive(false);
     f.group(groups[i].unlockGroup, img->gameObject());
     made[i] = img->gameObject();
@@ -379,6 +384,7 @@ void buildGroups(Floor& f) {
   g->gCarObj = tray;
   g->emptyProduct = f.sprite("GCardTray0");
   card->gameObject()->addComponent<CanvasGroup>();
+  k::caption("Caption", tray->gameObject(), "Greeting Card", {0, kCaptionY}, 170, 24);
   tray->gameObject()->setActive(false);
   f.group("giftCardObj", tray->gameObject());
 }

@@ -45,7 +45,9 @@ TEST(Captions, EveryStationAndFarmRowIsNamedInEachLanguage) {
       {kAnimalScene, {"Milkshake", "Sewing Machine", "Fish Cutter", "Cows", "Sheep", "Hens", "Fish Pond"}},
       {kFruitScene, {"Cutting Board", "Water Bottles", "Juice Machine", "Barbecue", "Cake Oven", "Apples", "Mangoes",
                      "Grapes", "Bananas", "Berries"}},
-      {kFlowerScene, {"Roses", "Yellow Flowers", "Purple Flowers", "White Flowers"}},
+      {kFlowerScene,
+       {"Paper Bouquet", "Basket Bouquet", "Flower Vase", "Greeting Card", "Roses", "Yellow Flowers", "Purple Flowers",
+        "White Flowers"}},
       {kGrainScene, {"Oil Press", "Coffee Maker", "Bread Maker", "Wheat", "Sunflowers", "Corn", "Coffee"}},
   };
   for (const Case& c : cases) {
