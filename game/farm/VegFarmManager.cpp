@@ -99,6 +99,32 @@ bool VegFarmManager::cancelUnlockLandPopup() {
   return true;
 }
 
+ov::Routine VegFarmManager::ShowUnlockLandHandIndicator() {
+  co_await ov::seconds(2);
+  FieldPlacing* placing = farm::placing(this);
+  if (ov::shown(sickelPopUp.get()) || ov::shown(seedingPopUp.get()) || isShowingUnlockLandHandIndicator || !placing)
+    co_return;
+  for (auto& f : placing->allFieldObjects) {
+    FarmingLand* land = FieldPlacing::landOf(f);
+    if (!land || f->tag == FarmingLand::kFieldTag || land->isUnlocked) continue;
+    ov::setShown(land->UnlockLandHandIndicator, true);
+    isShowingUnlockLandHandIndicator = true;
+    startRoutine(AutoHideUnlockLandHandIndicator(land->UnlockLandHandIndicator));
+    co_return;
+  }
+}
+
+ov::Routine VegFarmManager::AutoHideUnlockLandHandIndicator(ov::Ref<ov::GameObject> hand) {
+  co_await ov::seconds(4);
+  ov::setShown(hand, false);
+  isShowingUnlockLandHandIndicator = false;
+}
+
+ov::Routine VegFarmManager::AutoCloseFarmTimerHelp(ov::Ref<ov::GameObject> object) {
+  co_await ov::seconds(3);
+  ov::setShown(object, false);
+}
+
 ov::Routine VegFarmManager::ShowUnlockLandPopup() {
   co_await ov::seconds(0.8);
   FieldPlacing* placing = farm::placing(this);

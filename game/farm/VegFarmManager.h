@@ -30,6 +30,7 @@ class VegFarmManager : public ov::Component {
   ov::Ref<ov::GameObject> ForceGoToShopHelp;
   ov::RoutineHandle farmIdleTimeCheckerCoroutine;
   ov::RoutineHandle unlockLandPopupCoroutine;
+  bool isShowingUnlockLandHandIndicator = false;  // a timed land hand is on screen
 
   // Hides the farm popup that is open (the level manager's currentPopUp) once both farm
   // tutorials are done; during them it stays open.
@@ -49,6 +50,12 @@ class VegFarmManager : public ov::Component {
   void startUnlockLandPopup();
   // Calls off the popup started and not open yet; true when there was one.
   bool cancelUnlockLandPopup();
+  // 2 s later, unless a tool popup is open or a timed hand already shows: the first locked
+  // field's hand, for 4 s. Nothing in the game starts these three yet.
+  ov::Routine ShowUnlockLandHandIndicator();
+  ov::Routine AutoHideUnlockLandHandIndicator(ov::Ref<ov::GameObject> hand);
+  // Hides the object 3 s later.
+  ov::Routine AutoCloseFarmTimerHelp(ov::Ref<ov::GameObject> object);
 
   // The crop order of the seed icons in the seed-choice popups (and of the baskets' opening).
   static constexpr const char* kSeedOrder[] = {"Tomato", "Potato", "Corn", "Carrot", "Cucumber", "Brinjal"};

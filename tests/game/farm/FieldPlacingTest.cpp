@@ -80,6 +80,38 @@ TEST_F(VegFieldSet, TheUnlockPopupClosesWithoutBuying) {
 
 // Six open fields, the first two growing and the third empty: the first field's bar shows and
 // the third field's seeding popup opens.
+// The timed land hand: 2 s after it starts, the first locked field's hand shows for 4 s, not
+// while a tool popup is open; the timed help close hides its object 3 s after it starts.
+TEST_F(VegFieldSet, TheTimedLandHandShowsForFourSecondsAndATimedHelpCloses) {
+  enterAt(6);
+  toFarm();
+  ov::GameObject* hand = field(3)->UnlockLandHandIndicator.get();
+  hand->setActive(false);
+  side->seedingPopUp->setActive(false);  // the next-task hint opened it
+  side->startRoutine(side->ShowUnlockLandHandIndicator());
+  app->frames(110);
+  EXPECT_FALSE(hand->activeSelf());
+  app->frames(20);
+  EXPECT_TRUE(hand->activeSelf());
+  EXPECT_TRUE(side->isShowingUnlockLandHandIndicator);
+  app->frames(4 * 60);
+  EXPECT_FALSE(hand->activeSelf());
+  EXPECT_FALSE(side->isShowingUnlockLandHandIndicator);
+
+  side->seedingPopUp->setActive(true);
+  side->startRoutine(side->ShowUnlockLandHandIndicator());
+  app->frames(3 * 60);
+  EXPECT_FALSE(hand->activeSelf()) << "a tool popup is open";
+  side->seedingPopUp->setActive(false);
+
+  ov::GameObject* help = ov::GameObject::create("TimerHelp");
+  side->startRoutine(side->AutoCloseFarmTimerHelp(help));
+  app->frames(170);
+  EXPECT_TRUE(help->activeSelf());
+  app->frames(20);
+  EXPECT_FALSE(help->activeSelf());
+}
+
 TEST_F(VegFieldSet, TheNextTaskPointsAtTheFirstFieldToWork) {
   exec("UPDATE Fields SET Unlock=1 WHERE FieldId<6");
   enterAt(6);
