@@ -21,20 +21,9 @@ class LaterShopLevelManager : public LevelManagerCore {
   }
   void clearFarmNews() override { cropCurrentState = CropCurrentState::NONE; }
 
-  // One gem through the shop's database manager (the VIP booster, the level-end screen).
-  void buyGems(int no_Of_Gems) override {
-    if (LaterShopDBMS* r = db.get()) r->buyGems(no_Of_Gems);
-  }
+  ShopFile* shopFile() const override { return db.get(); }
 
  protected:
-  LevelFigures levelFigures() const override {
-    const LaterShopDBMS* r = db.get();
-    if (!r) return {};
-    return {r->mainLevel, r->currentPlayingLevel, r->levelTime, r->levelTarget};
-  }
-  void updateCurrentLevel(int level) override {
-    if (LaterShopDBMS* r = db.get()) r->updateCurrentLevel(level);
-  }
   bool cropReadyForHelp() const override { return cropCurrentState == CropCurrentState::READY; }
 };
 

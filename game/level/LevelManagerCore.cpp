@@ -159,7 +159,7 @@ void LevelManagerCore::gameStart() {
   if (profile_->startsBouquetMaker) use(seams().bouquet).startMachine();
   if (targetPopUpPanel) startRoutine(startDisable(targetPopUpPanel, 2.0f));
 
-  LevelFigures f = levelFigures();
+  LevelFigures f = figures();
   oneStarTarget = float(f.levelTarget);
   lvlReqSeconds = float(f.levelTime);
 
@@ -180,7 +180,7 @@ void LevelManagerCore::gameStart() {
 
 void LevelManagerCore::enableCustomers() {
   levelStartDate = now();
-  levelEndDate = levelStartDate.addSeconds(levelFigures().levelTime);
+  levelEndDate = levelStartDate.addSeconds(figures().levelTime);
   levelTimeSpan = levelEndDate.secondsSince(now());
   startPlaying();
   // A tutorial step may start the level again; the spawner is started once all the same, since
@@ -334,7 +334,7 @@ void LevelManagerCore::exitClick() {
 
 // The level after the last one has no level data, so Next after level 40 stays at 40.
 void LevelManagerCore::moveCurrentLevelOn() {
-  updateCurrentLevel(std::min(levelFigures().currentPlayingLevel + 1, kLastLevel));
+  updateCurrentLevel(std::min(figures().currentPlayingLevel + 1, kLastLevel));
 }
 
 void LevelManagerCore::writeReturnFlags(bool writeFail, int fail) {
@@ -347,7 +347,7 @@ void LevelManagerCore::homeButton() {
   exitClick();
   ov::Time::timeScale = 1;
   use(seams().host).unpassSounds();
-  if (use(seams().host).isGameOverPanelShown() && gainedCoins >= levelFigures().levelTarget) moveCurrentLevelOn();
+  if (use(seams().host).isGameOverPanelShown() && gainedCoins >= figures().levelTarget) moveCurrentLevelOn();
   saveToDatabase();
   use(seams().host).closeGameOverPanel();
   ov::Prefs::setInt("RHome", 0);
@@ -356,7 +356,7 @@ void LevelManagerCore::homeButton() {
 }
 
 void LevelManagerCore::reload() {
-  LevelFigures f = levelFigures();
+  LevelFigures f = figures();
   if (directGameplayLevel() >= f.mainLevel) {
     startRoutine(Restart());
     return;
@@ -374,7 +374,7 @@ void LevelManagerCore::reload() {
 ov::Routine LevelManagerCore::Restart() {
   use(seams().host).showSceneLoadingPanel();
   co_await ov::endOfFrame();
-  use(seams().host).levelRetryEvent(levelFigures().currentPlayingLevel, std::string(profile_->analyticsShopName()));
+  use(seams().host).levelRetryEvent(figures().currentPlayingLevel, std::string(profile_->analyticsShopName()));
   exitClick();
   use(seams().host).unpassSounds();
   ov::Time::timeScale = 1;
@@ -479,6 +479,19 @@ bool LevelManagerCore::CheckCropBooster() {
 void LevelManagerCore::buyCoins(int no_Of_Coins) {
   Wallet(nullptr).apply(Currency::Coins, Move::Earn, no_Of_Coins);
   use(seams().host).updateCoinsDiamonds();
+}
+
+void LevelManagerCore::buyGems(int no_Of_Gems) {
+  if (ShopFile* f = shopFile()) f->buyGems(no_Of_Gems);
+}
+
+LevelFigures LevelManagerCore::figures() const {
+  ShopFile* f = shopFile();
+  return f ? f->levelFigures() : LevelFigures{};
+}
+
+void LevelManagerCore::updateCurrentLevel(int level) {
+  if (ShopFile* f = shopFile()) f->updateCurrentLevel(level);
 }
 
 void LevelManagerCore::ShowPanel(ov::GameObject* panel) { use(seams().host).showPanel(panel); }

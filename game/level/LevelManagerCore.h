@@ -18,6 +18,7 @@
 #include "engine/core/Routine.h"
 #include "game/level/ShopContext.h"
 #include "game/level/ShopProfile.h"
+#include "game/persistence/ShopFile.h"
 
 namespace ov {
 class Text;
@@ -25,14 +26,6 @@ class Image;
 }  // namespace ov
 
 namespace orchava {
-
-// What the level start copies from the shop's database manager.
-struct LevelFigures {
-  int mainLevel = 0;
-  int currentPlayingLevel = 0;
-  int levelTime = 0;    // seconds
-  int levelTarget = 0;  // coins
-};
 
 // A number the way the level's texts write it: the shortest decimal form, so a whole number
 // shows no fractional part (60, 59.5).
@@ -229,15 +222,18 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
 
   // --- small members ---
   virtual void buyCoins(int no_Of_Coins);
-  void buyGems(int no_Of_Gems) override = 0;
+  // Through the shop's database manager, which refreshes its scene's totals.
+  void buyGems(int no_Of_Gems) override;
   virtual void assaignCoinsAndGems() {}
   void ShowPanel(ov::GameObject* panel);
   void ClosePanel(ov::GameObject* panel);
   // Sets both time bar fills to currentValue / lvlReqSeconds.
   void levelTimeFiller(double currentValue);
 
-  // The level's number, time and target as the shop's database manager read them.
-  LevelFigures figures() const { return levelFigures(); }
+  // The shop's database manager (null: none bound).
+  virtual ShopFile* shopFile() const = 0;
+  // The level's number, time and target as the shop's database manager read them (0 without one).
+  LevelFigures figures() const;
   // What the farm did since the last view switch, as the screen-switch help reads it: a crop or
   // product is ready; something was planted or harvested.
   struct FarmNews {
@@ -248,12 +244,10 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   virtual void clearFarmNews() {}
 
  protected:
-  // The level's number, time and target as the shop's database manager read them.
-  virtual LevelFigures levelFigures() const = 0;
   // The clock's second reason to start the screen-switch help: a crop is ready.
   virtual bool cropReadyForHelp() const = 0;
   // Writes the shop file's current level (a compare-and-set on the level read at scene start).
-  virtual void updateCurrentLevel(int level) = 0;
+  void updateCurrentLevel(int level);
 
  private:
   void takeBoosters();

@@ -31,31 +31,6 @@ constexpr const char* kDragSickleHelp = "Drag sickle to collect crop...!!";
 
 bool done(const char* key) { return ov::Prefs::getInt(key) == 1; }
 
-// The main and current level of a shop's database manager (0 while it is absent).
-template <class Manager>
-std::pair<int, int> laterShopLevels(LevelManagerCore* m) {
-  auto* later = dynamic_cast<Manager*>(m);
-  const LaterShopDBMS* r = later ? later->db.get() : nullptr;
-  return r ? std::pair{r->mainLevel, r->currentPlayingLevel} : std::pair{0, 0};
-}
-
-std::pair<int, int> vegLevels(LevelManagerCore* m) {
-  auto* veg = dynamic_cast<Gamemanager*>(m);
-  const DatabaseManagement* d = veg ? veg->db.get() : nullptr;
-  return d ? std::pair{d->mainLevel, d->currentPlayingLevel} : std::pair{0, 0};
-}
-
-using LevelsLookup = std::pair<int, int> (*)(LevelManagerCore*);
-constexpr LevelsLookup kLevels[] = {&vegLevels, &laterShopLevels<AnimalShopGamemanager>,
-                                    &laterShopLevels<FruitShopGameManager>, &laterShopLevels<FlowerShopGameManager>,
-                                    &laterShopLevels<GrainShopGameManager>};
-constexpr LevelsLookup kOtherLevels = &vegLevels;
-
-std::pair<int, int> levelsOf(LevelManagerCore* m) {
-  if (!m) return {0, 0};
-  return shopEntry(kLevels, m->shopNumber(), kOtherLevels)(m);
-}
-
 int extraCropStock() {
   if (BoosterStock* s = BoosterStock::current()) return s->GetBoosterCount(Boosters::EXTRACROP);
   return ov::Prefs::getInt(BoosterStock::kExtraCropBoosterCount);
@@ -88,8 +63,14 @@ int ViewSwitch::shop() const {
   return m ? m->shopNumber() : kVegShop;
 }
 
-int ViewSwitch::mainLevel() const { return levelsOf(manager()).first; }
-int ViewSwitch::currentLevel() const { return levelsOf(manager()).second; }
+int ViewSwitch::mainLevel() const {
+  LevelManagerCore* m = manager();
+  return m ? m->figures().mainLevel : 0;
+}
+int ViewSwitch::currentLevel() const {
+  LevelManagerCore* m = manager();
+  return m ? m->figures().currentPlayingLevel : 0;
+}
 
 // Each shop's own order of steps for the two switches.
 struct ViewSwitch::Steps {

@@ -56,19 +56,6 @@ VegMachineSetup& use(VegMachineSetup* r) { return boundOr<NoVegMachineController
 VegLevelEndTotals& use(VegLevelEndTotals* r) { return boundOr<NoVegLevelEndScreen>(r); }
 VegLoadServices& use(VegLoadServices* r) { return boundOr<LiveLoadServices>(r); }
 
-DatabaseManagement::DatabaseManagement() {
-  // The load comes before the scene's other start calls, which may read what it loaded.
-  executionOrder = -100;
-}
-
-ConnectDBTest& DatabaseManagement::conn() {
-  ConnectDBTest* c = db.get();
-  if (!c) throw ov::sql::Error("DatabaseManagement has no database connection");
-  return *c;
-}
-
-void DatabaseManagement::start() { openingLoad(); }
-
 bool DatabaseManagement::openingLoad() {
   loaded_ = false;
   try {
@@ -113,10 +100,6 @@ void DatabaseManagement::loadFailed(const std::string& why) {
 void DatabaseManagement::closeLoadingOverlay() { use(roles.services).closeSceneLoadingPanel(); }
 
 // --- data version ------------------------------------------------------------------------------
-
-void DatabaseManagement::ModifyDatabase(const std::string& shopName, const std::string& version) {
-  DataVersion130(conn()).ModifyDatabase(shopName, version);
-}
 
 void DatabaseManagement::UpdateDatabase(const std::string& shopName, const std::string& version) {
   DataVersion130(conn()).UpdateDatabase(shopName, version);
@@ -266,16 +249,8 @@ int DatabaseManagement::updateLevel(int newLevel) {
   return done;
 }
 
-int DatabaseManagement::getLevelCurrentStar(int level) {
-  int stars = 0;
-  forEachRow(conn().fetchFromDatabase(table("LevelTable"), {"Stars"}, is("LevelNo", level)),
-             [&](Statement& r) { stars = r.getInt(0); });
-  return stars;
-}
-
-int DatabaseManagement::updateStars(int level, int stars) {
-  return conn().updateFieldstoDatabse(table("LevelTable"), {is("Stars", stars)}, is("LevelNo", level));
-}
+// The in-memory main level keeps its value until the scene is loaded again.
+int DatabaseManagement::raiseMainLevel() { return UpdateMainTable("Levels", mainLevel + 1); }
 
 int DatabaseManagement::updateUnlockTable(const std::string& itemName, int value) {
   return conn().updateFieldstoDatabse(table("Unlock"), {is("NoUnlocked", value)}, is("itemName", itemName));
@@ -323,16 +298,6 @@ std::pair<int, int> DatabaseManagement::getMachineCapacityAndTime(const std::str
 
 std::pair<int, int> DatabaseManagement::getUpdatedItemCoinsAndGems(const std::string& itemName, int state) {
   return shopdb::upgradeCost(conn(), itemName, state);
-}
-
-int DatabaseManagement::getCurrentStatusOfItem(const std::string& tableName, const std::string& column,
-                                               const std::string& keyColumn, const std::string& key) {
-  return shopdb::currentStatusOfItem(conn(), tableName, column, keyColumn, key);
-}
-
-int DatabaseManagement::setUpdateStatusOfItem(const std::string& tableName, const std::string& column,
-                                              const std::string& keyColumn, const std::string& key, int value) {
-  return shopdb::setStatusOfItem(conn(), tableName, column, keyColumn, key, value);
 }
 
 // --- wallet ------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include "engine/core/Object.h"
 #include "game/persistence/ConnectDB.h"
+#include "game/persistence/ShopFile.h"
 #include "game/persistence/VegLoadRoles.h"
 #include "game/persistence/Wallet.h"
 
@@ -28,21 +29,16 @@ struct VegMachineSettings {
   int jMachineStatus = 0, fMachineStatus = 0, cMachineStatus = 0, cPMachineStatus = 0;
 };
 
-class DatabaseManagement : public ov::Component {
+class DatabaseManagement : public ShopFile {
  public:
   static constexpr const char* kShopName = "VegShop";
   // The toast shown when the opening load fails and the player is sent home.
   static constexpr const char* kLoadFailedToast = "Could not load the shop, please try again.. !";
 
-  DatabaseManagement();
-
-  ov::Ref<ConnectDBTest> db;  // the scene's FarmingDB connection
+  // db: the scene's FarmingDB connection.
   VegLoadRoles roles;
 
-  int mainLevel = 0;
   int totalCoins = 0, totalGems = 0;
-  int currentPlayingLevel = 0;
-  int levelTime = 0, levelTarget = 0, levelCustomers = 0;
   std::string levelJuiceType;
 
   std::vector<std::string> FieldNames;
@@ -53,10 +49,6 @@ class DatabaseManagement : public ov::Component {
   std::vector<std::string> storageProductName;
   std::vector<int> storageProductCount;
 
-  std::vector<int> customerPatienceTime, customerNoOfProducts;
-  // The item codes of all the level's order rows, in row order, "N" removed.
-  std::vector<std::string> customerProductsOrderId;
-
   std::vector<std::string> allMachinesNames;
   std::vector<int> machinesStatus, machineUnlockStatus;
   std::vector<int> machinePrepareTime, machineCapacity;
@@ -64,16 +56,9 @@ class DatabaseManagement : public ov::Component {
   std::vector<std::string> allItemsNames;
   std::vector<int> allItemsStatus, allItemsPrice;
 
-  // Whether the opening load ran to its end (false before it and after a failed one).
-  bool loaded() const { return loaded_; }
+  bool openingLoad() override;
 
-  void start() override;
-  // The whole opening load, guarded: a read that fails stops it, and then the loading overlay is
-  // closed and the player sent home with a toast. Answers whether it ran to its end.
-  bool openingLoad();
-
-  // Data version rewrite, the first step of the opening load.
-  void ModifyDatabase(const std::string& shopName, const std::string& version);
+  // Data version rewrite, after ModifyDatabase.
   void UpdateDatabase(const std::string& shopName, const std::string& version);
   void UpdateOrderManagementTableDatabase(const std::string& shopName, const std::string& version);
   void UpdateField(int LevelNo, int CustomerNo, const std::string& Product1, const std::string& Product2,
@@ -82,28 +67,29 @@ class DatabaseManagement : public ov::Component {
   // The steps of the opening load (reads throw ov::sql::Error).
   void fetchFields();
   void fetchMainTable();
-  void fetchCurrentValues();
+  void fetchCurrentValues() override;
   void fetchStorageDetails();
-  void fetchingTheLevelDetails();
+  void fetchingTheLevelDetails() override;
   void fetchSeedsGrowDetails();
-  void fetchOrderDetails();
+  void fetchOrderDetails() override;
   void fetchItemsStatus();
   void fetchItemsPrice();
-  void unlockItems();
+  void unlockItems() override;
   void getMachineNameAndStatus();
   void getMachiensPrepareTime();
   // Throws when the Machines rows do not give the four machines their values.
   void setMachineStatusAndPrepareTime();
   // The upgrades offered inside the level: Unlock at most the main level and State below 3.
-  void fetchShopUpdateDetails();
+  void fetchShopUpdateDetails() override;
   void fetchingTheLevelJuiceType();
   void startGame();
 
   // Reads and writes served while the level runs. Writes answer 1 or 0 as the connection does.
   int UpdateMainTable(const std::string& column, int value);
+  // The current level, and the in-memory one with it.
   int updateLevel(int newLevel);
-  int getLevelCurrentStar(int level);
-  int updateStars(int level, int stars);
+  int updateCurrentLevel(int level) override { return updateLevel(level); }
+  int raiseMainLevel() override;
   int updateUnlockTable(const std::string& itemName, int value);
   int updateUnlockMachine(const std::string& machineName);
   int returnUnlockItemCount(const std::string& itemName);
@@ -113,27 +99,22 @@ class DatabaseManagement : public ov::Component {
   int getMachineStatus(const std::string& machineName);
   // {PrepareTime, Capacity}
   std::pair<int, int> getMachineCapacityAndTime(const std::string& machineName, int state);
-  // {Coins, Gems}: the cost of the next upgrade.
-  std::pair<int, int> getUpdatedItemCoinsAndGems(const std::string& itemName, int state);
-  int getCurrentStatusOfItem(const std::string& table, const std::string& column, const std::string& keyColumn,
-                             const std::string& key);
-  int setUpdateStatusOfItem(const std::string& table, const std::string& column, const std::string& keyColumn,
-                            const std::string& key, int value);
+  std::pair<int, int> getUpdatedItemCoinsAndGems(const std::string& itemName, int state) override;
 
   // The Veg scene's wallet operations: the master and the copy change together. A spend the
   // master cannot pay is refused and changes nothing; each answers whether it was made.
   bool buyCoins(int n);
-  bool buyGems(int n);
+  bool buyGems(int n) override;
   bool useGems(int n);
+  bool spendGems(int n) override { return useGems(n); }
 
  private:
-  ConnectDBTest& conn();
+  const char* managerName() const override { return "DatabaseManagement"; }
   void loadFailed(const std::string& why);
   void closeLoadingOverlay();
   // One wallet operation: the move on the master and the copy, then the refreshes; save: whether
   // the store is saved.
   bool walletMove(Currency c, Move m, int n, bool save);
-  bool loaded_ = false;
 };
 
 }  // namespace orchava

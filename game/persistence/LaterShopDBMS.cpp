@@ -78,12 +78,6 @@ void LaterShopDBMS::setUnlockRows(LaterShopUnlockRows* rows, ov::Component* owne
 LaterShopLevelSide* LaterShopDBMS::levelSide() const { return levelSideOwner_ ? levelSide_ : nullptr; }
 LaterShopUnlockRows* LaterShopDBMS::unlockRows() const { return unlockRowsOwner_ ? unlockRows_ : nullptr; }
 
-ConnectDBTest& LaterShopDBMS::conn() {
-  ConnectDBTest* c = db.get();
-  if (!c) throw ov::sql::Error(ov::cat(row_->className, " has no database connection"));
-  return *c;
-}
-
 ConnectDBBase& LaterShopDBMS::orderConn() {
   if (!row_->ordersThroughDb1) return conn();
   ConnectDBTest5* c = db1.get();
@@ -99,8 +93,6 @@ std::optional<std::pair<int, int>> LaterShopDBMS::tuningTimeAndTarget(int shopNu
 }
 
 // --- opening load --------------------------------------------------------------------------------
-
-void LaterShopDBMS::start() { openingLoad(); }
 
 bool LaterShopDBMS::openingLoad() {
   loaded_ = false;
@@ -146,10 +138,6 @@ void LaterShopDBMS::loadFailed(const std::string& why) {
 
 void LaterShopDBMS::closeLoadingOverlay() {
   shopFileHost().closeSceneLoadingPanel();
-}
-
-void LaterShopDBMS::ModifyDatabase(const std::string& shopName, const std::string& version) {
-  DataVersion130(conn()).ModifyDatabase(shopName, version);
 }
 
 void LaterShopDBMS::fetchCurrentValues() {
@@ -283,17 +271,6 @@ int LaterShopDBMS::updatePlotInformation(const std::string& name, int id, int st
   return updatePlotInformation(name, id, state, readyDate.toStorageText());
 }
 
-int LaterShopDBMS::getLevelCurrentStar(int level) {
-  int stars = 0;
-  forEachRow(conn().fetchFromDatabase(table("LevelTable"), {"Stars"}, is("LevelNo", level)),
-             [&](Statement& r) { stars = r.getInt(0); });
-  return stars;
-}
-
-int LaterShopDBMS::updateStars(int level, int stars) {
-  return conn().updateFieldstoDatabse(table("LevelTable"), {is("Stars", stars)}, is("LevelNo", level));
-}
-
 int LaterShopDBMS::unlokItem(const std::string& code) {
   return conn().updateFieldstoDatabse(table(row_->unlokTable), {is(row_->unlokColumn, 1)}, is(row_->unlokKey, code));
 }
@@ -311,25 +288,18 @@ int LaterShopDBMS::unlockBasket(const std::string& itemName, int value) {
   return conn().updateFieldstoDatabse(table("Unlock"), {is("NoOfUnlocked", value)}, is("ItemName", itemName));
 }
 
-void LaterShopDBMS::buyGems(int amount) {
+bool LaterShopDBMS::buyGems(int amount) {
   // Through the wallet and saved at once, so a crash after the grant keeps the gems.
   if (!Wallet(nullptr).apply(Currency::Gems, Move::Earn, amount)) {
     ov::Debug::logWarning(ov::cat("A gem credit of ", amount, " was refused"));
-    return;
+    return false;
   }
   ov::Prefs::save();
   if (LaterShopLevelSide* side = levelSide()) side->refreshTotals();
+  return true;
 }
 
-int LaterShopDBMS::getCurrentStatusOfItem(const std::string& tableName, const std::string& column,
-                                          const std::string& keyColumn, const std::string& key) {
-  return shopdb::currentStatusOfItem(conn(), tableName, column, keyColumn, key);
-}
-
-int LaterShopDBMS::setUpdateStatusOfItem(const std::string& tableName, const std::string& column,
-                                         const std::string& keyColumn, const std::string& key, int value) {
-  return shopdb::setStatusOfItem(conn(), tableName, column, keyColumn, key, value);
-}
+bool LaterShopDBMS::spendGems(int amount) { return Wallet(nullptr).apply(Currency::Gems, Move::Spend, amount).has_value(); }
 
 int LaterShopDBMS::setUpdateStatusOfAnimal(const std::string& tableName, const std::string& column,
                                            const std::string& keyColumn1, const std::string& key1,

@@ -23,6 +23,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "game/persistence/ConnectDB.h"
+#include "game/persistence/ShopFile.h"
 
 namespace orchava {
 
@@ -122,7 +123,7 @@ struct LaterShopRow {
 };
 const LaterShopRow& laterShopRow(int shopNumber);
 
-class LaterShopDBMS : public ov::Component {
+class LaterShopDBMS : public ShopFile {
  public:
   // The toast when the opening load fails and the player is sent home (the Veg one's text).
   static constexpr const char* kLoadFailedToast = "Could not load the shop, please try again.. !";
@@ -132,7 +133,7 @@ class LaterShopDBMS : public ov::Component {
   int shopNumber() const { return row_->shopNumber; }
   const LaterShopRow& row() const { return *row_; }
 
-  ov::Ref<ConnectDBTest> db;    // the scene's connection to the shop file
+  // db: the scene's connection to the shop file.
   ov::Ref<ConnectDBTest5> db1;  // Flower: the order rows' connection ("NewFlowerDB")
 
   // The neighbours (each of the scene); unset ones are not called.
@@ -140,40 +141,27 @@ class LaterShopDBMS : public ov::Component {
   void setUnlockRows(LaterShopUnlockRows* rows, ov::Component* owner);
   std::shared_ptr<LaterShopStations> stations = std::make_shared<NoLaterShopStationData>();
 
-  int mainLevel = 0;
-  int currentPlayingLevel = 0;
-  int levelTime = 0, levelTarget = 0, levelCustomers = 0;
-  std::vector<int> customerPatienceTime, customerNoOfProducts;
-  // The item codes of all the level's order rows, in row order, "N" removed (rewritten in Grain
-  // and Flower).
-  std::vector<std::string> customerProductsOrderId;
+  // customerProductsOrderId: rewritten in Grain and Flower.
   std::vector<std::string> itemNames;
   std::vector<int> itemStatus;
   // The open plots handed to the plot manager.
   std::vector<PlotRow> openPlots;
 
-  // Whether the opening load ran to its end (false before it and after a failed one).
-  bool loaded() const { return loaded_; }
-
-  void start() override;
-  // The whole opening load in the shop's step order, guarded: a read that fails, or a current
-  // level the shop has no tuning for, stops it; then the loading overlay is closed and the
-  // player sent home with a toast. Answers whether it ran to its end.
-  bool openingLoad();
+  // In the shop's step order; a current level the shop has no tuning for stops it too.
+  bool openingLoad() override;
   void runStep(LaterShopStep step);
 
-  void ModifyDatabase(const std::string& shopName, const std::string& version);
-  void fetchCurrentValues();
+  void fetchCurrentValues() override;
   void fetchPlotDetails();
   void fetchProductDetails();
-  void unlockItems();
-  void fetchingTheLevelDetails();
-  void fetchOrderDetails();
+  void unlockItems() override;
+  void fetchingTheLevelDetails() override;
+  void fetchOrderDetails() override;
   void unlockTableItems();
   void fetchitemDetails();
   void setPrice();
   void fetchMachineDetails();
-  void fetchShopUpdateDetails();
+  void fetchShopUpdateDetails() override;
 
   // --- reads and writes while the level runs (writes answer 1 or 0 as the connection does) ---
   // SET MainLevel={value} WHERE MainLevel={mainLevel}: nothing when the row changed since the
@@ -182,28 +170,25 @@ class LaterShopDBMS : public ov::Component {
   // SET MainLevel={level} WHERE MainLevel={level - 1}.
   int updateMainTableTo40Levels(int level);
   // SET CurrentLevel={value} WHERE CurrentLevel={currentPlayingLevel}; currentPlayingLevel stays.
-  int updateCurrentLevel(int value);
+  int updateCurrentLevel(int value) override;
+  int raiseMainLevel() override { return updateMainTable(mainLevel + 1); }
   // One plot saving itself: UPDATE'{plots}' SET Id={id},Status={state},TargetDate='{date}' WHERE
   // {name column}='{name}' AND Id={id}. The date is one quoted literal, whatever its text.
   int updatePlotInformation(const std::string& name, int id, int state, const std::string& readyDate);
   // The same with the farm's fixed, culture-free date form (what the plot timers store).
   int updatePlotInformation(const std::string& name, int id, int state, ov::DateTime readyDate);
-  int getLevelCurrentStar(int level);
-  int updateStars(int level, int stars);
   int unlokItem(const std::string& code);
   int setItemDefalutValue(const std::string& code, int state);
   int unlockPlot(const std::string& name, int id, int unlock);
   int unlockBasket(const std::string& itemName, int value);
   // Credits the gems through the wallet, saves the store and refreshes the totals.
-  void buyGems(int amount);
-  int getCurrentStatusOfItem(const std::string& table, const std::string& column, const std::string& keyColumn,
-                             const std::string& key);
-  int setUpdateStatusOfItem(const std::string& table, const std::string& column, const std::string& keyColumn,
-                            const std::string& key, int value);
+  bool buyGems(int amount) override;
+  // Takes the gems from the wallet; the caller shows the new total.
+  bool spendGems(int amount) override;
   int setUpdateStatusOfAnimal(const std::string& table, const std::string& column, const std::string& keyColumn1,
                               const std::string& key1, const std::string& keyColumn2, int key2, int value);
   // {Coins, Gems} of the next upgrade; 0 and 0 without a row.
-  std::pair<int, int> getUpdatedItemCoinsAndGems(const std::string& code, int state);
+  std::pair<int, int> getUpdatedItemCoinsAndGems(const std::string& code, int state) override;
   int getCurrentStatusOfPlant(const std::string& name, int id);
 
   // The first occurrence of find, when it is not at the start, replaced; empty otherwise.
@@ -213,7 +198,7 @@ class LaterShopDBMS : public ov::Component {
   static std::optional<std::pair<int, int>> tuningTimeAndTarget(int shopNumber, int level);
 
  private:
-  ConnectDBTest& conn();
+  const char* managerName() const override { return row_->className; }
   ConnectDBBase& orderConn();
   LaterShopLevelSide* levelSide() const;
   LaterShopUnlockRows* unlockRows() const;
@@ -225,7 +210,6 @@ class LaterShopDBMS : public ov::Component {
   ov::Ref<ov::Component> levelSideOwner_;
   LaterShopUnlockRows* unlockRows_ = nullptr;
   ov::Ref<ov::Component> unlockRowsOwner_;
-  bool loaded_ = false;
 };
 
 class AnimalShopDBMS : public LaterShopDBMS {

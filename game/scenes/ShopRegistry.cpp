@@ -31,7 +31,7 @@ Base* add(ov::GameObject* go) {
 // Each shop's level-end screen reads its own manager's database manager.
 template <class Screen, class Manager>
 void linkDb(LevelEndScreen* screen, LevelManagerCore* m) {
-  static_cast<Screen*>(screen)->db = static_cast<Manager*>(m)->db;
+  screen->db = m->shopFile();
 }
 
 template <class Manager, class Strip, class Screen>

@@ -120,10 +120,37 @@ bool LevelEndScreen::targetReached() const {
 }
 
 bool LevelEndScreen::spendGems(int gems) {
-  if (!Wallet(nullptr).apply(Currency::Gems, Move::Spend, gems)) return false;
+  // The Veg manager keeps FarmingDB's copy of the total in line.
+  ShopFile* f = db.get();
+  if (f ? !f->spendGems(gems) : !Wallet(nullptr).apply(Currency::Gems, Move::Spend, gems)) return false;
   displayTotaCoinsAndGems();
   return true;
 }
+
+int LevelEndScreen::mainLevel() const { return db ? db->mainLevel : 0; }
+int LevelEndScreen::currentPlayingLevel() const { return db ? db->currentPlayingLevel : 0; }
+int LevelEndScreen::levelTarget() const { return db ? db->levelTarget : 0; }
+
+int LevelEndScreen::getLevelCurrentStar(int levelNo) {
+  if (!db) return 0;
+  try {
+    return db->getLevelCurrentStar(levelNo);
+  } catch (const std::exception& e) {
+    ov::Debug::logError(ov::cat("The stars of level ", levelNo, " could not be read: ", e.what()));
+    return 0;
+  }
+}
+
+void LevelEndScreen::updateStars(int levelNo, int stars) {
+  if (db) db->updateStars(levelNo, stars);
+}
+
+// The in-memory main level keeps its value until the scene is loaded again.
+void LevelEndScreen::raiseMainLevel() {
+  if (db) db->raiseMainLevel();
+}
+
+ConnectDBBase* LevelEndScreen::shopConnection() const { return db ? db->shopConnection() : nullptr; }
 
 int LevelEndScreen::levelGems() {
   auto parse = [](const std::string& s, int& out) {
@@ -519,64 +546,9 @@ void LevelEndScreen::showVideoAdd() {
 // --- the Veg screen ------------------------------------------------------------------------------------
 
 FarmGameUI::FarmGameUI() : LevelEndScreen(kVegShop) {}
-
-int FarmGameUI::mainLevel() const { return db ? db->mainLevel : 0; }
-int FarmGameUI::currentPlayingLevel() const { return db ? db->currentPlayingLevel : 0; }
-int FarmGameUI::levelTarget() const { return db ? db->levelTarget : 0; }
-int FarmGameUI::getLevelCurrentStar(int levelNo) { return db ? db->getLevelCurrentStar(levelNo) : 0; }
-
-void FarmGameUI::updateStars(int levelNo, int stars) {
-  if (db) db->updateStars(levelNo, stars);
-}
-
-// The in-memory main level keeps its value until the scene is loaded again.
-void FarmGameUI::raiseMainLevel() {
-  if (db) db->UpdateMainTable("Levels", db->mainLevel + 1);
-}
-
-ConnectDBBase* FarmGameUI::shopConnection() const { return db ? db->db.get() : nullptr; }
-
-// Through the Veg wallet operations, so FarmingDB's copy of the total follows.
-bool FarmGameUI::spendGems(int gems) { return db && db->useGems(gems); }
-
-// --- the later shops' screens --------------------------------------------------------------------------
-
-int LaterShopLevelEnd::mainLevel() const {
-  return db ? db->mainLevel : 0;
-}
-int LaterShopLevelEnd::currentPlayingLevel() const {
-  return db ? db->currentPlayingLevel : 0;
-}
-int LaterShopLevelEnd::levelTarget() const {
-  return db ? db->levelTarget : 0;
-}
-
-int LaterShopLevelEnd::getLevelCurrentStar(int levelNo) {
-  if (!db) return 0;
-  try {
-    return db->getLevelCurrentStar(levelNo);
-  } catch (const std::exception& e) {
-    ov::Debug::logError(ov::cat("The stars of level ", levelNo, " could not be read: ", e.what()));
-    return 0;
-  }
-}
-
-void LaterShopLevelEnd::updateStars(int levelNo, int stars) {
-  if (db) db->updateStars(levelNo, stars);
-}
-
-// One step up from the main level read at the scene's start; the in-memory value stays.
-void LaterShopLevelEnd::raiseMainLevel() {
-  if (db) db->updateMainTable(db->mainLevel + 1);
-}
-
-ConnectDBBase* LaterShopLevelEnd::shopConnection() const {
-  return db ? db->db.get() : nullptr;
-}
-
-AnimalGameUI::AnimalGameUI() : LaterShopLevelEnd(kAnimalShop) {}
-FruitGameUI::FruitGameUI() : LaterShopLevelEnd(kFruitShop) {}
-FlowerGameUI::FlowerGameUI() : LaterShopLevelEnd(kFlowerShop) {}
-GrainGameUI::GrainGameUI() : LaterShopLevelEnd(kGrainShop) {}
+AnimalGameUI::AnimalGameUI() : LevelEndScreen(kAnimalShop) {}
+FruitGameUI::FruitGameUI() : LevelEndScreen(kFruitShop) {}
+FlowerGameUI::FlowerGameUI() : LevelEndScreen(kFlowerShop) {}
+GrainGameUI::GrainGameUI() : LevelEndScreen(kGrainShop) {}
 
 }  // namespace orchava

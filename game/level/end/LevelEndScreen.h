@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "game/level/Seams.h"
 #include "game/persistence/LevelEndUnit.h"
+#include "game/persistence/ShopFile.h"
 #include "game/shell/SceneRoles.h"
 
 namespace ov {
@@ -30,8 +31,6 @@ namespace orchava {
 
 class LevelManagerCore;
 class ConnectDBBase;
-class DatabaseManagement;
-class LaterShopDBMS;
 class OffersGameOver;
 
 // How the five shops' screens differ; what is not here is the same in every shop.
@@ -95,17 +94,20 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
   void start() override;
 
   // --- the level's figures, from the shop's database manager ---
-  virtual int mainLevel() const = 0;
-  virtual int currentPlayingLevel() const = 0;
-  virtual int levelTarget() const = 0;
-  virtual int getLevelCurrentStar(int levelNo) = 0;
-  virtual void updateStars(int levelNo, int stars) = 0;
+  ov::Ref<ShopFile> db;
+  int mainLevel() const;
+  int currentPlayingLevel() const;
+  int levelTarget() const;
+  // 0 where the row cannot be read.
+  int getLevelCurrentStar(int levelNo);
+  void updateStars(int levelNo, int stars);
   // Stores mainLevel + 1 as the shop's main level.
-  virtual void raiseMainLevel() = 0;
+  void raiseMainLevel();
   // The connection of the shop's file, which the level end's unit writes (null: none open).
-  virtual ConnectDBBase* shopConnection() const = 0;
-  // Takes gems from the wallet; false (and nothing taken) when it cannot pay.
-  virtual bool spendGems(int gems);
+  ConnectDBBase* shopConnection() const;
+  // Takes gems from the wallet through the shop's manager; false (and nothing taken) when it
+  // cannot pay.
+  bool spendGems(int gems);
   LevelManagerCore* manager() const;
 
   // --- during play ---
@@ -166,48 +168,24 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
   int gemsCredited_ = 0;    // level gems credited in this level end
 };
 
-// The Veg shop's screen: its figures and writes go through the Veg database manager.
+// The five shops' screens, each over its shop's database manager.
 class FarmGameUI : public LevelEndScreen {
  public:
   FarmGameUI();
-  ov::Ref<DatabaseManagement> db;
-  int mainLevel() const override;
-  int currentPlayingLevel() const override;
-  int levelTarget() const override;
-  int getLevelCurrentStar(int levelNo) override;
-  void updateStars(int levelNo, int stars) override;
-  void raiseMainLevel() override;
-  ConnectDBBase* shopConnection() const override;
-  bool spendGems(int gems) override;
 };
-
-// A later shop's screen: its figures and writes go through the shop's database manager.
-class LaterShopLevelEnd : public LevelEndScreen {
- public:
-  explicit LaterShopLevelEnd(int shop) : LevelEndScreen(shop) {}
-  ov::Ref<LaterShopDBMS> db;
-  int mainLevel() const override;
-  int currentPlayingLevel() const override;
-  int levelTarget() const override;
-  int getLevelCurrentStar(int levelNo) override;
-  void updateStars(int levelNo, int stars) override;
-  void raiseMainLevel() override;
-  ConnectDBBase* shopConnection() const override;
-};
-
-class AnimalGameUI : public LaterShopLevelEnd {
+class AnimalGameUI : public LevelEndScreen {
  public:
   AnimalGameUI();
 };
-class FruitGameUI : public LaterShopLevelEnd {
+class FruitGameUI : public LevelEndScreen {
  public:
   FruitGameUI();
 };
-class FlowerGameUI : public LaterShopLevelEnd {
+class FlowerGameUI : public LevelEndScreen {
  public:
   FlowerGameUI();
 };
-class GrainGameUI : public LaterShopLevelEnd {
+class GrainGameUI : public LevelEndScreen {
  public:
   GrainGameUI();
 };

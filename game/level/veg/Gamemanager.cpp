@@ -35,20 +35,8 @@ void Gamemanager::buyCoins(int no_Of_Coins) {
   if (DatabaseManagement* d = db.get()) d->buyCoins(no_Of_Coins);
 }
 
-void Gamemanager::buyGems(int no_Of_Gems) {
-  if (DatabaseManagement* d = db.get()) d->buyGems(no_Of_Gems);
-}
+ShopFile* Gamemanager::shopFile() const { return db.get(); }
 
 void Gamemanager::assaignCoinsAndGems() { use(seams().host).updateCoinsDiamonds(); }
-
-LevelFigures Gamemanager::levelFigures() const {
-  const DatabaseManagement* d = db.get();
-  if (!d) return {};
-  return {d->mainLevel, d->currentPlayingLevel, d->levelTime, d->levelTarget};
-}
-
-void Gamemanager::updateCurrentLevel(int level) {
-  if (DatabaseManagement* d = db.get()) d->updateLevel(level);
-}
 
 }  // namespace orchava

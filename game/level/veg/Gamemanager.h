@@ -65,16 +65,14 @@ class Gamemanager : public LevelManagerCore {
   void saveDataToDataBase() { saveToDatabase(); }
 
   void buyCoins(int no_Of_Coins) override;
-  void buyGems(int no_Of_Gems) override;
+  ShopFile* shopFile() const override;
   // Refreshes the shared coin and gem display; the Veg database manager calls it after every
   // wallet change.
   void assaignCoinsAndGems() override;
   FarmNews farmNews() const override { return {isCropReady, isCropSeeded || isCropCollected}; }
 
  protected:
-  LevelFigures levelFigures() const override;
   bool cropReadyForHelp() const override { return isCropReady && !isGameOver; }
-  void updateCurrentLevel(int level) override;
 };
 
 }  // namespace orchava
