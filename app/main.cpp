@@ -11,6 +11,7 @@
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Paths.h"
 #include "game/Game.h"
@@ -26,8 +27,9 @@ int main(int argc, char** argv) {
   ov::RunOptions opt;
   std::string dataDir = ov::Paths::defaultWritable(kDataFolder);
   std::string appData = ov::Paths::defaultAppData(argv[0]);
-  bool version = false;
+  bool version = false, listMissing = false;
   cli.add_flag("--version", version, "Print the version and exit");
+  cli.add_flag("--list-missing", listMissing, "Print the features that are not built yet, one a line, and exit");
   cli.add_flag("--headless", opt.headless, "Run without a window, with a fixed 1/60 s step");
   cli.add_option("--frames", opt.frames, "Number of frames to run, then exit")
       ->check(CLI::Validator(
@@ -61,6 +63,10 @@ int main(int argc, char** argv) {
   if (seed) ov::Random::seed(*seed);
   if (version) {
     std::cout << "orchava " << ORCHAVA_VERSION << "\n";
+    return 0;
+  }
+  if (listMissing) {
+    for (const std::string& f : ov::featuresNotBuilt()) std::cout << f << "\n";
     return 0;
   }
   std::error_code ec;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/NotBuilt.h"
 
 namespace orchava {
 
@@ -86,10 +87,11 @@ class PlotTutorial {
 // The later shops' tutorials are not built yet: no help shows.
 class NoPlotTutorial final : public PlotTutorial {
  public:
-  void enableFarmHelpIcon(int, const std::string&, const std::string&) override {}
-  void disabelFarmHelpIcon(int) override {}
-  void showEnterShopHelp() override {}
-  bool isEnterHelpShown() const override { return false; }
+  static inline const ov::NotBuilt notBuilt{"the later shops' farm tutorial"};
+  void enableFarmHelpIcon(int, const std::string&, const std::string&) override { notBuilt.say(); }
+  void disabelFarmHelpIcon(int) override { notBuilt.say(); }
+  void showEnterShopHelp() override { notBuilt.say(); }
+  bool isEnterHelpShown() const override { notBuilt.say(); return false; }
 };
 
 }  // namespace orchava

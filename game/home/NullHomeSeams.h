@@ -1,5 +1,6 @@
 #pragma once
 // The home screen's roles that are not built yet, one class each, named for what is missing.
+#include "engine/core/NotBuilt.h"
 #include "game/home/HomeSeams.h"
 
 namespace orchava {
@@ -8,38 +9,42 @@ namespace orchava {
 // built: none is ready and no prompt shows.
 class NoRewardPrompts final : public RewardPrompts {
  public:
-  void CheckAchievementCount() override {}
-  void checkFreeVideoButton() override {}
-  void checkSpinnerIsReadyForSpin() override {}
-  bool checkDailyRewardIsReady() override { return false; }
-  void CheckFirstTimeDailyRewardShown() override {}
-  void ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(int, int, const std::string&) override {}
-  bool isRewardPanelShown() override { return false; }
+  static inline const ov::NotBuilt notBuilt{"the home screen's reward check"};
+  void CheckAchievementCount() override { notBuilt.say(); }
+  void checkFreeVideoButton() override { notBuilt.say(); }
+  void checkSpinnerIsReadyForSpin() override { notBuilt.say(); }
+  bool checkDailyRewardIsReady() override { notBuilt.say(); return false; }
+  void CheckFirstTimeDailyRewardShown() override { notBuilt.say(); }
+  void ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(int, int, const std::string&) override { notBuilt.say(); }
+  bool isRewardPanelShown() override { notBuilt.say(); return false; }
 };
 
 // Unlocking shops (the free shop offer, the unlock panels) is not built.
 class NoShopUnlocking final : public ShopUnlocking {
  public:
-  void GoToFreeUnlockingShopPosition() override {}
-  void UnlockNewShopFreely() override {}
-  void showShopUnlockPanel(int) override {}
-  bool isUnlockingNewShop() override { return false; }
-  void clearUnlockingNewShop() override {}
-  int freeShopUnlockShopNo() override { return 0; }
-  void ShowNextFreelyUnlockingShop() override {}
+  static inline const ov::NotBuilt notBuilt{"shop unlocking"};
+  void GoToFreeUnlockingShopPosition() override { notBuilt.say(); }
+  void UnlockNewShopFreely() override { notBuilt.say(); }
+  void showShopUnlockPanel(int) override { notBuilt.say(); }
+  bool isUnlockingNewShop() override { notBuilt.say(); return false; }
+  void clearUnlockingNewShop() override { notBuilt.say(); }
+  int freeShopUnlockShopNo() override { notBuilt.say(); return 0; }
+  void ShowNextFreelyUnlockingShop() override { notBuilt.say(); }
 };
 
 // The booster toggles are not built: none is armed.
 class NoBoosterToggles final : public BoosterToggles {
  public:
-  bool isBoosterArmed(ov::GameObject*) override { return false; }
-  void enableBooster(ov::GameObject*) override {}
+  static inline const ov::NotBuilt notBuilt{"the booster choice before a level"};
+  bool isBoosterArmed(ov::GameObject*) override { notBuilt.say(); return false; }
+  void enableBooster(ov::GameObject*) override { notBuilt.say(); }
 };
 
 // The home screen's help character is not built.
 class NoHomeHelp final : public HomeHelp {
  public:
-  void CheckHelpNeed() override {}
+  static inline const ov::NotBuilt notBuilt{"the home screen's help character"};
+  void CheckHelpNeed() override { notBuilt.say(); }
 };
 
 // A home screen without the shared game-over panels knows no last result.

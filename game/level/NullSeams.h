@@ -1,6 +1,7 @@
 #pragma once
 // The level roles that are not built yet, one class each, named for what is missing. A shop
 // scene binds these where its real part does not exist; a later part replaces the binding.
+#include "engine/core/NotBuilt.h"
 #include "game/level/Seams.h"
 #include "game/level/ShopItemSeam.h"
 #include "game/level/veg/VegTutorial.h"
@@ -11,9 +12,10 @@ namespace orchava {
 // icon refuses a pause, and the select popup stays up.
 class NoUnlockSchedule final : public UnlockSchedule {
  public:
-  bool showUnlockPanel(int) override { return true; }
-  bool isTutorialHelpIconShown() override { return false; }
-  bool maySelectPopupHideOnPause() override { return false; }
+  static inline const ov::NotBuilt notBuilt{"the unlock schedule's tutorial hold"};
+  bool showUnlockPanel(int) override { notBuilt.say(); return true; }
+  bool isTutorialHelpIconShown() override { notBuilt.say(); return false; }
+  bool maySelectPopupHideOnPause() override { notBuilt.say(); return false; }
 };
 
 // A scene without a farm (a shop scene a test builds without one): nothing to save or pause.
@@ -43,62 +45,68 @@ class NoLaterShopFarmView final : public FarmView {
 // built: no help holds the view switch.
 class NoLaterShopTutorial final : public ShopTutorial {
  public:
-  bool isTutorialHelpShowing() override { return false; }
-  void disableEnterFarmHelp() override {}
-  void disableEnterShopHelp() override {}
-  ov::GameObject* enterToFarmHelpPanel() override { return nullptr; }
-  ov::GameObject* enterToShopHelpPanel() override { return nullptr; }
-  void EnterToFirstTimeinFarm(int) override {}
-  void SwipeHelpCompleted(int) override {}
-  void help1Completed() override {}
-  void setFarmHelpText(const std::string&) override {}
-  void hideSecondHelpIcon() override {}
+  static inline const ov::NotBuilt notBuilt{"the later shops' view-switch tutorial"};
+  bool isTutorialHelpShowing() override { notBuilt.say(); return false; }
+  void disableEnterFarmHelp() override { notBuilt.say(); }
+  void disableEnterShopHelp() override { notBuilt.say(); }
+  ov::GameObject* enterToFarmHelpPanel() override { notBuilt.say(); return nullptr; }
+  ov::GameObject* enterToShopHelpPanel() override { notBuilt.say(); return nullptr; }
+  void EnterToFirstTimeinFarm(int) override { notBuilt.say(); }
+  void SwipeHelpCompleted(int) override { notBuilt.say(); }
+  void help1Completed() override { notBuilt.say(); }
+  void setFarmHelpText(const std::string&) override { notBuilt.say(); }
+  void hideSecondHelpIcon() override { notBuilt.say(); }
 };
 
 // The farm steps of the Veg tutorial (its farm pointer, its enter-farm and enter-shop helps)
 // are not built.
 class NoVegFarmTutorial final : public FarmTutorial {
  public:
-  void disabelFarmIcon(int, const std::string&) override {}
-  void enableFarmHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override {}
-  ov::GameObject* farmHelpIcon() override { return nullptr; }
-  void setFarmHelpText(const std::string&) override {}
-  void showEnterShopHelp() override {}
-  void EnterToFirstTimeinFarm(int) override {}
-  void SwipeHelpCompleted(int) override {}
-  ov::GameObject* enterToFarmHelpPanel() override { return nullptr; }
-  ov::GameObject* enterToShopPanel() override { return nullptr; }
-  ov::GameObject* EnterToFarmHelpBackground() override { return nullptr; }
-  ov::GameObject* EnterToShopHelpBackground() override { return nullptr; }
+  static inline const ov::NotBuilt notBuilt{"the Veg farm tutorial"};
+  void disabelFarmIcon(int, const std::string&) override { notBuilt.say(); }
+  void enableFarmHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override { notBuilt.say(); }
+  ov::GameObject* farmHelpIcon() override { notBuilt.say(); return nullptr; }
+  void setFarmHelpText(const std::string&) override { notBuilt.say(); }
+  void showEnterShopHelp() override { notBuilt.say(); }
+  void EnterToFirstTimeinFarm(int) override { notBuilt.say(); }
+  void SwipeHelpCompleted(int) override { notBuilt.say(); }
+  ov::GameObject* enterToFarmHelpPanel() override { notBuilt.say(); return nullptr; }
+  ov::GameObject* enterToShopPanel() override { notBuilt.say(); return nullptr; }
+  ov::GameObject* EnterToFarmHelpBackground() override { notBuilt.say(); return nullptr; }
+  ov::GameObject* EnterToShopHelpBackground() override { notBuilt.say(); return nullptr; }
 };
 
 // The Veg tutorial's pointer steps are not built: the unlock table's steps open and close
 // nothing.
 class NoVegTutorialSteps final : public VegTutorialSteps {
  public:
-  void enableHelpIcon(int, ov::Vec3, ov::Vec3, const std::string&, const std::string&) override {}
-  void disabelIcon(int, const std::string&) override {}
-  void showEnterFarmHelp() override {}
+  static inline const ov::NotBuilt notBuilt{"the Veg tutorial's pointer"};
+  void enableHelpIcon(int, ov::Vec3, ov::Vec3, const std::string&, const std::string&) override { notBuilt.say(); }
+  void disabelIcon(int, const std::string&) override { notBuilt.say(); }
+  void showEnterFarmHelp() override { notBuilt.say(); }
 };
 
 // The level challenge is not built: no warning holds a decline, no challenge counts a level.
 class NoLevelChallenge final : public LevelChallenge {
  public:
-  bool CheckLevelChallenge() override { return false; }
-  void CheckContinueGameChallengeStatus(int, bool) override {}
+  static inline const ov::NotBuilt notBuilt{"the level challenge"};
+  bool CheckLevelChallenge() override { notBuilt.say(); return false; }
+  void CheckContinueGameChallengeStatus(int, bool) override { notBuilt.say(); }
 };
 
 // Unlocking a shop for free is not built: every shop counts as unlocked.
 class NoFreeShopOffer final : public FreeShopOffer {
  public:
-  bool IsAllShopsUnlocked() override { return true; }
-  void ShowNextFreelyUnlockingShop() override {}
+  static inline const ov::NotBuilt notBuilt{"the free shop offer"};
+  bool IsAllShopsUnlocked() override { notBuilt.say(); return true; }
+  void ShowNextFreelyUnlockingShop() override { notBuilt.say(); }
 };
 
 // The instant unlock panel is not built.
 class NoInstantUnlockPanel final : public InstantUnlockPanel {
  public:
-  void hideInstantUnlockPanel() override {}
+  static inline const ov::NotBuilt notBuilt{"the instant unlock panel"};
+  void hideInstantUnlockPanel() override { notBuilt.say(); }
 };
 
 // A scene without a cake oven: there is no choice popup to close.
@@ -118,36 +126,41 @@ class NoCustomerPrefabs final : public CustomerPrefabs {
 // The later shops' tutorials do not point at coin piles yet (GrainUnlock's pointer is not joined).
 class NoLaterShopCoinsHelp final : public CoinsHelp {
  public:
-  void enableHelpIcon(int, ov::Vec3, ov::Vec3, const std::string&, const std::string&) override {}
-  void disabelIcon(int, const std::string&) override {}
+  static inline const ov::NotBuilt notBuilt{"the later shops' coin-pile help"};
+  void enableHelpIcon(int, ov::Vec3, ov::Vec3, const std::string&, const std::string&) override { notBuilt.say(); }
+  void disabelIcon(int, const std::string&) override { notBuilt.say(); }
 };
 
 // The tutorials' holds on the level (the Veg help pause, its first help) are not built.
 class NoTutorialPauses final : public TutorialPauses {
  public:
-  void helpGamePause(int, int) override {}
-  void helpGameUnpause(int) override {}
-  bool isFirstHelpShow() override { return false; }
-  void showFirstHelp() override {}
+  static inline const ov::NotBuilt notBuilt{"the tutorial help pause"};
+  void helpGamePause(int, int) override { notBuilt.say(); }
+  void helpGameUnpause(int) override { notBuilt.say(); }
+  bool isFirstHelpShow() override { notBuilt.say(); return false; }
+  void showFirstHelp() override { notBuilt.say(); }
 };
 
 // The Flower tutorial's seated-customer steps are not joined.
 class NoFlowerSeatHelp final : public SeatHelp {
  public:
-  void customerOnSeat() override {}
-  void enableFlowerHelpIcon(int, const std::string&, const std::string&) override {}
+  static inline const ov::NotBuilt notBuilt{"the Flower seated-customer help"};
+  void customerOnSeat() override { notBuilt.say(); }
+  void enableFlowerHelpIcon(int, const std::string&, const std::string&) override { notBuilt.say(); }
 };
 
 // The app-open advertisements are not built: nothing waits on the target strip.
 class NoAppOpenAds final : public AppOpenAdsHold {
  public:
-  void setGameplayInitializing(bool) override {}
+  static inline const ov::NotBuilt notBuilt{"app-open advertising"};
+  void setGameplayInitializing(bool) override { notBuilt.say(); }
 };
 
 // The Flower tutorial's helps are not joined to the serving flight: none holds a plate.
 class NoFlowerTutorialHelps final : public TutorialHelpsShown {
  public:
-  bool isAnyHelpShowing() override { return false; }
+  static inline const ov::NotBuilt notBuilt{"the Flower serving help"};
+  bool isAnyHelpShowing() override { notBuilt.say(); return false; }
 };
 
 // A scene without a bouquet maker (every shop but Flower).
@@ -167,7 +180,8 @@ class NoIdleHints final : public IdleHints {
 // The store panel (its booster tab) is not built.
 class NoStorePanel final : public StorePanel {
  public:
-  void showStoreBoosterTab() override {}
+  static inline const ov::NotBuilt notBuilt{"the store panel"};
+  void showStoreBoosterTab() override { notBuilt.say(); }
 };
 
 // The engine keeps no download cache apart from the stored shop packages, which must stay: the
@@ -196,7 +210,8 @@ class NoStationHints final : public StationHints {
 // The achievements are not built.
 class NoAchievements final : public Achievements {
  public:
-  void checkAchievement(const std::string&) override {}
+  static inline const ov::NotBuilt notBuilt{"achievement tracking"};
+  void checkAchievement(const std::string&) override { notBuilt.say(); }
 };
 
 // A scene without the game controller's straight-move switch: items fly in an arc.

@@ -1,5 +1,6 @@
 #pragma once
 // The shared services' roles that are not built yet, one class each, named for what is missing.
+#include "engine/core/NotBuilt.h"
 #include "game/shell/SceneRoles.h"
 
 namespace orchava::shell {
@@ -7,30 +8,34 @@ namespace orchava::shell {
 // The kitchen upgrade panel component is not built.
 class NoKitchenUpgradePanel final : public KitchenUpgrades {
  public:
-  bool present() const override { return false; }
-  bool* isAnyItemUpdaradedOnPanelOpen() override { return nullptr; }
-  ov::GameObject* VegShopMixerForceUpgradeHelp() override { return nullptr; }
-  int mainLevel() const override { return 0; }
-  ov::GameObject* NextButton() override { return nullptr; }
-  void InitializeKitchenItems() override {}
+  static inline const ov::NotBuilt notBuilt{"the kitchen upgrade panel"};
+  bool present() const override { notBuilt.say(); return false; }
+  bool* isAnyItemUpdaradedOnPanelOpen() override { notBuilt.say(); return nullptr; }
+  ov::GameObject* VegShopMixerForceUpgradeHelp() override { notBuilt.say(); return nullptr; }
+  int mainLevel() const override { notBuilt.say(); return 0; }
+  ov::GameObject* NextButton() override { notBuilt.say(); return nullptr; }
+  void InitializeKitchenItems() override { notBuilt.say(); }
 };
 
 // The advertising objects' loading canvases are not built.
 class NoAdLoadingCanvases final : public AdCanvases {
  public:
-  ov::GameObject* adLoadingCanvas(AdService) override { return nullptr; }
+  static inline const ov::NotBuilt notBuilt{"the advertising loading canvas"};
+  ov::GameObject* adLoadingCanvas(AdService) override { notBuilt.say(); return nullptr; }
 };
 
 // The upgrade page's rewarded video is not built.
 class NoUpgradePageVideo final : public UpgradePageVideo {
  public:
-  bool checkUpgradePageVideoStatus() override { return false; }
+  static inline const ov::NotBuilt notBuilt{"the upgrade page's rewarded video"};
+  bool checkUpgradePageVideoStatus() override { notBuilt.say(); return false; }
 };
 
 // The upgrade suggestion after a level is not built.
 class NoUpgradeSuggestion final : public UpgradeSuggestion {
  public:
-  void chekctUpdateItem() override {}
+  static inline const ov::NotBuilt notBuilt{"the upgrade suggestion"};
+  void chekctUpdateItem() override { notBuilt.say(); }
 };
 
 // No shop level is joined to the shared game-over panels (a scene made without the shop scene

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/NotBuilt.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 
@@ -39,7 +40,8 @@ class AnimalTutorial {
 // The Animal tutorials are not built yet: nothing is counted or shown.
 class NoAnimalTutorial final : public AnimalTutorial {
  public:
-  void showEnterFarmHelp() override {}
+  static inline const ov::NotBuilt notBuilt{"the Animal tutorial"};
+  void showEnterFarmHelp() override { notBuilt.say(); }
 };
 
 // The unlock controller as the floor uses it (`anmlUnlock`).

@@ -5,6 +5,8 @@
 // shows nothing and holds nothing.
 #include <string>
 
+#include "engine/core/NotBuilt.h"
+
 namespace orchava {
 
 class FlowerHelps {
@@ -26,14 +28,15 @@ class FlowerHelps {
 // The Flower tutorial's helps are not built yet.
 class NoFlowerHelps final : public FlowerHelps {
  public:
-  bool isAnyHelpShowing() override { return false; }
-  bool isRoseBasketHelpShown() override { return false; }
-  bool isLevel3HelpShowing() override { return false; }
-  bool isLevel9HelpShowing() override { return false; }
-  bool isLevel12HelpShowing() override { return false; }
-  bool enableHelpIcon(int, const std::string&) override { return false; }
-  void disabelIcon(int, const std::string&) override {}
-  void showEnterFarmHelp() override {}
+  static inline const ov::NotBuilt notBuilt{"the Flower tutorial"};
+  bool isAnyHelpShowing() override { notBuilt.say(); return false; }
+  bool isRoseBasketHelpShown() override { notBuilt.say(); return false; }
+  bool isLevel3HelpShowing() override { notBuilt.say(); return false; }
+  bool isLevel9HelpShowing() override { notBuilt.say(); return false; }
+  bool isLevel12HelpShowing() override { notBuilt.say(); return false; }
+  bool enableHelpIcon(int, const std::string&) override { notBuilt.say(); return false; }
+  void disabelIcon(int, const std::string&) override { notBuilt.say(); }
+  void showEnterFarmHelp() override { notBuilt.say(); }
 };
 
 }  // namespace orchava

@@ -2,6 +2,8 @@
 // What the Fruit floor's stations ask of the Fruit tutorial's help side (FruitUnlock's helps):
 // the count of apples given away for the first lesson's enter-farm help. The tutorial's helps
 // are not built: the floor binds NoFruitHelps, which shows nothing and counts nothing.
+#include "engine/core/NotBuilt.h"
+
 namespace orchava {
 
 class FruitHelps {
@@ -14,7 +16,8 @@ class FruitHelps {
 // The Fruit tutorial's helps are not built yet.
 class NoFruitHelps final : public FruitHelps {
  public:
-  void showEnterFarmHelp() override {}
+  static inline const ov::NotBuilt notBuilt{"the Fruit tutorial"};
+  void showEnterFarmHelp() override { notBuilt.say(); }
 };
 
 }  // namespace orchava

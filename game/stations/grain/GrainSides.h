@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "game/level/Seams.h"
@@ -48,10 +49,11 @@ class GrainTutorial {
 // The Grain tutorials are not built yet: no pointer shows and no step is held.
 class NoGrainTutorial final : public GrainTutorial {
  public:
-  void disabelIcon(int, const std::string&) override {}
-  void enableHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override {}
-  void showEnterFarmHelp() override {}
-  void hideFirstUseHint(const std::string&) override {}
+  static inline const ov::NotBuilt notBuilt{"the Grain tutorial"};
+  void disabelIcon(int, const std::string&) override { notBuilt.say(); }
+  void enableHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override { notBuilt.say(); }
+  void showEnterFarmHelp() override { notBuilt.say(); }
+  void hideFirstUseHint(const std::string&) override { notBuilt.say(); }
 };
 
 // The level manager's storage-full popup `storageErrorPopUp` (a harvest did not fit).

@@ -1,0 +1,68 @@
+// A named null that stands for a feature not built yet says so once, at its first call; a null
+// that only stands in for a part a test scene was built without stays quiet; the program lists
+// every feature not built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/NotBuilt.h"
+#include "game/home/NullHomeSeams.h"
+#include "game/level/NullSeams.h"
+#include "game/shell/NullRoles.h"
+
+namespace {
+
+using namespace orchava;
+
+TEST(NotBuilt, AMissingFeatureSaysSoOnceAndAFallbackStaysQuiet) {
+  const int before = ov::Debug::warningCount;
+  const bool saidBefore = NoShopUnlocking::notBuilt.said();
+  NoShopUnlocking a, b;
+  a.showShopUnlockPanel(2);
+  EXPECT_FALSE(a.isUnlockingNewShop());
+  b.showShopUnlockPanel(3);
+  EXPECT_TRUE(NoShopUnlocking::notBuilt.said());
+  EXPECT_EQ(ov::Debug::warningCount, before + (saidBefore ? 0 : 1)) << "one line for the feature, not one per call";
+  if (!saidBefore) {
+    EXPECT_EQ(ov::Debug::lastWarning, "shop unlocking is not built");
+  }
+
+  const int quiet = ov::Debug::warningCount;
+  NoFarmSide farm;
+  farm.saveFarm();
+  NoShopItems items;
+  EXPECT_EQ(items.itemPrice("TO", nullptr), 0);
+  NoToastHandover toasts;  // kept on purpose: nothing is missing
+  toasts.setToastObject(nullptr);
+  EXPECT_EQ(ov::Debug::warningCount, quiet);
+}
+
+TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
+  std::vector<std::string> listed;
+  {
+    std::string cmd = std::string(ORCHAVA_PROGRAM) + " --list-missing 2>/dev/null";
+    FILE* out = popen(cmd.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    char line[256];
+    while (std::fgets(line, sizeof line, out)) {
+      std::string s(line);
+      if (!s.empty() && s.back() == '\n') s.pop_back();
+      listed.push_back(s);
+    }
+    int rc = pclose(out);
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
+  }
+  for (const char* feature : {"shop unlocking", "the kitchen upgrade panel", "the level challenge",
+                              "the Grain tutorial", "the Animal tutorial", "app-open advertising"})
+    EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end()) << feature;
+  for (const std::string& f : ov::featuresNotBuilt())
+    EXPECT_NE(std::find(listed.begin(), listed.end(), f), listed.end()) << f << " is not listed by the program";
+  EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+}
+
+}  // namespace
