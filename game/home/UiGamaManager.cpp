@@ -115,6 +115,8 @@ shell::HomeScreenView UiGamaManager::homeScreenView() {
     v.levelPanel = m->levelPanel;
     v.currentLevelTargetPanel_playButton = m->currentLevelTargetPanel_playButton;
     v.currentLevelTargetPanel_upgradeButton = m->currentLevelTargetPanel_upgradeButton;
+    v.TimeForUpgradeTextHint = m->TimeForUpgradeTextHint;
+    v.ForceUpgradeButtonHelp = m->ForceUpgradeButtonHelp;
     v.isChangeLanguage = &m->isChangeLanguage;
     return v;
 }

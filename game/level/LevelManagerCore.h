@@ -203,7 +203,7 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   ov::Routine Restart();
   void nextButtonClicked();
   // Next (game-over panel, kitchen upgrade panel): the current level moves on by one.
-  void GameOver_NextButtonClick();
+  void GameOver_NextButtonClick() override;
   void levelFailedNextButton();
   // The common last steps of every exit to the home screen.
   ov::Routine returnToHomeScene();

@@ -54,6 +54,7 @@ PersistentObjects buildPersistentObjects() {
   out.offers = offers;
   buildSharedPanels(offers);
   buildShellServices(offers);
+  buildKitchenUpgrades(offers);
   out.keepObjects = buildKeepObjects();
   out.uiSound = buildUiSound();
   engine().endBatch();

@@ -102,6 +102,9 @@ struct PersistentObjects {
 PersistentObjects buildPersistentObjects();
 // The persistent canvas (CommonCanvas) with the shared panels, wired into offers.
 ov::GameObject* buildSharedPanels(Offers* offers);
+// The kitchen upgrade panel's contents in the frame of the shared panels, and its persistent
+// logic object (with its connection and video), which answers as the scene's roles.
+void buildKitchenUpgrades(Offers* offers);
 // A shop scene's sound player with its sources and clips (shop 1 to 5), under root.
 GameSoundController* buildGameSounds(ov::GameObject* root, int shop);
 // The "BonusGem" template of the score's VIP gems and the level end's reward gems: its "+n"

@@ -35,6 +35,8 @@ class LevelControl {
   virtual LevelFlags levelFlags() const = 0;
   virtual void PauseGame() = 0;
   virtual void ResumeGame() = 0;
+  // The level end's next action: on to the next level through the loader scene.
+  virtual void GameOver_NextButtonClick() = 0;
   // The level being played, as the shop's database manager has it (0 without one).
   virtual int playingLevel() const = 0;
   // The gems go through the shop's wallet operation.
@@ -85,6 +87,9 @@ struct HomeScreenView {
   ov::Ref<ov::GameObject> levelPanel;
   ov::Ref<ov::GameObject> currentLevelTargetPanel_playButton;
   ov::Ref<ov::GameObject> currentLevelTargetPanel_upgradeButton;
+  // The hint inviting an upgrade and the pointer at the upgrade button of the Veg level-3 lesson.
+  ov::Ref<ov::GameObject> TimeForUpgradeTextHint;
+  ov::Ref<ov::GameObject> ForceUpgradeButtonHelp;
   // The controller's `isChangeLanguage` flag (null: never raised).
   bool* isChangeLanguage = nullptr;
 };

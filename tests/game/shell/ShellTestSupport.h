@@ -155,6 +155,7 @@ struct ShellTest::FakeRoles final : orchava::shell::SceneRoles,
     // Not asked by the shell tests.
     int playingLevel() const override { return 0; }
     void buyGems(int) override {}
+    void GameOver_NextButtonClick() override {}
     void showExtraCropBoosterCount(int) override {}
     void hideExtraCropBoosterEmptyMark() override {}
   };

@@ -1,0 +1,149 @@
+#pragma once
+// The upgrade model every front end shares: per shop one row of what differs (its file, cost
+// table, main level, plot table, analytics names), per item one row of what a step does and how
+// it is titled and pictured; the lookups on a shop file, the offered/locked rule, the funds test
+// and the spend and purchase events.
+//
+// Table and column names come only from these rows, never from an entry or a player.
+#include <random>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orchava {
+class ConnectDBBase;
+}
+
+namespace orchava::upgrades {
+
+// What one step of an item writes besides its `State` + 1.
+enum class StepKind {
+  Basket,       // `Storage`.`NoOfHaving` of its crop + 2
+  Product,      // `UpgradeItems`.`Status` of the code + 1
+  Machine,      // `Machines`.`Status` of its row + 1
+  TablePlates,  // `Unlock`.`NoUnlocked` of "Table": 2 -> 3 -> 4 -> 6
+  NotBuilt,     // the later shops' items: their steps are not built, so none is sold
+};
+
+struct ItemSpec {
+  const char* code;
+  StepKind kind;
+  // The row the step raises: the crop (Basket), the product (Product) or the `Machines` row.
+  const char* row = "";
+  // The kitchen panel's title term.
+  const char* title = "";
+  // The picture: prefix + (state + pictureStep) in the shop's package, or the name as it is
+  // with kFixedPicture; empty: transparent.
+  const char* picture = "";
+  int pictureStep = 1;
+  std::string pictureAt(int state) const;
+};
+inline constexpr int kFixedPicture = -1;
+
+struct ShopUpgradeSpec {
+  int shopNumber;
+  const char* file;
+  const char* costTable;
+  const char* mainTable;
+  const char* mainLevelColumn;
+  const char* plotTable;       // empty: no plot items
+  const char* plotNameColumn;
+  const char* spendShopName;   // in "spend_virtual_currency"
+  const char* purchaseShopName;  // "ShopName" of the purchase event; empty: the item code
+  const char* purchaseEvent;
+  bool upgradedToast;          // the "Upgraded" toast after a purchase
+  bool walletCopy;             // the file keeps a copy of the wallet in `MainTable`
+  // An item locked while the main level is 2 or less whatever its `Unlock` ("" for none).
+  const char* lockedBelowLevel3;
+  // Codes the recommendation never picks.
+  std::span<const char* const> neverPicked;
+  // The shop's items in the shipped `ShopUpdate` order.
+  std::span<const ItemSpec> items;
+};
+
+// The row of a shop number; null outside 1..5.
+const ShopUpgradeSpec* shopSpec(int shopNumber);
+// The item of a code in a shop's table; null for a code outside it.
+const ItemSpec* itemSpec(const ShopUpgradeSpec& shop, const std::string& code);
+
+// Coins and gems of the step from a state, and the sale price at that state.
+struct StepCost {
+  int coins = 0, gems = 0, price = 0;
+  bool operator==(const StepCost&) const = default;
+};
+
+// One `ShopUpdate` row.
+struct ItemRow {
+  std::string name;
+  int state = 0, unlock = 0;
+};
+
+// The lookups on one shop file (through the caller's connection). Reads take the last row read
+// and 0 without one; writes answer 1 or 0 as the connection does.
+class UpgradeModel {
+ public:
+  UpgradeModel(const ShopUpgradeSpec& shop, ConnectDBBase& db) : shop_(shop), db_(db) {}
+  const ShopUpgradeSpec& shop() const { return shop_; }
+
+  StepCost FetchUpgradingItemRequiredCoinsGemsAndPrice(const std::string& name, int state);
+  int getCurrentStatusOfItem(const std::string& table, const std::string& column, const std::string& keyColumn,
+                             const std::string& key);
+  int setUpdateStatusOfItem(const std::string& table, const std::string& column, const std::string& keyColumn,
+                            const std::string& key, int value);
+  int getFreeAnimalUnlockId(const std::string& table, const std::string& column, const std::string& keyColumn1,
+                            const std::string& key1, const std::string& keyColumn2, int key2);
+  // The first of plots 0..3 of a name that is locked (or has no row); 4 when all are open.
+  int getFreePlantId(const std::string& table, const std::string& column, const std::string& keyColumn1,
+                     const std::string& key1, const std::string& keyColumn2);
+  int setUpdateStatusOfAnimal(const std::string& table, const std::string& column, const std::string& keyColumn1,
+                              const std::string& key1, const std::string& keyColumn2, int key2, int value);
+
+  // The main level (last row wins; `keep` without a row).
+  int mainLevel(int keep);
+  // Every `ShopUpdate` row in the table's order.
+  std::vector<ItemRow> itemRows();
+  int machineStatus(const std::string& machineRow);
+  // {PrepareTime, Capacity} of a machine row at a status; 0 and 0 without a row.
+  std::pair<int, int> machineCapacityAndTime(const std::string& machineRow, int status);
+
+  // A step of this code can be sold here: false (with a log line) for a code outside the shop's
+  // table and for items whose steps are not built.
+  bool sells(const std::string& code) const;
+  // The writes of one step of an item (its effect, then `State` + 1, both read just before). False
+  // when a statement failed (the caller's unit then keeps none of them); a code outside the
+  // shop's table writes nothing and is refused.
+  bool applyStep(const std::string& code);
+
+ private:
+  bool raise(const std::string& table, const std::string& column, const std::string& keyColumn,
+             const std::string& key, int by);
+  const ShopUpgradeSpec& shop_;
+  ConnectDBBase& db_;
+};
+
+// --- rules without a file ---
+
+// An item is offered from its `Unlock` on; the shop's early-locked item not before level 3.
+bool isUnlocked(const ShopUpgradeSpec& shop, const ItemRow& row, int mainLevel);
+// The level a locked item names.
+int lockLevel(const ShopUpgradeSpec& shop, const ItemRow& row, int mainLevel);
+// Both master totals suffice (inclusive).
+bool checkCoinsAndGemsHaving(int requireGems, int requireCoins);
+// The Veg table-plate count after one more step: 2 -> 3, 3 -> 4, 4 -> 6, any other -> 0.
+int reTurnTableUpdate(int current);
+
+// The recommended position among candidates: the affordable one with the lowest state, the
+// earlier on a tie; with none affordable a random position. -1 for an empty list.
+struct Candidate {
+  int state;
+  StepCost cost;
+};
+int recommendedPosition(const std::vector<Candidate>& candidates, int totalCoins, int totalGems, std::mt19937& rng);
+
+// "spend_virtual_currency" once per currency charged (coins first), then nothing more.
+void logSpendEvents(const ShopUpgradeSpec& shop, const std::string& placement, const std::string& code, int state,
+                    int coins, int gems, int level);
+// The purchase event of the kitchen panel and the home screens.
+void logPurchaseEvent(const ShopUpgradeSpec& shop, const std::string& code);
+
+}  // namespace orchava::upgrades
