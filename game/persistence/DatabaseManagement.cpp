@@ -53,6 +53,7 @@ VegTargetStrip& use(VegTargetStrip* r) { return boundOr<NoVegTargetStrip>(r); }
 VegPriceTable& use(VegPriceTable* r) { return boundOr<NoVegPriceTable>(r); }
 VegUnlockItems& use(VegUnlockItems* r) { return boundOr<NoVegUnlockSchedule>(r); }
 VegMachineSetup& use(VegMachineSetup* r) { return boundOr<NoVegMachineController>(r); }
+VegUpgradeStates& use(VegUpgradeStates* r) { return boundOr<NoVegBasketHub>(r); }
 VegLevelEndTotals& use(VegLevelEndTotals* r) { return boundOr<NoVegLevelEndScreen>(r); }
 VegLoadServices& use(VegLoadServices* r) { return boundOr<LiveLoadServices>(r); }
 
@@ -65,6 +66,7 @@ bool DatabaseManagement::openingLoad() {
     fetchMainTable();
     fetchCurrentValues();
     fetchStorageDetails();
+    fetchUpgradeStates();
     fetchingTheLevelDetails();
     use(roles.strip).setTargetDisplay(currentPlayingLevel, levelTarget, levelTime);
     fetchSeedsGrowDetails();
@@ -217,6 +219,11 @@ void DatabaseManagement::setMachineStatusAndPrepareTime() {
   m.cPMachineStatus = machinesStatus[3];
   use(roles.machines).setMachineSettings(m);
   use(roles.machines).initializeMachineFreeplaces();
+}
+
+void DatabaseManagement::fetchUpgradeStates() {
+  forEachRow(conn().fetchFromDatabase(table("ShopUpdate"), {"Name", "State"}),
+             [&](Statement& r) { use(roles.upgrades).upgradeState(r.getText(0), r.getInt(1)); });
 }
 
 void DatabaseManagement::fetchShopUpdateDetails() {

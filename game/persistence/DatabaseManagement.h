@@ -69,6 +69,8 @@ class DatabaseManagement : public ShopFile {
   void fetchMainTable();
   void fetchCurrentValues() override;
   void fetchStorageDetails();
+  // Every item's upgrade state, handed to the basket hub (roles.upgrades).
+  void fetchUpgradeStates();
   void fetchingTheLevelDetails() override;
   void fetchSeedsGrowDetails();
   void fetchOrderDetails() override;

@@ -41,6 +41,11 @@ class NoVegMachineController final : public VegMachineSetup {
   void initializeMachineFreeplaces() override {}
   void unlockMachines(const std::vector<std::string>&, const std::vector<int>&, const std::vector<int>&) override {}
 };
+class NoVegBasketHub final : public VegUpgradeStates {
+ public:
+  void upgradeState(const std::string&, int) override {}
+};
+
 class NoVegLevelEndScreen final : public VegLevelEndTotals {
  public:
   void refreshLevelEndTotals() override {}

@@ -71,6 +71,14 @@ class VegMachineSetup {
                               const std::vector<int>& unlocks) = 0;
 };
 
+// Basket hub `ProductPlacing`: every item's upgrade state as the file holds it (the `ShopUpdate`
+// rows); the hub gives each basket two places per step bought.
+class VegUpgradeStates {
+ public:
+  virtual ~VegUpgradeStates() = default;
+  virtual void upgradeState(const std::string& code, int state) = 0;
+};
+
 // Veg level-end screen (`FarmGameUI`): refreshes its totals after a wallet operation.
 class VegLevelEndTotals {
  public:
@@ -102,6 +110,7 @@ struct VegLoadRoles {
   VegLevelEndTotals* levelEnd = nullptr;
   // Null: the live services, each skipped while absent.
   VegLoadServices* services = nullptr;
+  VegUpgradeStates* upgrades = nullptr;
 };
 
 // The bound role, or one that skips every call (the services: the live services).
@@ -112,6 +121,7 @@ VegTargetStrip& use(VegTargetStrip* r);
 VegPriceTable& use(VegPriceTable* r);
 VegUnlockItems& use(VegUnlockItems* r);
 VegMachineSetup& use(VegMachineSetup* r);
+VegUpgradeStates& use(VegUpgradeStates* r);
 VegLevelEndTotals& use(VegLevelEndTotals* r);
 VegLoadServices& use(VegLoadServices* r);
 

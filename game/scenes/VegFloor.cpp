@@ -488,9 +488,10 @@ void linkDatabase(Floor& f, DatabaseManagement* database) {
   f.unlock->db = database;
   ShopContext* ctx = ShopContext::of(f.unlock);
   if (!database || !ctx) return;
-  auto* load = ctx->own<VegFloorLoad>(f.unlock, f.machines);
+  auto* load = ctx->own<VegFloorLoad>(f.unlock, f.machines, f.hub);
   database->roles.unlock = load;
   database->roles.machines = load;
+  database->roles.upgrades = load;
 }
 
 // The stations' host (the level's own roles bind the rest).

@@ -19,6 +19,7 @@
 #include "game/stations/ServableItem.h"
 #include "game/stations/veg/FarmSpriteController.h"
 #include "game/stations/veg/ProductPlacing.h"
+#include "game/upgrades/UpgradeModel.h"
 
 namespace orchava::scenes {
 
@@ -171,7 +172,8 @@ void VegFarmLoad::assaignItemsPrice(const std::string& code, int price, int stat
   if (growing_) growing_->assaignItemsPrice(code, price, state);
 }
 
-VegFloorLoad::VegFloorLoad(UnlockTable* unlock, MachineController* machines) : unlock_(unlock), machines_(machines) {}
+VegFloorLoad::VegFloorLoad(UnlockTable* unlock, MachineController* machines, ProductPlacing* hub)
+    : unlock_(unlock), machines_(machines), hub_(hub) {}
 
 std::vector<std::string> VegFloorLoad::unlockItemName() {
   return unlock_ ? unlock_->unlockItemName : std::vector<std::string>{};
@@ -188,6 +190,13 @@ void VegFloorLoad::setMachineSettings(const VegMachineSettings& settings) {
 void VegFloorLoad::initializeMachineFreeplaces() {
   if (machines_) machines_->initializeMachineFreeplaces();
 }
+// A basket's steps are two more places each, on the capacity the floor gives it.
+void VegFloorLoad::upgradeState(const std::string& code, int state) {
+  const upgrades::ItemSpec* item = upgrades::itemSpec(*upgrades::shopSpec(1), code);
+  if (!hub_ || !item || item->kind != upgrades::StepKind::Basket || state <= 0) return;
+  if (Basket* b = hub_->basket(item->row)) b->capacity += 2 * std::min(state, 3);
+}
+
 void VegFloorLoad::unlockMachines(const std::vector<std::string>& names, const std::vector<int>& states,
                                   const std::vector<int>& unlocks) {
   if (machines_) machines_->unlockMachines(names, states, unlocks);

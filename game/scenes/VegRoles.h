@@ -14,6 +14,7 @@ class VegFarmManager;
 class UnlockTable;
 class VegTutorial;
 class MachineController;
+class ProductPlacing;
 class ShopContext;
 struct VegParts;
 }  // namespace orchava
@@ -131,10 +132,11 @@ class VegFarmLoad final : public VegFieldsSetup, public VegPriceTable {
   ov::Ref<SeedsGrowing> growing_;
 };
 
-// What the Veg floor does with the opening load: the unlock schedule's items and the machines.
-class VegFloorLoad final : public VegUnlockItems, public VegMachineSetup {
+// What the Veg floor does with the opening load: the unlock schedule's items, the machines and
+// the baskets' upgrade steps.
+class VegFloorLoad final : public VegUnlockItems, public VegMachineSetup, public VegUpgradeStates {
  public:
-  VegFloorLoad(UnlockTable* unlock, MachineController* machines);
+  VegFloorLoad(UnlockTable* unlock, MachineController* machines, ProductPlacing* hub);
   std::vector<std::string> unlockItemName() override;
   void appendUnlockItemStatus(int count) override;
   void unlockAllitems() override;
@@ -142,10 +144,12 @@ class VegFloorLoad final : public VegUnlockItems, public VegMachineSetup {
   void initializeMachineFreeplaces() override;
   void unlockMachines(const std::vector<std::string>& names, const std::vector<int>& states,
                       const std::vector<int>& unlocks) override;
+  void upgradeState(const std::string& code, int state) override;
 
  private:
   ov::Ref<UnlockTable> unlock_;
   ov::Ref<MachineController> machines_;
+  ov::Ref<ProductPlacing> hub_;
 };
 
 }  // namespace orchava::scenes

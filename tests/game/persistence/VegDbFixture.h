@@ -56,6 +56,8 @@ struct VegLoadSpy final : orchava::VegFieldsSetup, orchava::VegLevelTotals, orch
   void bindTo(orchava::DatabaseManagement& dm) {
     real = dm.roles;
     dm.roles = {this, this, this, this, this, this, this, this, this};
+    // The baskets' steps are not spied on.
+    dm.roles.upgrades = real.upgrades;
   }
 
   void createFields() override { when.createFields ? when.createFields() : orchava::use(real.fields).createFields(); }

@@ -10,7 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/persistence/Wallet.h"
+#include "game/ads/Advertising.h"
 #include "game/shell/GameEvents.h"
+#include "game/shell/RemoteHandlers.h"
+#include "game/upgrades/UpgradePageVideo.h"
 #include "game/upgrades/KitchenUpgrades.h"
 #include "game/upgrades/UpgradeModel.h"
 #include "game/shell/ShellServicesSupport.h"  // the test support beside the shell tests
@@ -329,6 +332,40 @@ TEST_F(KitchenUpgradesTest, ALaterShopsItemsAreListedButNoneIsSold) {
   auto st = grain->prepare("SELECT State FROM ShopUpdate WHERE Name='WSeeds'");
   ASSERT_TRUE(st.step());
   EXPECT_EQ(st.getInt(0), 0);
+}
+
+TEST_F(KitchenUpgradesTest, TheUpgradePageVideoGrantsItsRewardOnceForAVideoWatchedToItsEnd) {
+  struct Network final : RewardedVideoNetwork {
+    bool earn = true;
+    int plays = 0;
+    bool playRewardedVideo(RewardVideo) override {
+      ++plays;
+      return earn;
+    }
+  } network;
+  RewardVideoAds::network = &network;
+  auto* video = Rewarded_video_upgrade_page::instance;
+  ASSERT_TRUE(video);
+  struct Case {
+    int remoteSwitch;
+    bool earned;
+    int plays;
+    std::pair<int, int> wallet;
+  };
+  for (const Case& c : {Case{0, true, 0, {1000, 10}}, Case{1, false, 1, {1000, 10}}, Case{1, true, 1, {1200, 12}}}) {
+    SCOPED_TRACE(std::to_string(c.remoteSwitch) + (c.earned ? " earned" : " closed early"));
+    setWallet(1000, 10);
+    network.plays = 0;
+    network.earn = c.earned;
+    app().prefs().setInt(RemoteHandlers::kUpgradePageVideoPref, c.remoteSwitch);
+    EXPECT_EQ(video->checkUpgradePageVideoStatus(), c.remoteSwitch > 0);
+    EXPECT_EQ(kitchen()->UpgradePageFreeRewardVideoButton->activeSelf(), c.remoteSwitch > 0);
+    video->ShowRewardedVideo();
+    app().frames(2);
+    EXPECT_EQ(network.plays, c.plays);
+    EXPECT_EQ(wallet(), c.wallet);
+  }
+  resetAdvertising();
 }
 
 }  // namespace
