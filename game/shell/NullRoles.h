@@ -5,16 +5,16 @@
 
 namespace orchava::shell {
 
-// The kitchen upgrade panel component is not built.
+// No kitchen upgrade panel in the loaded scenes (a scene made without the home screen's
+// persistent objects): nothing to show or build.
 class NoKitchenUpgradePanel final : public KitchenUpgrades {
  public:
-  static inline const ov::NotBuilt notBuilt{"the kitchen upgrade panel"};
-  bool present() const override { notBuilt.say(); return false; }
-  bool* isAnyItemUpdaradedOnPanelOpen() override { notBuilt.say(); return nullptr; }
-  ov::GameObject* VegShopMixerForceUpgradeHelp() override { notBuilt.say(); return nullptr; }
-  int mainLevel() const override { notBuilt.say(); return 0; }
-  ov::GameObject* NextButton() override { notBuilt.say(); return nullptr; }
-  void InitializeKitchenItems() override { notBuilt.say(); }
+  bool present() const override { return false; }
+  bool* isAnyItemUpdaradedOnPanelOpen() override { return nullptr; }
+  ov::GameObject* VegShopMixerForceUpgradeHelp() override { return nullptr; }
+  int mainLevel() const override { return 0; }
+  ov::GameObject* NextButton() override { return nullptr; }
+  void InitializeKitchenItems() override {}
 };
 
 // The advertising objects' loading canvases are not built.
@@ -24,11 +24,10 @@ class NoAdLoadingCanvases final : public AdCanvases {
   ov::GameObject* adLoadingCanvas(AdService) override { notBuilt.say(); return nullptr; }
 };
 
-// The upgrade page's rewarded video is not built.
+// No upgrade page video in the loaded scenes: its button stays hidden.
 class NoUpgradePageVideo final : public UpgradePageVideo {
  public:
-  static inline const ov::NotBuilt notBuilt{"the upgrade page's rewarded video"};
-  bool checkUpgradePageVideoStatus() override { notBuilt.say(); return false; }
+  bool checkUpgradePageVideoStatus() override { return false; }
 };
 
 // The upgrade suggestion after a level is not built.

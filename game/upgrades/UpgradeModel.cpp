@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
+#include "engine/core/NotBuilt.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
@@ -92,12 +93,9 @@ const ShopUpgradeSpec kShops[] = {
 // The later shops' steps (their plots, slots and floor effects) are not built: nothing of theirs
 // is sold, so nothing is charged for a step that would do nothing.
 struct NoLaterShopUpgradeSteps {
-  static bool refuse(const ShopUpgradeSpec& shop) {
-    static bool said[6] = {};
-    if (!said[shop.shopNumber]) {
-      said[shop.shopNumber] = true;
-      ov::Debug::logWarning(ov::cat("The upgrade steps of ", shop.file, " are not built; none is sold there"));
-    }
+  static inline const ov::NotBuilt notBuilt{"the later shops' upgrade steps"};
+  static bool refuse(const ShopUpgradeSpec&) {
+    notBuilt.say();
     return false;
   }
 };
