@@ -59,6 +59,32 @@ class HomeHelp {
   virtual void CheckHelpNeed() = 0;
 };
 
+// The panels and services the home prompts and buttons open, built by other parts of the game:
+// the spin wheel, the seven-day reward, the achievements, the rate-us panel and in-app review,
+// the update check, the settings panel and the rewarded video.
+class HomePromptPanels {
+ public:
+  virtual ~HomePromptPanels() = default;
+  virtual void checkSpinnerIsReadyForSpin() = 0;
+  virtual bool checkDailyRewardIsReady() = 0;
+  virtual void ShowSpinnerPanel() = 0;
+  virtual void ShowDailyRewardsPanel() = 0;
+  virtual void ShowAchievementPanel() = 0;
+  // The spin-wheel, seven-day reward or store panel is shown.
+  virtual bool isRewardPanelShown() = 0;
+  // The achievements whose goal is reached and whose reward is not collected.
+  virtual int collectableAchievements() = 0;
+  // True when the in-app review flow started; false opens the rate-us panel instead.
+  virtual bool RequestInAppReview() = 0;
+  virtual void ShowRateUsPanel() = 0;
+  virtual void CheckGameNewUpdateAvailable() = 0;
+  virtual void ShowSettingsPanel() = 0;
+  virtual void RequestRewardedAd() = 0;
+  // The free-diamonds video.
+  virtual void ShowDiamondVideo() = 0;
+  virtual void openStorePage() = 0;
+};
+
 // Why the last level was lost: 0 None, 1 OutOfTime, 2 OutOfCustomers.
 class LastLevelResult {
  public:
@@ -74,6 +100,7 @@ struct HomeRoles {
   HomeHelp* help = nullptr;
   LastLevelResult* lastLevel = nullptr;
   StorePanel* store = nullptr;
+  HomePromptPanels* panels = nullptr;
 
   RewardPrompts& rewardsRole() const;
   ShopUnlocking& unlockingRole() const;
@@ -81,6 +108,7 @@ struct HomeRoles {
   HomeHelp& helpRole() const;
   LastLevelResult& lastLevelRole() const;
   StorePanel& storeRole() const;
+  HomePromptPanels& panelsRole() const;
 };
 
 }  // namespace orchava

@@ -47,6 +47,31 @@ class NoHomeHelp final : public HomeHelp {
   void CheckHelpNeed() override { notBuilt.say(); }
 };
 
+// The spin wheel, the seven-day reward, the achievements, the rate-us panel, the in-app review
+// and update services, the settings panel and the rewarded video are not built: nothing is
+// ready, shown or collectable, and what would open one says once in the log that it is missing.
+class NoHomePromptPanels final : public HomePromptPanels {
+ public:
+  void checkSpinnerIsReadyForSpin() override {}
+  bool checkDailyRewardIsReady() override { return false; }
+  void ShowSpinnerPanel() override { missing(); }
+  void ShowDailyRewardsPanel() override { missing(); }
+  void ShowAchievementPanel() override { missing(); }
+  bool isRewardPanelShown() override { return false; }
+  int collectableAchievements() override { return 0; }
+  bool RequestInAppReview() override { return false; }
+  void ShowRateUsPanel() override { missing(); }
+  void CheckGameNewUpdateAvailable() override { missing(); }
+  void ShowSettingsPanel() override { missing(); }
+  void RequestRewardedAd() override { missing(); }
+  void ShowDiamondVideo() override { missing(); }
+  void openStorePage() override { missing(); }
+
+ private:
+  void missing();
+  bool said_ = false;
+};
+
 // A home screen without the shared game-over panels knows no last result.
 class NoLastLevelResult final : public LastLevelResult {
  public:

@@ -12,6 +12,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/home/NullHomeSeams.h"
 #include "game/level/NullSeams.h"
+#include "game/meta/FreeShopOffer.h"
 #include "game/Game.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/AssetBundleManager.h"
@@ -36,17 +37,6 @@ const std::pair<const char*, int> kDefaults[] = {
     {"FreeVideoFlag", 1}, {"ABQMachine", 1},   {"FBConnect", 0},      {"FBInvite", 0},       {"FBShare", 0},
     {"FBFollow", 0},     {"ScheduleDailyReward", 0}, {"HowToPlayHelp", 0}};
 
-// The later shops' unlock keys by shop number.
-const char* unlockKeyOf(int shop) {
-  switch (shop) {
-    case 2: return "AnimalShop";
-    case 3: return "FruitShop";
-    case 4: return "FlowerShop";
-    case 5: return "GrainShop";
-    default: return nullptr;
-  }
-}
-
 // The return prompt's shop prefix.
 const char* prefixOf(int shop) {
   switch (shop) {
@@ -59,12 +49,6 @@ const char* prefixOf(int shop) {
   }
 }
 
-
-bool allShopsUnlocked() {
-  for (int shop = 2; shop <= 5; ++shop)
-    if (ov::Prefs::getInt(unlockKeyOf(shop)) != 1) return false;
-  return true;
-}
 
 const DataHolder& tuning() { return services::gameTuning().tuning(); }
 
@@ -83,6 +67,15 @@ BoosterToggles& HomeRoles::boostersRole() const { return boundOr<NoBoosterToggle
 HomeHelp& HomeRoles::helpRole() const { return boundOr<NoHomeHelp>(help); }
 LastLevelResult& HomeRoles::lastLevelRole() const { return boundOr<NoLastLevelResult>(lastLevel); }
 StorePanel& HomeRoles::storeRole() const { return boundOr<NoStorePanel>(store); }
+HomePromptPanels& HomeRoles::panelsRole() const { return boundOr<NoHomePromptPanels>(panels); }
+
+void NoHomePromptPanels::missing() {
+  if (said_) return;
+  said_ = true;
+  ov::Debug::logWarning(
+      "the spin wheel, seven-day reward, achievements, rate-us, settings, update and rewarded-video panels are not "
+      "built: the home screen opens none of them");
+}
 
 // ------------------------------------------------------------------ home views
 
@@ -203,7 +196,7 @@ void UiGamaManager::checkReturnHome() {
     ShopUnlocking& unlocking = roles.unlockingRole();
     if (unlocking.isUnlockingNewShop()) {
       unlocking.GoToFreeUnlockingShopPosition();
-    } else if (main > kHighestLevel && !allShopsUnlocked()) {
+    } else if (main > kHighestLevel && !FreeShopOffers::IsAllShopsUnlocked()) {
       unlocking.GoToFreeUnlockingShopPosition();
     } else {
       ShowCurrentPlayingLevelPanel();
@@ -223,7 +216,7 @@ void UiGamaManager::ShowCurrentPlayingLevelPanel() {
 void UiGamaManager::enterShop(int shopNum) {
   if (ov::shown(downloadPanel.get())) ClosePanel(downloadPanel.get());
   if (shopNum < 1 || shopNum > 5) return;
-  if (const char* key = unlockKeyOf(shopNum); key && getValue(key) == 0) {
+  if (const char* key = shopUnlockKey(shopNum); key && getValue(key) == 0) {
     ShopUnlocking& unlocking = roles.unlockingRole();
     if (getValue("FreeShopIsReadyToUnlockNow") == 1 && unlocking.freeShopUnlockShopNo() == shopNum)
       unlocking.ShowNextFreelyUnlockingShop();

@@ -146,6 +146,28 @@ bool UiDatabase::useCoins(int n) { return changeTotal(Currency::Coins, Move::Spe
 
 bool UiDatabase::useGems(int n) { return changeTotal(Currency::Gems, Move::Spend, n); }
 
+Bought UiDatabase::buyShopUnlock(Price price, Price reward, const std::string& unlockKey) {
+  if (reward.coins < 0 || reward.gems < 0 || !Wallet::totalAfter(Currency::Coins, Move::Spend, price.coins) ||
+      !Wallet::totalAfter(Currency::Gems, Move::Spend, price.gems))
+    return Bought::CannotPay;
+  // The totals pay the whole price (tested above); the purchase spends what is left of it after
+  // the reward, so the spend, the key and the reward are one unit. A reward larger than the
+  // price is credited right after.
+  const Price spent{std::max(0, price.coins - reward.coins), std::max(0, price.gems - reward.gems)};
+  const Price more{std::max(0, reward.coins - price.coins), std::max(0, reward.gems - price.gems)};
+  Bought b = Wallet(db.get()).purchase(spent, db.get(), [&unlockKey](PurchaseWrites& w) {
+    w.setInt(unlockKey, 1);
+    return true;
+  });
+  if (b != Bought::Yes) return b;
+  if (more.coins > 0) changeTotal(Currency::Coins, Move::Earn, more.coins);
+  if (more.gems > 0) changeTotal(Currency::Gems, Move::Earn, more.gems);
+  setHeld(Currency::Coins, Wallet::total(Currency::Coins));
+  setHeld(Currency::Gems, Wallet::total(Currency::Gems));
+  refreshTotals();
+  return Bought::Yes;
+}
+
 void UiDatabase::alignWalletAtStart() {
   if (ov::Prefs::hasKey(Wallet::kTotalCoins)) {
     updateCoins(Wallet::total(Currency::Coins));

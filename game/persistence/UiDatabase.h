@@ -82,6 +82,9 @@ class UiDatabase : public ov::Component, public ShopViewFigures {
   bool buyGems(int n);
   bool useCoins(int n);
   bool useGems(int n);
+  // A later shop's unlock: pays the price, sets the shop's unlock key and credits the reward,
+  // or (CannotPay, WriteFailed) changes nothing.
+  Bought buyShopUnlock(Price price, Price reward, const std::string& unlockKey);
 
   // The wallet step of the start: the master and the copy brought into line (or, on a store
   // without totals, the master seeded from the copy), then the first-run grant while

@@ -12,7 +12,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
+#include "game/home/HomePrompts.h"
 #include "game/home/LevelManager.h"
+#include "game/home/ShopUnlocking.h"
 #include "game/home/NullHomeSeams.h"
 #include "game/level/NullSeams.h"
 #include "game/level/ShopProfile.h"
@@ -202,6 +204,13 @@ GameObject* buildShopCard(GameObject* content, const MapShop& s, UiGamaManager* 
                              "▶️", 96, {0, -205});
   if (s.playButton) m->*s.playButton = mark;
   else m->VegetableShopPlayButton = mark->gameObject();
+  if (s.shop != kVegShop) {
+    // The sparkle of a free unlock, hidden until it plays.
+    GameObject* effect = plainPanel(HomeShopUnlocking::kUnlockEffect, card, {360, 470}, {}, Color::rgb8(255, 240, 120, 150), 50)
+                             ->gameObject();
+    kit::picture("Sparkle", effect, "✨", 220, {0, 60});
+    effect->setActive(false);
+  }
   if (s.mapObject) m->*s.mapObject = card;
   return card;
 }
@@ -230,9 +239,11 @@ void buildMap(GameObject* canvas, UiGamaManager* m) {
     GameObject* card = buildShopCard(content, s, m);
     if (s.shop == kVegShop) m->vegShop = card;
   }
-  GameObject* helper = kit::node("HomeHelpCharacter", content, {300, 300}, {kMapShops[0].x + 260, kShopY + 150});
-  kit::picture("Figure", helper, "🧑‍🌾", 170, {0, -40});
-  bubble("Bubble", helper, "Select your shop..!!", {300, 80}, {0, 110})->setActive(true);
+  // Placed beside the Veg shop by the welcome: the figure and its bubble stand on the path below
+  // the shop's card, clear of the card itself.
+  GameObject* helper = kit::node("HomeHelpCharacter", content, {300, 300}, {kMapShops[0].x + 100, kShopY + 100});
+  kit::picture("Figure", helper, "🧑‍🌾", 150, {-200, -400});
+  bubble("Bubble", helper, "Select your shop..!!", {320, 90}, {20, -390})->setActive(true);
   helper->setActive(false);
   m->helpCahracter = helper;
 
@@ -520,6 +531,110 @@ void buildExitPanel(GameObject* canvas, UiGamaManager* m) {
   m->exitPanel = p.root;
 }
 
+
+// --- shop unlocking ----------------------------------------------------------------------------
+
+// A coin or gem amount with its emoji.
+Text* amount(GameObject* parent, const std::string& name, const char* emoji, Vec2 pos) {
+  GameObject* row = kit::node(name, parent, {300, 100}, pos);
+  kit::picture("Icon", row, emoji, 80, {-90, 0});
+  return kit::label(name + "Text", row, "0", 56, {200, 90}, {50, 0}, pal::title, true);
+}
+
+void buildUnlockPanels(GameObject* canvas, HomeShopUnlocking* u) {
+  const Vec2 size{1160, 800};
+  for (const ShopUnlockRow& row : shopUnlockRows()) {
+    Popup p = popup(row.panel, canvas, size);
+    int shop = row.shop;
+    Ref<HomeShopUnlocking> ref(u);
+    kit::label("Title", p.card, AssetBundleManager::shopTitle(shop), 66, {900, 90}, {0, 320}, pal::title, true)
+        ->setTerm(AssetBundleManager::shopTitle(shop));
+    kit::picture("Picture", p.card, row.emoji, 190, {0, 175});
+    kit::label("PriceLabel", p.card, "Unlock for", 42, {400, 60}, {-300, 40}, pal::body, true)->setTerm("Unlock for");
+    ShopUnlockPanel& panel = u->panels[std::size_t(shop - 2)];
+    panel.panel = p.root;
+    panel.reqCoins = amount(p.card, "ReqCoins", "🪙", {0, 40});
+    panel.reqGems = amount(p.card, "ReqGems", "💎", {330, 40});
+    kit::label("RewardLabel", p.card, "Reward", 42, {400, 60}, {-300, -90}, pal::body, true)->setTerm("Reward");
+    panel.freeCoins = amount(p.card, "FreeCoins", "🪙", {0, -90});
+    panel.freeGems = amount(p.card, "FreeGems", "💎", {330, -90});
+    kit::button("UnlockButton", p.card, "Unlock", {420, 130}, {0, -285}, kPlay, clicking([ref, shop] {
+                  if (HomeShopUnlocking* h = ref.get()) h->unlockShop(shop);
+                }))->gameObject()->child(0)->getComponent<Text>()->setTerm("Unlock");
+    Button* close = closeCross(p.card, size, [ref, shop] {
+      if (HomeShopUnlocking* h = ref.get()) h->closeShopUnlockPanel(shop);
+    });
+    setCloseButton(p.root, close);
+  }
+
+  // Shown beside the shop's entry after a paid unlock; it hides itself.
+  const Vec2 rewardSize{900, 520};
+  Popup r = popup("ShowUnlockRewardAddedPopup", canvas, rewardSize);
+  kit::picture("Icon", r.card, "🎁", 140, {0, 150});
+  kit::label("Title", r.card, "Shop reward added!", 58, {800, 90}, {0, 40}, pal::title, true)->setTerm("Shop reward added!");
+  u->ShopUnlockRewardCoinsText = amount(r.card, "RewardCoins", "🪙", {-170, -80});
+  u->ShopUnlockRewardGemsText = amount(r.card, "RewardGems", "💎", {170, -80});
+  Ref<GameObject> rewardRoot(r.root);
+  kit::button("OkButton", r.card, "OK", {280, 100}, {0, -190}, pal::ok, clicking([rewardRoot] { setShown(rewardRoot, false); }));
+  u->ShowUnlockRewardAddedPopup = r.root;
+}
+
+// --- home buttons: achievements, free diamonds, settings ----------------------------------------
+
+// The settings buttons fold out above the gear while the bool "Show" is on.
+constexpr const char* kSettingsFoldController = R"({
+  "name": "SettingsFold", "defaultState": "Folded",
+  "parameters": [ {"name": "Show", "type": "bool"} ],
+  "states": [
+    { "name": "Folded", "loop": true, "tracks": [ {"path": "FoldOut", "property": "active", "keys": [[0, 0]]} ] },
+    { "name": "Shown", "loop": true, "tracks": [ {"path": "FoldOut", "property": "active", "keys": [[0, 1]]} ] }
+  ],
+  "transitions": [
+    { "from": "Folded", "to": "Shown", "conditions": [ {"param": "Show", "op": "true"} ] },
+    { "from": "Shown", "to": "Folded", "conditions": [ {"param": "Show", "op": "false"} ] }
+  ]
+})";
+
+Button* roundButton(const std::string& name, GameObject* parent, const char* emoji, Vec2 pos, Color c,
+                    std::function<void()> fn) {
+  Button* b = kit::button(name, parent, "", {130, 130}, pos, c, clicking(std::move(fn)));
+  kit::picture("Icon", b->gameObject(), emoji, 90, {});
+  return b;
+}
+
+void buildHomeButtons(GameObject* canvas, HomePrompts* p) {
+  Ref<HomePrompts> ref(p);
+  auto on = [ref](void (HomePrompts::*op)()) {
+    return [ref, op] {
+      if (HomePrompts* h = ref.get()) (h->*op)();
+    };
+  };
+  const float y = -540 + 90;
+  GameObject* achievements = roundButton("AchievementButton", canvas, "🏆", {960 - 90, y}, Color::rgb8(240, 180, 40),
+                                         on(&HomePrompts::ShowAchievementPanel))->gameObject();
+  GameObject* badge = kit::panel("CountBadge", achievements, {60, 60}, {48, 48}, kBadge, 30)->gameObject();
+  badge->getComponent<Image>()->raycastTarget = false;
+  p->achievementCount = kit::label("Count", badge, "0", 34, {60, 60}, {}, Color::white(), true);
+  badge->setActive(false);
+  achievements->setActive(false);
+  p->achievementButton = achievements;
+
+  GameObject* diamonds = roundButton("VideoAdDiamondButton", canvas, "💎", {960 - 240, y}, Color::rgb8(60, 140, 220),
+                                     on(&HomePrompts::ShowDiamondVideo))->gameObject();
+  kit::picture("Video", diamonds, "▶️", 50, {45, -45});
+  p->videoAdDiamondButton = diamonds;
+
+  GameObject* settings = kit::node("Settings", canvas, {130, 130}, {960 - 390, y});
+  roundButton("SettingButton", settings, "⚙️", {}, Color::rgb8(120, 120, 130), on(&HomePrompts::settingButtonClick));
+  GameObject* fold = kit::node("FoldOut", settings, {130, 300}, {0, 220});
+  roundButton("SettingsPanelButton", fold, "🔧", {0, -70}, Color::rgb8(120, 120, 130), on(&HomePrompts::ShowSettingsPanel));
+  roundButton("KitchenUpgradeButton", fold, "🍳", {0, 80}, kUpgrade, on(&HomePrompts::ShowKitchenUpgradePanel));
+  fold->setActive(false);
+  auto* animator = settings->addComponent<Animator>();
+  animator->setController(AnimatorController::parse(kSettingsFoldController));
+  p->settingAnimator = animator;
+}
+
 }  // namespace
 
 void buildHome(Scene& /*scene*/) {
@@ -569,16 +684,20 @@ void buildHome(Scene& /*scene*/) {
   // The target panel recommends a booster by why the last level was lost.
   static PanelsLastLevelResult lastLevel;
   m->roles.lastLevel = &lastLevel;
-  static NoRewardPrompts rewards;
-  static NoShopUnlocking unlocking;
   static NoBoosterToggles boosters;
-  static NoHomeHelp help;
   static NoStorePanel store;
-  m->roles.rewards = &rewards;
-  m->roles.unlocking = &unlocking;
+  static NoHomePromptPanels promptPanels;
+  auto* unlocking = managerObject->addComponent<HomeShopUnlocking>();
+  unlocking->home = m;
+  roles->freeUnlock = unlocking;
+  auto* prompts = managerObject->addComponent<HomePrompts>();
+  prompts->home = m;
+  m->roles.rewards = prompts;
+  m->roles.unlocking = unlocking;
   m->roles.boosters = &boosters;
-  m->roles.help = &help;
+  m->roles.help = prompts;
   m->roles.store = &store;
+  m->roles.panels = &promptPanels;
 
   Canvas* canvas = ui::createCanvas("HomeCanvas");
   buildMap(canvas->gameObject(), m);
@@ -591,6 +710,19 @@ void buildHome(Scene& /*scene*/) {
   buildDownloadPanel(panels->gameObject(), m);
   buildNetworkError(panels->gameObject(), m);
   buildExitPanel(panels->gameObject(), m);
+  buildUnlockPanels(panels->gameObject(), unlocking);
+  buildHomeButtons(canvas->gameObject(), prompts);
+
+  // The language panel of the first visit: its OK button ends the welcome.
+  GameObject* languageCanvas = GameObject::findByName("LanguageCanvas");
+  if (GameObject* language = languageCanvas ? languageCanvas->find("LanguagePanel") : nullptr) {
+    prompts->languagePanel = language;
+    if (GameObject* ok = language->findDeep("CloseButton"))
+      if (auto* b = ok->getComponent<Button>())
+        b->onClick.addListener([ref = Ref<HomePrompts>(prompts)] {
+          if (HomePrompts* h = ref.get()) h->CloseLanguage();
+        });
+  }
 }
 
 }  // namespace orchava::scenes

@@ -4,7 +4,9 @@
 #include "game/level/ShellLevelHost.h"
 #include "game/level/ShopContext.h"
 #include "game/scenes/Scenes.h"
+#include "game/meta/FreeShopOffer.h"
 #include "game/shell/GameController.h"
+#include "game/shell/Services.h"
 
 namespace orchava::scenes {
 
@@ -16,6 +18,16 @@ class ControllerMoveStyle final : public MoveStyle {
   bool isUsingStraightMove() override {
     GameController* g = services::live<GameController>();
     return g && g->isUsingStraightMove;
+  }
+};
+
+// The free shop offer is the persistent one the home screen finishes; without it no shop is
+// offered.
+class PersistentFreeShopOffer final : public FreeShopOffer {
+ public:
+  bool IsAllShopsUnlocked() override { return FreeShopOffers::IsAllShopsUnlocked(); }
+  void ShowNextFreelyUnlockingShop() override {
+    if (FreeShopOffers* o = services::live<FreeShopOffers>()) o->ShowNextFreelyUnlockingShop();
   }
 };
 
@@ -41,7 +53,7 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.tutorial = ctx.own<NoLaterShopTutorial>();
   s.farmTutorial = ctx.own<NoVegFarmTutorial>();
   s.challenge = ctx.own<NoLevelChallenge>();
-  s.freeShop = ctx.own<NoFreeShopOffer>();
+  s.freeShop = ctx.own<PersistentFreeShopOffer>();
   s.instantUnlock = ctx.own<NoInstantUnlockPanel>();
   s.cakePopup = ctx.own<NoCakeOven>();
   // The Veg floor binds its tutorial's coin pointer.

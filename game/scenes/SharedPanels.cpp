@@ -3,6 +3,7 @@
 // and processing overlays (drawn last, over everything).
 #include "engine/anim/ParticleEffect.h"
 #include "engine/ui/UI.h"
+#include "game/meta/FreeShopOffer.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/KeepAlive.h"
@@ -179,6 +180,27 @@ void buildOverlays(GameObject* canvas, Offers* offers) {
   offers->SceneLoadingPanel = loading;
 }
 
+// The free shop offered after a last level, over whichever scene is shown.
+void buildFreeShopPanel(GameObject* canvas, FreeShopOffers* offer) {
+  const Vec2 size{1100, 760};
+  kit::Popup p = kit::popup("FreeShopUnlockPanel", canvas, size);
+  Ref<FreeShopOffers> ref(offer);
+  kit::label("Heading", p.card, "A new shop for free!", 60, {900, 90}, {0, 310}, pal::title, true)
+      ->setTerm("A new shop for free!");
+  offer->FreeShopUnlockTitle = kit::label("FreeShopUnlockTitle", p.card, "", 52, {800, 80}, {0, 220}, pal::body, true);
+  Image* picture = kit::picture("FreeShopUnlockShopImage", p.card, "🏪", 270, {0, 20});
+  picture->preserveAspect = true;
+  offer->FreeShopUnlockShopImage = picture;
+  kit::button("UnlockButton", p.card, "Unlock", {420, 130}, {0, -270}, pal::ok, kit::clicking([ref] {
+                if (FreeShopOffers* o = ref.get()) o->UnlockFreeShop();
+              }))->gameObject()->child(0)->getComponent<Text>()->setTerm("Unlock");
+  Button* close = kit::closeCross(p.card, size, [ref] {
+    if (FreeShopOffers* o = ref.get()) o->CloseFreeShopUnlockPanel();
+  });
+  kit::setCloseButton(p.root, close);
+  offer->FreeShopUnlockPanel = p.root;
+}
+
 }  // namespace
 
 GameObject* buildSharedPanels(Offers* offers) {
@@ -197,6 +219,8 @@ GameObject* buildSharedPanels(Offers* offers) {
   // Over the panels that start them (daily rewards, spin wheel), under the overlays.
   buildTrails(root, offers);
   buildOverlays(root, offers);
+  auto* freeShop = GameObject::create("FreeShopOffers")->addComponent<FreeShopOffers>();
+  buildFreeShopPanel(root, freeShop);
   return root;
 }
 

@@ -105,7 +105,7 @@ class GameEvents : public Persistent<GameEvents>, public services::GameEventsSer
   void levelContinueEvent(int levelNo, const std::string& shopName, const std::string& level_continue_opt_in) override;
   void levelUpEvent(int levelNo, const std::string& shopName, const std::string& level_duration) override;
   void shopProgress(int levelNo, const std::string& shopName) override;
-  void unlockShop(const std::string& shopName);
+  void unlockShop(const std::string& shopName) override;
   // Advertisement revenue: each does nothing without a live, ready service.
   static void Paid_Ad_Impression(const AdValue& adValue, const std::string& adUnitId);
   static void Daily_Ads_Revenue(const AdValue& adValue);

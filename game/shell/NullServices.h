@@ -114,6 +114,7 @@ class NoGameEvents final : public GameEventsService, public AbsentServiceNote {
   void levelContinueEvent(int, const std::string&, const std::string&) override {}
   void levelUpEvent(int, const std::string&, const std::string&) override {}
   void shopProgress(int, const std::string&) override {}
+  void unlockShop(const std::string&) override {}
   void playToast(const std::string&) override {}
   void ShowToast(const std::string&) override {}
   std::string getLocalizingText(const std::string&) const override { return {}; }

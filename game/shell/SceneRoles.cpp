@@ -58,6 +58,8 @@ std::optional<HomeScreenView> homeScreen() {
 
 HomeDownloads* homeDownloads() { return firstRole<HomeDownloads>([](SceneRoles& r) { return r.downloads; }); }
 
+FreeShopUnlock* freeShopUnlock() { return firstRole<FreeShopUnlock>([](SceneRoles& r) { return r.freeUnlock; }); }
+
 KitchenUpgrades* kitchenUpgrades() {
   static NoKitchenUpgradePanel none;
   KitchenUpgrades* k = firstRole<KitchenUpgrades>([](SceneRoles& r) { return r.kitchenRole(); });

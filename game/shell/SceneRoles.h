@@ -119,6 +119,14 @@ class HomeDownloads {
   virtual void enterShop(int shopNum) = 0;
 };
 
+// The home screen's end of a free shop unlock (only on the home screen): unlocks the offered
+// shop, plays its unlock effect and enters it.
+class FreeShopUnlock {
+ public:
+  virtual ~FreeShopUnlock() = default;
+  virtual void UnlockNewShopFreely() = 0;
+};
+
 // The kitchen upgrade panel component `KitchenUpgrades`.
 class KitchenUpgrades {
  public:
@@ -206,6 +214,7 @@ class SceneRoles : public ov::Component {
   LevelEndTotals* levelEnd = nullptr;
   HomeScreen* home = nullptr;
   HomeDownloads* downloads = nullptr;
+  FreeShopUnlock* freeUnlock = nullptr;
   KitchenUpgrades* kitchen = nullptr;
   AdCanvases* adCanvases = nullptr;
   UpgradePageVideo* upgradePageVideo = nullptr;
@@ -229,6 +238,8 @@ LevelEndTotals* levelEndScreenOf(int shopNumber);
 std::optional<HomeScreenView> homeScreen();
 // The home screen's download side; null where no home screen is loaded.
 HomeDownloads* homeDownloads();
+// The home screen's free unlock; null where no home screen is loaded.
+FreeShopUnlock* freeShopUnlock();
 KitchenUpgrades* kitchenUpgrades();
 ov::GameObject* adLoadingCanvas(AdService s);
 bool checkUpgradePageVideoStatus();

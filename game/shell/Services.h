@@ -116,6 +116,8 @@ class GameEventsService {
   virtual void levelContinueEvent(int levelNo, const std::string& shopName, const std::string& level_continue_opt_in) = 0;
   virtual void levelUpEvent(int levelNo, const std::string& shopName, const std::string& level_duration) = 0;
   virtual void shopProgress(int levelNo, const std::string& shopName) = 0;
+  // A later shop was unlocked (its unlock key as the name).
+  virtual void unlockShop(const std::string& shopName) = 0;
   virtual void playToast(const std::string& msg) = 0;
   virtual void ShowToast(const std::string& msg) = 0;
   // The term's translation in the current language; empty when there is none.

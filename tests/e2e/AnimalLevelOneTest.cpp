@@ -1,13 +1,16 @@
-// The Animal shop end to end, from outside: a fresh writable folder whose only change is the
-// Animal shop unlocked, level 1 won by replayed taps (animal-level-1.jsonl) with six milks, four
+// The Animal shop end to end, from outside: bought on the home screen by taps from a wallet that
+// holds its price (its key, the wallet and the two spend events checked), level 1 won by replayed taps (animal-level-1.jsonl) with six milks, four
 // of them milked from the cow on farm trips, the level-end screen, the way back home with the
 // wallet, the stars and the main level kept in the shop's file, and the next entry at level 2
 // with the milkshake machine and the mango bowl that the first clear opened.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "e2e/E2eSupport.h"
+#include "game/shell/tuning/DataHolder.h"
 
 namespace {
 
@@ -17,25 +20,59 @@ const Replay kReplay{replayFile("animal-level-1.jsonl")};
 
 class AnimalLevelOne : public FreshFolders {
  protected:
-  std::string animalDir() { return freshDirWith("AnimalShop", true); }
+  // The shop is bought by the replay's taps from a wallet that holds its price.
+  std::string boughtDir() {
+    const orchava::DataHolder prices;
+    return freshDirWithWallet(prices.AnimalShopUnlockCoins, prices.AnimalShopUnlockGems);
+  }
 };
 
-// The cow's food lands on the tool's release at frame 401 and the cow gives milk 15 s later:
-// 900 frames of 1/60 s on the headless clock, so it is ready at frame 1301 and not before.
+// The map's locked Animal shop opens its unlock panel; its button spends the price, unlocks the
+// shop, credits the reward and logs the two spends, coins first.
+TEST_F(AnimalLevelOne, TheLockedShopIsBoughtByTapsOnTheHomeScreen) {
+  const orchava::DataHolder tuning;
+  std::string dir = boughtDir();
+  json d = kReplay.runTo(dir, 15);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_NE(at(d, "HomePanels/animalShopPanel"), nullptr) << "the tap on the locked shop opens its unlock panel";
+  EXPECT_EQ(prefAt(dir, "AnimalShop"), 0);
+
+  dir = boughtDir();
+  d = kReplay.runTo(dir, 25);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_EQ(prefAt(dir, "AnimalShop"), 1);
+  EXPECT_EQ(prefAt(dir, "TotalCoins"), tuning.unlock_new_shop_reward_coins) << "the price spent, the reward credited";
+  EXPECT_EQ(prefAt(dir, "TotalGems"), tuning.unlock_new_shop_reward_gems);
+  std::vector<json> spends = analyticsEvents(dir, "spend_virtual_currency");
+  ASSERT_EQ(spends.size(), 2u);
+  const std::pair<const char*, int> expected[] = {{"Coins", tuning.AnimalShopUnlockCoins},
+                                                  {"Gems", tuning.AnimalShopUnlockGems}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(eventParam(spends[i], "virtual_currency_name"), expected[i].first);
+    EXPECT_EQ(eventParam(spends[i], "value"), std::to_string(expected[i].second));
+    EXPECT_EQ(eventParam(spends[i], "placement"), "Home_Screen");
+    EXPECT_EQ(eventParam(spends[i], "item_name"), "Shop_Unlock");
+    EXPECT_EQ(eventParam(spends[i], "shop_name"), "Animal_Shop");
+  }
+  EXPECT_EQ(analyticsEvents(dir, "AnimalShop_Unlocked").size(), 1u);
+}
+
+// The cow's food lands on the tool's release at frame 411 and the cow gives milk 15 s later:
+// 900 frames of 1/60 s on the headless clock, so it is ready at frame 1311 and not before.
 TEST_F(AnimalLevelOne, TheFedCowIsReadyNineHundredFramesLater) {
   const struct {
     int frames;
     const char* state;
-  } rows[] = {{1300, "Idle"}, {1301, "Ready"}};
+  } rows[] = {{1310, "Idle"}, {1311, "Ready"}};
   for (const auto& row : rows) {
-    json d = kReplay.runTo(animalDir(), row.frames);
+    json d = kReplay.runTo(boughtDir(), row.frames);
     ASSERT_FALSE(d.is_discarded());
     EXPECT_EQ(fieldAt(d, "GameManagers/Farm/CowPasture/Cow0", "animatorState"), row.state) << "at frame " << row.frames;
   }
 }
 
 TEST_F(AnimalLevelOne, LevelOneIsWonWithTheCowsMilkAndTheGameReturnsHomeAndEntersLevelTwo) {
-  json d = kReplay.runTo(animalDir(), 6000);
+  json d = kReplay.runTo(boughtDir(), 6010);
   ASSERT_FALSE(d.is_discarded());
   int earned = expectLevelWon(d, "Animal", 1, 15);
   const std::string milkShake = "AnimalShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/MilkShakeStation/MilkShakeMachine0";
@@ -43,15 +80,15 @@ TEST_F(AnimalLevelOne, LevelOneIsWonWithTheCowsMilkAndTheGameReturnsHomeAndEnter
   EXPECT_FALSE(at(d, milkShake)) << "level 1 plays without the milkshake machine";
   EXPECT_FALSE(at(d, mango));
 
-  std::string home = animalDir();
-  d = kReplay.runTo(home, 6300);
+  std::string home = boughtDir();
+  d = kReplay.runTo(home, 6310);
   ASSERT_FALSE(d.is_discarded());
   expectBackHome(d, home, {.shopFile = "AnimalDB", .level = 1, .mainLevel = 2, .leastStars = 1, .coins = 500 + earned});
   EXPECT_EQ(intAt(home + "/AnimalDB", "SELECT Status FROM Animals WHERE AnimalName='Cow' AND Id=0"), 1)
       << "the cow fed on the last farm trip is saved on the way home";
 
-  std::string next = animalDir();
-  d = kReplay.runTo(next, 6900);
+  std::string next = boughtDir();
+  d = kReplay.runTo(next, 6910);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["scene"], "Animal");
   EXPECT_EQ(intAt(next + "/AnimalDB", "SELECT CurrentLevel FROM CurrentTable"), 2);

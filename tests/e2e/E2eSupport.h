@@ -188,6 +188,23 @@ inline void expectBackHome(const json& d, const std::string& dir, const Kept& k)
   EXPECT_EQ(plainText(d, kWalletText), std::to_string(k.coins));
 }
 
+// The analytics events a run wrote to its folder, oldest first, with the name `name`.
+inline std::vector<json> analyticsEvents(const std::string& dir, const std::string& name) {
+  std::vector<json> out;
+  std::ifstream in(dir + "/analytics-events.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    json e = json::parse(line, nullptr, false);
+    if (!e.is_discarded() && e.value("name", "") == name) out.push_back(e);
+  }
+  return out;
+}
+// A parameter of an analytics event line, as text ("" where it has none).
+inline std::string eventParam(const json& e, const std::string& name) {
+  for (const json& p : e["params"])
+    if (p.value("name", "") == name) return p.contains("int") ? std::to_string(p["int"].get<long long>()) : p.value("text", "");
+  return "";
+}
+
 // A test that runs the program over fresh folders, removed at its end.
 class FreshFolders : public ::testing::Test {
  protected:
@@ -207,6 +224,18 @@ class FreshFolders : public ::testing::Test {
       EXPECT_EQ(runProgram("--frames 5 --data-dir " + dir), 0);
     }
     setPref(dir, pref, 1);
+    return dir;
+  }
+  // A folder after a first start whose wallet holds exactly this price, every later shop still
+  // locked: the replay taps the shop on the map and buys it. A first start's wallet (500 coins,
+  // 20 gems) buys none of the later shops, so only the wallet is prepared; the unlock, its spend
+  // and its reward are the replay's. Bought at its price, a shop leaves the reward (500 coins,
+  // 10 gems) in the wallet.
+  std::string freshDirWithWallet(int coins, int gems) {
+    std::string dir = freshDir();
+    EXPECT_EQ(runProgram("--frames 5 --data-dir " + dir), 0);
+    setPref(dir, "TotalCoins", coins);
+    setPref(dir, "TotalGems", gems);
     return dir;
   }
   // Each checkpoint of a table (rows with a name and a frame count) run to its frame over a

@@ -60,8 +60,11 @@ TEST_F(VegLevelOne, TheHomeScreenShowsTheFiveShops) {
     EXPECT_NEAR(p[2], s.b, 12);
   }
   SDL_FreeSurface(rgba);
-  // A fresh install starts with the Veg shop open and the four later shops locked.
-  EXPECT_NE(at(d, "HomeCanvas/Map/MapContent/VegShopButton/VegetableShopPlayButton"), nullptr);
+  // A fresh install points the player at the Veg shop: its highlight and the help character
+  // stand in for its play mark on the first launch.
+  EXPECT_EQ(at(d, "HomeCanvas/Map/MapContent/VegShopButton/VegetableShopPlayButton"), nullptr);
+  EXPECT_NE(at(d, "HomeCanvas/Map/MapContent/VegetableShop"), nullptr);
+  EXPECT_NE(at(d, "HomeCanvas/Map/MapContent/HomeHelpCharacter"), nullptr);
   EXPECT_EQ(plainText(d, kWalletText), "500");
 }
 

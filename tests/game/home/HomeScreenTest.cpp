@@ -22,8 +22,11 @@ TEST_F(HomeTest, FirstRunDefaultsAreWrittenOnceAndNeverOverwritten) {
   enterHome();
   for (auto [key, value] : defaults) {
     EXPECT_TRUE(app->prefs().hasKey(key)) << key;
-    // The launch objects count their starts in "Local" from the first frame on.
-    if (std::string(key) != "Local") {
+    // The launch objects count their starts in "Local" from the first frame on, and the first
+    // launch finishes the welcome.
+    if (std::string(key) == "Welcome") {
+      EXPECT_EQ(pref(key), 2) << key;
+    } else if (std::string(key) != "Local") {
       EXPECT_EQ(pref(key), value) << key;
     }
   }
