@@ -5,31 +5,28 @@
 
 namespace orchava {
 
-// The home rewards (achievements, the free video, the spin wheel, the daily reward) are not
-// built: none is ready and no prompt shows.
+// A home screen built without its prompts (a test scene): none is ready and no prompt shows.
 class NoRewardPrompts final : public RewardPrompts {
  public:
-  static inline const ov::NotBuilt notBuilt{"the home screen's reward check"};
-  void CheckAchievementCount() override { notBuilt.say(); }
-  void checkFreeVideoButton() override { notBuilt.say(); }
-  void checkSpinnerIsReadyForSpin() override { notBuilt.say(); }
-  bool checkDailyRewardIsReady() override { notBuilt.say(); return false; }
-  void CheckFirstTimeDailyRewardShown() override { notBuilt.say(); }
-  void ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(int, int, const std::string&) override { notBuilt.say(); }
-  bool isRewardPanelShown() override { notBuilt.say(); return false; }
+  void CheckAchievementCount() override {}
+  void checkFreeVideoButton() override {}
+  void checkSpinnerIsReadyForSpin() override {}
+  bool checkDailyRewardIsReady() override { return false; }
+  void CheckFirstTimeDailyRewardShown() override {}
+  void ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(int, int, const std::string&) override {}
+  bool isRewardPanelShown() override { return false; }
 };
 
-// Unlocking shops (the free shop offer, the unlock panels) is not built.
+// A home screen built without its unlock panels (a test scene): nothing unlocks.
 class NoShopUnlocking final : public ShopUnlocking {
  public:
-  static inline const ov::NotBuilt notBuilt{"shop unlocking"};
-  void GoToFreeUnlockingShopPosition() override { notBuilt.say(); }
-  void UnlockNewShopFreely() override { notBuilt.say(); }
-  void showShopUnlockPanel(int) override { notBuilt.say(); }
-  bool isUnlockingNewShop() override { notBuilt.say(); return false; }
-  void clearUnlockingNewShop() override { notBuilt.say(); }
-  int freeShopUnlockShopNo() override { notBuilt.say(); return 0; }
-  void ShowNextFreelyUnlockingShop() override { notBuilt.say(); }
+  void GoToFreeUnlockingShopPosition() override {}
+  void UnlockNewShopFreely() override {}
+  void showShopUnlockPanel(int) override {}
+  bool isUnlockingNewShop() override { return false; }
+  void clearUnlockingNewShop() override {}
+  int freeShopUnlockShopNo() override { return 0; }
+  void ShowNextFreelyUnlockingShop() override {}
 };
 
 // The booster toggles are not built: none is armed.
@@ -40,11 +37,10 @@ class NoBoosterToggles final : public BoosterToggles {
   void enableBooster(ov::GameObject*) override { notBuilt.say(); }
 };
 
-// The home screen's help character is not built.
+// A home screen built without its help character (a test scene).
 class NoHomeHelp final : public HomeHelp {
  public:
-  static inline const ov::NotBuilt notBuilt{"the home screen's help character"};
-  void CheckHelpNeed() override { notBuilt.say(); }
+  void CheckHelpNeed() override {}
 };
 
 // The spin wheel, the seven-day reward, the achievements, the rate-us panel, the in-app review
@@ -52,6 +48,7 @@ class NoHomeHelp final : public HomeHelp {
 // ready, shown or collectable, and what would open one says once in the log that it is missing.
 class NoHomePromptPanels final : public HomePromptPanels {
  public:
+  static inline const ov::NotBuilt notBuilt{"the home screen's reward, rating, settings and update panels"};
   void checkSpinnerIsReadyForSpin() override {}
   bool checkDailyRewardIsReady() override { return false; }
   void ShowSpinnerPanel() override { missing(); }
@@ -68,8 +65,7 @@ class NoHomePromptPanels final : public HomePromptPanels {
   void openStorePage() override { missing(); }
 
  private:
-  void missing();
-  bool said_ = false;
+  static void missing() { notBuilt.say(); }
 };
 
 // A home screen without the shared game-over panels knows no last result.

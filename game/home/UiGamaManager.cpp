@@ -69,14 +69,6 @@ LastLevelResult& HomeRoles::lastLevelRole() const { return boundOr<NoLastLevelRe
 StorePanel& HomeRoles::storeRole() const { return boundOr<NoStorePanel>(store); }
 HomePromptPanels& HomeRoles::panelsRole() const { return boundOr<NoHomePromptPanels>(panels); }
 
-void NoHomePromptPanels::missing() {
-  if (said_) return;
-  said_ = true;
-  ov::Debug::logWarning(
-      "the spin wheel, seven-day reward, achievements, rate-us, settings, update and rewarded-video panels are not "
-      "built: the home screen opens none of them");
-}
-
 // ------------------------------------------------------------------ home views
 
 std::shared_ptr<HomeView> HomeViews::viewOf(int shop) const {

@@ -94,12 +94,12 @@ class NoLevelChallenge final : public LevelChallenge {
   void CheckContinueGameChallengeStatus(int, bool) override { notBuilt.say(); }
 };
 
-// Unlocking a shop for free is not built: every shop counts as unlocked.
+// A level built without the persistent free-shop offer (a test scene): every shop counts as
+// unlocked, so nothing is offered.
 class NoFreeShopOffer final : public FreeShopOffer {
  public:
-  static inline const ov::NotBuilt notBuilt{"the free shop offer"};
-  bool IsAllShopsUnlocked() override { notBuilt.say(); return true; }
-  void ShowNextFreelyUnlockingShop() override { notBuilt.say(); }
+  bool IsAllShopsUnlocked() override { return true; }
+  void ShowNextFreelyUnlockingShop() override {}
 };
 
 // The instant unlock panel is not built.

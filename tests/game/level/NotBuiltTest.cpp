@@ -21,15 +21,15 @@ using namespace orchava;
 
 TEST(NotBuilt, AMissingFeatureSaysSoOnceAndAFallbackStaysQuiet) {
   const int before = ov::Debug::warningCount;
-  const bool saidBefore = NoShopUnlocking::notBuilt.said();
-  NoShopUnlocking a, b;
-  a.showShopUnlockPanel(2);
-  EXPECT_FALSE(a.isUnlockingNewShop());
-  b.showShopUnlockPanel(3);
-  EXPECT_TRUE(NoShopUnlocking::notBuilt.said());
+  const bool saidBefore = NoBoosterToggles::notBuilt.said();
+  NoBoosterToggles a, b;
+  a.enableBooster(nullptr);
+  EXPECT_FALSE(a.isBoosterArmed(nullptr));
+  b.enableBooster(nullptr);
+  EXPECT_TRUE(NoBoosterToggles::notBuilt.said());
   EXPECT_EQ(ov::Debug::warningCount, before + (saidBefore ? 0 : 1)) << "one line for the feature, not one per call";
   if (!saidBefore) {
-    EXPECT_EQ(ov::Debug::lastWarning, "shop unlocking is not built");
+    EXPECT_EQ(ov::Debug::lastWarning, "the booster choice before a level is not built");
   }
 
   const int quiet = ov::Debug::warningCount;
@@ -57,7 +57,7 @@ TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
     int rc = pclose(out);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
   }
-  for (const char* feature : {"shop unlocking", "the later shops' upgrade steps", "the level challenge",
+  for (const char* feature : {"the booster choice before a level", "the later shops' upgrade steps", "the level challenge",
                               "the Grain tutorial", "the Animal tutorial", "app-open advertising"})
     EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end()) << feature;
   for (const std::string& f : ov::featuresNotBuilt())
