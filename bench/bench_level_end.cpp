@@ -1,12 +1,14 @@
 // The writes of one Veg level end (a first clear: the level's coins, the stars, the main level,
 // an unlock row and the level gems, with the wallet's copy in the shop file) stored as one unit,
-// and separately the backups that follow it. Counters: commits per file in one level end.
+// and separately the backups that follow it: what the frame pays for them (they run on a worker
+// thread) and their whole cost, waited for (each checks its file's integrity first). Counters: commits per file in one level end.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <random>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/Backup.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Sqlite.h"
 #include "game/Game.h"
@@ -53,7 +55,7 @@ struct Install {
   std::string file(const char* name) const { return (dir / name).string(); }
 
   // What the level-end screen writes at a first clear, inside its unit.
-  void levelEnd(bool backUp) {
+  void levelEnd(bool backUp, bool waitForBackups = false) {
     LevelEndUnit unit(ConnectDBTest::dbconn, "FarmingDB");
     db->buyCoins(37);
     db->updateStars(1, 3);
@@ -62,6 +64,7 @@ struct Install {
     db->buyGems(5);
     unit.store();
     if (backUp) unit.backUp();
+    if (waitForBackups) ov::backup::waitForLater();
   }
 };
 
@@ -88,6 +91,15 @@ void BM_LevelEndWithBackups(benchmark::State& state) {
   countCommits(state, in, shop0, prefs0);
 }
 BENCHMARK(BM_LevelEndWithBackups)->Unit(benchmark::kMillisecond);
+
+void BM_LevelEndWithBackupsWaitedFor(benchmark::State& state) {
+  Install in;
+  in.levelEnd(true, true);
+  std::int64_t shop0 = ov::sql::commitsTo(in.file("FarmingDB")), prefs0 = ov::sql::commitsTo(in.file("prefs.sqlite"));
+  for (auto _ : state) in.levelEnd(true, true);
+  countCommits(state, in, shop0, prefs0);
+}
+BENCHMARK(BM_LevelEndWithBackupsWaitedFor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <condition_variable>
 #include <cstdio>
 #include <filesystem>
@@ -177,6 +178,8 @@ class Network {
     api().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, o.lowSpeedTime > 0 ? o.lowSpeedLimit : 0L);
     api().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(0L, o.lowSpeedTime));
     api().easy_setopt(e, CURLOPT_USERAGENT, "Orchava/" ORCHAVA_VERSION);
+    // A body announced larger than the limit is refused at its headers, before any of it is read.
+    api().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(std::min<std::uint64_t>(o.maxBodyBytes, INT64_MAX)));
     api().easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
     api().easy_setopt(e, CURLOPT_WRITEDATA, &t);
     api().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
@@ -259,7 +262,7 @@ WebResult classify(const Transfer& t, std::string& error) {
     }
     return WebResult::Success;
   }
-  if (t.code == CURLE_WRITE_ERROR && t.tooLarge) {
+  if ((t.code == CURLE_WRITE_ERROR && t.tooLarge) || t.code == CURLE_FILESIZE_EXCEEDED) {
     error = cat("response larger than ", t.options.maxBodyBytes, " bytes");
     return WebResult::DataProcessingError;
   }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/FileFaults.h"
 
 namespace ov {
 namespace fs = std::filesystem;
@@ -79,6 +80,10 @@ bool Paths::writeFileAtomic(const std::string& p, const std::string& bytes, std:
   fs::path parent = fs::path(p).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
   std::string tmp = p + ".part";
+  if (int refused = faults::writeError(tmp)) {
+    if (error) *error = "cannot create " + tmp + ": " + std::strerror(refused);
+    return false;
+  }
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     if (error) *error = "cannot create " + tmp + ": " + std::strerror(errno);

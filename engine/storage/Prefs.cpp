@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Backup.h"
+#include "engine/storage/FileFaults.h"
 
 namespace ov {
 
@@ -25,6 +26,10 @@ std::map<std::string, PrefStore::Value> PrefStore::readAll(sql::Database& db, bo
   }
   db.exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
   if (fresh) db.exec("PRAGMA synchronous=NORMAL;");
+  return readValues(db);
+}
+
+std::map<std::string, PrefStore::Value> PrefStore::readValues(sql::Database& db) {
   auto st = db.prepare("SELECT key, kind, value FROM prefs");
   std::map<std::string, Value> vals;
   while (st.step()) {
@@ -73,15 +78,35 @@ bool PrefStore::tryOpen(std::string* why) {
   }
 }
 
+void PrefStore::readAsItIs() {
+  std::error_code ec;
+  if (!fs::is_regular_file(path_, ec)) return;
+  try {
+    sql::Database db = sql::Database::readAsItIs(path_);
+    if (db.check() != "ok") return;
+    std::map<std::string, Value> vals = readValues(db);
+    for (const std::string& key : unsaved_) {
+      auto it = values_.find(key);
+      if (it == values_.end()) vals.erase(key);
+      else vals[key] = it->second;
+    }
+    values_ = std::move(vals);
+  } catch (const sql::Error& e) {
+    Debug::log(cat("preference file ", path_, " cannot be read either: ", e.what()));
+  }
+}
+
 void PrefStore::open() {
   if (path_.empty()) return;
   std::error_code ec;
   bool missing = !fs::exists(path_, ec);
-  // An empty file would open as an empty store: what it held is lost, as with damage.
+  // An empty file would open as an empty store: what it held is lost, as with damage; so is
+  // anything that is no file in its place (a folder).
   bool empty = !missing && fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0;
-  std::string why = "the file is empty";
+  bool notFile = !missing && !fs::is_regular_file(path_, ec);
+  std::string why = notFile ? "it is not a regular file" : "the file is empty";
   try {
-    if (empty) throw sql::Error(why, SQLITE_NOTADB);
+    if (empty || notFile) throw sql::Error(why, SQLITE_NOTADB);
     if (missing && backup::good(path_)) {
       backup::restore(path_);
       Debug::logWarning(cat("preference file ", path_, " was missing; restored from its backup"));
@@ -89,9 +114,11 @@ void PrefStore::open() {
     if (tryOpen(&why)) return;
     // A full disk, an I/O error, no permission or a read-only folder says nothing about the
     // file: it stays where it is, and the store is tried again at the next save.
-    if (!inMemory_) Debug::logError(cat("preferences cannot be opened for now (", why,
-                                        "); the game goes on with them in memory and tries again later"));
+    if (!inMemory_) Debug::logError(cat("preferences cannot be written for now (", why,
+                                        "); the game goes on with them as they are, in memory, and tries again later"));
     inMemory_ = true;
+    // What the file holds is read as it is, so the wallet and unlocks show as saved.
+    readAsItIs();
     return;
   } catch (const sql::Error& e) {
     why = e.what();
@@ -99,7 +126,16 @@ void PrefStore::open() {
   db_.reset();
   auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   damagedCopy_ = path_ + ".damaged-" + std::to_string(stamp);
-  fs::rename(path_, damagedCopy_, ec);
+  if (int refused = faults::renameError(path_)) ec = std::make_error_code(std::errc(refused));
+  else fs::rename(path_, damagedCopy_, ec);
+  if (ec) {
+    // The damaged file stays where it is and nothing is put over it: it is read no further.
+    Debug::logError(cat("preference file ", path_, " is damaged (", why, ") and cannot be moved aside (", ec.message(),
+                        "); the game goes on with preferences in memory only"));
+    damagedCopy_.clear();
+    inMemory_ = true;
+    return;
+  }
   for (const char* side : {"-wal", "-shm"}) fs::remove(path_ + side, ec);
   bool restored = false;
   if (backup::good(path_)) {
@@ -165,6 +201,10 @@ void PrefStore::backup() {
   } catch (const sql::Error& e) {
     Debug::logError(cat("the preferences could not be backed up: ", e.what()));
   }
+}
+
+void PrefStore::backupLater() {
+  if (db_) backup::saveLater(*db_);
 }
 
 bool PrefStore::hasKey(const std::string& key) const { return values_.count(key) > 0; }

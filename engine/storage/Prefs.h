@@ -37,8 +37,9 @@ class PrefStore {
   void beginBatch();
   bool commitBatch();
   void rollbackBatch();
-  // Copies the file to its backup (engine/storage/Backup.h).
+  // Copies the file to its backup (engine/storage/Backup.h); backupLater off the frame.
   void backup();
+  void backupLater();
   // The file could not be opened for a passing reason: values live in memory for now.
   bool inMemory() const { return inMemory_; }
   const std::string& path() const { return path_; }
@@ -53,6 +54,9 @@ class PrefStore {
   bool tryOpen(std::string* why);
   // fresh: the file was made by this open (nothing in it to lose yet).
   static std::map<std::string, Value> readAll(sql::Database& db, bool fresh = false);
+  static std::map<std::string, Value> readValues(sql::Database& db);
+  // Reads the file without writing to it (a read-only folder), into what is in memory.
+  void readAsItIs();
   void write(const std::string& key, const Value& v);
   void writeRow(const std::string& key, const Value& v);
   void removeRow(const std::string& key);

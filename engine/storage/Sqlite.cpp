@@ -8,12 +8,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <mutex>
+
+#include "engine/storage/FileFaults.h"
 
 namespace ov::sql {
 
 namespace {
 
 std::atomic<std::int64_t> commits{0};
+
+// Backups commit on a worker thread too.
+std::mutex commitsMutex;
 
 std::map<std::string, std::int64_t>& commitsByFile() {
   static std::map<std::string, std::int64_t> m;
@@ -39,7 +45,10 @@ bool logCommits() {
 
 int onCommit(void* db) {
   std::int64_t n = ++commits;
-  if (const char* f = sqlite3_db_filename(static_cast<sqlite3*>(db), "main")) ++commitsByFile()[f];
+  if (const char* f = sqlite3_db_filename(static_cast<sqlite3*>(db), "main")) {
+    std::lock_guard<std::mutex> lock(commitsMutex);
+    ++commitsByFile()[f];
+  }
   if (logCommits()) {
     const char* file = sqlite3_db_filename(static_cast<sqlite3*>(db), "main");
     std::fprintf(stderr, "database commit %lld %s\n", static_cast<long long>(n), file ? file : "");
@@ -62,11 +71,13 @@ std::int64_t commitsSoFar() { return commits.load(); }
 std::int64_t commitsTo(const std::string& path) {
   std::error_code ec;
   std::string full = std::filesystem::weakly_canonical(path, ec).string();
+  std::lock_guard<std::mutex> lock(commitsMutex);
   auto it = commitsByFile().find(ec ? path : full);
   return it == commitsByFile().end() ? 0 : it->second;
 }
 
 Database::Database(const std::string& p, bool create, bool readOnly) : path(p) {
+  faults::install();
   int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
   int rc = sqlite3_open_v2(p.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -81,6 +92,41 @@ Database::Database(const std::string& p, bool create, bool readOnly) : path(p) {
 }
 
 Database::~Database() { close(); }
+
+Database Database::readAsItIs(const std::string& p) {
+  try {
+    Database db(p, /*create=*/false, /*readOnly=*/true);
+    db.prepare("SELECT COUNT(*) FROM sqlite_master").step();
+    return db;
+  } catch (const Error& e) {
+    if (e.isDamage()) throw;
+  }
+  std::string uri = "file:";
+  static const char kHex[] = "0123456789ABCDEF";
+  for (unsigned char c : p) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    } else {
+      uri += char(c);
+    }
+  }
+  uri += "?immutable=1";
+  Database db;
+  db.path = p;
+  faults::install();
+  int rc = sqlite3_open_v2(uri.c_str(), &db.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = db.db_ ? sqlite3_errmsg(db.db_) : "cannot open";
+    int code = db.db_ ? sqlite3_errcode(db.db_) : rc;
+    db.close();
+    throw Error("cannot read " + p + ": " + msg, code & 0xff);
+  }
+  sqlite3_busy_timeout(db.db_, 2000);
+  db.prepare("SELECT COUNT(*) FROM sqlite_master").step();
+  return db;
+}
 
 Database& Database::operator=(Database&& o) noexcept {
   if (this != &o) {
@@ -116,16 +162,22 @@ Statement Database::prepare(const std::string& sql) {
 }
 
 bool Database::quickCheck() {
-  bool ok = false;
   try {
-    auto st = prepare("PRAGMA quick_check");
-    ok = st.step() && st.getText(0) == "ok";
+    return check() == "ok";
   } catch (const Error&) {
-    ok = false;
+    return false;
+  }
+}
+
+std::string Database::check(bool whole) {
+  std::string first = "no answer";
+  {
+    auto st = prepare(whole ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)");
+    if (st.step()) first = st.getText(0);
   }
   // The check read every page; the few the game reads again are read again.
   sqlite3_db_release_memory(db_);
-  return ok;
+  return first;
 }
 
 void Database::backupTo(const std::string& dest) {
@@ -152,6 +204,18 @@ void Database::backupTo(const std::string& dest) {
       out.close();
       fs::remove(tmp, ec);
       throw Error("cannot back up " + path + ": " + msg, rc & 0xff);
+    }
+    // A copy that did not come out whole never takes the last backup's place.
+    std::string answer;
+    try {
+      answer = out.check();
+    } catch (const Error& e) {
+      answer = e.what();
+    }
+    if (answer != "ok") {
+      out.close();
+      fs::remove(tmp, ec);
+      throw Error("the copy of " + path + " is not sound (" + answer + "); the last backup is kept", SQLITE_IOERR);
     }
   }
   int fd = ::open(tmp.c_str(), O_RDONLY | O_CLOEXEC);

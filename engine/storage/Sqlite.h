@@ -27,7 +27,11 @@ class Database {
   // Opens (and by default creates) the file; throws on failure.
   explicit Database(const std::string& path, bool create = true, bool readOnly = false);
   ~Database();
-  Database(Database&& o) noexcept : db_(o.db_) { o.db_ = nullptr; }
+  // Opens the file for reading only, as it is: in a read-only folder, where SQLite cannot make
+  // the side files a WAL-mode file needs, the file alone is read (SQLite's immutable mode).
+  // Throws on failure (damage with its code).
+  static Database readAsItIs(const std::string& path);
+  Database(Database&& o) noexcept : path(std::move(o.path)), db_(o.db_) { o.db_ = nullptr; }
   Database& operator=(Database&& o) noexcept;
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
@@ -41,6 +45,10 @@ class Database {
   Statement prepare(const std::string& sql);
   // "ok" when PRAGMA quick_check passes.
   bool quickCheck();
+  // What PRAGMA quick_check (whole: integrity_check, which also reads every index against its
+  // table) reports first, "ok" when the file is sound; throws Error (with SQLite's code) when the
+  // check cannot run, as on a full disk or a file that is no database.
+  std::string check(bool whole = false);
   // A copy of the whole database at dest through SQLite's online backup, written beside it
   // and renamed into place, so dest is always a whole copy. Throws on failure.
   void backupTo(const std::string& dest);

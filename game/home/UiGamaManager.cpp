@@ -14,6 +14,7 @@
 #include "game/level/NullSeams.h"
 #include "game/meta/FreeShopOffer.h"
 #include "game/Game.h"
+#include "game/persistence/ShopFiles.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/SceneRoles.h"
@@ -111,6 +112,16 @@ int UiGamaManager::boostersHelpLevel() { return tuning().ShowBoostersHelpAtLevel
 
 void UiGamaManager::awake() {
   for (const auto& [key, value] : kDefaults) setKey(key, value);
+  // An unlock lives in the preferences; a shop whose file shows play was unlocked, whatever
+  // became of them.
+  for (int shop = 2; shop <= 5; ++shop) {
+    const char* key = unlockKeyOf(shop);
+    const std::string& file = shopDatabaseNames().at(std::size_t(shop - 1));
+    if (ov::Prefs::getInt(key) == 1 || !shopFileShowsPlay(file)) continue;
+    ov::Prefs::setInt(key, 1);
+    ov::Debug::logWarning(ov::cat("The ", key, " unlock was lost with the preferences; ", file,
+                                  " shows play, so the shop is unlocked again"));
+  }
 }
 
 void UiGamaManager::start() {

@@ -1,7 +1,10 @@
 #include "game/migration/DataVersion130.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Sqlite.h"
 #include "game/migration/Rows130.h"
 #include "game/persistence/ConnectDB.h"
 
@@ -43,14 +46,41 @@ void DataVersion130::ModifyDatabase(const std::string& shopName, const std::stri
     ov::Debug::logWarning(ov::cat("No data version rewrite is known for the shop \"", shopName, "\""));
     return;
   }
-  if (ov::Prefs::getInt(priceAndCostFlag(shopName, version)) == 0) UpdateDatabase(shopName, version);
-  if (!veg || ov::Prefs::getInt(levelAndOrderFlag(shopName, version)) != 0) return;
+  const bool priceStep = ov::Prefs::getInt(priceAndCostFlag(shopName, version)) == 0;
+  const bool orderStep = veg && ov::Prefs::getInt(levelAndOrderFlag(shopName, version)) == 0;
+  if (!priceStep && !orderStep) return;
 
-  tally_ = {};
-  // Fails when the column is already there; the level rows below tell whether it is.
-  db_.insertNewColumnToExistingTable(migration::kLevelTable, migration::kJuiceTypeColumn);
-  for (const auto& u : migration::vegLevelUpdates()) send(u);
-  UpdateOrderManagementTableDatabase(shopName, version);
+  // The entry's steps are one transaction (one commit, not one per statement); their flags
+  // are set once it is committed, so a stop before leaves them pending.
+  ov::sql::Database* c = db_.connection();
+  std::optional<ov::sql::Transaction> unit;
+  try {
+    if (c && c->isOpen()) unit.emplace(*c);
+  } catch (const ov::sql::Error& e) {
+    ov::Debug::logError(ov::cat("The data version rewrite cannot begin its write: ", e.what()));
+    return;
+  }
+  deferFlags_ = unit.has_value();
+  if (priceStep) UpdateDatabase(shopName, version);
+  if (orderStep) {
+    tally_ = {};
+    // Fails when the column is already there; the level rows below tell whether it is.
+    db_.insertNewColumnToExistingTable(migration::kLevelTable, migration::kJuiceTypeColumn);
+    for (const auto& u : migration::vegLevelUpdates()) send(u);
+    UpdateOrderManagementTableDatabase(shopName, version);
+  }
+  if (!unit) return;
+  deferFlags_ = false;
+  try {
+    unit->commit();
+  } catch (const ov::sql::Error& e) {
+    ov::Debug::logError(ov::cat("The data version rewrite of ", shopName, " could not be stored (", e.what(),
+                                "); it runs again at the next entry"));
+    doneFlags_.clear();
+    return;
+  }
+  for (const std::string& flag : doneFlags_) ov::Prefs::setInt(flag, 1);
+  doneFlags_.clear();
 }
 
 void DataVersion130::UpdateDatabase(const std::string& shopName, const std::string& version) {
@@ -91,7 +121,8 @@ void DataVersion130::send(const Update& u) {
 
 void DataVersion130::finishStep(const std::string& flag, const std::string& shopName, const char* step) {
   if (tally_.failed == 0) {
-    ov::Prefs::setInt(flag, 1);
+    if (deferFlags_) doneFlags_.push_back(flag);
+    else ov::Prefs::setInt(flag, 1);
   } else {
     ov::Debug::logWarning(ov::cat("Data version rewrite: ", tally_.failed, " of ", tally_.sent, " statements of the ",
                                   shopName, " ", step, " step failed; the step runs again at the next entry"));

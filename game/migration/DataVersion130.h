@@ -23,13 +23,14 @@
 // shop's file is replaced, see fileReplaced):
 //   price-and-cost   shop + "ModifyingDatabaseUptoVersion" + version      all five shops
 //   level-and-order  "VegShop" + "ModifyingOrderManagementTableUptoVersion" + version   Veg only
-// The two Veg steps are independent. Every statement is its own write (no transaction) and
-// sets constants in rows chosen by constant keys, so a step sent again leaves the same data. A
-// statement that fails does not stop the ones after it, but its step stays pending and is sent
-// again, whole, at the next entry into the shop. The column add of the level-and-order step is
+// The two Veg steps are independent. The steps an entry sends are one transaction, and their
+// flags are set once it is committed. Every statement sets constants in rows chosen by constant
+// keys, so a step sent again leaves the same data. A statement that fails does not stop the
+// ones after it, but its step stays pending and is sent again, whole, at the next entry. The column add of the level-and-order step is
 // the exception: it fails whenever the column is already there, and is judged by the level rows
 // after it, which all fail when the column is missing.
 #include <string>
+#include <vector>
 
 namespace orchava {
 
@@ -72,6 +73,8 @@ class DataVersion130 {
 
   ConnectDBTest& db_;
   Tally tally_;
+  bool deferFlags_ = false;             // inside the entry's transaction
+  std::vector<std::string> doneFlags_;  // set once it commits
 };
 
 }  // namespace orchava

@@ -1,6 +1,8 @@
 #include "game/persistence/LevelEndUnit.h"
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -41,6 +43,43 @@ std::int64_t applied(const std::string& dbName) {
   return std::int64_t(ov::Prefs::getInt(LevelEndUnit::appliedKey(dbName)));
 }
 
+// The file that holds the wallet's copy.
+constexpr const char* kCopyFile = "FarmingDB";
+
+void ensureCopyCreditTable(ov::sql::Database& db) {
+  db.exec(std::string("CREATE TABLE IF NOT EXISTS ") + LevelEndUnit::kCopyCreditTable +
+          " (DbName TEXT PRIMARY KEY, Serial INTEGER NOT NULL)");
+}
+
+// The serial of dbName's last credit the copy holds (0: none).
+std::int64_t copySerial(ov::sql::Database& copy, const std::string& dbName) {
+  auto has = copy.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  has.bind(1, LevelEndUnit::kCopyCreditTable);
+  if (!has.step()) return 0;
+  auto st = copy.prepare(std::string("SELECT Serial FROM ") + LevelEndUnit::kCopyCreditTable + " WHERE DbName = ?");
+  st.bind(1, dbName);
+  return st.step() ? st.getInt64(0) : 0;
+}
+
+// Writes the copy's totals and the serial of dbName's credit they hold, in the open transaction.
+void writeCopy(ov::sql::Database& copy, const std::string& dbName, std::int64_t serial, int coins, int gems) {
+  ensureCopyCreditTable(copy);
+  auto up = copy.prepare("UPDATE MainTable SET Coins = ?, Gems = ?");
+  up.bind(1, coins).bind(2, gems);
+  up.step();
+  auto st = copy.prepare(std::string("INSERT OR REPLACE INTO ") + LevelEndUnit::kCopyCreditTable +
+                         " (DbName, Serial) VALUES (?, ?)");
+  st.bind(1, dbName).bind(2, serial);
+  st.step();
+}
+
+// Another connection to the copy's file, for a later shop's unit.
+std::unique_ptr<ov::sql::Database> openCopyFile() {
+  auto db = std::make_unique<ov::sql::Database>(writableShopFilePath(kCopyFile), /*create=*/false);
+  db->exec("PRAGMA synchronous=NORMAL");
+  return db;
+}
+
 }  // namespace
 
 std::string LevelEndUnit::appliedKey(const std::string& dbName) { return dbName + "LevelEndCreditApplied"; }
@@ -57,6 +96,7 @@ LevelEndUnit::LevelEndUnit(std::shared_ptr<ov::sql::Database> shopFile, std::str
       shopOpen_ = true;
     } catch (const std::exception& e) {
       ov::Debug::logError("The level end cannot begin its write to " + shop_->path + ": " + e.what());
+      shopFailed_ = true;
     }
   }
 }
@@ -72,28 +112,55 @@ bool LevelEndUnit::commit() {
   return true;
 }
 
+// Off the frame: the level-end screen shows while the copies are taken.
 void LevelEndUnit::backUp() {
-  if (shop_ && shop_->isOpen()) backupShopFile(*shop_);
-  ov::engine().prefs().backup();
+  if (shop_ && shop_->isOpen()) backupShopFileLater(*shop_);
+  ov::engine().prefs().backupLater();
 }
 
 bool LevelEndUnit::store() {
+  // A shop file that cannot take the unit keeps the totals from taking it alone.
+  if (shopFailed_) {
+    noteCannotSave(shop_->path, "the level end cannot be written");
+    ov::Debug::logError("The level end could not be stored in " + shop_->path +
+                        "; nothing of it is kept and the level can be played for it again");
+    return false;
+  }
   if (shopOpen_) {
+    std::int64_t serial = 0;
+    const int coins = Wallet::total(Currency::Coins), gems = Wallet::total(Currency::Gems);
+    const bool copyHere = dbName_ == kCopyFile;
     try {
       ensureCreditTable(*shop_);
       Credit last = readCredit(*shop_);
-      std::int64_t serial = std::max(last.serial, applied(dbName_)) + 1;
+      serial = std::max(last.serial, applied(dbName_)) + 1;
       auto st = shop_->prepare(std::string("INSERT OR REPLACE INTO ") + kCreditTable +
                                " (Id, Serial, Coins, Gems) VALUES (1, ?, ?, ?)");
-      st.bind(1, serial).bind(2, Wallet::total(Currency::Coins) - coins0_).bind(3, Wallet::total(Currency::Gems) - gems0_);
+      st.bind(1, serial).bind(2, coins - coins0_).bind(3, gems - gems0_);
       st.step();
+      if (copyHere) writeCopy(*shop_, dbName_, serial, coins, gems);
       shop_->exec("COMMIT");
       shopOpen_ = false;
       ov::Prefs::setInt(appliedKey(dbName_), int(serial));
     } catch (const std::exception& e) {
       ov::Debug::logError("The level end could not be stored in " + shop_->path + ": " + e.what() +
                           "; nothing of it is kept and the level can be played for it again");
+      if (auto* sqlError = dynamic_cast<const ov::sql::Error*>(&e); sqlError && !sqlError->isDamage())
+        noteCannotSave(shop_->path, e.what());
       return false;  // the destructor rolls both back
+    }
+    // A later shop's unit writes the copy in its own file too, so the wallet it credited is
+    // there should the preferences be lost; the serial says which credit the copy holds.
+    if (!copyHere) {
+      try {
+        auto copy = openCopyFile();
+        ov::sql::Transaction t(*copy);
+        writeCopy(*copy, dbName_, serial, coins, gems);
+        t.commit();
+      } catch (const std::exception& e) {
+        ov::Debug::logWarning(ov::cat("The wallet's copy in ", kCopyFile, " could not be written at the level end of ",
+                                      dbName_, " (", e.what(), "); the home screen writes it"));
+      }
     }
   }
   ov::engine().prefs().commitBatch();
@@ -107,18 +174,61 @@ void LevelEndUnit::completePending(ov::sql::Database& shopFile, const std::strin
     Credit c = readCredit(shopFile);
     if (c.serial <= applied(dbName)) return;
     ov::PrefStore& prefs = ov::engine().prefs();
-    prefs.beginBatch();
-    // Without master totals the wallet is taken from the shop file's copy, which has the credit.
+    const int coins = std::max(c.coins, 0), gems = std::max(c.gems, 0);
     if (ov::Prefs::hasKey(Wallet::kTotalCoins)) {
-      Wallet::setTotal(Currency::Coins, *Wallet::totalAfter(Currency::Coins, Move::Earn, std::max(c.coins, 0)));
-      Wallet::setTotal(Currency::Gems, *Wallet::totalAfter(Currency::Gems, Move::Earn, std::max(c.gems, 0)));
+      prefs.beginBatch();
+      Wallet::setTotal(Currency::Coins, *Wallet::totalAfter(Currency::Coins, Move::Earn, coins));
+      Wallet::setTotal(Currency::Gems, *Wallet::totalAfter(Currency::Gems, Move::Earn, gems));
+      ov::Prefs::setInt(appliedKey(dbName), int(c.serial));
+      prefs.commitBatch();
+      ov::Debug::logWarning(ov::cat("The last level end of ", dbName, " was stopped before its wallet was saved; its ",
+                                    coins, " coins and ", gems, " gems are credited now"));
+      return;
+    }
+    // Without master totals the wallet is taken from the copy: it gets the credit unless its
+    // serial shows it holds it already.
+    std::unique_ptr<ov::sql::Database> own;
+    ov::sql::Database* copy = &shopFile;
+    if (dbName != kCopyFile) {
+      own = openCopyFile();
+      copy = own.get();
+    }
+    if (copySerial(*copy, dbName) >= c.serial) {
+      ov::Prefs::setInt(appliedKey(dbName), int(c.serial));
+      ov::Debug::logWarning(ov::cat("The last level end of ", dbName, " was stopped before its wallet was saved; the ",
+                                    "wallet's copy already holds its ", coins, " coins and ", gems, " gems"));
+      return;
+    }
+    {
+      ov::sql::Transaction t(*copy);
+      auto st = copy->prepare("SELECT Coins, Gems FROM MainTable");
+      if (!st.step()) throw ov::sql::Error("the wallet's copy has no row");
+      std::int64_t held[2] = {st.getInt64(0), st.getInt64(1)};
+      auto cap = [](std::int64_t v) { return int(std::min<std::int64_t>(v, INT_MAX)); };
+      writeCopy(*copy, dbName, c.serial, cap(held[0] + coins), cap(held[1] + gems));
+      t.commit();
     }
     ov::Prefs::setInt(appliedKey(dbName), int(c.serial));
-    prefs.commitBatch();
     ov::Debug::logWarning(ov::cat("The last level end of ", dbName, " was stopped before its wallet was saved; its ",
-                                  c.coins, " coins and ", c.gems, " gems are credited now"));
+                                  coins, " coins and ", gems, " gems are credited to the wallet's copy now"));
   } catch (const std::exception& e) {
-    ov::Debug::logError("The pending level-end credit of " + shopFile.path + " could not be read: " + e.what());
+    ov::Debug::logError("The pending level-end credit of " + shopFile.path + " could not be completed: " + e.what());
+  }
+}
+
+void LevelEndUnit::takeAppliedFromCopy(ov::sql::Database& copy) {
+  try {
+    auto has = copy.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+    has.bind(1, kCopyCreditTable);
+    if (!has.step()) return;
+    auto st = copy.prepare(std::string("SELECT DbName, Serial FROM ") + kCopyCreditTable);
+    while (st.step()) {
+      std::string dbName = st.getText(0);
+      std::int64_t serial = st.getInt64(1);
+      if (serial > applied(dbName)) ov::Prefs::setInt(appliedKey(dbName), int(serial));
+    }
+  } catch (const std::exception& e) {
+    ov::Debug::logError(std::string("The credits the wallet's copy holds could not be read: ") + e.what());
   }
 }
 

@@ -8,8 +8,9 @@
 // unit added to the master totals, under a serial number. The preference store commits second,
 // with the same serial as the one it has applied. A stop between the two commits leaves a row
 // whose serial the store has not applied; the next open of the shop file (ConnectDB) adds its
-// coins and gems to the totals and marks it applied, in one transaction. Afterwards both files
-// are copied to their backups.
+// coins and gems to the totals and marks it applied, in one transaction. A later shop's unit
+// also writes the wallet's copy (FarmingDB's MainTable) with the serial of the credit it holds,
+// between the two commits. Afterwards both files are copied to their backups, off the frame.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +24,8 @@ namespace orchava {
 class LevelEndUnit {
  public:
   static constexpr const char* kCreditTable = "LevelEndCredit";
+  // In FarmingDB, beside the wallet's copy: the serial of each shop's last credit the copy holds.
+  static constexpr const char* kCopyCreditTable = "WalletCopyCredit";
 
   // shopFile: the open connection of the shop's file (null: only the preference store).
   LevelEndUnit(std::shared_ptr<ov::sql::Database> shopFile, std::string dbName);
@@ -40,13 +43,19 @@ class LevelEndUnit {
 
   // The preference key holding the serial of the last credit of dbName applied to the totals.
   static std::string appliedKey(const std::string& dbName);
-  // Completes a credit the shop file holds and the totals have not taken (see above).
+  // Completes a credit the shop file holds and the totals have not taken (see above). Without
+  // master totals (the preferences lost) the credit goes to the wallet's copy, unless the copy
+  // holds it already.
   static void completePending(ov::sql::Database& shopFile, const std::string& dbName);
+  // The totals are taken from the copy (the preferences lost): the credits it holds count as
+  // applied, so none is credited twice.
+  static void takeAppliedFromCopy(ov::sql::Database& copy);
 
  private:
   std::shared_ptr<ov::sql::Database> shop_;
   std::string dbName_;
   bool shopOpen_ = false, prefsOpen_ = false;
+  bool shopFailed_ = false;  // the shop file's transaction could not begin
   int coins0_ = 0, gems0_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/MainThread.h"
 #include "engine/storage/Backup.h"
+#include "engine/storage/FileFaults.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "game/migration/DataVersion130.h"
@@ -30,18 +31,38 @@ std::string writableShopFilePath(const std::string& dbName) {
 
 namespace {
 
-// A copy is usable when it is a non-empty file that SQLite opens and finds sound. An empty file
-// would open as an empty database and fail later, table by table, so it counts as damaged.
-bool usable(const std::string& path) {
+// What a look at a copy finds. Only what says the content itself is bad or gone is damage:
+// SQLite's SQLITE_CORRUPT or SQLITE_NOTADB, a failed check, an empty file (it would open as an
+// empty database and fail later, table by table), or something that is no regular file in its
+// place. Any other failure (a full disk, a read-only folder, an I/O error) is passing: it says
+// nothing of the file, which is left where it is.
+enum class Found { Sound, Damaged, Passing };
+
+struct Look {
+  Found found = Found::Sound;
+  std::string why;
+};
+
+Look look(const std::string& path) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0 || ec) return false;
+  fs::file_status st = fs::status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return {Found::Passing, ec.message()};
+  if (!fs::exists(st)) return {Found::Damaged, "it is missing"};
+  if (!fs::is_regular_file(st)) return {Found::Damaged, "it is not a regular file"};
+  std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return {Found::Passing, ec.message()};
+  if (size == 0) return {Found::Damaged, "it is empty"};
   try {
     ov::sql::Database db(path, /*create=*/false);
-    return db.quickCheck();
-  } catch (const ov::sql::Error&) {
-    return false;
+    std::string answer = db.check();
+    if (answer == "ok") return {};
+    return {Found::Damaged, answer};
+  } catch (const ov::sql::Error& e) {
+    return {e.isDamage() ? Found::Damaged : Found::Passing, e.what()};
   }
 }
+
+bool usable(const std::string& path) { return look(path).found == Found::Sound; }
 
 // SQLite's side files of a database; a leftover journal would be played back into a fresh copy.
 const char* const kSideFiles[] = {"-journal", "-wal", "-shm"};
@@ -52,10 +73,9 @@ void keepDamaged(const std::string& path) {
   for (int n = 2; ov::Paths::exists(target) || ov::Paths::exists(target + "-journal"); ++n)
     target = path + ".damaged-" + std::to_string(n);
   std::error_code ec;
-  if (ov::Paths::exists(path)) {
-    fs::rename(path, target, ec);
-    if (ec) throw ov::sql::Error("cannot move the damaged " + path + " aside: " + ec.message());
-  }
+  if (int refused = ov::faults::renameError(path)) ec = std::make_error_code(std::errc(refused));
+  else if (ov::Paths::exists(path)) fs::rename(path, target, ec);
+  if (ec) throw ov::sql::Error("cannot move the damaged " + path + " aside: " + ec.message());
   for (const char* side : kSideFiles) {
     if (!ov::Paths::exists(path + side)) continue;
     fs::rename(path + side, target + side, ec);
@@ -88,7 +108,7 @@ void copyShippedFile(const std::string& source, const std::string& dest) {
   markWal(bytes);
   std::string error;
   if (!ov::Paths::writeFileAtomic(dest, bytes, &error))
-    throw ov::sql::Error("cannot copy " + source + " to " + dest + ": " + error);
+    throw ov::sql::Error("cannot copy " + source + " to " + dest + ": " + error, SQLITE_IOERR);
 }
 
 // The copies copyShippedAhead began in this engine, by file name: each gives the error that
@@ -130,13 +150,45 @@ void copyShippedAhead(const std::vector<std::string>& dbNames) {
   }
 }
 
+namespace {
+
+// The file opened as it is, for a passing reason the game cannot change: nothing is moved. A
+// file that cannot be opened for writing is read as it is.
+std::shared_ptr<ov::sql::Database> openAsItIs(const std::string& dest, const std::string& why) {
+  noteCannotSave(dest, why);
+  try {
+    auto db = std::make_shared<ov::sql::Database>(dest, /*create=*/false);
+    db->prepare("SELECT COUNT(*) FROM sqlite_master").step();
+    db->exec("PRAGMA synchronous=NORMAL;");
+    return db;
+  } catch (const ov::sql::Error&) {
+  }
+  try {
+    return std::make_shared<ov::sql::Database>(ov::sql::Database::readAsItIs(dest));
+  } catch (const ov::sql::Error& e) {
+    throw ov::sql::Error("the database " + dest + " cannot be opened for now: " + e.what(), e.code);
+  }
+}
+
+}  // namespace
+
 std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName) {
   std::string dest = writableShopFilePath(dbName);
   // A copy made ahead is taken as this open's own, from the start (its check included).
   const bool ahead = madeAhead(dbName);
-  if (ahead || !usable(dest)) {
+  Look found = ahead ? Look{Found::Damaged, "it is made ahead"} : look(dest);
+  if (found.found == Found::Passing) return openAsItIs(dest, found.why);
+  if (found.found == Found::Damaged) {
     bool damaged = !ahead && anyLeft(dest);
-    if (damaged) keepDamaged(dest);
+    if (damaged) {
+      try {
+        keepDamaged(dest);
+      } catch (const ov::sql::Error& e) {
+        // Left where it is: nothing of it is lost, and nothing is put over it.
+        noteCannotSave(dest, e.what());
+        throw;
+      }
+    }
     // Whatever is put in place now has not been brought to the current data version by this
     // install as far as the preferences know; its rewrite runs again at the next entry.
     DataVersion130::fileReplaced(dbName);
@@ -147,13 +199,21 @@ std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName) {
         ov::backup::restore(dest);
         restored = usable(dest);
       } catch (const ov::sql::Error& e) {
-        ov::Debug::logError("The backup of " + dest + " cannot be put in place: " + e.what());
+        // The good backup stays for the next start: the shipped copy in its place would hide it.
+        noteCannotSave(dest, e.what());
+        throw ov::sql::Error("the backup of " + dest + " cannot be put in place for now: " + e.what(), e.code);
       }
     }
     if (restored) {
       ov::Debug::logWarning("The database " + dest + " was restored from its backup " + ov::backup::pathFor(dest));
     } else {
-      copyShipped(dbName, dest);
+      try {
+        copyShipped(dbName, dest);
+      } catch (const ov::sql::Error& e) {
+        // The folder cannot take the copy; a shipped file that cannot be read is no such case.
+        if (e.code == SQLITE_IOERR) noteCannotSave(dest, e.what());
+        throw;
+      }
       if (damaged || hadBackup) {
         ov::Debug::logError("The database " + dest + " could not be saved and has no good backup: the progress in " +
                             "it starts over from the shipped copy");
@@ -187,11 +247,15 @@ int firstInt(ov::sql::Database& db, const std::string& sql, int def) {
   }
 }
 
-bool showsPlay(const std::string& dbName) {
+}  // namespace
+
+bool shopFileShowsPlay(const std::string& dbName) {
   std::string path = writableShopFilePath(dbName);
-  if (!usable(path)) return false;
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0 || ec) return false;
   try {
-    ov::sql::Database db(path, /*create=*/false);
+    // Read as it is (the folder may be read-only); a damaged file shows nothing.
+    ov::sql::Database db = ov::sql::Database::readAsItIs(path);
     if (firstInt(db, "SELECT COUNT(*) FROM LevelTable WHERE Stars > 0", 0) > 0) return true;
     if (firstInt(db, "SELECT MAX(Levels) FROM MainTable", 1) > 1) return true;
     if (firstInt(db, "SELECT MAX(MainLevel) FROM CurrentTable", 1) > 1) return true;
@@ -199,8 +263,6 @@ bool showsPlay(const std::string& dbName) {
   }
   return false;
 }
-
-}  // namespace
 
 namespace {
 constexpr const char* kStartOverKey = "ProgressStartedOver";        // 1 until the home screen has said so
@@ -226,13 +288,35 @@ bool takeStartOverNotice() {
   return tell;
 }
 
+namespace {
+// The folder could not be written in this run; told once on the home screen.
+struct CannotSave {
+  bool noted = false, told = false;
+};
+}  // namespace
+
+void noteCannotSave(const std::string& file, const std::string& why) {
+  auto& c = ov::MainThread::local<CannotSave>();
+  ov::Debug::log("The database " + file + " cannot be written for now (" + why + "); nothing of it is moved");
+  if (c.noted) return;
+  c.noted = true;
+  ov::Debug::logError(std::string(kCannotSaveMessage) + " (" + file + ": " + why + ")");
+}
+
+bool takeCannotSaveNotice() {
+  auto& c = ov::MainThread::local<CannotSave>();
+  if (c.told || !(c.noted || ov::engine().prefs().inMemory())) return false;
+  c.told = true;
+  return true;
+}
+
 bool installHasPlay() {
   std::error_code ec;
   if (fs::is_directory(ov::Paths::join(ov::Paths::writable(), "backups"), ec) &&
       !fs::is_empty(ov::Paths::join(ov::Paths::writable(), "backups"), ec))
     return true;
   for (const std::string& name : shopDatabaseNames())
-    if (showsPlay(name)) return true;
+    if (shopFileShowsPlay(name)) return true;
   return false;
 }
 
@@ -243,5 +327,7 @@ void backupShopFile(ov::sql::Database& db) {
     ov::Debug::logError("The database " + db.path + " could not be backed up: " + e.what());
   }
 }
+
+void backupShopFileLater(ov::sql::Database& db) { ov::backup::saveLater(db); }
 
 }  // namespace orchava

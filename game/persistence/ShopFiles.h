@@ -32,6 +32,8 @@ void copyShippedAhead(const std::vector<std::string>& dbNames);
 // writable shop file holds play (a main level above 1 or a star). Only an install without play
 // gets the first-run grant.
 bool installHasPlay();
+// The writable copy of dbName holds play (read as it is; false when it is missing or damaged).
+bool shopFileShowsPlay(const std::string& dbName);
 
 // Progress the player had started over: a shop file (or the preference store) was damaged or
 // lost and no good backup of it could be used. The home screen says so once (takeStartOverNotice).
@@ -44,8 +46,20 @@ bool takeStartOverNotice();
 inline constexpr const char* kStartOverMessage =
     "Some saved progress was damaged and could not be restored from a backup, so it starts over.";
 
+// The writable folder cannot be written for a passing reason (a full disk, a read-only folder,
+// an I/O error): the files are used as they are and nothing is moved. Says so on standard error
+// once a run; the home screen tells the player once (takeCannotSaveNotice), as it does when the
+// preference store runs in memory.
+void noteCannotSave(const std::string& file, const std::string& why);
+bool takeCannotSaveNotice();
+inline constexpr const char* kCannotSaveMessage =
+    "The game's folder cannot be written just now (the disk may be full or read-only), so progress made now will "
+    "not be kept.";
+
 // Copies an open shop file to its backup when it changed since the last one; a failure is
 // logged and changes nothing.
 void backupShopFile(ov::sql::Database& db);
+// The same off the frame, on a worker thread (ov::backup::saveLater).
+void backupShopFileLater(ov::sql::Database& db);
 
 }  // namespace orchava

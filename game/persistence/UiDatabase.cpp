@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/persistence/LevelEndUnit.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/persistence/ShopFileHost.h"
 #include "game/persistence/ShopQueries.h"
@@ -175,6 +176,7 @@ void UiDatabase::alignWalletAtStart() {
   } else {
     Wallet::setTotal(Currency::Coins, totalCoins);
     Wallet::setTotal(Currency::Gems, totalGems);
+    if (ConnectDBTest* c = db.get(); c && c->connection()) LevelEndUnit::takeAppliedFromCopy(*c->connection());
     totalsOf(totals).updateCoinsDiamonds();
   }
 

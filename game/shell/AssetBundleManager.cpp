@@ -51,6 +51,24 @@ bool fileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
+// Something that is no file where a package is kept (a folder) would stop it being stored for
+// good: it is set aside under a free name, and the package is fetched anew.
+void setAsideIfNoFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(path, ec);
+  if (ec || !fs::exists(st) || fs::is_regular_file(st)) return;
+  std::string aside = path + ".damaged";
+  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = path + ".damaged-" + std::to_string(n);
+  fs::rename(path, aside, ec);
+  if (ec)
+    ov::Debug::logWarning(ov::cat("something that is no file is where the package ", path, " belongs and cannot be moved: ",
+                                  ec.message()));
+  else
+    ov::Debug::logWarning(ov::cat("something that is no file was where the package ", path, " belongs; it is kept as ", aside,
+                                  " and the package is downloaded again"));
+}
+
 
 // The download panel's percentage and bar.
 void showProgress(float progress) {
@@ -159,6 +177,12 @@ void AssetBundleManager::awake() {
     shopBundle = openBuiltIn(package(1)->name);
     downloadedShopBundleNum = 1;
     shopBundleNoWithNameInEditor = labelOf(1);
+  }
+  for (int shop : {2, 3, 4, 5}) {
+    // A download stopped by a kill leaves its partial file behind.
+    std::error_code ec;
+    std::filesystem::remove(storedPath(shop) + ".part", ec);
+    setAsideIfNoFile(storedPath(shop));
   }
   animalPath = storedPath(2);
   fruitPath = storedPath(3);
@@ -277,7 +301,11 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
   if (shell::HomeDownloads* home = shell::homeDownloads()) home->openDownloadPanel(shopTitle(GetUserPlayingShop()));
   services::sharedPanels().HideCoinsAndDaimondsPanel();
 
-  std::shared_ptr<ov::WebRequest> request = ov::WebRequest::get(downloadAddress(shop));
+  // A body larger than the build recorded cannot be the package: refused at its headers.
+  ov::WebRequestOptions options = ov::WebRequest::defaults();
+  if (const ov::PackageRecord* rec = ov::PackageManifest::shipped().find(p->name); rec && rec->size > 0)
+    options.maxBodyBytes = rec->size;
+  std::shared_ptr<ov::WebRequest> request = ov::WebRequest::get(downloadAddress(shop), options);
   www = request;
   request->send();
   while (!request->isDone()) {
@@ -309,6 +337,7 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
     std::string path = storedPath(shop), error;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    setAsideIfNoFile(path);
     if (!ec && ov::Paths::writeFileAtomic(path, request->body(), &error)) {
       ov::Prefs::setInt(p->flagKey, 1);
       ov::Prefs::setInt(p->versionKey, 1);

@@ -6,6 +6,8 @@
 namespace orchava {
 
 void StartOverNotice::start() {
+  if (takeCannotSaveNotice())
+    if (NativeToast* toast = NativeToast::ensure()) toast->show(kCannotSaveMessage);
   if (!takeStartOverNotice()) return;
   if (NativeToast* toast = NativeToast::ensure()) toast->show(kStartOverMessage);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
+#include "game/farm/PlotKind.h"
 #include "game/level/ViewSwitch.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
@@ -102,6 +103,27 @@ TEST(PlotLand, ALockBelowItsGateToastsTheLevelAndFromItOpensThePricedPopupAndPau
   f.enterWithServices();
   f.lock(0, 1)->assaignValues();
   EXPECT_TRUE(f.land->unlockPopup->activeSelf());
+}
+
+// Every gated lock of the three plot farms, and kinds without a gate: the popup opens from the
+// gate's main level, below it the toast says the level.
+TEST(PlotLand, EachShopsLocksOpenFromTheirGateLevels) {
+  struct Case {
+    const PlotKind& kind;
+    const char* lock;
+    int gate;
+  };
+  const Case cases[] = {
+      {grainPlots(), "SSeeds", 5},      {grainPlots(), "CSeeds", 9},      {grainPlots(), "CoSeeds", 12},
+      {flowerPlots(), "YFlower", 5},    {flowerPlots(), "PFlower", 8},    {flowerPlots(), "WFlower", 14},
+      {fruitPlots(), "MangoTree", 4},   {fruitPlots(), "GrapesTree", 8},  {fruitPlots(), "BananaTree", 17},
+      {fruitPlots(), "BerrysTree", 20}, {grainPlots(), "WSeeds", 0},      {flowerPlots(), "RFlower", 0},
+      {fruitPlots(), "AppleTree", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lock);
+    EXPECT_EQ(c.kind.gateOf(c.lock), c.gate);
+  }
 }
 
 TEST(PlotLand, AShortWalletOpensTheCoinsPopupFirstThenTheGemsPopupAndSpendsNothing) {

@@ -32,7 +32,7 @@ std::string shippedPackage(const std::string& name) {
   return bytes;
 }
 
-enum class Serve { Whole, NotFound, Cut, Gated };
+enum class Serve { Whole, NotFound, Cut, Gated, Huge };
 
 class AssetBundleTest : public HomeTest {
  protected:
@@ -76,6 +76,19 @@ class AssetBundleTest : public HomeTest {
       }
       body = it->second;
     }
+    if (how == Serve::Huge) {
+      // Announces 2^40 bytes and sends its package over and over for as long as it is read.
+      auto shared = std::make_shared<std::string>(std::move(body));
+      res.set_content_provider(std::size_t(1) << 40, "application/octet-stream",
+                               [this, shared](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                 if (server.stopping) return false;
+                                 std::size_t at = offset % shared->size();
+                                 std::size_t n = std::min<std::size_t>({length, 64 * 1024, shared->size() - at});
+                                 hugeSent += n;
+                                 return sink.write(shared->data() + at, n);
+                               });
+      return;
+    }
     auto shared = std::make_shared<std::string>(std::move(body));
     res.set_content_provider(shared->size(), "application/octet-stream",
                              [this, shared, how](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
@@ -104,6 +117,7 @@ class AssetBundleTest : public HomeTest {
   ovtest::Loopback server;
   std::atomic<Serve> serve{Serve::Whole};
   std::atomic<int> requests{0};
+  std::atomic<std::uint64_t> hugeSent{0};
 
  private:
   std::mutex m_;
@@ -261,6 +275,19 @@ TEST_F(AssetBundleTest, FailedOrRefusedDownloadsStoreNothing) {
   }
 }
 
+// A body larger than the build recorded for the package is refused at its headers: a server
+// announcing 2^40 bytes is not read on.
+TEST_F(AssetBundleTest, ADownloadAnnouncedLargerThanTheRecordedPackageIsRefusedAtItsHeaders) {
+  serve = Serve::Huge;
+  UiGamaManager* m = enterHome();
+  tap("AnimalShopButton");
+  ASSERT_TRUE(pump([&] { return shown(m->networkErrorPopUp); }));
+  EXPECT_LT(hugeSent.load(), std::uint64_t(100) << 20);
+  EXPECT_NE(ov::Debug::lastWarning.find("larger than"), std::string::npos) << ov::Debug::lastWarning;
+  EXPECT_TRUE(storedFiles().empty());
+  EXPECT_EQ(pref("AnimalShopAssets"), 0);
+}
+
 TEST_F(AssetBundleTest, AStoreThatCannotBeWrittenShowsTheDeviceFullToast) {
   { std::ofstream(resources()) << "a file where the folder should be"; }
   UiGamaManager* m = enterHome();
@@ -271,6 +298,32 @@ TEST_F(AssetBundleTest, AStoreThatCannotBeWrittenShowsTheDeviceFullToast) {
   EXPECT_EQ(pref("AnimalShopAssets"), 0);
   EXPECT_TRUE(fs::is_regular_file(resources()));
   EXPECT_FALSE(shown(m->downloadPanel));
+}
+
+// What a stop or a mishap leaves where a package is kept does not keep it from being stored: a
+// partial download is removed at start, a folder in the package's place is set aside (not
+// deleted) and the package is fetched anew.
+TEST_F(AssetBundleTest, APartialDownloadOrAFolderWhereAPackageBelongsIsClearedAtStart) {
+  std::string dir = ovtest::makeTempDir();
+  fs::create_directories(dir + "/Resources/_AnimalShop.ovpack/inside");
+  std::ofstream(dir + "/Resources/_FlowerShop.ovpack.part") << "half a download";
+  end();
+  app = std::make_unique<ovtest::TestApp>(nullptr, dir);
+  setPref("AnimalShop", 1);
+  setPref("AnimalShopAssets", 1);
+  setPref("AnimalShopV1.19", 1);
+  UiGamaManager* m = enterHome();
+  EXPECT_FALSE(fs::exists(dir + "/Resources/_FlowerShop.ovpack.part"));
+  EXPECT_TRUE(fs::is_directory(dir + "/Resources/_AnimalShop.ovpack.damaged/inside"));
+  ASSERT_TRUE(m);
+  tap("AnimalShopButton");
+  ASSERT_TRUE(pump([&] { return !packages()->www && fs::is_regular_file(dir + "/Resources/_AnimalShop.ovpack"); }));
+  std::string stored;
+  ASSERT_TRUE(ov::Paths::readFile(dir + "/Resources/_AnimalShop.ovpack", stored));
+  EXPECT_EQ(stored, shippedPackage("animalshop"));
+  EXPECT_EQ(pref("AnimalShopAssets"), 1);
+  end();
+  fs::remove_all(dir);
 }
 
 // A later release's version key deletes the stored file of the release before, once.

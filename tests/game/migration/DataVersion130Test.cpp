@@ -173,6 +173,20 @@ TEST_F(DataVersion130Db, FirstEntryRewritesTheVegFileAndMarksBothSteps) {
             intAt(db, "SELECT COUNT(*) FROM OrderManagementTable"));
 }
 
+// The first entry's rewrite reaches the file as one commit, not one per statement, and its
+// flags follow it; a second entry writes nothing.
+TEST_F(DataVersion130Db, FirstEntryRewriteIsOneCommit) {
+  auto db = makeFile("FarmingDB", vegRows());
+  db.exec("PRAGMA journal_mode=WAL");  // as the game's copies are
+  const std::int64_t before = ov::sql::commitsTo(db.path);
+  enter("VegShop", "FarmingDB");
+  EXPECT_EQ(ov::sql::commitsTo(db.path) - before, 1);
+  EXPECT_EQ(ov::Prefs::getInt(kVegPrice), 1);
+  EXPECT_EQ(ov::Prefs::getInt(kVegOrders), 1);
+  enter("VegShop", "FarmingDB");
+  EXPECT_EQ(ov::sql::commitsTo(db.path) - before, 1);
+}
+
 // Which steps run for each state of the two flags, and that a second entry sends nothing.
 TEST_F(DataVersion130Db, EachVegStepRunsWhileItsOwnFlagIsPending) {
   struct Case {

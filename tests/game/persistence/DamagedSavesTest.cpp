@@ -135,6 +135,34 @@ TEST(DamagedSaves, ThePreferenceStoreComesBackFromItsBackupElseStartsAfresh) {
       }
 }
 
+// A shop file that is gone: a good backup puts it back; without one (a damaged backup, or none
+// on a played install) the shop starts over and the player is told so; a fresh install's first
+// copy is no lost progress.
+TEST(DamagedSaves, ALostShopFileWithoutAGoodBackupTellsThePlayer) {
+  struct Case {
+    Backup backup;
+    bool played;
+    int levels;
+    bool told;
+  };
+  const Case cases[] = {{Backup::Good, true, 5, false}, {Backup::Damaged, true, 1, true}, {Backup::None, false, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(name(c.backup));
+    ovtest::TestApp app;
+    std::string file = writableShopFilePath("FarmingDB");
+    if (c.played) {
+      auto db = openShopFile("FarmingDB");
+      db->exec("UPDATE MainTable SET Levels=5");
+      db->backupTo(ov::backup::pathFor(file));
+    }
+    if (c.backup == Backup::Damaged) writeAll(ov::backup::pathFor(file), "not a database either");
+    for (const char* side : {"", "-wal", "-shm"}) fs::remove(file + side);
+
+    EXPECT_EQ(intAt(*openShopFile("FarmingDB"), "SELECT Levels FROM MainTable"), c.levels);
+    EXPECT_EQ(takeStartOverNotice(), c.told);
+  }
+}
+
 // A first start's copies are made ahead, side by side; each open takes its copy as its own. Only
 // files with nothing of the player's (no file, side file or backup) are copied ahead: a damaged
 // file and a lost one with a backup still go the recovery way at their open.
