@@ -8,13 +8,13 @@
 #include <random>
 
 #include "engine/core/Engine.h"
-#include "engine/storage/Backup.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Sqlite.h"
 #include "game/Game.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/LevelEndUnit.h"
+#include "game/persistence/ShopFiles.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ struct Install {
   std::string file(const char* name) const { return (dir / name).string(); }
 
   // What the level-end screen writes at a first clear, inside its unit.
-  void levelEnd(bool backUp, bool waitForBackups = false) {
+  void levelEnd(bool backUp, bool waitForThem = false) {
     LevelEndUnit unit(ConnectDBTest::dbconn, "FarmingDB");
     db->buyCoins(37);
     db->updateStars(1, 3);
@@ -64,7 +64,7 @@ struct Install {
     db->buyGems(5);
     unit.store();
     if (backUp) unit.backUp();
-    if (waitForBackups) ov::backup::waitForLater();
+    if (waitForThem) waitForBackups();
   }
 };
 

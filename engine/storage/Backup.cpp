@@ -1,16 +1,10 @@
 #include "engine/storage/Backup.h"
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <mutex>
-#include <thread>
 
-#include "engine/core/Log.h"
-#include "engine/net/MainThread.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Sqlite.h"
 
@@ -58,89 +52,20 @@ bool changedSinceBackup(sql::Database& db) {
   return true;
 }
 
+// One copy at a time: each writes its backup's ".part" beside it.
+std::mutex copyMutex;
+
 void copyIfSound(sql::Database& db) {
+  std::lock_guard<std::mutex> lock(copyMutex);
   std::string answer = db.check(/*whole=*/true);
   if (answer != "ok")
     throw sql::Error("it fails SQLite's integrity check (" + answer + "), so its last backup is kept", SQLITE_CORRUPT);
   db.backupTo(pathFor(db.path));
 }
 
-// One worker thread takes the backups saveLater asks for, in order, each through a connection
-// of its own. It lives as long as the engine; its end waits for the copies under way.
-class Worker {
- public:
-  struct Job {
-    std::string path, key;
-    std::shared_ptr<std::atomic<bool>> done;
-  };
-
-  ~Worker() {
-    {
-      std::lock_guard<std::mutex> lock(m_);
-      stop_ = true;
-    }
-    cv_.notify_all();
-    if (thread_.joinable()) thread_.join();
-  }
-
-  void add(Job job) {
-    std::lock_guard<std::mutex> lock(m_);
-    jobs_.push_back(std::move(job));
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
-    cv_.notify_all();
-  }
-
-  void waitIdle() {
-    std::unique_lock<std::mutex> lock(m_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-  }
-
- private:
-  void run() {
-    std::unique_lock<std::mutex> lock(m_);
-    for (;;) {
-      cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-      if (jobs_.empty()) return;
-      Job job = std::move(jobs_.front());
-      jobs_.pop_front();
-      busy_ = true;
-      lock.unlock();
-      std::string error;
-      try {
-        sql::Database db(job.path, /*create=*/false);
-        copyIfSound(db);
-      } catch (const std::exception& e) {
-        error = e.what();
-      }
-      if (!error.empty()) {
-        std::weak_ptr<bool> alive = alive_;
-        MainThread::post([alive, job, error] {
-          if (alive.expired()) return;
-          lastChanges().erase(job.key);  // tried again at the next backup
-          Debug::logError("The file " + job.path + " could not be backed up: " + error);
-        });
-      }
-      job.done->store(true);
-      lock.lock();
-      busy_ = false;
-      idle_.notify_all();
-    }
-  }
-
-  std::mutex m_;
-  std::condition_variable cv_, idle_;
-  std::deque<Job> jobs_;
-  bool stop_ = false, busy_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::thread thread_;
-};
-
 }  // namespace
 
-void waitForLater() { MainThread::local<Worker>().waitIdle(); }
-
 void saveIfChanged(sql::Database& db) {
-  waitForLater();
   std::string key = changeKey(db);
   if (!changedSinceBackup(db)) return;
   try {
@@ -151,9 +76,13 @@ void saveIfChanged(sql::Database& db) {
   }
 }
 
-void saveLater(sql::Database& db) {
-  if (!changedSinceBackup(db)) return;
-  MainThread::local<Worker>().add({db.path, changeKey(db), MainThread::beginLocalWork()});
+std::string claimIfChanged(sql::Database& db) { return changedSinceBackup(db) ? changeKey(db) : std::string(); }
+
+void retry(const std::string& key) { lastChanges().erase(key); }
+
+void saveFrom(const std::string& path) {
+  sql::Database db(path, /*create=*/false);
+  copyIfSound(db);
 }
 
 void restore(const std::string& file) {

@@ -17,14 +17,16 @@ bool good(const std::string& file);
 // Backs db up to pathFor(db.path) unless nothing in it changed since its last backup in this
 // run. A file that fails SQLite's integrity check is not copied, so damage that the quick check
 // misses never replaces the last good backup. Throws ov::sql::Error on failure (the backup as
-// it was stays). Waits for the backups saveLater began first.
+// it was stays).
 void saveIfChanged(sql::Database& db);
-// The same, off the calling frame: the copy is taken on a worker thread through a connection of
-// its own, and a failure is logged on the main thread. A headless run waits for it before its
-// next frame (MainThread's local work), so every run sees it end on the same frame.
-void saveLater(sql::Database& db);
-// Waits until the backups begun by saveLater are done.
-void waitForLater();
+// For a copy taken elsewhere (a worker thread, saveFrom): when db changed since its last backup,
+// records it as backed up and answers the record's key (to give back to retry when the copy
+// fails); empty when nothing changed. Main thread.
+std::string claimIfChanged(sql::Database& db);
+void retry(const std::string& key);
+// Backs the file at path up as saveIfChanged does, through a connection of its own; any thread.
+// Copies of this process never overlap.
+void saveFrom(const std::string& path);
 // Puts the good backup of file in its place (its old side files removed first, so nothing of
 // them is played into the copy). Throws ov::sql::Error when it cannot.
 void restore(const std::string& file);

@@ -203,9 +203,7 @@ void PrefStore::backup() {
   }
 }
 
-void PrefStore::backupLater() {
-  if (db_) backup::saveLater(*db_);
-}
+std::string PrefStore::claimBackup() { return db_ ? backup::claimIfChanged(*db_) : std::string(); }
 
 bool PrefStore::hasKey(const std::string& key) const { return values_.count(key) > 0; }
 

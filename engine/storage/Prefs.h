@@ -37,9 +37,11 @@ class PrefStore {
   void beginBatch();
   bool commitBatch();
   void rollbackBatch();
-  // Copies the file to its backup (engine/storage/Backup.h); backupLater off the frame.
+  // Copies the file to its backup (engine/storage/Backup.h).
   void backup();
-  void backupLater();
+  // For a backup taken elsewhere: the change record's key when the file changed since its last
+  // backup (ov::backup::claimIfChanged), empty when not or when the store runs in memory.
+  std::string claimBackup();
   // The file could not be opened for a passing reason: values live in memory for now.
   bool inMemory() const { return inMemory_; }
   const std::string& path() const { return path_; }

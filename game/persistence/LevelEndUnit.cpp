@@ -113,10 +113,7 @@ bool LevelEndUnit::commit() {
 }
 
 // Off the frame: the level-end screen shows while the copies are taken.
-void LevelEndUnit::backUp() {
-  if (shop_ && shop_->isOpen()) backupShopFileLater(*shop_);
-  ov::engine().prefs().backupLater();
-}
+void LevelEndUnit::backUp() { backUpLater(shop_.get()); }
 
 bool LevelEndUnit::store() {
   // A shop file that cannot take the unit keeps the totals from taking it alone.

@@ -1,8 +1,14 @@
 #include "game/persistence/ShopFiles.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -328,6 +334,90 @@ void backupShopFile(ov::sql::Database& db) {
   }
 }
 
-void backupShopFileLater(ov::sql::Database& db) { ov::backup::saveLater(db); }
+namespace {
+
+// One worker thread takes the backups backUpLater asks for, in order. It lives as long as the
+// engine; its end waits for the copies under way.
+class BackupWorker {
+ public:
+  struct Job {
+    std::string path, key;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+
+  ~BackupWorker() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void add(Job job) {
+    std::lock_guard<std::mutex> lock(m_);
+    jobs_.push_back(std::move(job));
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    cv_.notify_all();
+  }
+
+  void waitIdle() {
+    std::unique_lock<std::mutex> lock(m_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> lock(m_);
+    for (;;) {
+      cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      std::string error;
+      try {
+        ov::backup::saveFrom(job.path);
+      } catch (const std::exception& e) {
+        error = e.what();
+      }
+      if (!error.empty()) {
+        // Logged on the main thread, and only while this engine lives.
+        std::weak_ptr<bool> alive = alive_;
+        ov::MainThread::post([alive, job, error] {
+          if (alive.expired()) return;
+          ov::backup::retry(job.key);
+          ov::Debug::logError("The file " + job.path + " could not be backed up: " + error);
+        });
+      }
+      job.done->store(true);
+      lock.lock();
+      busy_ = false;
+      idle_.notify_all();
+    }
+  }
+
+  std::mutex m_;
+  std::condition_variable cv_, idle_;
+  std::deque<Job> jobs_;
+  bool stop_ = false, busy_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::thread thread_;
+};
+
+}  // namespace
+
+void backUpLater(ov::sql::Database* shopFile) {
+  auto& worker = ov::MainThread::local<BackupWorker>();
+  if (shopFile && shopFile->isOpen())
+    if (std::string key = ov::backup::claimIfChanged(*shopFile); !key.empty())
+      worker.add({shopFile->path, key, ov::MainThread::beginLocalWork()});
+  ov::PrefStore& prefs = ov::engine().prefs();
+  if (std::string key = prefs.claimBackup(); !key.empty())
+    worker.add({prefs.path(), key, ov::MainThread::beginLocalWork()});
+}
+
+void waitForBackups() { ov::MainThread::local<BackupWorker>().waitIdle(); }
 
 }  // namespace orchava

@@ -59,7 +59,12 @@ inline constexpr const char* kCannotSaveMessage =
 // Copies an open shop file to its backup when it changed since the last one; a failure is
 // logged and changes nothing.
 void backupShopFile(ov::sql::Database& db);
-// The same off the frame, on a worker thread (ov::backup::saveLater).
-void backupShopFileLater(ov::sql::Database& db);
+// Backs the shop file (null: none) and the preference store up off the frame, on a worker
+// thread through connections of its own, when they changed since their last backup; a failure
+// is logged on the main thread. A headless run waits for it before its next frame (MainThread's
+// local work), so every run sees it end on the same frame.
+void backUpLater(ov::sql::Database* shopFile);
+// Waits until the backups begun by backUpLater are done.
+void waitForBackups();
 
 }  // namespace orchava
