@@ -115,7 +115,7 @@ void UiGamaManager::awake() {
   // An unlock lives in the preferences; a shop whose file shows play was unlocked, whatever
   // became of them.
   for (int shop = 2; shop <= 5; ++shop) {
-    const char* key = unlockKeyOf(shop);
+    const char* key = shopUnlockKey(shop);
     const std::string& file = shopDatabaseNames().at(std::size_t(shop - 1));
     if (ov::Prefs::getInt(key) == 1 || !shopFileShowsPlay(file)) continue;
     ov::Prefs::setInt(key, 1);
