@@ -147,6 +147,15 @@ class ConnectDBFiveShops : public ConnectDBClass<Self> {
  public:
   bool farmingShop = false, animalShop = false, fruitShop = false, flowerShop = false, grainShop = false;
 
+  // Only the flag of shop number n (1 Veg, 2 Animal, 3 Fruit, 4 Flower, 5 Grain); none outside 1..5.
+  void selectShop(int n) {
+    farmingShop = n == 1;
+    animalShop = n == 2;
+    fruitShop = n == 3;
+    flowerShop = n == 4;
+    grainShop = n == 5;
+  }
+
  protected:
   std::vector<ConnectDBBase::ShopFlag> shopFlags() const override {
     return ConnectDBBase::inFileOrder({farmingShop, animalShop, fruitShop, flowerShop, grainShop});

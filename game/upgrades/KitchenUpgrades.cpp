@@ -106,33 +106,29 @@ bool KitchenUpgrades::forcedUpgradePending() const {
 
 bool KitchenUpgrades::ConnectToDB() {
   shop_ = 0;
-  const upgrades::ShopUpgradeSpec* spec = upgrades::shopSpec(shell::storedShopNumber());
-  if (!spec || !db_) return false;
+  const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shell::storedShopNumber());
+  if (!shopRow || !db_) return false;
   KitchenUpgradesDB& db = *db_;
-  db.farmingShop = spec->shopNumber == 1;
-  db.animalShop = spec->shopNumber == 2;
-  db.fruitShop = spec->shopNumber == 3;
-  db.flowerShop = spec->shopNumber == 4;
-  db.grainShop = spec->shopNumber == 5;
+  db.selectShop(shopRow->shopNumber);
   db.dbName.clear();
   db.setDBName();
   if (!db.openDatabase()) return false;
-  shop_ = spec->shopNumber;
+  shop_ = shopRow->shopNumber;
   return true;
 }
 
 void KitchenUpgrades::fetchMainTable() {
-  if (const upgrades::ShopUpgradeSpec* spec = upgrades::shopSpec(shop_))
-    mainLevel_ = upgrades::UpgradeModel(*spec, *db_).mainLevel(mainLevel_);
+  if (const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shop_))
+    mainLevel_ = upgrades::UpgradeModel(*shopRow, *db_).mainLevel(mainLevel_);
 }
 
 void KitchenUpgrades::fetchShopUpdateDetails() {
   upgradeNames.clear();
   upgradeState.clear();
   upgradeUnlock.clear();
-  const upgrades::ShopUpgradeSpec* spec = upgrades::shopSpec(shop_);
-  if (!spec) return;
-  for (ItemRow& r : upgrades::UpgradeModel(*spec, *db_).itemRows()) {
+  const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shop_);
+  if (!shopRow) return;
+  for (ItemRow& r : upgrades::UpgradeModel(*shopRow, *db_).itemRows()) {
     upgradeNames.push_back(r.name);
     upgradeState.push_back(r.state);
     upgradeUnlock.push_back(r.unlock);
@@ -175,16 +171,16 @@ void KitchenUpgrades::InitializeKitchenItems() {
 }
 
 void KitchenUpgrades::SetShopItems(std::vector<ov::Ref<ov::GameObject>>& items) {
-  const upgrades::ShopUpgradeSpec& spec = *upgrades::shopSpec(shop_);
-  upgrades::UpgradeModel model(spec, *db_);
+  const upgrades::ShopUpgradeSpec& shopRow = *upgrades::shopSpec(shop_);
+  upgrades::UpgradeModel model(shopRow, *db_);
   // Rows and entries pair by position; a row whose entry has another name is left as it is.
   for (std::size_t i = 0; i < upgradeNames.size() && i < items.size(); ++i) {
     ov::GameObject* entry = items[i].get();
     if (!ov::alive(entry) || entry->name != upgradeNames[i]) continue;
     ItemRow row{upgradeNames[i], upgradeState[i], upgradeUnlock[i]};
     StepCost cost = model.FetchUpgradingItemRequiredCoinsGemsAndPrice(row.name, row.state);
-    bool unlocked = upgrades::isUnlocked(spec, row, mainLevel_);
-    assaignButtonValues(entry, row.state, row.unlock, cost, unlocked, upgrades::lockLevel(spec, row, mainLevel_));
+    bool unlocked = upgrades::isUnlocked(shopRow, row, mainLevel_);
+    assaignButtonValues(entry, row.state, row.unlock, cost, unlocked, upgrades::lockLevel(shopRow, row, mainLevel_));
   }
 }
 
@@ -473,8 +469,8 @@ bool KitchenUpgrades::GrainShopUpgrade(const std::string& itemName, int reqCoins
 }
 
 bool KitchenUpgrades::applyStep(const std::string& itemName, int coins, int gems) {
-  const upgrades::ShopUpgradeSpec* spec = upgrades::shopSpec(shop_);
-  if (!spec) return false;
+  const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shop_);
+  if (!shopRow) return false;
   int entryState = entryInt(clickedEntry.get(), kInfoState);
   if (clickedEntry && clickedEntry->name != itemName) entryState = -1;
   return UpdateCoinsAndGems(itemName, entryState, coins, gems);
@@ -515,14 +511,14 @@ void KitchenUpgrades::Rewarded_video_upgrade_page_ad() {
 namespace orchava {
 
 bool KitchenUpgrades::UpdateCoinsAndGems(const std::string& itemName, int entryState, int coins, int gems) {
-  const upgrades::ShopUpgradeSpec* spec = upgrades::shopSpec(shop_);
-  if (!spec || !db_) return false;
-  upgrades::UpgradeModel model(*spec, *db_);
+  const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shop_);
+  if (!shopRow || !db_) return false;
+  upgrades::UpgradeModel model(*shopRow, *db_);
   if (!model.sells(itemName)) return false;
   bool stale = false;
   int stateBefore = 0;
   const bool forced = forcedPurchase_;
-  Wallet wallet(spec->walletCopy ? db_.get() : nullptr);
+  Wallet wallet(shopRow->walletCopy ? db_.get() : nullptr);
   Bought bought = wallet.purchase({coins, gems}, db_.get(), [&](PurchaseWrites& w) {
     // The entry's texts may be older than the file: the state is read again here.
     stateBefore = model.getCurrentStatusOfItem("ShopUpdate", "State", "Name", itemName);
@@ -546,15 +542,15 @@ bool KitchenUpgrades::UpdateCoinsAndGems(const std::string& itemName, int entryS
     ov::setShown(VegShopMixerForceUpgradeHelp_.get(), false);
     if (std::optional<shell::HomeScreenView> home = shell::homeScreen()) ov::setShown(home->ForceUpgradeButtonHelp.get(), false);
   }
-  if (spec->upgradedToast) services::events().ShowToast(localized("Upgraded"));
+  if (shopRow->upgradedToast) services::events().ShowToast(localized("Upgraded"));
   if (shop_ == 1)
     if (InApp_NoAds* store = services::live<InApp_NoAds>()) {
       std::string shopName = store->GetShopName();
       services::events().LogAnalyticsFunnelEvents(
           "button_all", {itemName + "_upgraded_kitchen_upgrade_panel", shopName, std::to_string(store->level_number)});
     }
-  upgrades::logSpendEvents(*spec, "Kitchen_Upgrade", itemName, stateBefore, coins, gems, mainLevel_);
-  upgrades::logPurchaseEvent(*spec, itemName);
+  upgrades::logSpendEvents(*shopRow, "Kitchen_Upgrade", itemName, stateBefore, coins, gems, mainLevel_);
+  upgrades::logPurchaseEvent(*shopRow, itemName);
   return true;
 }
 
