@@ -275,21 +275,11 @@ void Animal::collectProduct() {
   }
 }
 
-void Animal::updateAnimalInfo() {
-  if (PlotFarmSide* s = farmSide()) s->store->savePlot(animalName, animalId, animalStatus, targetPrepareDate);
-}
+void Animal::updateAnimalInfo() { savePlotRow(farmSide(), animalName, animalId, animalStatus, timer); }
 
-void Animal::pauseAnimalTime() {
-  PlotFarmSide* s = farmSide();
-  if (!s || s->isGameOver()) return;
-  if (LevelManagerCore* m = s->manager.get()) timer.pause(m->gamePauseDate);
-}
+void Animal::pauseAnimalTime() { pausePlotTimer(farmSide(), timer); }
 
-void Animal::resumeAnimalTime() {
-  PlotFarmSide* s = farmSide();
-  if (!s || s->isGameOver()) return;
-  timer.resume(farm::now());
-}
+void Animal::resumeAnimalTime() { resumePlotTimer(farmSide(), timer); }
 
 // --- the walk ---
 
@@ -352,21 +342,7 @@ std::vector<ov::Ref<ov::GameObject>>* AnimalController::animalsOf(const std::str
   return nullptr;
 }
 
-void AnimalController::start() {
-  if (rowsLoaded_) return;
-  if (PlotFarmSide* s = side.get()) initializePlots(s->store->openPlots());
-}
-
-void AnimalController::initializePlots(const std::vector<FarmPlotRow>& rows) {
-  rowsLoaded_ = true;
-  for (const FarmPlotRow& r : rows) {
-    animalName.push_back(r.name);
-    animalId.push_back(r.id);
-    animalStatus.push_back(r.status);
-    targetDate.push_back(r.targetDate);
-  }
-  initializeAnimals();
-}
+void AnimalController::start() { loadRowsOnce(side.get()); }
 
 void AnimalController::initializeAnimals() {
   for (std::size_t i = 0; i < animalName.size(); ++i) enableAnimal(animalName[i], animalId[i], int(i));
@@ -457,20 +433,11 @@ ov::Vec3 AnimalController::getAnimalPostion(Animal* animal, int seatId, const st
   return {};
 }
 
-void AnimalController::saveDataBase() {
-  for (auto& g : totalAnimals)
-    if (Animal* a = animalOf(g)) a->updateAnimalInfo();
-}
+void AnimalController::saveDataBase() { eachOf<Animal>(totalAnimals, [](Animal& a) { a.updateAnimalInfo(); }); }
 
-void AnimalController::pauseAnimalTime() {
-  for (auto& g : totalAnimals)
-    if (Animal* a = animalOf(g)) a->pauseAnimalTime();
-}
+void AnimalController::pauseAnimalTime() { eachOf<Animal>(totalAnimals, [](Animal& a) { a.pauseAnimalTime(); }); }
 
-void AnimalController::resumeAnimalTime() {
-  for (auto& g : totalAnimals)
-    if (Animal* a = animalOf(g)) a->resumeAnimalTime();
-}
+void AnimalController::resumeAnimalTime() { eachOf<Animal>(totalAnimals, [](Animal& a) { a.resumeAnimalTime(); }); }
 
 bool AnimalController::IsCropReady() const {
   return std::any_of(totalAnimals.begin(), totalAnimals.end(), [](const ov::Ref<ov::GameObject>& g) {

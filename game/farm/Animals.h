@@ -21,6 +21,7 @@
 #include "engine/input/Events.h"
 #include "engine/motion/Tween.h"
 #include "game/farm/FarmLook.h"
+#include "game/farm/PlotRows.h"
 #include "game/farm/PlotSeams.h"
 #include "game/farm/PlotTimer.h"
 #include "game/level/Seams.h"
@@ -115,7 +116,7 @@ class Animal : public ov::Component, public ov::WorldPointerHandler {
   ov::Tween turn_, move_;
 };
 
-class AnimalController : public ov::Component, public FarmSide {
+class AnimalController : public ov::Component, public FarmSide, public PlotRows {
  public:
   // Without rows handed in, the animals come from the side's store.
   void start() override;
@@ -123,11 +124,10 @@ class AnimalController : public ov::Component, public FarmSide {
   void onApplicationQuit() override { saveDataBase(); }
 
   ov::Ref<PlotFarmSide> side;
-  // The open Animals rows, parallel lists in row order.
-  std::vector<std::string> animalName;
-  std::vector<int> animalId;
-  std::vector<int> animalStatus;
-  std::vector<std::string> targetDate;
+  // The open Animals rows.
+  std::vector<std::string>& animalName = plotName;
+  std::vector<int>& animalId = plotId;
+  std::vector<int>& animalStatus = plotStatus;
   // The animal objects of each kind, position k holding id k.
   std::vector<ov::Ref<ov::GameObject>> totalCows, totalHens, totalSheeps;
   ov::Ref<ov::GameObject> fishPond;
@@ -141,9 +141,7 @@ class AnimalController : public ov::Component, public FarmSide {
   ov::Ref<ov::GameObject> henPastureText, sheepPastureText, fishPondText;
   std::vector<ov::Ref<ov::GameObject>> henPastureObjects, sheepPastureObjects, fishPondObjects;
 
-  // Appends the rows to the lists, then initializeAnimals.
-  void initializePlots(const std::vector<FarmPlotRow>& rows);
-  void initializeAnimals();
+  void initializeAnimals() override;
   void enableAnimal(const std::string& name, int id, int i);
   void setIdOfAnimals(Animal* animal, const std::string& name, int id, int status, const std::string& date);
   void unlockPasture(std::vector<ov::Ref<ov::GameObject>>& objects, ov::GameObject* text);
@@ -170,7 +168,6 @@ class AnimalController : public ov::Component, public FarmSide {
 
  private:
   ov::Vec3 takeSlot(Animal* animal, int seatId, const std::vector<ov::Vec3>& slots, std::vector<bool>& taken);
-  bool rowsLoaded_ = false;
 };
 
 // A pen's tap area: a press opens the collect popup of the pen's first ready animal, else the

@@ -17,6 +17,7 @@
 #include "game/farm/FarmTool.h"
 #include "game/farm/PlotFarmSide.h"
 #include "game/farm/PlotKind.h"
+#include "game/farm/PlotRows.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopProfile.h"
 
@@ -285,21 +286,11 @@ void FarmPlot::collectProduct() {
 
 // --- save, pause --------------------------------------------------------------------------------------
 
-void FarmPlot::updateAnimalInfo() {
-  if (PlotFarmSide* s = farmSide()) s->store->savePlot(rowName, rowId, status, targetPrepareDate);
-}
+void FarmPlot::updateAnimalInfo() { savePlotRow(farmSide(), rowName, rowId, status, timer); }
 
-void FarmPlot::pauseAnimalTime() {
-  PlotFarmSide* s = farmSide();
-  if (!s || s->isGameOver()) return;
-  if (LevelManagerCore* m = s->manager.get()) timer.pause(m->gamePauseDate);
-}
+void FarmPlot::pauseAnimalTime() { pausePlotTimer(farmSide(), timer); }
 
-void FarmPlot::resumeAnimalTime() {
-  PlotFarmSide* s = farmSide();
-  if (!s || s->isGameOver()) return;
-  timer.resume(farm::now());
-}
+void FarmPlot::resumeAnimalTime() { resumePlotTimer(farmSide(), timer); }
 
 void FarmPlot::doDisable() { startRoutine(startDisable(1.5f)); }
 

@@ -31,21 +31,7 @@ std::vector<ov::Ref<ov::GameObject>>* PlotController::plotsOf(const std::string&
   return nullptr;
 }
 
-void PlotController::start() {
-  if (rowsLoaded_) return;
-  if (PlotFarmSide* s = side.get()) initializePlots(s->store->openPlots());
-}
-
-void PlotController::initializePlots(const std::vector<FarmPlotRow>& rows) {
-  rowsLoaded_ = true;
-  for (const FarmPlotRow& r : rows) {
-    plotName.push_back(r.name);
-    plotId.push_back(r.id);
-    plotStatus.push_back(r.status);
-    targetDate.push_back(r.targetDate);
-  }
-  initializeAnimals();
-}
+void PlotController::start() { loadRowsOnce(side.get()); }
 
 void PlotController::initializeAnimals() {
   for (std::size_t i = 0; i < plotName.size(); ++i) enableTrees(plotName[i], plotId[i], int(i));
@@ -87,20 +73,11 @@ void PlotController::setIdOfTrees(FarmPlot* plot, const std::string& name, int i
     plot->targetPrepareDate = *whole;
 }
 
-void PlotController::saveDataBase() {
-  for (auto& g : totalTrees)
-    if (FarmPlot* p = plotOf(g)) p->updateAnimalInfo();
-}
+void PlotController::saveDataBase() { eachOf<FarmPlot>(totalTrees, [](FarmPlot& p) { p.updateAnimalInfo(); }); }
 
-void PlotController::pausePlotTime() {
-  for (auto& g : totalTrees)
-    if (FarmPlot* p = plotOf(g)) p->pauseAnimalTime();
-}
+void PlotController::pausePlotTime() { eachOf<FarmPlot>(totalTrees, [](FarmPlot& p) { p.pauseAnimalTime(); }); }
 
-void PlotController::resumePlotTime() {
-  for (auto& g : totalTrees)
-    if (FarmPlot* p = plotOf(g)) p->resumeAnimalTime();
-}
+void PlotController::resumePlotTime() { eachOf<FarmPlot>(totalTrees, [](FarmPlot& p) { p.resumeAnimalTime(); }); }
 
 void PlotController::ShowFarmFieldNextTask() {
   PlotFarmSide* s = side.get();

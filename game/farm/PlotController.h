@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/farm/PlotRows.h"
 #include "game/farm/PlotSeams.h"
 #include "game/level/Seams.h"
 
@@ -18,7 +19,7 @@ class PlotFarmSide;
 class PlotLand;
 struct PlotKind;
 
-class PlotController : public ov::Component, public FarmSide {
+class PlotController : public ov::Component, public FarmSide, public PlotRows {
  public:
   explicit PlotController(const PlotKind& kind);
   const PlotKind& kind() const { return *kind_; }
@@ -29,11 +30,6 @@ class PlotController : public ov::Component, public FarmSide {
 
   ov::Ref<PlotFarmSide> side;
   ov::Ref<PlotLand> land;
-  // The loaded rows, parallel lists in row order.
-  std::vector<std::string> plotName;
-  std::vector<int> plotId;
-  std::vector<int> plotStatus;
-  std::vector<std::string> targetDate;
   // The plot objects of each plant code (in the kind's code order); position k holds id k.
   std::vector<std::vector<ov::Ref<ov::GameObject>>> plotsByCode;
   // The plots in play, in the order they became active.
@@ -41,9 +37,7 @@ class PlotController : public ov::Component, public FarmSide {
 
   // The plot objects of one code (empty for an unknown code).
   std::vector<ov::Ref<ov::GameObject>>* plotsOf(const std::string& code);
-  // Appends the rows to the lists, then initializeAnimals.
-  void initializePlots(const std::vector<FarmPlotRow>& rows);
-  void initializeAnimals();
+  void initializeAnimals() override;
   void enableTrees(const std::string& name, int id, int i);
   void setIdOfTrees(FarmPlot* plot, const std::string& name, int id, int status, const std::string& date);
   void saveDataBase();
@@ -60,7 +54,6 @@ class PlotController : public ov::Component, public FarmSide {
 
  private:
   const PlotKind* kind_;
-  bool rowsLoaded_ = false;
 };
 
 class GrainController : public PlotController {

@@ -343,6 +343,20 @@ class StationHost {
   virtual void hideStationHelps() = 0;
 };
 
+// A later shop's price table asked by an item code alone (what StationHost::returnPrice reads).
+class CodePrices {
+ public:
+  virtual ~CodePrices() = default;
+  virtual int codePrice(const std::string& code) const = 0;
+};
+
+// The made items' upgrade states a shop's picture lookup keeps for its stations.
+class ItemStates {
+ public:
+  virtual ~ItemStates() = default;
+  virtual int itemStatus(const std::string& code) const = 0;
+};
+
 // The level manager's hints about the stations.
 class StationHints {
  public:

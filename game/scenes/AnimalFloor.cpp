@@ -110,20 +110,6 @@ constexpr int kFlyImages = 6;
 
 // --- animations ------------------------------------------------------------------------------------
 
-// The bin's lid bounce with the deduction label rising and fading.
-constexpr const char* kDustbinController = R"({
-  "name": "AnimalDustbin", "defaultState": "Idle",
-  "states": [
-    { "name": "Idle", "loop": true, "length": 1,
-      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
-    { "name": "CloseDustbin", "loop": false, "length": 1.0,
-      "tracks": [ {"path": "", "property": "scale", "keys": [[0, 1], [0.12, 1.15], [0.3, 0.95], [0.45, 1]]},
-                  {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
-                  {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
-                  {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
-  "transitions": [ { "from": "CloseDustbin", "to": "Idle", "exitTime": 1.0 } ]
-})";
-
 // A cup's ice cream: it rises into the cone on the flavour's trigger and sets on the second.
 constexpr const char* kCupController = R"({
   "name": "IceCream", "defaultState": "Empty",
@@ -223,28 +209,6 @@ constexpr const char* kPanController = R"({
 })";
 
 // --- the roles the floor plays for its scene ------------------------------------------------------
-
-// The score, prices and toasts the Animal stations reach.
-class AnimalStationHost final : public StationHost {
- public:
-  AnimalStationHost(LevelManagerCore* manager, AnimalPriceController* prices) : manager_(manager), prices_(prices) {}
-  void decreaseScore(int amount) override {
-    if (LevelManagerCore* m = manager_.get())
-      if (auto* s = m->getComponent<LevelScore>()) s->decreaseScore(amount);
-  }
-  int returnPrice(const std::string& code) override { return prices_ ? prices_->getPrice(code) : 0; }
-  // Animal pictures take their states from the picture lookup, not from here.
-  int itemStatus(const std::string&) override { return 0; }
-  void playToast(const std::string& msg) override {
-    services::events().playToast(msg);
-  }
-  // The Animal stations have no helps that stay up on leaving the farm.
-  void hideStationHelps() override {}
-
- private:
-  Ref<LevelManagerCore> manager_;
-  Ref<AnimalPriceController> prices_;
-};
 
 // What the shop file's opening load hands the floor: the basket capacities and the prices.
 class AnimalFileStations final : public LaterShopStations {
@@ -703,7 +667,7 @@ void buildDustbin(Floor& f) {
   d->dustbinCloseSprite = animalPicture("DustbinClose");
   d->animalDustbinFx = fk::picture("DustbinFx", go, {60, 60}, {0, 70}, Sprites::emoji("✨"))->gameObject();
   d->animalDustbinFx->setActive(false);
-  fk::animate(go, kDustbinController, "Animal floor");
+  fk::dustbinAnimation(go, {.controller = "AnimalDustbin", .state = "CloseDustbin", .bounce = true}, "Animal floor");
   f.dustbin = d;
 }
 
@@ -787,8 +751,8 @@ ProductController* buildAnimalFloor(const AnimalFloorParts& parts) {
 
   if (f.manager)
     if (ShopContext* ctx = ShopContext::of(f.manager)) {
-      ctx->seams.stations = ctx->own<AnimalStationHost>(f.manager, f.prices);
       fk::tapHints(f.manager, f.hub);
+      ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
       ctx->seams.items = ctx->own<AnimalShopItems>(f.sprites, f.prices, f.hub);
     }
   if (parts.database) parts.database->stations = std::make_shared<AnimalFileStations>(f.hub, f.prices);

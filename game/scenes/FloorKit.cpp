@@ -8,11 +8,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/LevelScore.h"
+#include "game/level/ShopContext.h"
+#include "game/shell/Services.h"
 #include "game/scenes/UiKit.h"
 #include "game/stations/BasketHub.h"
 #include "game/stations/TapHints.h"
 #include "engine/motion/Tween.h"
-#include "game/level/ShopContext.h"
 
 namespace orchava::scenes::floorkit {
 
@@ -258,21 +260,26 @@ GameObject* storageErrorPopup(GameObject* farmCanvas, const std::string& body) {
   return root;
 }
 
-Animator* dustbinLabelRise(GameObject* bin, const std::string& floor) {
-  static const std::string kController = R"({
-  "name": "DustbinLabelRise", "defaultState": "Idle",
+Animator* dustbinAnimation(GameObject* bin, const DustbinAnimation& look, const std::string& floor) {
+  std::string state = look.state;
+  std::string bounce =
+      look.bounce ? R"({"path": "", "property": "scale", "keys": [[0, 1], [0.12, 1.15], [0.3, 0.95], [0.45, 1]]},
+                  )"
+                  : "";
+  std::string json = R"({
+  "name": ")" + std::string(look.controller) + R"(", "defaultState": "Idle",
   "parameters": [ {"name": "Dustbin", "type": "trigger"} ],
   "states": [
     { "name": "Idle", "loop": true, "length": 1,
       "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
-    { "name": "Dump", "loop": false, "length": 1.0,
-      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
+    { "name": ")" + state + R"(", "loop": false, "length": 1.0,
+      "tracks": [ )" + bounce + R"({"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
                   {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
                   {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
-  "transitions": [ { "from": "Idle", "to": "Dump", "conditions": [ {"param": "Dustbin"} ] },
-                   { "from": "Dump", "to": "Idle", "exitTime": 1.0 } ]
+  "transitions": [ { "from": "Idle", "to": ")" + state + R"(", "conditions": [ {"param": "Dustbin"} ] },
+                   { "from": ")" + state + R"(", "to": "Idle", "exitTime": 1.0 } ]
 })";
-  return animate(bin, kController, floor);
+  return animate(bin, json, floor);
 }
 
 namespace {
@@ -307,6 +314,15 @@ TapHints* tapHints(LevelManagerCore* manager, BasketHub* hub) {
   }
   return hints;
 }
+void LaterStationHost::decreaseScore(int amount) {
+  if (LevelScore* s = ctx_.managerPart<LevelScore>()) s->decreaseScore(amount);
+}
+
+int LaterStationHost::returnPrice(const std::string& code) { return pricesOwner_ ? prices_->codePrice(code) : 0; }
+
+int LaterStationHost::itemStatus(const std::string& code) { return statesOwner_ ? states_->itemStatus(code) : 0; }
+
+void LaterStationHost::playToast(const std::string& msg) { services::events().playToast(msg); }
 
 void FloorJoin::take(Canvas* c, GameObject* bin, const std::vector<GameObject*>& flying) {
   canvas = c;

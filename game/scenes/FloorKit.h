@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/level/Seams.h"
 
 namespace ov {
 class Animator;
@@ -27,6 +28,7 @@ struct Basket;
 class BasketHub;
 class LevelManagerCore;
 class TapHints;
+class ShopContext;
 }  // namespace orchava
 
 namespace orchava::scenes::floorkit {
@@ -165,9 +167,15 @@ std::vector<ov::GameObject*> flyImages(ov::GameObject* canvas, int count);
 ov::GameObject* dustbin(ov::GameObject* kitchen, const std::string& name, ov::Vec2 pos, ov::SpriteRef closed,
                         const FloorLook* mat);
 
-// The dustbin's animation when it takes an item (trigger "Dustbin"): its deduction label shows,
-// rises and fades; the bin's own bounce is its station's punch. `floor` names the floor.
-ov::Animator* dustbinLabelRise(ov::GameObject* bin, const std::string& floor);
+// The dustbin's animation when it takes an item: its deduction label shows, rises and fades, and
+// where the station gives the bin no punch of its own, the bin bounces. It starts on the trigger
+// "Dustbin" or when its station plays the state by name.
+struct DustbinAnimation {
+  const char* controller;  // the controller's name
+  const char* state;       // the state that plays on taking an item
+  bool bounce;
+};
+ov::Animator* dustbinAnimation(ov::GameObject* bin, const DustbinAnimation& look, const std::string& floor);
 
 // The popup of a harvest that does not fit its basket, hidden, on the farm view's canvas: its title,
 // the shop's line of advice and an OK button that closes it. Null without a canvas.
@@ -179,6 +187,34 @@ ov::GameObject* storageErrorPopup(ov::GameObject* farmCanvas, const std::string&
 TapHints* tapHints(LevelManagerCore* manager, BasketHub* hub);
 // One more station's hint, named, under the station and known to the hints.
 ov::GameObject* tapHint(TapHints& hints, ov::GameObject* station, const std::string& name);
+
+// What a later shop's stations ask of the level and the shop: the score of its scene's manager,
+// its price table by code and, where its picture lookup keeps them, the made items' states
+// (without, 0: those shops' pictures take their states from the lookup itself).
+class LaterStationHost final : public StationHost {
+  // The states of a shop whose lookup keeps none.
+  struct ItemStatesNone : ov::Component, ItemStates {
+    int itemStatus(const std::string&) const override { return 0; }
+  };
+
+ public:
+  template <class Prices, class States = ItemStatesNone>
+  LaterStationHost(const ShopContext& ctx, Prices* prices, States* states = nullptr)
+      : ctx_(ctx), pricesOwner_(prices), prices_(prices), statesOwner_(states), states_(states) {}
+  void decreaseScore(int amount) override;
+  int returnPrice(const std::string& code) override;
+  int itemStatus(const std::string& code) override;
+  void playToast(const std::string& msg) override;
+  // The later stations have no helps that stay up on leaving the farm.
+  void hideStationHelps() override {}
+
+ private:
+  const ShopContext& ctx_;
+  ov::Ref<ov::Component> pricesOwner_;
+  const CodePrices* prices_;
+  ov::Ref<ov::Component> statesOwner_;
+  const ItemStates* states_;
+};
 
 // Joins a floor to its level manager before the scene's start calls read either: the shop
 // camera for the canvas and the pool of fly images. Each shop's join gives the manager its

@@ -177,26 +177,6 @@ class FlowerFloorOpenings : public Component {
   }
 };
 
-// What the Flower stations ask of the level and the shop.
-class FlowerStationHost final : public StationHost {
- public:
-  FlowerStationHost(const ShopContext& ctx, FlowerPriceController* prices) : ctx_(ctx), prices_(prices) {}
-  void decreaseScore(int amount) override {
-    if (LevelScore* s = ctx_.managerPart<LevelScore>()) s->decreaseScore(amount);
-  }
-  int returnPrice(const std::string& code) override { return prices_ ? prices_->getPrice(code, nullptr) : 0; }
-  // Flower pictures take their states from the picture lookup, not from here.
-  int itemStatus(const std::string&) override { return 0; }
-  void playToast(const std::string& msg) override {
-    services::events().playToast(msg);
-  }
-  void hideStationHelps() override {}
-
- private:
-  const ShopContext& ctx_;
-  Ref<FlowerPriceController> prices_;
-};
-
 // What the shop file's opening load hands the stations: the prices with their states.
 class FlowerFileStations final : public LaterShopStations {
  public:
@@ -456,7 +436,7 @@ void buildDustbin(Floor& f) {
   auto* d = go->addComponent<FlowerDustbin>();
   d->dustbinOpenSprite = f.sprite("DustbinOpen");
   d->dustbinCloseSprite = f.sprite("DustbinClose");
-  fk::dustbinLabelRise(go, "Flower floor");
+  fk::dustbinAnimation(go, {.controller = "DustbinLabelRise", .state = "Dump", .bounce = false}, "Flower floor");
   f.dustbin = d;
 }
 
@@ -496,8 +476,8 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
   openings->unlock = f.unlock;
 
   if (ShopContext* ctx = f.manager ? ShopContext::of(f.manager) : nullptr) {
-    ctx->seams.stations = ctx->own<FlowerStationHost>(*ctx, f.prices);
     fk::tapHints(f.manager, f.hub);
+    ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
     ctx->seams.bouquet = f.maker;
     ctx->seams.items = f.prices;
     auto* p = ctx->own<FlowerParts>();

@@ -258,26 +258,6 @@ class FruitFloorOpenings : public Component {
   }
 };
 
-// What the Fruit stations ask of the level and the shop.
-class FruitStationHost final : public StationHost {
- public:
-  FruitStationHost(const ShopContext& ctx, FruitPriceController* prices) : ctx_(ctx), prices_(prices) {}
-  void decreaseScore(int amount) override {
-    if (LevelScore* s = ctx_.managerPart<LevelScore>()) s->decreaseScore(amount);
-  }
-  int returnPrice(const std::string& code) override { return prices_ ? prices_->getPrice(code, code) : 0; }
-  // Fruit pictures take their states from the picture lookup, not from here.
-  int itemStatus(const std::string&) override { return 0; }
-  void playToast(const std::string& msg) override {
-    services::events().playToast(msg);
-  }
-  void hideStationHelps() override {}
-
- private:
-  const ShopContext& ctx_;
-  Ref<FruitPriceController> prices_;
-};
-
 // What the shop file's opening load hands the stations: the prices (the Fruit table takes no
 // state).
 class FruitFileStations final : public LaterShopStations {
@@ -669,7 +649,7 @@ void buildDustbin(Floor& f) {
   d->prdCtrl = f.hub;
   d->dustbinOpenSprite = f.sprite("DustbinOpen");
   d->dustbinCloseSprite = f.sprite("DustbinClose");
-  fk::dustbinLabelRise(go, "Fruit floor");
+  fk::dustbinAnimation(go, {.controller = "DustbinLabelRise", .state = "Dump", .bounce = false}, "Fruit floor");
   f.dustbin = d;
 }
 
@@ -766,8 +746,8 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   for (BBQStick* p : f.bqPlates) openings->bqPlates.push_back(p);
 
   if (ShopContext* ctx = level.manager ? ShopContext::of(level.manager) : nullptr) {
-    ctx->seams.stations = ctx->own<FruitStationHost>(*ctx, f.prices);
     fk::tapHints(level.manager, f.hub);
+    ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
     ctx->seams.items = ctx->own<FruitShopItems>(f.sprites, f.prices, f.hub);
     auto* p = ctx->own<FruitParts>();
     p->juiceMachine = f.juice;

@@ -87,53 +87,7 @@ constexpr const char* kMixerController = R"({
     { "from": "Mixing", "to": "Idle", "conditions": [ {"param": "Start", "op": "false"} ] } ]
 })";
 
-// The bin's lid bounce with the deduction label rising and fading.
-constexpr const char* kDustbinController = R"({
-  "name": "GrainDustbin", "defaultState": "Idle",
-  "parameters": [ {"name": "Dustbin", "type": "trigger"} ],
-  "states": [
-    { "name": "Idle", "loop": true, "length": 1,
-      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
-    { "name": "Drop", "loop": false, "length": 1.0,
-      "tracks": [ {"path": "", "property": "scale", "keys": [[0, 1], [0.12, 1.15], [0.3, 0.95], [0.45, 1]]},
-                  {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
-                  {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
-                  {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
-  "transitions": [ { "from": "Idle", "to": "Drop", "conditions": [ {"param": "Dustbin"} ] },
-                   { "from": "Drop", "to": "Idle", "exitTime": 1.0 } ]
-})";
-
 // --- the roles the floor plays for its scene ------------------------------------------------------
-
-// The score, prices, made items' states and toasts the Grain stations reach.
-class GrainStationHost final : public StationHost {
- public:
-  GrainStationHost(const ShopContext& ctx, GrainPriceController* prices, GrainSpriteController* sprites)
-      : ctx_(ctx), prices_(prices), sprites_(sprites) {}
-  void decreaseScore(int amount) override {
-    if (LevelScore* s = ctx_.managerPart<LevelScore>()) s->decreaseScore(amount);
-  }
-  int returnPrice(const std::string& code) override { return prices_ ? prices_->getPrice(code, nullptr) : 0; }
-  int itemStatus(const std::string& code) override {
-    GrainSpriteController* s = sprites_.get();
-    if (!s) return 0;
-    if (code == "SOil") return s->sOilStatus;
-    if (code == "Coffee") return s->coffeeStatus;
-    if (code == "Popcorn") return s->popcornStatus;
-    if (code == "Sauce" || code == "SBread") return s->sauceStatus;
-    return 0;
-  }
-  void playToast(const std::string& msg) override {
-    services::events().playToast(msg);
-  }
-  // The Grain stations have no helps that stay up on leaving the farm.
-  void hideStationHelps() override {}
-
- private:
-  const ShopContext& ctx_;
-  Ref<GrainPriceController> prices_;
-  Ref<GrainSpriteController> sprites_;
-};
 
 // --- small builders -------------------------------------------------------------------------------
 
@@ -435,7 +389,7 @@ GrainDustbin* buildDustbin(Floor& f) {
   d->dustbinCloseSprite = f.sprite("DustbinClose");
   d->animalDustbinFx = picture("DustbinFx", go, {60, 60}, {0, 70}, f.sprite("DustbinOpen"))->gameObject();
   d->animalDustbinFx->setActive(false);
-  animate(go, kDustbinController);
+  fk::dustbinAnimation(go, {.controller = "GrainDustbin", .state = "Drop", .bounce = true}, "Grain floor");
   return d;
 }
 
@@ -478,8 +432,8 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   if (auto* m = dynamic_cast<GrainShopGameManager*>(level.manager)) {
     m->grainDustbin = bin->gameObject();
     if (ShopContext* ctx = ShopContext::of(m)) {
-      ctx->seams.stations = ctx->own<GrainStationHost>(*ctx, f.prices, f.sprites);
       fk::tapHints(m, f.hub);
+      ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices, f.sprites);
       ctx->seams.items = f.prices;
       // Each load of the scene starts its tutorial side afresh (a step acts once per load).
       auto* p = ctx->own<GrainParts>();

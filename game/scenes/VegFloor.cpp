@@ -102,20 +102,6 @@ constexpr const char* kMixerController = R"({
     { "from": "Pour", "to": "Idle", "conditions": [ {"param": "State", "op": "equals", "value": 0} ] } ]
 })";
 
-// The dustbin's lid bounce with the deduction label rising and fading.
-constexpr const char* kDustbinController = R"({
-  "name": "Dustbin", "defaultState": "Idle",
-  "states": [
-    { "name": "Idle", "loop": true, "length": 1,
-      "tracks": [ {"path": "DeductionLabel", "property": "active", "keys": [[0, 0]]} ] },
-    { "name": "CloseDustbin", "loop": false, "length": 1.0,
-      "tracks": [ {"path": "", "property": "scale", "keys": [[0, 1], [0.12, 1.15], [0.3, 0.95], [0.45, 1]]},
-                  {"path": "DeductionLabel", "property": "active", "keys": [[0, 1], [0.95, 1], [1, 0]]},
-                  {"path": "DeductionLabel", "property": "y", "keys": [[0, 90], [1, 150]]},
-                  {"path": "DeductionLabel", "property": "alpha", "keys": [[0, 1], [0.7, 1], [1, 0]]} ] } ],
-  "transitions": [ { "from": "CloseDustbin", "to": "Idle", "exitTime": 1.0 } ]
-})";
-
 // A corn peeler part: each "Start" switches it between resting and running.
 std::string peelerPartController(const std::string& runTrack) {
   return R"({ "name": "PeelerPart", "defaultState": "Idle",
@@ -467,7 +453,7 @@ void buildDustbin(Floor& f) {
   auto* d = go->addComponent<Dustbin>();
   d->dustbinOpenSprite = f.sprite("DustbinOpen");
   d->dustbinCloseSprite = f.sprite("DustbinClose");
-  animate(go, kDustbinController);
+  fk::dustbinAnimation(go, {.controller = "Dustbin", .state = "CloseDustbin", .bounce = true}, "Veg floor");
   f.dustbin = d;
 }
 

@@ -8,10 +8,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/level/Seams.h"
 
 namespace orchava {
 
-class AnimalPriceController : public ov::Component {
+class AnimalPriceController : public ov::Component, public CodePrices {
  public:
   int milkPrice = 0, eggPrice = 0, fishPrice = 0, woolPrice = 0, glassPrice = 0, mangoPrice = 0, strawberryPrice = 0,
       blueberryPrice = 0, chocolatePrice = 0, vanillaPrice = 0, conePrice = 0, omletPrice = 0, shirtPrice = 0,
@@ -21,6 +22,7 @@ class AnimalPriceController : public ov::Component {
   void setPrice(const std::string& id, int price);
   // The price of an item code; a code the table does not know costs 0.
   int getPrice(const std::string& id) const;
+  int codePrice(const std::string& code) const override { return getPrice(code); }
 };
 
 class AnimalSpriteController : public ov::Component {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/level/Seams.h"
 #include "game/level/ShopItemSeam.h"
 
 namespace orchava {
@@ -15,7 +16,7 @@ inline constexpr const char* kFlowerCodes[4] = {"RFlower", "YFlower", "PFlower",
 // The index of a flower code, or -1.
 int flowerIndex(const std::string& code);
 
-class FlowerPriceController : public ov::Component, public ShopItemSeam {
+class FlowerPriceController : public ov::Component, public ShopItemSeam, public CodePrices {
  public:
   int rFlowerPrice = 0, yFlowerPrice = 0, pFlowerPrice = 0, wFlowerPrice = 0;
   int bokehPrice = 0, basketPrice = 0, flowerVasePrice = 0, giftCardPrice = 0;
@@ -26,6 +27,7 @@ class FlowerPriceController : public ov::Component, public ShopItemSeam {
   // A fixed code's price, else the price a bouquet has gathered on its place (item may be null).
   int getPrice(const std::string& code, const ov::GameObject* item) const;
   static constexpr int kMakerBouquetPrice = 10;
+  int codePrice(const std::string& code) const override { return getPrice(code, nullptr); }
 
   // The item seam: the picture lookup's pictures (the maker's "ABq" its own), these prices and
   // the hub's release.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/level/Seams.h"
 
 namespace orchava {
 
@@ -19,7 +20,7 @@ int fruitIndex(const std::string& code);
 inline constexpr const char* kBowlCodes[7] = {"ABowl", "MBowl", "GBowl", "AMBowl", "AGBowl", "MGBowl", "AMGBowl"};
 bool isBowlCode(const std::string& code);
 
-class FruitPriceController : public ov::Component {
+class FruitPriceController : public ov::Component, public CodePrices {
  public:
   int applePrice = 0, manogPrice = 0, grapePrice = 0, bananaPrice = 0, berrysPrice = 0;
   int saladBowlPrice = 0, cuttingPlatePrice = 0, juiceMachinePrice = 0, juiceGlassPrice = 0;
@@ -30,6 +31,8 @@ class FruitPriceController : public ov::Component {
   // By the tag first; a name of the name table replaces that. Nothing known: 0.
   int getPrice(const std::string& tag, const std::string& name) const;
   int getPrice(const ov::GameObject* item) const;
+  // A code alone is both its tag and its name.
+  int codePrice(const std::string& code) const override { return getPrice(code, code); }
 
  private:
   int* field(const std::string& name);

@@ -40,6 +40,14 @@ int GrainPriceController::getPrice(const std::string& name, const ov::GameObject
   return 0;
 }
 
+int GrainSpriteController::itemStatus(const std::string& code) const {
+  if (code == "SOil") return sOilStatus;
+  if (code == "Coffee") return coffeeStatus;
+  if (code == "Popcorn") return popcornStatus;
+  if (code == "Sauce" || code == "SBread") return sauceStatus;
+  return 0;
+}
+
 std::string GrainSpriteController::pictureName(const std::string& name) const {
   auto with = [&](int state) { return name + std::to_string(state); };
   if (name == "SOil") return with(sOilStatus);
