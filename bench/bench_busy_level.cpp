@@ -78,7 +78,7 @@ struct BusyLevel {
       file->exec("UPDATE Unlock SET NoUnlocked=6");
       file->exec("UPDATE Machines SET Unlock=1");
     }
-    engine->loadScene(kVegScene);
+    engine->loadScene(kVegShop);
     auto* gc = ov::GameObject::create("GameController")->addComponent<GameController>();
     gc->dataHolder->CustomerPatienceTimeInSeconds = 100000;  // nobody leaves
     step(1);

@@ -114,7 +114,7 @@ BENCHMARK(BM_ColdStartToFirstHomeFrame)->UseManualTime()->Unit(benchmark::kMilli
 
 void BM_SceneChange(benchmark::State& state) {
   const int target = int(state.range(0));
-  const int other = target == orchava::kHomeScene ? orchava::kVegScene : orchava::kHomeScene;
+  const int other = target == orchava::kHomeScene ? orchava::kVegShop : orchava::kHomeScene;
   std::string dir = freshFolder();
   {
     ov::EngineConfig cfg;
@@ -140,7 +140,7 @@ void BM_SceneChange(benchmark::State& state) {
   }
   fs::remove_all(dir);
 }
-BENCHMARK(BM_SceneChange)->Arg(orchava::kHomeScene)->Arg(orchava::kVegScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneChange)->Arg(orchava::kHomeScene)->Arg(orchava::kVegShop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

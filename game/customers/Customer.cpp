@@ -14,7 +14,7 @@
 #include "game/customers/CoinsCollect.h"
 #include "game/customers/CustomerMenuItem.h"
 #include "game/customers/CustomerSpawner.h"
-#include "game/customers/ShopClasses.h"
+#include "game/customers/CustomerProfile.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
@@ -73,8 +73,7 @@ FlowerCustomerController::FlowerCustomerController() : CustomerCore(kFlowerShop)
 GrainCustomerController::GrainCustomerController() : CustomerCore(kGrainShop) {}
 
 CustomerCore* addCustomer(GameObject* go, int shop) {
-  return addShopClass<CustomerCore, CustomerController, AnimalCustomerController, FruitCustomerController,
-                      FlowerCustomerController, GrainCustomerController>(go, shop);
+  return customerProfile(shop).addCustomer(go);
 }
 
 // --- helpers ---------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/customers/Customer.h"
-#include "game/customers/ShopClasses.h"
+#include "game/customers/CustomerProfile.h"
 
 namespace orchava {
 
@@ -36,8 +36,7 @@ void CustomerDropPlane::onDrop(ov::PointerEvent& e) {
 }
 
 CustomerDropPlane* addDropPlane(ov::GameObject* go, int shop) {
-  return addShopClass<CustomerDropPlane, ProductPanel, AnimalProductPlane, FruitProductPlane, FlowerProductPlane,
-                      GrainProductPlane>(go, shop);
+  return customerProfile(shop).addDropPlane(go);
 }
 
 }  // namespace orchava

@@ -1,8 +1,8 @@
 #pragma once
-// How the five shops' customers and spawners differ. There is one spawner (CustomerSpawner) and
-// one customer (CustomerCore); each shop's named classes are thin classes over them, and every
-// difference between the shops is one line of the table in CustomerProfile.cpp, read through
-// the profile below. What is not in the table is the same in every shop.
+// How the shops' customers and spawners differ. There is one spawner (CustomerSpawner) and one
+// customer (CustomerCore); each shop's named classes are thin classes over them, and every
+// difference between the shops is a field of the shop's profile below, filled in the shop's row
+// file (game/scenes/shops/). What is not in the profile is the same in every shop.
 #include <array>
 #include <string>
 
@@ -10,6 +10,10 @@
 #include "engine/core/Object.h"
 
 namespace orchava {
+
+class CustomerSpawner;
+class CustomerCore;
+class CustomerDropPlane;
 
 // Where a customer's patience comes from.
 enum class PatienceSource {
@@ -29,6 +33,10 @@ struct CustomerProfile {
   const char* customerClass;
   const char* dropPlaneClass;
   const char* package;  // the shop's content package (pictures of wished items)
+  // The shop's named classes added to an object.
+  CustomerSpawner* (*addSpawner)(ov::GameObject* go);
+  CustomerCore* (*addCustomer)(ov::GameObject* go);
+  CustomerDropPlane* (*addDropPlane)(ov::GameObject* go);
 
   // --- spawner ---
   std::array<float, 4> seatX;  // seats 0 to 3, left to right, all at kSeatY
@@ -64,7 +72,7 @@ struct CustomerProfile {
   bool handsTutorialOverOnCollect;     // the first customer's pile ends the tutorial's hold
 };
 
-// The row of a shop (1 to 5); any other number gives the Veg row.
+// The row of a shop (1 to 5); any other number gives the Veg row. Answered by the shop registry.
 const CustomerProfile& customerProfile(int shop);
 
 // What is the same in every shop.

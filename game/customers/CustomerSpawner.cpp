@@ -11,7 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/customers/CoinsCollect.h"
 #include "game/customers/Customer.h"
-#include "game/customers/ShopClasses.h"
+#include "game/customers/CustomerProfile.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
 #include "game/shell/InApp_NoAds.h"
@@ -58,7 +58,7 @@ FlowerShop::FlowerShop() : LaterShopSpawner(kFlowerShop) {}
 GrainShop::GrainShop() : LaterShopSpawner(kGrainShop) {}
 
 CustomerSpawner* addSpawner(GameObject* go, int shop) {
-  return addShopClass<CustomerSpawner, ShopTable, AnimalShop, FruitShop, FlowerShop, GrainShop>(go, shop);
+  return customerProfile(shop).addSpawner(go);
 }
 
 LevelManagerCore* CustomerSpawner::manager() const {

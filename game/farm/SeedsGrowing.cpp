@@ -109,7 +109,7 @@ const char* SeedsDisplay::cropCode(VegIds id) {
 }
 
 void SeedsDisplay::onEnable() {
-  if (shopid != VegShop) return;
+  if (shopid != kVegShop) return;
   ov::Text* t = display.get();
   const ProductPlacing* hub = vegParts(this).hub.get();
   const Basket* b = hub ? hub->basket(cropCode(VegId)) : nullptr;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/ShopNumbers.h"
 
 namespace ov {
 class Text;
@@ -56,11 +57,10 @@ class SeedManager : public ov::Component {
 // A text that shows one basket's stock while enabled.
 class SeedsDisplay : public ov::Component {
  public:
-  enum ShopIds { VegShop = 0, AnimalShop = 1, FruitShop = 2, FlowerShop = 3, GrainShop = 4 };
   enum VegIds { Tomato = 0, Potato = 1, Carrrot = 2, Corn = 3, Brinjal = 4, Cucumber = 5 };
 
   ov::Ref<ov::Text> display;
-  ShopIds shopid = VegShop;
+  ShopNumber shopid = kVegShop;
   VegIds VegId = Tomato;
 
   void awake() override;

@@ -61,7 +61,7 @@ const Appliers kUnlockRows = {
 // clang-format off
 const std::vector<LaterShopUnlockTables>& allTables() {
   static const std::vector<LaterShopUnlockTables> kTables = {
-    {kGrainScene,
+    {kGrainShop,
      {
        {"TPlacing", {{E::ShowFirst, "tablePlates"}, {E::SetState, "freePlates"}}},
        {"TableBaskets", {{E::ShowBaskets, "totalNoOfBaskets", 1}}},
@@ -87,7 +87,7 @@ const std::vector<LaterShopUnlockTables>& allTables() {
        {12, {{W::Open, "PMachine"}, {W::Open, "Popcorn"}, {W::State, "PMachine", 1}}},
      },
      {}},
-    {kAnimalScene,
+    {kAnimalShop,
      {}, kUnlockRows,
      {
        {"MilkShake", {{E::SetState, "MilkShake"}, {E::ShowVariant, "milkShakeMachines"}, {E::Hint, "MilkShakeHelp", 2}}},
@@ -118,7 +118,7 @@ const std::vector<LaterShopUnlockTables>& allTables() {
        {11, {{W::Open, "FishCutter"}, {W::Open, "FishFry"}}},
      },
      {"FishcutterHelp", "IceCreamHelp", "OmletAndFishFryHelp", "ShirtMakeHelp", "MilkShakeHelp"}},
-    {kFlowerScene,
+    {kFlowerShop,
      {
        {"TPlacing", {{E::ShowFirst, "tablePlates", 1}, {E::SetState, "freePlates", 1}}},
        {"TableBaskets", {{E::ShowBaskets, "totalNoOfBaskets", 1}}},
@@ -141,7 +141,7 @@ const std::vector<LaterShopUnlockTables>& allTables() {
        {15, {{W::Open, "FlowerVaseBokeh"}, {W::Open, "FlowerVaseBokehPlace"}, {W::State, "FlowerVaseBokehPlace", 1}}},
      },
      {}},
-    {kFruitScene,
+    {kFruitShop,
      {
        {"SaladBowls", {{E::ShowFirst, "saladBowlsList", 1}, {E::HideFirst, "bowlLocks", 1}}},
        {"CuttingPlate", {{E::SetState, "CuttingPlate"}}},
@@ -323,15 +323,15 @@ void LaterShopUnlock::levelCompleted(int level) {
   }
 }
 
-AnimalUnlock::AnimalUnlock() : LaterShopUnlock(kAnimalScene) {}
+AnimalUnlock::AnimalUnlock() : LaterShopUnlock(kAnimalShop) {}
 
 void AnimalUnlock::initializeMachineValues() {
   LaterShopUnlock::initializeMachineValues();
   auto fish = states.find("Fish");
   if (FishPond* pond = fishPond.get(); pond && fish != states.end()) pond->setFishPondStatus(fish->second);
 }
-FruitUnlock::FruitUnlock() : LaterShopUnlock(kFruitScene) {}
-FlowerUnlock::FlowerUnlock() : LaterShopUnlock(kFlowerScene) {}
-GrainUnlock::GrainUnlock() : LaterShopUnlock(kGrainScene) {}
+FruitUnlock::FruitUnlock() : LaterShopUnlock(kFruitShop) {}
+FlowerUnlock::FlowerUnlock() : LaterShopUnlock(kFlowerShop) {}
+GrainUnlock::GrainUnlock() : LaterShopUnlock(kGrainShop) {}
 
 }  // namespace orchava

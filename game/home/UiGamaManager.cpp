@@ -18,6 +18,7 @@
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/SceneRoles.h"
+#include "game/shell/ShopNames.h"
 #include "game/shell/Services.h"
 #include "game/shell/Sounds.h"
 
@@ -37,19 +38,6 @@ const std::pair<const char*, int> kDefaults[] = {
     {"FruitShop", 0},    {"FlowerShop", 0},    {"GrainShop", 0},      {"ThreeCustomers", 0}, {"ThirtySeconds", 0},
     {"FreeVideoFlag", 1}, {"ABQMachine", 1},   {"FBConnect", 0},      {"FBInvite", 0},       {"FBShare", 0},
     {"FBFollow", 0},     {"ScheduleDailyReward", 0}, {"HowToPlayHelp", 0}};
-
-// The return prompt's shop prefix.
-const char* prefixOf(int shop) {
-  switch (shop) {
-    case 1: return "VegShop";
-    case 2: return "AnimalShop";
-    case 3: return "FruitShop";
-    case 4: return "FlowerShop";
-    case 5: return "GrainShop";
-    default: return "";
-  }
-}
-
 
 const DataHolder& tuning() { return services::gameTuning().tuning(); }
 
@@ -73,14 +61,12 @@ HomePromptPanels& HomeRoles::panelsRole() const { return boundOr<NoHomePromptPan
 // ------------------------------------------------------------------ home views
 
 std::shared_ptr<HomeView> HomeViews::viewOf(int shop) const {
-  switch (shop) {
-    case 1: return db ? homeview::vegView(db.get()) : nullptr;
-    case 2: return db1;
-    case 3: return db2;
-    case 4: return db3;
-    case 5: return db4;
-    default: return nullptr;
-  }
+  if (shop == kVegShop) return db ? homeview::vegView(db.get()) : nullptr;
+  // The later shops' views in shop-number order.
+  using View = std::shared_ptr<HomeView> HomeViews::*;
+  static constexpr View kLater[] = {nullptr, &HomeViews::db1, &HomeViews::db2, &HomeViews::db3, &HomeViews::db4};
+  View v = shopEntry(kLater, shop, View{nullptr});
+  return v ? this->*v : nullptr;
 }
 
 int HomeViews::mainLevelOf(int shop) const {
@@ -114,8 +100,9 @@ void UiGamaManager::awake() {
   for (const auto& [key, value] : kDefaults) setKey(key, value);
   // An unlock lives in the preferences; a shop whose file shows play was unlocked, whatever
   // became of them.
-  for (int shop = 2; shop <= 5; ++shop) {
-    const char* key = shopUnlockKey(shop);
+  for (int shop = kVegShop; isShopScene(shop); ++shop) {
+    const char* key = shell::unlockKeyOf(shop);
+    if (!key) continue;
     const std::string& file = shopDatabaseNames().at(std::size_t(shop - 1));
     if (ov::Prefs::getInt(key) == 1 || !shopFileShowsPlay(file)) continue;
     ov::Prefs::setInt(key, 1);
@@ -161,15 +148,10 @@ void UiGamaManager::setShopsLockOrPlaySprites() {
 }
 
 float UiGamaManager::getTargetShopScrollBarValue(int shopNo) {
-  switch (shopNo) {
-    case 1: return 0;
-    case 4: return 0.25f;
-    case 5: return 0.5f;
-    case 3: return 0.75f;
-    case 2: return 1;
-    case 0: return 0.25f;
-    default: return 0;
-  }
+  // Where each shop lies along the map, in shop-number order (Veg, Animal, Fruit, Flower, Grain).
+  static constexpr float kScroll[] = {0, 1, 0.75f, 0.25f, 0.5f};
+  if (shopNo == kHomeScene) return 0.25f;
+  return shopEntry(kScroll, shopNo, 0.f);
 }
 
 ov::Routine UiGamaManager::SmoothlyLerpToTargetShop(int shopNo) {
@@ -193,7 +175,7 @@ ov::Routine UiGamaManager::SmoothlyLerpToTargetShop(int shopNo) {
 
 void UiGamaManager::checkReturnHome() {
   int shop = getValue("RHome");
-  if (shop >= 1 && shop <= 5) {
+  if (isShopScene(shop)) {
     setValue("RHome", 0);
     int main = mainLevelOf(shop);
     ShopUnlocking& unlocking = roles.unlockingRole();
@@ -205,7 +187,7 @@ void UiGamaManager::checkReturnHome() {
       ShowCurrentPlayingLevelPanel();
       RewardPrompts& rewards = roles.rewardsRole();
       if (shop == 1) rewards.CheckFirstTimeDailyRewardShown();
-      rewards.ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(shop, main, std::string(prefixOf(shop)));
+      rewards.ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(shop, main, std::string(shell::shopNames(shop)->key));
     }
   }
   roles.helpRole().CheckHelpNeed();
@@ -218,8 +200,8 @@ void UiGamaManager::ShowCurrentPlayingLevelPanel() {
 
 void UiGamaManager::enterShop(int shopNum) {
   if (ov::shown(downloadPanel.get())) ClosePanel(downloadPanel.get());
-  if (shopNum < 1 || shopNum > 5) return;
-  if (const char* key = shopUnlockKey(shopNum); key && getValue(key) == 0) {
+  if (!isShopScene(shopNum)) return;
+  if (const char* key = shell::unlockKeyOf(shopNum); key && getValue(key) == 0) {
     ShopUnlocking& unlocking = roles.unlockingRole();
     if (getValue("FreeShopIsReadyToUnlockNow") == 1 && unlocking.freeShopUnlockShopNo() == shopNum)
       unlocking.ShowNextFreelyUnlockingShop();

@@ -1,25 +1,15 @@
 #pragma once
-// How the five shops' level managers differ in the steps they share (creation, level start,
-// clock, pause, target strip). The managers are one core (LevelManagerCore); each shop's row of
-// the table in ShopProfile.cpp holds its differences, so the table is the place to read them.
+// How the shops' level managers differ in the steps they share (creation, level start, clock,
+// pause, target strip). The managers are one core (LevelManagerCore); each shop's row (its file
+// under game/scenes/shops/) holds its differences, so the rows are the place to read them.
 // What is not in the table is the same in every shop; the few differences that are code (the
 // farm's crop-ready test, the level's data source) are the thin classes' overrides.
 
 #include "engine/core/Object.h"
+#include "game/ShopNumbers.h"
 #include "game/shell/ShopNames.h"
 
 namespace orchava {
-
-// Shop numbers; each shop scene has its shop's number as its scene number.
-enum ShopNumber : int { kVegShop = 1, kAnimalShop = 2, kFruitShop = 3, kFlowerShop = 4, kGrainShop = 5 };
-
-// A shop's entry in a table listed in shop-number order (Veg, Animal, Fruit, Flower, Grain);
-// `other` for any other number.
-template <class T, int N>
-const T& shopEntry(const T (&table)[N], int shopNumber, const T& other) {
-  static_assert(N == kGrainShop, "one entry per shop");
-  return shopNumber >= kVegShop && shopNumber <= kGrainShop ? table[shopNumber - kVegShop] : other;
-}
 
 // The later shops' farm state (`cropCurrentState`) that drives the screen-switch help.
 struct CropCurrentState {
@@ -66,7 +56,7 @@ struct ShopProfile {
   bool stripActiveAtLoad;
 };
 
-// The row of a shop (1 to 5); any other number gives the Veg row.
+// The row of a shop (1 to 5); any other number gives the Veg row. Answered by the shop registry.
 const ShopProfile& shopProfile(int shopNumber);
 
 }  // namespace orchava

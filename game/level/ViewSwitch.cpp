@@ -72,32 +72,14 @@ int ViewSwitch::currentLevel() const {
   return m ? m->figures().currentPlayingLevel : 0;
 }
 
-// Each shop's own order of steps for the two switches.
-struct ViewSwitch::Steps {
-  void (ViewSwitch::*toFarm)();
-  void (ViewSwitch::*toShop)();
-};
-
-// One row per shop, in shop-number order; any other number takes the Veg steps.
-const ViewSwitch::Steps& ViewSwitch::stepsOf(int shopNumber) {
-  static const Steps kSteps[] = {
-      {&ViewSwitch::vegJumpToFarm, &ViewSwitch::vegJumpToShop},
-      {&ViewSwitch::animalJumpToFarm, &ViewSwitch::animalJumpToShop},
-      {&ViewSwitch::fruitJumpToFarm, &ViewSwitch::fruitJumpToShop},
-      {&ViewSwitch::flowerJumpToFarm, &ViewSwitch::flowerJumpToShop},
-      {&ViewSwitch::grainJumpToFarm, &ViewSwitch::grainJumpToShop},
-  };
-  return shopEntry(kSteps, shopNumber, kSteps[0]);
-}
-
 void ViewSwitch::jumpToFarm() {
-  if (manager()) (this->*stepsOf(shop()).toFarm)();
+  if (manager()) run(viewSwitchSteps(shop()).toFarm);
 }
 
 void ViewSwitch::jumpToShop() {
   if (!manager()) return;
   leaveFarm();
-  (this->*stepsOf(shop()).toShop)();
+  run(viewSwitchSteps(shop()).toShop);
 }
 
 void ViewSwitch::leaveFarm() {
@@ -111,6 +93,56 @@ std::string ViewSwitch::unlockLandPopupKey() const { return kUnlockLandPopupShow
 void ViewSwitch::offerUnlockLandPopupAgain() {
   isUnlockLandPopupShownOnLevel = false;
   ov::Prefs::setInt(unlockLandPopupKey(), 0);
+}
+
+void ViewSwitch::run(std::span<const SwitchStep> steps) {
+  for (SwitchStep s : steps)
+    if (!step(s)) return;
+}
+
+bool ViewSwitch::step(SwitchStep s) {
+  LevelManagerCore* m = manager();
+  switch (s) {
+    case SwitchStep::ResetSwitchHelps: use(seams().hints).resetScreenSwitchHelps(); break;
+    case SwitchStep::ResetIdleTapHint: use(seams().stationHints).resetIdleTapHint(); break;
+    case SwitchStep::StopWhileTutorialHelp: return !use(seams().tutorial).isTutorialHelpShowing();
+    case SwitchStep::ButtonClick: use(m->seams().host).buttonClick(); break;
+    case SwitchStep::FarmCamera: showFarmCamera(true); break;
+    case SwitchStep::ShopCamera: showFarmCamera(false); break;
+    case SwitchStep::ShowFarmCanvas: setShown(m->farmCanvas, true); break;
+    case SwitchStep::FarmTakesTouches: farmTakesTouches(true); break;
+    case SwitchStep::ShopTakesTouches: farmTakesTouches(false); break;
+    case SwitchStep::FarmSwipe: setSwipeFlags(true); break;
+    case SwitchStep::ShopSwipe: setSwipeFlags(false); break;
+    case SwitchStep::HideFarmButtonHint:
+      if (ov::GameObject* b = m->jumpToFarmButton.get(); b && b->childCount() > 0) b->child(0)->setActive(false);
+      break;
+    case SwitchStep::HideSelectPopup: setShown(m->selectPopup, false); break;
+    case SwitchStep::HideCurrentPopup: setShown(m->currentPopUp, false); break;
+    case SwitchStep::DisableEnterFarmHelp: use(seams().tutorial).disableEnterFarmHelp(); break;
+    case SwitchStep::HideEnterFarmPanel: hideEnterFarmPanel(); break;
+    case SwitchStep::HideEnterShopPanel: hideEnterShopPanel(); break;
+    case SwitchStep::FirstFarmEntryAtCurrentLevel: use(seams().tutorial).EnterToFirstTimeinFarm(currentLevel()); break;
+    case SwitchStep::FirstFarmEntryAtMainLevel: use(seams().tutorial).EnterToFirstTimeinFarm(mainLevel()); break;
+    case SwitchStep::RefreshExtraCrop: refreshExtraCropButton(); break;
+    case SwitchStep::HidePlotPopup: use(seams().farmView).hidePlotPopup(); break;
+    case SwitchStep::ShowNextTask: use(seams().farmView).showFarmFieldNextTask(); break;
+    case SwitchStep::FarmTaskIfFarm:
+      if (use(seams().farmView).farmExists()) {
+        use(seams().farmView).hidePlotPopup();
+        use(seams().farmView).showFarmFieldNextTask();
+      }
+      break;
+    case SwitchStep::FirstReturnToShop: firstReturnToShop(viewSwitchSteps(shop()).firstReturnKey); break;
+    case SwitchStep::Help1Completed: use(seams().tutorial).help1Completed(); break;
+    case SwitchStep::HideSecondHelpIcon: use(seams().tutorial).hideSecondHelpIcon(); break;
+    case SwitchStep::HideCollectTextUnlessReady:
+      if (use(seams().farmView).farmExists() && !use(seams().farmView).isCropReady()) use(seams().farmView).hideCollectText();
+      break;
+    case SwitchStep::VegToFarm: vegJumpToFarm(); break;
+    case SwitchStep::VegToShop: vegJumpToShop(); break;
+  }
+  return true;
 }
 
 void ViewSwitch::switchGameScene() {
@@ -291,123 +323,6 @@ bool ViewSwitch::detectHit() const {
   if (!cam) return false;
   ov::Vec3 w = cam->screenToWorldPoint(ov::Vec3(ov::Input::mousePosition()));
   return ov::Physics2D::overlapPoint({w.x, w.y}) != nullptr;
-}
-
-// --- Grain and Animal ------------------------------------------------------------------------------
-
-// The Grain and Flower switches to the farm are one sequence; the Flower shop also resets the idle
-// hints, stays on the floor while one of its tutorials shows, and passes its main level to the
-// first-farm-entry lesson (the Grain shop the level played).
-void ViewSwitch::grainOrFlowerJumpToFarm(bool flower) {
-  LevelManagerCore* m = manager();
-  use(seams().hints).resetScreenSwitchHelps();
-  if (flower) {
-    use(seams().stationHints).resetIdleTapHint();
-    if (use(seams().tutorial).isTutorialHelpShowing()) return;
-  }
-  setShown(m->selectPopup, false);
-  use(m->seams().host).buttonClick();
-  use(seams().tutorial).disableEnterFarmHelp();
-  farmTakesTouches(true);
-  showFarmCamera(true);
-  setShown(m->farmCanvas, true);
-  hideEnterFarmPanel();
-  use(seams().tutorial).EnterToFirstTimeinFarm(flower ? mainLevel() : currentLevel());
-  setSwipeFlags(true);
-  refreshExtraCropButton();
-  use(seams().farmView).hidePlotPopup();
-  use(seams().farmView).showFarmFieldNextTask();
-}
-
-void ViewSwitch::grainJumpToFarm() { grainOrFlowerJumpToFarm(false); }
-void ViewSwitch::flowerJumpToFarm() { grainOrFlowerJumpToFarm(true); }
-
-void ViewSwitch::grainJumpToShop() {
-  LevelManagerCore* m = manager();
-  firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInGrainShop");
-  use(seams().hints).resetScreenSwitchHelps();
-  use(m->seams().host).buttonClick();
-  farmTakesTouches(false);
-  setShown(m->currentPopUp, false);
-  showFarmCamera(false);
-  hideEnterShopPanel();
-  use(seams().tutorial).help1Completed();
-  setSwipeFlags(false);
-}
-
-void ViewSwitch::animalJumpToFarm() {
-  LevelManagerCore* m = manager();
-  use(seams().hints).resetScreenSwitchHelps();
-  showFarmCamera(true);
-  setShown(m->farmCanvas, true);
-  if (ov::GameObject* b = m->jumpToFarmButton.get(); b && b->childCount() > 0) b->child(0)->setActive(false);
-  hideEnterFarmPanel();
-  use(seams().tutorial).EnterToFirstTimeinFarm(currentLevel());
-  setShown(m->selectPopup, false);
-  farmTakesTouches(true);
-  setSwipeFlags(true);
-  refreshExtraCropButton();
-  if (use(seams().farmView).farmExists()) {
-    use(seams().farmView).hidePlotPopup();
-    use(seams().farmView).showFarmFieldNextTask();
-  }
-}
-
-void ViewSwitch::animalJumpToShop() {
-  LevelManagerCore* m = manager();
-  firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInAnimalShop");
-  use(seams().hints).resetScreenSwitchHelps();
-  showFarmCamera(false);
-  use(seams().tutorial).help1Completed();
-  hideEnterShopPanel();
-  farmTakesTouches(false);
-  setShown(m->currentPopUp, false);
-  setSwipeFlags(false);
-  if (use(seams().farmView).farmExists() && !use(seams().farmView).isCropReady()) use(seams().farmView).hideCollectText();
-}
-
-// --- Flower and Fruit ------------------------------------------------------------------------------
-
-void ViewSwitch::flowerJumpToShop() {
-  LevelManagerCore* m = manager();
-  use(seams().hints).resetScreenSwitchHelps();
-  use(seams().stationHints).resetIdleTapHint();
-  use(m->seams().host).buttonClick();
-  farmTakesTouches(false);
-  use(seams().tutorial).hideSecondHelpIcon();
-  setShown(m->currentPopUp, false);
-  showFarmCamera(false);
-  hideEnterShopPanel();
-  setSwipeFlags(false);
-}
-
-void ViewSwitch::fruitJumpToFarm() {
-  LevelManagerCore* m = manager();
-  use(seams().stationHints).resetIdleTapHint();
-  use(seams().hints).resetScreenSwitchHelps();
-  showFarmCamera(true);
-  hideEnterFarmPanel();
-  use(seams().tutorial).EnterToFirstTimeinFarm(currentLevel());
-  setShown(m->farmCanvas, true);
-  setShown(m->selectPopup, false);
-  farmTakesTouches(true);
-  setSwipeFlags(true);
-  refreshExtraCropButton();
-  use(seams().farmView).hidePlotPopup();
-  use(seams().farmView).showFarmFieldNextTask();
-}
-
-void ViewSwitch::fruitJumpToShop() {
-  LevelManagerCore* m = manager();
-  use(seams().stationHints).resetIdleTapHint();
-  firstReturnToShop("EnterToShopAndEnterToFarmHelpCompletedInFruitShop");
-  use(seams().hints).resetScreenSwitchHelps();
-  showFarmCamera(false);
-  use(seams().tutorial).help1Completed();
-  hideEnterShopPanel();
-  farmTakesTouches(false);
-  setShown(m->currentPopUp, false);
-  setSwipeFlags(false);
 }
 
 }  // namespace orchava

@@ -5,10 +5,11 @@
 // being left, advances the shop's tutorials, and on entering the farm refreshes the extra-crop
 // booster button and, in the Veg shop, may point at locked land.
 //
-// One component per shop scene, on the level manager's object. The five shops share the view
-// helpers below; the order of their steps differs, and each shop's order is its own function
-// in ViewSwitch.cpp. What the switch asks of the shop's tutorial, farm and stations goes
-// through the roles of the scene's context.
+// One component per shop scene, on the level manager's object. The shops share the view steps
+// below; the order of their steps differs, and each shop's order is its row of steps
+// (ViewSwitchSteps, in the shop's row file). What the switch asks of the shop's tutorial, farm
+// and stations goes through the roles of the scene's context.
+#include <span>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -17,6 +18,47 @@
 namespace orchava {
 
 class LevelManagerCore;
+
+// One step of a switch between the views.
+enum class SwitchStep {
+  ResetSwitchHelps,       // the hints' screen-switch helps
+  ResetIdleTapHint,       // the stations' idle tap hint
+  StopWhileTutorialHelp,  // the rest is skipped while a tutorial help shows
+  ButtonClick,            // the level host's click sound
+  FarmCamera,             // the cameras only
+  ShopCamera,
+  ShowFarmCanvas,
+  FarmTakesTouches,  // the two canvas groups
+  ShopTakesTouches,
+  FarmSwipe,  // FingerTouch isShop / isFarm
+  ShopSwipe,
+  HideFarmButtonHint,  // the Farm button's first child
+  HideSelectPopup,
+  HideCurrentPopup,
+  DisableEnterFarmHelp,
+  HideEnterFarmPanel,
+  HideEnterShopPanel,
+  FirstFarmEntryAtCurrentLevel,  // the tutorial's first-farm-entry lesson
+  FirstFarmEntryAtMainLevel,
+  RefreshExtraCrop,  // show, count, active mark
+  HidePlotPopup,
+  ShowNextTask,
+  FarmTaskIfFarm,  // with a farm: the plot popup hidden and the next task shown
+  FirstReturnToShop,  // the later shops' first switch back (the row's key)
+  Help1Completed,
+  HideSecondHelpIcon,
+  HideCollectTextUnlessReady,  // with a farm whose crop is not ready
+  VegToFarm,  // the Veg shop's switches, whose steps depend on its helps
+  VegToShop,
+};
+
+// A shop's order of steps for the two switches.
+struct ViewSwitchSteps {
+  std::span<const SwitchStep> toFarm, toShop;
+  const char* firstReturnKey;  // FirstReturnToShop's preference key
+};
+// The steps of a shop; any other number gives the Veg steps. Answered by the shop registry.
+const ViewSwitchSteps& viewSwitchSteps(int shopNumber);
 
 class ViewSwitch : public ov::Component {
  public:
@@ -56,24 +98,16 @@ class ViewSwitch : public ov::Component {
   static constexpr const char* kHelpsToast = "Please complete help instructions";
 
  private:
-  struct Steps;
-  static const Steps& stepsOf(int shopNumber);
   LevelManagerCore* manager() const;
   int shop() const;
   int mainLevel() const;
   int currentLevel() const;
 
+  // Runs the steps in order; false where the rest is skipped.
+  void run(std::span<const SwitchStep> steps);
+  bool step(SwitchStep s);
   void vegJumpToFarm();
   void vegJumpToShop();
-  void grainJumpToFarm();
-  void grainJumpToShop();
-  void animalJumpToFarm();
-  void animalJumpToShop();
-  void flowerJumpToFarm();
-  void grainOrFlowerJumpToFarm(bool flower);
-  void flowerJumpToShop();
-  void fruitJumpToFarm();
-  void fruitJumpToShop();
 
   // Shared steps.
   void showFarmCamera(bool farm);           // the cameras only

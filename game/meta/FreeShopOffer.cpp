@@ -9,20 +9,22 @@
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
+#include "game/shell/ShopNames.h"
+#include "game/ShopNumbers.h"
 
 namespace orchava {
 
 namespace {
 
+// The free-unlock panel's picture of each later shop, in the user-interface package.
 struct OfferedShop {
   int shop;
-  const char* key;
-  const char* picture;  // in the user-interface package
+  const char* picture;
 };
-constexpr OfferedShop kOffered[] = {{2, "AnimalShop", "animal_unlock_bg"},
-                                    {3, "FruitShop", "fruit_unlock_bg"},
-                                    {4, "FlowerShop", "flower_unlock_bg"},
-                                    {5, "GrainShop", "grain_unlock_bg"}};
+constexpr OfferedShop kOffered[] = {{kAnimalShop, "animal_unlock_bg"},
+                                    {kFruitShop, "fruit_unlock_bg"},
+                                    {kFlowerShop, "flower_unlock_bg"},
+                                    {kGrainShop, "grain_unlock_bg"}};
 
 const OfferedShop* offeredShop(int shop) {
   for (const OfferedShop& o : kOffered)
@@ -32,14 +34,11 @@ const OfferedShop* offeredShop(int shop) {
 
 }  // namespace
 
-const char* shopUnlockKey(int shop) {
-  const OfferedShop* o = offeredShop(shop);
-  return o ? o->key : nullptr;
-}
+const char* shopUnlockKey(int shop) { return shell::unlockKeyOf(shop); }
 
 int shopOfUnlockKey(const std::string& key) {
-  for (const OfferedShop& o : kOffered)
-    if (key == o.key) return o.shop;
+  for (int shop = kVegShop; isShopScene(shop); ++shop)
+    if (const char* k = shell::unlockKeyOf(shop); k && key == k) return shop;
   return 0;
 }
 
@@ -60,7 +59,7 @@ void FreeShopOffers::awake() { claimInstance(); }
 
 bool FreeShopOffers::IsAllShopsUnlocked() {
   for (const OfferedShop& o : kOffered)
-    if (ov::Prefs::getInt(o.key) != 1) return false;
+    if (ov::Prefs::getInt(shell::unlockKeyOf(o.shop)) != 1) return false;
   return true;
 }
 
@@ -75,7 +74,7 @@ void FreeShopOffers::ShowNextFreelyUnlockingShop() {
   if (shop == 0) return;
   const OfferedShop& o = *offeredShop(shop);
   ov::Prefs::setInt(kShopKey, shop);
-  if (ov::Text* t = FreeShopUnlockTitle.get()) t->text = o.key;
+  if (ov::Text* t = FreeShopUnlockTitle.get()) t->text = shell::unlockKeyOf(o.shop);
   if (ov::Image* img = FreeShopUnlockShopImage.get())
     if (ov::SpriteRef s = AssetBundleManager::uiAsset(o.picture)) img->sprite = s;
   services::showThroughStack(FreeShopUnlockPanel.get());

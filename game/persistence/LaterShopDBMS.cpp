@@ -20,46 +20,6 @@ using sqltext::is;
 using sqltext::table;
 using Step = LaterShopStep;
 
-namespace {
-
-// clang-format off
-const std::vector<LaterShopRow>& rows() {
-  static const std::vector<LaterShopRow> kRows = {
-    {kAnimalScene, "AnimalShopDBMS", "AnimalShop", "Animals", "AnimalName",
-     {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::ProductDetails, Step::UnlockItems,
-      Step::LevelDetails, Step::TargetDisplay, Step::OrderDetails, Step::ItemDetails, Step::SetPrice,
-      Step::MachineDetails, Step::ShopUpdateDetails},
-     false, false, "Items", "Unlock", "ItemName", {}},
-    {kFruitScene, "FruitShopDBMS", "FruitShop", "Trees", "TreeName",
-     {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::UnlockItems, Step::LevelDetails,
-      Step::TargetDisplay, Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
-     false, false, "ShopUpdate", "Status", "Name", {}},
-    {kFlowerScene, "FlowerShopDBMS", "FlowerShop", "Flowers", "FlowerName",
-     {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::LevelDetails, Step::TargetDisplay,
-      Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
-     true, true, "ShopUpdate", "Status", "Name", {"FlowerVaseBokeh", "FlowerVaseBokehPlace"}},
-    {kGrainScene, "GrainShopDBMS", "GrainShop", "Grains", "GrainName",
-     {Step::ModifyDatabase, Step::CurrentValues, Step::PlotDetails, Step::LevelDetails, Step::TargetDisplay,
-      Step::OrderDetails, Step::UnlockTableItems, Step::SetPrice, Step::ShopUpdateDetails},
-     false, true, "ShopUpdate", "Status", "Name", {}},
-  };
-  return kRows;
-}
-// clang-format on
-
-const LaterShopRow* findRow(int shopNumber) {
-  for (const LaterShopRow& r : rows())
-    if (r.shopNumber == shopNumber) return &r;
-  return nullptr;
-}
-
-}  // namespace
-
-const LaterShopRow& laterShopRow(int shopNumber) {
-  const LaterShopRow* r = findRow(shopNumber);
-  return r ? *r : rows().back();
-}
-
 LaterShopDBMS::LaterShopDBMS(int shopNumber) : row_(&laterShopRow(shopNumber)) {
   // The load comes before the scene's other start calls, which may read what it loaded.
   executionOrder = -100;
@@ -87,8 +47,8 @@ ConnectDBBase& LaterShopDBMS::orderConn() {
 
 std::optional<std::pair<int, int>> LaterShopDBMS::tuningTimeAndTarget(int shopNumber, int level) {
   if (level < 1 || level > 40) return std::nullopt;
-  const LaterShopRow* row = findRow(shopNumber);
-  if (!row) return std::nullopt;
+  // Only a later shop has tuned times and targets (any other number gets another shop's row).
+  if (laterShopRow(shopNumber).shopNumber != shopNumber) return std::nullopt;
   return shopFileHost().levelTimeAndTarget(shopNumber, std::size_t(level));
 }
 
@@ -320,9 +280,9 @@ int LaterShopDBMS::getCurrentStatusOfPlant(const std::string& name, int id) {
 
 // --- the thin classes ----------------------------------------------------------------------------
 
-AnimalShopDBMS::AnimalShopDBMS() : LaterShopDBMS(kAnimalScene) {}
-FruitShopDBMS::FruitShopDBMS() : LaterShopDBMS(kFruitScene) {}
-FlowerShopDBMS::FlowerShopDBMS() : LaterShopDBMS(kFlowerScene) {}
-GrainShopDBMS::GrainShopDBMS() : LaterShopDBMS(kGrainScene) {}
+AnimalShopDBMS::AnimalShopDBMS() : LaterShopDBMS(kAnimalShop) {}
+FruitShopDBMS::FruitShopDBMS() : LaterShopDBMS(kFruitShop) {}
+FlowerShopDBMS::FlowerShopDBMS() : LaterShopDBMS(kFlowerShop) {}
+GrainShopDBMS::GrainShopDBMS() : LaterShopDBMS(kGrainShop) {}
 
 }  // namespace orchava

@@ -105,7 +105,7 @@ enum class LaterShopStep {
   ShopUpdateDetails,   // fetchShopUpdateDetails
 };
 
-// How the four managers differ.
+// How the later shops' managers differ.
 struct LaterShopRow {
   int shopNumber;
   const char* className;
@@ -121,6 +121,8 @@ struct LaterShopRow {
   const char* unlokKey;
   std::vector<std::string> neverOffered;  // upgrades skipped inside the level
 };
+// The row of a later shop (its row file's); any other number gives the Grain row. Answered by the
+// shop registry.
 const LaterShopRow& laterShopRow(int shopNumber);
 
 class LaterShopDBMS : public ShopFile {

@@ -20,10 +20,10 @@ namespace {
 // clang-format off
 //  shop          class               free probe
 constexpr LaterShopViewRow kRows[] = {
-  {kAnimalScene, "AnimalUiDatabase", false},
-  {kFruitScene,  "FruitUiDatabase",  true},
-  {kFlowerScene, "FlowerUiDatabase", true},
-  {kGrainScene,  "GrainUiDatabase",  true},
+  {kAnimalShop, "AnimalUiDatabase", false},
+  {kFruitShop,  "FruitUiDatabase",  true},
+  {kFlowerShop, "FlowerUiDatabase", true},
+  {kGrainShop,  "GrainUiDatabase",  true},
 };
 // clang-format on
 
@@ -149,9 +149,9 @@ int LaterShopUiDatabase::getFreeAnimalUnlockId(const std::string& tableName, con
   return shopdb::statusOfPlot(conn(), tableName, column, keyColumn1, key1, keyColumn2, key2);
 }
 
-AnimalUiDatabase::AnimalUiDatabase() : LaterShopView(kAnimalScene) {}
-FruitUiDatabase::FruitUiDatabase() : LaterShopView(kFruitScene) {}
-FlowerUiDatabase::FlowerUiDatabase() : LaterShopView(kFlowerScene) {}
-GrainUiDatabase::GrainUiDatabase() : LaterShopView(kGrainScene) {}
+AnimalUiDatabase::AnimalUiDatabase() : LaterShopView(kAnimalShop) {}
+FruitUiDatabase::FruitUiDatabase() : LaterShopView(kFruitShop) {}
+FlowerUiDatabase::FlowerUiDatabase() : LaterShopView(kFlowerShop) {}
+GrainUiDatabase::GrainUiDatabase() : LaterShopView(kGrainShop) {}
 
 }  // namespace orchava

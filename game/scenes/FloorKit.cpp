@@ -22,42 +22,6 @@ namespace {
 constexpr float kShelfHeight = 92;  // the shelf under a stand's slots
 }  // namespace
 
-// The floors' looks, one row per shop.
-const FloorLook& floorLook(int shop) {
-  using ov::Color;
-  struct Row {
-    int shop;
-    FloorLook look;
-  };
-  static const Row kRows[] = {
-      {kAnimalShop,
-       {.wall = Color::rgb8(215, 204, 200), .wallStripe = Color::rgb8(205, 192, 187), .skirting = Color::rgb8(121, 85, 72),
-        .counter = Color::rgb8(109, 76, 65), .counterTop = Color::rgb8(161, 136, 127), .counterEdge = Color::rgb8(78, 52, 46),
-        .floor = Color::rgb8(239, 235, 233), .floorTile = Color::rgb8(225, 218, 214), .barFill = Color::rgb8(251, 192, 45),
-        .dish = Color::rgb8(250, 250, 250)}},
-      {kFruitShop,
-       {.wall = Color::rgb8(232, 245, 233), .wallStripe = Color::rgb8(220, 237, 200), .skirting = Color::rgb8(124, 148, 96),
-        .counter = Color::rgb8(141, 110, 99), .counterTop = Color::rgb8(215, 204, 200), .counterEdge = Color::rgb8(93, 64, 55),
-        .floor = Color::rgb8(241, 236, 222), .floorTile = Color::rgb8(230, 222, 200), .barFill = Color::rgb8(124, 179, 66)}},
-      {kFlowerShop,
-       {.wall = Color::rgb8(252, 228, 236), .wallStripe = Color::rgb8(248, 215, 227), .skirting = Color::rgb8(173, 120, 140),
-        .counter = Color::rgb8(141, 110, 99), .counterTop = Color::rgb8(188, 170, 164), .counterEdge = Color::rgb8(93, 64, 55),
-        .floor = Color::rgb8(241, 231, 236), .stand = Color::rgb8(255, 255, 255, 160)}},
-      {kGrainShop,
-       {.wall = Color::rgb8(255, 236, 179), .wallStripe = Color::rgb8(255, 224, 150), .skirting = Color::rgb8(161, 121, 80),
-        .counter = Color::rgb8(141, 100, 60), .counterTop = Color::rgb8(200, 150, 95), .counterEdge = Color::rgb8(100, 66, 40),
-        .floor = Color::rgb8(239, 226, 200), .floorTile = Color::rgb8(228, 210, 178), .barFill = Color::rgb8(251, 192, 45),
-        .dish = Color::rgb8(250, 250, 250)}},
-      {kVegShop,
-       {.wall = Color::rgb8(255, 243, 224), .wallStripe = Color::rgb8(255, 232, 204), .skirting = Color::rgb8(188, 143, 110),
-        .counter = Color::rgb8(161, 102, 74), .counterTop = Color::rgb8(215, 160, 118), .counterEdge = Color::rgb8(109, 66, 47),
-        .floor = Color::rgb8(236, 224, 206), .floorTile = Color::rgb8(226, 211, 190), .barFill = Color::rgb8(124, 179, 66)}},
-  };
-  for (const Row& r : kRows)
-    if (r.shop == shop) return r.look;
-  return kRows[0].look;
-}
-
 using namespace ov;
 namespace k = kit;
 

@@ -50,7 +50,7 @@ struct FloorLook {
   ov::Color popup = ov::Color::rgb8(255, 248, 225, 245);      // a station's choice popup
 };
 
-// The look of a shop's floor (1 to 5); any other number gives the Animal look.
+// The look of a shop's floor (its row's); any other number gives the Animal look.
 const FloorLook& floorLook(int shop);
 
 // --- the backdrop ---------------------------------------------------------------------------------

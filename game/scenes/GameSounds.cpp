@@ -5,6 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/shell/Sounds.h"
 
 namespace orchava::scenes {
@@ -12,20 +13,6 @@ namespace orchava::scenes {
 using namespace ov;
 
 namespace {
-
-// Which station sources a shop has (index = shop number); the others stay unassigned.
-struct ShopSources {
-  const char* music;
-  bool vegMachines;     // mixer, fries, corn peeler, popcorn
-  bool animalStations;  // table placing, fish cutter, milkshake, ice cream
-  bool sewing;          // Animal's sewing machine; the harvest one-shot in Fruit, Flower and Grain
-};
-constexpr ShopSources kShopSources[6] = {
-    {"bgmClipVeg", false, false, false},   // (no shop 0)
-    {"bgmClipVeg", true, false, false},    {"bgmClipAnimal", false, true, true},
-    {"bgmClipFruit", false, false, true},  {"bgmClipFlower", false, false, true},
-    {"bgmClipGrain", false, false, true},
-};
 
 Ref<AudioSource> source(GameObject* parent, const std::string& name, bool loop = false) {
   auto* s = GameObject::create(name, parent)->addComponent<AudioSource>();
@@ -41,8 +28,7 @@ std::vector<AudioClipPtr> clipSet(const std::string& base, int count) {
 
 }  // namespace
 
-GameSoundController* buildGameSounds(GameObject* root, int shop) {
-  const ShopSources& kind = kShopSources[shop >= 1 && shop <= 5 ? shop : 1];
+GameSoundController* buildGameSounds(GameObject* root, const ShopSounds& kind) {
   engine().beginBatch();
   GameObject* go = GameObject::create("GameSoundController", root);
   auto* g = go->addComponent<GameSoundController>();
@@ -65,7 +51,7 @@ GameSoundController* buildGameSounds(GameObject* root, int shop) {
     g->milkShakeAus = source(go, "MilkShakeSound", true);
     g->iceMachineAus = source(go, "IceMachineSound", true);
   }
-  if (kind.sewing) g->sewingAus = source(go, "SewingSound", shop == 2);
+  if (kind.sewing) g->sewingAus = source(go, "SewingSound", kind.sewingLoops);
 
   auto clip = [](const char* name) { return AudioClip::load(name); };
   g->bgmClip = clip(kind.music);

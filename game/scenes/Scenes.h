@@ -27,6 +27,8 @@ class ShopContext;
 
 namespace orchava::scenes {
 
+struct ShopSounds;
+
 // One builder per scene; each lays out the scene's objects and wires their components.
 void buildHome(ov::Scene& scene);
 void buildVeg(ov::Scene& scene);
@@ -106,7 +108,7 @@ ov::GameObject* buildSharedPanels(Offers* offers);
 // logic object (with its connection and video), which answers as the scene's roles.
 void buildKitchenUpgrades(Offers* offers);
 // A shop scene's sound player with its sources and clips (shop 1 to 5), under root.
-GameSoundController* buildGameSounds(ov::GameObject* root, int shop);
+GameSoundController* buildGameSounds(ov::GameObject* root, const ShopSounds& sounds);
 // The "BonusGem" template of the score's VIP gems and the level end's reward gems: its "+n"
 // text is the first child, three sparkles are the second child's children.
 ov::GameObject* buildBonusGem(ov::GameObject* parent);

@@ -278,7 +278,7 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
   if (!ctx) ctx = root->addComponent<ShopContext>(shop);
   ctx->manager = m;
   ctx->level = m;
-  bindLevelRoles(*ctx, m, buildGameSounds(root, shop));
+  bindLevelRoles(*ctx, m, buildGameSounds(root, *look.sounds));
   if (shop == kVegShop && vegDatabase) linkVegDatabase(vegDatabase, static_cast<Gamemanager*>(m), o.strip);
   return o;
 }
@@ -325,10 +325,7 @@ LaterShop buildLaterShop(int shop) {
   GameObject* managers = GameObject::create("GameManagers");
   GameObject* dbObject = GameObject::create("DatabaseManager", managers);
   auto* connection = dbObject->addComponent<ConnectDBTest>();
-  connection->animalShop = shop == kAnimalShop;
-  connection->fruitShop = shop == kFruitShop;
-  connection->flowerShop = shop == kFlowerShop;
-  connection->grainShop = shop == kGrainShop;
+  connection->*row.connectionFlag = true;
   LaterShopDBMS* database = row.addDatabase(dbObject);
   database->db = connection;
   if (row.database->ordersThroughDb1) {

@@ -1,14 +1,16 @@
 #pragma once
-// One row per shop: its number and scene, the colours of its two views, and the factories of its
-// named classes (level manager, target strip, level-end screen, and for the later shops the
-// database manager, the unlock schedule and the farm) with the join of the level-end screen to
-// its database manager. The shop scene builders take a shop's parts from its row; code outside
-// the rows does not switch on the shop number. Where a lower folder keeps its own per-shop table
-// (the later database managers' LaterShopRow, the farms' PlotKind), the row points to it.
+// A shop is its row: one file per shop under game/scenes/shops/ fills its ShopRow with the shop's
+// number and scene, the colours of its two views, each layer's own row for the shop (the level
+// manager's profile, the customers', the level end's and the game-over decision's, the floor's
+// look, the sounds, the view switch's steps, the names, the content package, the database manager's row and the farm's classes) and the factories of its
+// named classes. The scene builders take a shop's parts from its row. A layer's look-up of its
+// own row by shop number (shopProfile, customerProfile, levelEndProfile, gameOverProfile,
+// viewSwitchSteps, floorLook, shell::shopNames, shopPackage, laterShopRow) is declared with its row type and answered here from the rows.
 #include <span>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/ShopNumbers.h"
 
 namespace ov {
 class Scene;
@@ -19,6 +21,7 @@ class LevelManagerCore;
 class TargetPopUpStrip;
 class LevelEndScreen;
 class LaterShopDBMS;
+class ConnectDBTest;
 struct LaterShopRow;
 class LaterShopUnlock;
 class PlotFarmSide;
@@ -28,10 +31,22 @@ class PlotLand;
 class PlotLock;
 class FarmPlot;
 class FarmTool;
+struct ShopProfile;
+struct CustomerProfile;
+struct LevelEndProfile;
+struct GameOverProfile;
+struct ViewSwitchSteps;
+struct ShopPackage;
+namespace shell {
+struct ShopNames;
+}
 }  // namespace orchava
 
 namespace orchava::scenes {
 
+namespace floorkit {
+struct FloorLook;
+}
 struct PlotFarmParts;
 
 // The classes of a farm of plots (Grain, Flower, Fruit) over its kind's row.
@@ -45,12 +60,33 @@ struct PlotFarmClasses {
   FarmTool* (*addHarvestTool)(ov::GameObject* go);
 };
 
+// Which of the game sound controller's station sources a shop has; the others stay unassigned.
+struct ShopSounds {
+  const char* music;
+  bool vegMachines;     // mixer, fries, corn peeler, popcorn
+  bool animalStations;  // table placing, fish cutter, milkshake, ice cream
+  bool sewing;          // Animal's sewing machine; the harvest one-shot in Fruit, Flower and Grain
+  bool sewingLoops;
+};
+
 struct ShopRow {
-  int number;
+  ShopNumber number;
   const char* sceneName;  // the engine's name of the scene
   void (*buildScene)(ov::Scene& scene);
   ov::Color floorColor;  // the shop view's background
   ov::Color farmColor;   // the farm view's background
+
+  // Each layer's row of the shop.
+  const ShopProfile* level;
+  const CustomerProfile* customers;
+  const LevelEndProfile* levelEnd;
+  const GameOverProfile* gameOver;
+  const floorkit::FloorLook* floorLook;
+  const ShopSounds* sounds;
+  const ViewSwitchSteps* viewSwitch;
+  const shell::ShopNames* names;
+  const ShopPackage* package;  // the content package
+
   LevelManagerCore* (*addManager)(ov::GameObject* go);
   TargetPopUpStrip* (*addStrip)(ov::GameObject* go);
   LevelEndScreen* (*addLevelEndScreen)(ov::GameObject* go);
@@ -58,13 +94,30 @@ struct ShopRow {
   void (*linkLevelEndDatabase)(LevelEndScreen* screen, LevelManagerCore* manager);
 
   // The later shops only (null in the Veg row, whose scene builds its own).
-  const LaterShopRow* database;  // how the shop's database manager differs
-  LaterShopDBMS* (*addDatabase)(ov::GameObject* go);
-  const char* unlockName;  // the unlock schedule's class and object name
-  LaterShopUnlock* (*addUnlock)(ov::GameObject* go);
-  PlotFarmSide* (*buildFarm)(const PlotFarmParts& parts);
-  const PlotFarmClasses* plotFarm;  // Grain, Flower, Fruit
+  const LaterShopRow* database = nullptr;  // how the shop's database manager differs
+  bool ConnectDBTest::*connectionFlag = nullptr;  // the scene connection's flag of the shop's file
+  LaterShopDBMS* (*addDatabase)(ov::GameObject* go) = nullptr;
+  const char* unlockName = nullptr;  // the unlock schedule's class and object name
+  LaterShopUnlock* (*addUnlock)(ov::GameObject* go) = nullptr;
+  PlotFarmSide* (*buildFarm)(const PlotFarmParts& parts) = nullptr;
+  const PlotFarmClasses* plotFarm = nullptr;  // Grain, Flower, Fruit
 };
+
+// The rows' factories: a named class added to an object as its base.
+template <class T, class Base>
+Base* addAs(ov::GameObject* go) {
+  return go->addComponent<T>();
+}
+
+// Each shop's level-end screen reads its own manager's shop file.
+void linkLevelEndDb(LevelEndScreen* screen, LevelManagerCore* m);
+
+// The shops' row files.
+const ShopRow& vegShop();
+const ShopRow& animalShop();
+const ShopRow& fruitShop();
+const ShopRow& flowerShop();
+const ShopRow& grainShop();
 
 // Every shop's row, in shop number order.
 std::span<const ShopRow> shopRows();

@@ -78,8 +78,8 @@ void buildVeg(ov::Scene& /*scene*/) {
   buildInterface(s);
   buildConnection(s);
   linkDatabase(s);
-  buildCustomers(buildLevelManager(s.managers, kVegScene, s.database), s.database);
-  buildLevelEnd(s.managers, kVegScene);
+  buildCustomers(buildLevelManager(s.managers, kVegShop, s.database), s.database);
+  buildLevelEnd(s.managers, kVegShop);
   buildVegFloor(s.shopFloor, s.database);
   buildVegFarm(s.farm, s.database);
 }

@@ -25,19 +25,6 @@ namespace orchava {
 
 namespace {
 
-constexpr const char* kV119 = "/media/mobile-apps/orchava/assetbundles/v1.19/";
-constexpr const char* kV129 = "/media/mobile-apps/orchava/assetbundles/v1.29/";
-
-const ShopPackage kPackages[] = {
-    {1, "vegshop", "1.0", "", "", "", "", "", "Vegetable Shop"},
-    {2, "animalshop", "1.19", kV119, "_AnimalShop", "AnimalShopAssets", "AnimalShopV1.19", "AnimalShopV1.0",
-     "Animal Shop"},
-    {3, "fruitshop", "1.19", kV119, "_FruitShop", "FruitShopAssets", "FruitShopV1.19", "FruitShopV1.0", "Fruit Shop"},
-    {4, "flowershop", "1.29", kV129, "_FlowerShop", "FlowerShopAssets", "FlowerShopV1.29", "FlowerShopV1.19",
-     "Flower Shop"},
-    {5, "grainshop", "1.19", kV119, "_GrainShop", "GrainShopAssets", "GrainShopV1.19", "GrainShopV1.0", "Grain Shop"},
-};
-
 constexpr const char* kUiPackage = "uiasset";
 
 // The shop packages' inspection labels.
@@ -135,11 +122,7 @@ ContentServerSettings& AssetBundleManager::settings() {
   return s;
 }
 
-const ShopPackage* AssetBundleManager::package(int shop) {
-  for (const ShopPackage& p : kPackages)
-    if (p.shop == shop) return &p;
-  return nullptr;
-}
+const ShopPackage* AssetBundleManager::package(int shop) { return shopPackage(shop); }
 
 std::string AssetBundleManager::shopTitle(int shop) {
   const ShopPackage* p = package(shop);

@@ -46,6 +46,9 @@ struct ShopPackage {
   bool builtIn() const { return shop == 1; }
 };
 
+// The package of a shop (its row file's); null for any other number. Answered by the shop registry.
+const ShopPackage* shopPackage(int shop);
+
 class AssetBundleManager : public ov::Component {
  public:
   static constexpr const char* kUserPlayingShop = "UserPlayingShop";

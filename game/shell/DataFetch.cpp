@@ -1,5 +1,6 @@
 #include "game/shell/DataFetch.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/ui/Text.h"
@@ -13,19 +14,19 @@ void DataFetch::awake() { display = getComponent<ov::Text>(); }
 bool DataFetch::valueOf(int id, int& out) {
   GameController* gc = services::live<GameController>();
   if (!gc) return false;
-  const DataHolder& d = *gc->dataHolder;
-  switch (id) {
-    case 0: out = d.AnimalShopUnlockCoins; return true;
-    case 1: out = d.AnimalShopUnlockGems; return true;
-    case 2: out = d.FruitShopUnlockCoins; return true;
-    case 3: out = d.FruitShopUnlockGems; return true;
-    case 4: out = d.GrainShopUnlockCoins; return true;
-    case 5: out = d.GrainShopUnlockGems; return true;
-    case 6: out = d.FlowerShopUnlockCoins; return true;
-    case 7: out = d.FlowerShopUnlockGems; return true;
-    case 8: out = gc->vegShopData->bonusGems; return true;
-    default: return false;
+  // The tuned unlock prices by id; the id after them is the Veg shop's bonus gems.
+  static constexpr int DataHolder::*kUnlockPrices[] = {
+      &DataHolder::AnimalShopUnlockCoins, &DataHolder::AnimalShopUnlockGems, &DataHolder::FruitShopUnlockCoins,
+      &DataHolder::FruitShopUnlockGems,   &DataHolder::GrainShopUnlockCoins, &DataHolder::GrainShopUnlockGems,
+      &DataHolder::FlowerShopUnlockCoins, &DataHolder::FlowerShopUnlockGems};
+  constexpr int kPrices = int(std::size(kUnlockPrices));
+  if (id >= 0 && id < kPrices) {
+    out = (*gc->dataHolder).*kUnlockPrices[id];
+    return true;
   }
+  if (id != kPrices) return false;
+  out = gc->vegShopData->bonusGems;
+  return true;
 }
 
 void DataFetch::onEnable() {

@@ -28,7 +28,7 @@ FingerTouch::~FingerTouch() {
 void FingerTouch::awake() {
   int scene = ov::engine().activeSceneIndex();
   if (ov::Scene* building = ov::engine().targetScene()) scene = building->buildIndex();
-  if (scene >= 1 && scene <= 5) shopID = Shops(scene - 1);
+  if (isShopScene(scene)) shopID = ShopNumber(scene);
   bool swipeOn = (dataHolder ? *dataHolder : services::gameTuning().tuning()).isSwipeFunctionalityEnabled;
   if (auto* detector = getComponent<SwipeDetector>()) detector->setEnabled(swipeOn);
   listen(swipeOn);
@@ -62,14 +62,14 @@ void FingerTouch::SwipeDetector_OnSwipe(const SwipeData& data) {
     if (level) level->playToast(kHelpsToast);
     return;
   }
-  if (shopID != Shops::ANIMALSSHOP && blockingPopupShown()) return;
+  if (shopID != kAnimalShop && blockingPopupShown()) return;
   SwitchShops();
 }
 
 void FingerTouch::SwitchShops() {
   if (isPause) return;
   if (!level || !level->takesSwipe() || isHold) return;
-  bool veg = shopID == Shops::VEGSHOP;
+  bool veg = shopID == kVegShop;
   if (isShop) {
     if (veg) SetFarmLandAnimations(true);
     level->jumpToFarm();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "game/ShopNumbers.h"
 #include "game/shell/tuning/DataHolder.h"
 
 namespace ov {
@@ -60,9 +61,8 @@ class SwipeLevel {
 
 class FingerTouch : public ov::Component {
  public:
-  enum class Shops : int { VEGSHOP = 0, ANIMALSSHOP = 1, FRUITSSHOP = 2, FLOWERSSHOP = 3, GRAINSHOP = 4 };
-
-  Shops shopID = Shops::VEGSHOP;
+  // The shop of the scene it is made in.
+  ShopNumber shopID = kVegShop;
   std::shared_ptr<DataHolder> dataHolder;
   bool isShop = true;
   bool isFarm = false;

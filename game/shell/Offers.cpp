@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/persistence/Wallet.h"
+#include "game/ShopNumbers.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
@@ -36,7 +37,6 @@ void setHighlight(ov::GameObject* button, bool on) {
   if (auto* a = button->getComponent<ov::Animator>()) a->setEnabled(on);
 }
 
-bool isShopScene(int scene) { return scene >= 1 && scene <= 5; }
 
 }  // namespace
 

@@ -1,11 +1,28 @@
 #pragma once
-// The shops' names in the analytics events, by shop number (1 Veg, 2 Animal, 3 Fruit,
-// 4 Flower, 5 Grain); any other scene is the home screen.
+// A shop's names outside its scene: its key ("VegShop", "AnimalShop", ...: the return prompt's
+// prefix, and for the later shops the preference that says the shop is unlocked) and its name in
+// the analytics events. Each shop's row file fills them.
 namespace orchava::shell {
 
-constexpr const char* analyticsShopName(int shopNumber) {
-  constexpr const char* kNames[] = {"Vegetables_Shop", "Animal_Shop", "Fruit_Shop", "Flowers_Shop", "Grains_Shop"};
-  return shopNumber >= 1 && shopNumber <= 5 ? kNames[shopNumber - 1] : "Home_Screen";
+struct ShopNames {
+  const char* key;
+  bool unlocked;  // open from the start (Veg); the later shops' key is their unlock preference
+  const char* analytics;
+};
+
+// The names of a shop (1 to 5); null for any other scene. Answered by the shop registry.
+const ShopNames* shopNames(int shopNumber);
+
+// The shop's name in the analytics events; any other scene is the home screen.
+inline const char* analyticsShopName(int shopNumber) {
+  const ShopNames* n = shopNames(shopNumber);
+  return n ? n->analytics : "Home_Screen";
+}
+
+// The preference that unlocks a later shop; null for the Veg shop and any other scene.
+inline const char* unlockKeyOf(int shopNumber) {
+  const ShopNames* n = shopNames(shopNumber);
+  return n && !n->unlocked ? n->key : nullptr;
 }
 
 }  // namespace orchava::shell

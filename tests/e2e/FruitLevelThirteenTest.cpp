@@ -35,9 +35,9 @@ constexpr int kCoinsBefore = 1200;
 // shop, a wallet, and the farm's first watering done.
 void clearFruitLevelsOneToTwelve(const std::string& dir) {
   ovtest::TestApp app(nullptr, dir);
-  app.load(kFruitScene);
+  app.load(kFruitShop);
   app.frames(1);
-  auto* unlock = app.component<LaterShopUnlock>(scenes::shopRow(kFruitScene).unlockName);
+  auto* unlock = app.component<LaterShopUnlock>(scenes::shopRow(kFruitShop).unlockName);
   auto* db = app.component<LaterShopDBMS>("DatabaseManager");
   ASSERT_TRUE(unlock && db);
   for (int level = 1; level <= 12; ++level) {

@@ -53,7 +53,7 @@ class GrainLevelThirteen : public ::testing::Test {
       grainfloortest::openEveryRow(*db);
       if (testOrders) setOrders(*db);
     }
-    app.load(kGrainScene);
+    app.load(kGrainShop);
     app.frames(2);
     m = app.component<GrainShopGameManager>("GameManager");
     ASSERT_TRUE(m);

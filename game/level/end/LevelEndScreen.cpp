@@ -37,25 +37,6 @@ using levelend::closePanel;
 using ov::setShown;
 using levelend::showPanel;
 
-// clang-format off
-// shop, class, event prefix, shop name, completion key, completion popup, Grain switch,
-// bars first, double from, double shows gems, consume time, Veg panel start, cake popup,
-// interstitial from, challenge, hand object, refresh at close / on success / on failure,
-// select popup, gem shrink
-constexpr LevelEndProfile kProfiles[] = {
-  {kVegShop,    "FarmGameUI",   "vegshop",    "Vegetables_Shop", nullptr,          false, false,
-   true,  3, false, false, true,  false, 3, true,  true,  false, true,  false, true,  0},
-  {kAnimalShop, "AnimalGameUI", "animalshop", "Animal_Shop",     nullptr,          true,  false,
-   false, 0, false, false, false, false, 0, false, false, true,  false, false, false, 1},
-  {kFruitShop,  "FruitGameUI",  "fruitshop",  "Fruit_Shop",      "FruitComplete",  true,  false,
-   false, 0, true,  true,  false, true,  0, false, false, false, true,  true,  true,  1},
-  {kFlowerShop, "FlowerGameUI", "flowershop", "Flowers_Shop",    "FlowerComplete", true,  false,
-   false, 0, true,  true,  false, false, 0, false, false, true,  false, false, true,  1},
-  {kGrainShop,  "GrainGameUI",  "grainshop",  "Grains_Shop",     "GrainComplete",  true,  true,
-   false, 0, true,  true,  false, false, 0, false, false, true,  false, false, false, 1},
-};
-// clang-format on
-
 void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
   if (ov::Text* x = t.get()) x->text = s;
 }
@@ -89,12 +70,6 @@ bool isLevelUpLevel(int level) { return level == 1 || level == 10 || level == 20
 constexpr int kLastLevel = 40;
 
 }  // namespace
-
-const LevelEndProfile& levelEndProfile(int shopNumber) {
-  for (const LevelEndProfile& p : kProfiles)
-    if (p.shopNumber == shopNumber) return p;
-  return kProfiles[0];
-}
 
 LevelEndScreen::LevelEndScreen(int shopNumber) : shop_(shopNumber), profile_(&levelEndProfile(shopNumber)) {}
 

@@ -71,6 +71,7 @@ struct LevelEndProfile {
   // display is punched).
   float gemShrinkSeconds;
 };
+// The row of a shop; any other number gives the Veg row. Answered by the shop registry.
 const LevelEndProfile& levelEndProfile(int shopNumber);
 
 class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::LevelEndTotals {

@@ -26,17 +26,6 @@ namespace {
 
 using ov::setShown;
 
-// clang-format off
-//   shop          continue-from  boosters-by-pref  forced-help  challenge  closing-pauses  failure text
-constexpr GameOverProfile kProfiles[] = {
-  {kVegShop,     3,             true,             true,        true,      false,          "level continue Exception occure: "},
-  {kAnimalShop,  0,             false,            false,       false,     true,           "Exception: "},
-  {kFruitShop,   0,             false,            false,       false,     true,           "Exception: "},
-  {kFlowerShop,  0,             false,            false,       false,     true,           "Exception: "},
-  {kGrainShop,   0,             false,            false,       false,     true,           "reward ad close uninterupted "},
-};
-// clang-format on
-
 constexpr const char* kBoostersLine = "Watch video Ad and get 60 seconds with boosters";
 constexpr const char* kPlainLine = "Watch video Ad and get 60 seconds";
 
@@ -45,12 +34,6 @@ void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
 }
 
 }  // namespace
-
-const GameOverProfile& gameOverProfile(int shopNumber) {
-  for (const GameOverProfile& p : kProfiles)
-    if (p.shopNumber == shopNumber) return p;
-  return kProfiles[0];
-}
 
 GameOverDecision::GameOverDecision(int shopNumber) : shop_(shopNumber), profile_(&gameOverProfile(shopNumber)) {}
 

@@ -36,6 +36,7 @@ struct GameOverProfile {
   const char* continueFailureText;
 };
 
+// The row of a shop; any other number gives the Veg row. Answered by the shop registry.
 const GameOverProfile& gameOverProfile(int shopNumber);
 
 class GameOverDecision : public ov::Component, public GameOverCheck {

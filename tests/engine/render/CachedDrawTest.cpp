@@ -92,7 +92,7 @@ TEST(CachedDraw, WidgetsDrawTheSamePixelsAsSdl) {
 // The Veg shop floor as the game builds it.
 TEST(CachedDraw, TheShopFloorDrawsTheSamePixelsAsSdl) {
   ovtest::TestApp app;
-  app.load(orchava::kVegScene);
+  app.load(orchava::kVegShop);
   app.frames(120);
   expectSameAsSdl();
 }

@@ -21,10 +21,10 @@ struct LaterShop {
   const char* packageFlag;
 };
 constexpr LaterShop kLaterShops[] = {
-    {orchava::kAnimalScene, "AnimalShop", "AnimalDB", "AnimalShopAssets"},
-    {orchava::kFruitScene, "FruitShop", "FruitDB", "FruitShopAssets"},
-    {orchava::kFlowerScene, "FlowerShop", "FlowerDB", "FlowerShopAssets"},
-    {orchava::kGrainScene, "GrainShop", "GrainDB", "GrainShopAssets"},
+    {orchava::kAnimalShop, "AnimalShop", "AnimalDB", "AnimalShopAssets"},
+    {orchava::kFruitShop, "FruitShop", "FruitDB", "FruitShopAssets"},
+    {orchava::kFlowerShop, "FlowerShop", "FlowerDB", "FlowerShopAssets"},
+    {orchava::kGrainShop, "GrainShop", "GrainDB", "GrainShopAssets"},
 };
 
 class LaterShopHomeTest : public HomeTest {
@@ -70,7 +70,7 @@ TEST_F(LaterShopHomeTest, TheTargetPanelShowsWhatTheLevelPlaysAndTheViewWritesTh
   shopExec("GrainDB", "UPDATE CurrentTable SET MainLevel=41,CurrentLevel=41");
   shopExec("GrainDB", "UPDATE LevelTable SET LevelTime=999,TargetCoins=888 WHERE LevelNo=7");
   setPref("GrainShop", 1);
-  setPref("UserPlayingShop", orchava::kGrainScene);
+  setPref("UserPlayingShop", orchava::kGrainShop);
   UiGamaManager* m = enterHome();
   ASSERT_TRUE(m);
   orchava::GrainUiDatabase* v = grainView();

@@ -38,9 +38,9 @@ std::string unlockRows(int shop) {
   const LaterShopRow& row = laterShopRow(shop);
   std::vector<std::string> queries = {"SELECT Name||State||Status FROM ShopUpdate",
                                       std::string("SELECT ") + row.plotNameColumn + "||Id||Unlock FROM " + row.plotTable};
-  if (shop == kAnimalScene) queries[0] = "SELECT Name||State FROM ShopUpdate";
-  if (shop == kAnimalScene) queries.push_back("SELECT ItemName||Status||Unlock FROM Items");
-  if (shop == kAnimalScene || shop == kFruitScene) queries.push_back("SELECT ItemName||NoOfUnlocked FROM Unlock");
+  if (shop == kAnimalShop) queries[0] = "SELECT Name||State FROM ShopUpdate";
+  if (shop == kAnimalShop) queries.push_back("SELECT ItemName||Status||Unlock FROM Items");
+  if (shop == kAnimalShop || shop == kFruitShop) queries.push_back("SELECT ItemName||NoOfUnlocked FROM Unlock");
   for (const std::string& q : queries) {
     auto st = db->prepare(q);
     while (st.step()) out += st.getText(0) + ";";
@@ -71,22 +71,22 @@ TEST(LaterShopSchedule, AFirstClearWritesItsLevelsRowsAndALevelWithoutOpeningsNo
     const char* before = nullptr;                     // a stored value the write replaces
   };
   const Case cases[] = {
-      {kGrainScene, 2,
+      {kGrainShop, 2,
        {{"SELECT Status FROM ShopUpdate WHERE Name='BMachine'", 1},
         {"SELECT Status FROM ShopUpdate WHERE Name='BreadPlate'", 1},
         {"SELECT State FROM ShopUpdate WHERE Name='BMachine'", 1}}},
-      {kFlowerScene, 15,
+      {kFlowerShop, 15,
        {{"SELECT Status FROM ShopUpdate WHERE Name='FlowerVaseBokeh'", 1},
         {"SELECT State FROM ShopUpdate WHERE Name='FlowerVaseBokehPlace'", 1}}},
-      {kAnimalScene, 8,
+      {kAnimalShop, 8,
        {{"SELECT Unlock FROM Animals WHERE AnimalName='Sheep' AND Id=0", 1},
         {"SELECT Unlock FROM Items WHERE ItemName='Sewing'", 1},
         {"SELECT NoOfUnlocked FROM Unlock WHERE ItemName='Baskets'", 3}}},
-      {kFruitScene, 7,
+      {kFruitShop, 7,
        {{"SELECT Unlock FROM Trees WHERE TreeName='Grape' AND Id=0", 1},
         {"SELECT State FROM ShopUpdate WHERE Name='GrapesTree'", 2}}},
       // The basket counts are absolute: 6 whatever was stored.
-      {kFruitScene, 19,
+      {kFruitShop, 19,
        {{"SELECT NoOfUnlocked FROM Unlock WHERE ItemName='Baskets'", 6},
         {"SELECT Unlock FROM Trees WHERE TreeName='Berrys' AND Id=0", 1},
         {"SELECT State FROM ShopUpdate WHERE Name='BerrysTree'", 2}},
@@ -100,7 +100,7 @@ TEST(LaterShopSchedule, AFirstClearWritesItsLevelsRowsAndALevelWithoutOpeningsNo
     s.unlock->levelCompleted(c.level);
     for (const auto& [query, value] : c.expect) EXPECT_EQ(number(c.shop, query), value) << query;
   }
-  for (auto [shop, level] : {std::pair{kGrainScene, 3}, {kAnimalScene, 2}, {kFlowerScene, 40}, {kFruitScene, 5}}) {
+  for (auto [shop, level] : {std::pair{kGrainShop, 3}, {kAnimalShop, 2}, {kFlowerShop, 40}, {kFruitShop, 5}}) {
     ShopScene s(shop, level);
     std::string rows = unlockRows(shop);
     s.unlock->levelCompleted(level);
@@ -115,11 +115,11 @@ TEST(LaterShopSchedule, TheLevelEndScreenWritesTheScheduleAtAFirstClearOnly) {
     std::vector<std::pair<std::string, int>> expect;
   };
   const Case cases[] = {
-      {kGrainScene, 4,
+      {kGrainShop, 4,
        {{"SELECT Unlock FROM Grains WHERE GrainName='SSeeds' AND Id=0", 1},
         {"SELECT Status FROM ShopUpdate WHERE Name='SSeeds'", 1},
         {"SELECT State FROM ShopUpdate WHERE Name='TableBaskets'", 1}}},
-      {kAnimalScene, 5,
+      {kAnimalShop, 5,
        {{"SELECT Unlock FROM Animals WHERE AnimalName='Hen' AND Id=0", 1},
         {"SELECT NoOfUnlocked FROM Unlock WHERE ItemName='Baskets'", 2},
         {"SELECT NoOfUnlocked FROM Unlock WHERE ItemName='Pans'", 1},
@@ -214,12 +214,12 @@ TEST(LaterShopAppliers, PlatesBasketsAndVariantsOpenByTheirStoredStates) {
 TEST(LaterShopAppliers, TheGrainHintShowsOnceAndTheAnimalHintUntilTheStationsFirstUse) {
   // Grain at main level 3 with the bread maker on the floor: the hint shows on the first entry.
   ovtest::TestApp app;
-  exec(kGrainScene, "UPDATE ShopUpdate SET Status=1,State=1 WHERE Name='BMachine'");
+  exec(kGrainShop, "UPDATE ShopUpdate SET Status=1,State=1 WHERE Name='BMachine'");
   std::vector<bool> grainShown;
   for (int entry = 0; entry < 2; ++entry) {
     ov::Ref<ov::GameObject> hint;
-    exec(kGrainScene, "UPDATE CurrentTable SET MainLevel=3,CurrentLevel=3");
-    app.load(kGrainScene);
+    exec(kGrainShop, "UPDATE CurrentTable SET MainLevel=3,CurrentLevel=3");
+    app.load(kGrainShop);
     LaterShopUnlock* u = app.component<LaterShopUnlock>("GrainUnlock");
     ASSERT_TRUE(u);
     u->objects["BreadMakeHelp"] = hiddenGroup("BreadMakeHelp", 1);
@@ -232,11 +232,11 @@ TEST(LaterShopAppliers, TheGrainHintShowsOnceAndTheAnimalHintUntilTheStationsFir
 
   // Animal at main level 2 with the milkshake machine available: the hint on every entry, until
   // the machine's first start.
-  exec(kAnimalScene, "UPDATE Items SET Unlock=1 WHERE ItemName='MilkShake'");
+  exec(kAnimalShop, "UPDATE Items SET Unlock=1 WHERE ItemName='MilkShake'");
   std::vector<bool> animalShown;
   for (int entry = 0; entry < 4; ++entry) {
-    exec(kAnimalScene, "UPDATE CurrentTable SET MainLevel=2,CurrentLevel=2");
-    app.load(kAnimalScene);
+    exec(kAnimalShop, "UPDATE CurrentTable SET MainLevel=2,CurrentLevel=2");
+    app.load(kAnimalShop);
     LaterShopUnlock* u = app.component<LaterShopUnlock>("AnimalUnlock");
     ASSERT_TRUE(u);
     u->objects["MilkShakeHelp"] = hiddenGroup("MilkShakeHelp", 1);

@@ -42,13 +42,13 @@ TEST(Captions, EveryStationAndFarmRowIsNamedInEachLanguage) {
     std::set<std::string> terms;
   };
   const Case cases[] = {
-      {kAnimalScene, {"Milkshake", "Sewing Machine", "Fish Cutter", "Cows", "Sheep", "Hens", "Fish Pond"}},
-      {kFruitScene, {"Cutting Board", "Water Bottles", "Juice Machine", "Barbecue", "Cake Oven", "Apples", "Mangoes",
+      {kAnimalShop, {"Milkshake", "Sewing Machine", "Fish Cutter", "Cows", "Sheep", "Hens", "Fish Pond"}},
+      {kFruitShop, {"Cutting Board", "Water Bottles", "Juice Machine", "Barbecue", "Cake Oven", "Apples", "Mangoes",
                      "Grapes", "Bananas", "Berries"}},
-      {kFlowerScene,
+      {kFlowerShop,
        {"Paper Bouquet", "Basket Bouquet", "Flower Vase", "Greeting Card", "Roses", "Yellow Flowers", "Purple Flowers",
         "White Flowers"}},
-      {kGrainScene, {"Oil Press", "Coffee Maker", "Bread Maker", "Wheat", "Sunflowers", "Corn", "Coffee"}},
+      {kGrainShop, {"Oil Press", "Coffee Maker", "Bread Maker", "Wheat", "Sunflowers", "Corn", "Coffee"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

@@ -23,7 +23,7 @@ TEST(LevelShellLinks, PauseButtonOpensTheSharedPausePanelAndResumeClosesIt) {
   ovtest::TestApp app;
   app.load(kHomeScene);
   app.frames(5);
-  app.load(kVegScene);
+  app.load(kVegShop);
   ASSERT_TRUE(app.runUntil([] {
     Gamemanager* m = ovtest::shopManager<Gamemanager>(kVegShop);
     return m && m->isGameStarted;

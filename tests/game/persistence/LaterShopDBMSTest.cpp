@@ -35,10 +35,10 @@ struct ShopCase {
 };
 
 constexpr ShopCase kShops[] = {
-    {kAnimalScene, "AnimalDB", "AnimalDB", "Animals", false, true},
-    {kFruitScene, "FruitDB", "FruitDB", "Trees", false, false},
-    {kFlowerScene, "FlowerDB", "NewFlowerDB", "Flowers", true, false},
-    {kGrainScene, "GrainDB", "GrainDB", "Grains", true, false},
+    {kAnimalShop, "AnimalDB", "AnimalDB", "Animals", false, true},
+    {kFruitShop, "FruitDB", "FruitDB", "Trees", false, false},
+    {kFlowerShop, "FlowerDB", "NewFlowerDB", "Flowers", true, false},
+    {kGrainShop, "GrainDB", "GrainDB", "Grains", true, false},
 };
 
 // What reached the plot manager, basket hub and price table.
@@ -133,7 +133,7 @@ TEST(LaterShopDBMS, EachShopEntersFromAFreshFolderAndHandsOnWhatItRead) {
       EXPECT_NE(std::find(e.spy->priced.begin(), e.spy->priced.end(), locked.front()), e.spy->priced.end())
           << "a locked item is priced too";
     }
-    EXPECT_EQ(e.spy->products, c.shop == kAnimalScene ? texts(c.file, "SELECT ProductName FROM Products") : Texts{});
+    EXPECT_EQ(e.spy->products, c.shop == kAnimalShop ? texts(c.file, "SELECT ProductName FROM Products") : Texts{});
 
     // The upgrades offered inside the level.
     LevelManagerCore* m = ovtest::shopManager(c.shop);
@@ -143,7 +143,7 @@ TEST(LaterShopDBMS, EachShopEntersFromAFreshFolderAndHandsOnWhatItRead) {
     EXPECT_EQ(m->updateNames, offered);
 
     // The Flower order file is read, never rewritten.
-    if (c.shop == kFlowerScene) {
+    if (c.shop == kFlowerShop) {
       const std::string all = "SELECT group_concat(LevelNo||PatienceTime||NoOfProducts||Product1||Product2||Product3, ';') "
                               "FROM OrderManagementTable";
       ov::sql::Database shipped(shippedShopFilePath("NewFlowerDB"), /*create=*/false);
@@ -227,7 +227,7 @@ TEST(LaterShopDBMS, TheFlowerShopNeverOffersItsVaseRowsInTheLevel) {
     exec(flower.file, "UPDATE ShopUpdate SET Unlock=1,State=0 WHERE Name IN ('FlowerVaseBokeh','FlowerVaseBokehPlace')");
   });
   ASSERT_TRUE(e.dbms->loaded());
-  const Texts& offered = ovtest::shopManager(kFlowerScene)->updateNames;
+  const Texts& offered = ovtest::shopManager(kFlowerShop)->updateNames;
   EXPECT_FALSE(offered.empty());
   for (const char* vase : {"FlowerVaseBokeh", "FlowerVaseBokehPlace"})
     EXPECT_EQ(std::count(offered.begin(), offered.end(), vase), 0) << vase;

@@ -165,7 +165,7 @@ class VegDb : public ::testing::Test {
   // Builds the Veg scene; its opening load runs in the next frame, so links set on the manager
   // before then take part in it.
   orchava::DatabaseManagement* buildVeg() {
-    app->load(orchava::kVegScene);
+    app->load(orchava::kVegShop);
     return app->component<orchava::DatabaseManagement>("DatabaseManagement");
   }
   orchava::DatabaseManagement* enterVeg() {

@@ -4,6 +4,7 @@
 #include "ShellTestSupport.h"
 
 #include "engine/audio/Audio.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/shell/Sounds.h"
 
 namespace {
@@ -18,8 +19,8 @@ class SoundTest : public ShellTest {
  protected:
   SoundTest() {
     buildShopExtras = [](int shop) {
-      if (shop > 5) return;
-      orchava::scenes::buildGameSounds(ov::GameObject::create("Sounds"), shop);
+      if (!orchava::isShopScene(shop)) return;
+      orchava::scenes::buildGameSounds(ov::GameObject::create("Sounds"), *orchava::scenes::shopRow(shop).sounds);
       ov::GameObject::create("Plot")->addComponent<ov::AudioSource>();
       ov::GameObject::create("Pile")->addComponent<ov::AudioSource>();
     };

@@ -58,7 +58,7 @@ class AnimalFloor : public laterfloortest::LaterFloor<orchava::AnimalShopGameman
     db.exec("UPDATE CurrentTable SET MainLevel = " + std::to_string(mainLevel) +
             ", CurrentLevel = " + std::to_string(mainLevel));
     for (int level = 1; level < mainLevel; ++level)
-      for (const orchava::ScheduleWrite& w : orchava::scheduleOf(orchava::kAnimalScene, level)) {
+      for (const orchava::ScheduleWrite& w : orchava::scheduleOf(orchava::kAnimalShop, level)) {
         switch (w.kind) {
           case orchava::ScheduleWrite::Open: db.exec("UPDATE Items SET Unlock = 1 WHERE ItemName = '" + w.name + "'"); break;
           case orchava::ScheduleWrite::State:
@@ -79,7 +79,7 @@ class AnimalFloor : public laterfloortest::LaterFloor<orchava::AnimalShopGameman
       openRowsUpTo(*db, mainLevel);
       if (!rows.empty()) db->exec(rows);
     }
-    app->load(orchava::kAnimalScene);
+    app->load(orchava::kAnimalShop);
     app->frames(2);
     m = ovtest::shopManager<orchava::AnimalShopGamemanager>(orchava::kAnimalShop);
     ASSERT_TRUE(m);

@@ -87,7 +87,7 @@ class GrainFloor : public laterfloortest::LaterFloor<orchava::GrainShopGameManag
       openEveryRow(*db);
       if (!rows.empty()) db->exec(rows);
     }
-    app->load(orchava::kGrainScene);
+    app->load(orchava::kGrainShop);
     m = app->component<orchava::GrainShopGameManager>("GameManager");
     ASSERT_TRUE(m);
     orchava::GrainParts* parts = spies::partsOf<orchava::GrainParts>(m);

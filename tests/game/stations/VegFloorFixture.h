@@ -52,7 +52,7 @@ class VegFloor : public vegdbtest::VegDb {
 
   // Loads the Veg scene and runs its opening load; the level is not started.
   void enter() {
-    app->load(orchava::kVegScene);
+    app->load(orchava::kVegShop);
     app->frames(1);
     m = ovtest::shopManager<orchava::Gamemanager>(orchava::kVegShop);
     const orchava::VegParts& parts = orchava::vegParts(m);

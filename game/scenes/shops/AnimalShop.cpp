@@ -1,0 +1,210 @@
+// The Animal shop: cows, hens, sheep and the fish pond on its farm.
+#include "game/scenes/ShopRegistry.h"
+
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerDropPlane.h"
+#include "game/customers/CustomerProfile.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/home/LaterShopUnlock.h"
+#include "game/level/ShopProfile.h"
+#include "game/level/TargetPopUp.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/animal/AnimalShopGamemanager.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/gameover/GameOverDecision.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/LaterShopDBMS.h"
+#include "game/scenes/FloorKit.h"
+#include "game/scenes/PlotFarm.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/ShopNames.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using ov::Color;
+
+constexpr ShopProfile kLevel{
+    .shopNumber = kAnimalShop,
+    .className = "AnimalShopGamemanager",
+    .startsBouquetMaker = false,
+    .pauseRefusedWhileHelpIcon = false,
+    .pauseResetsReturnFlag = false,
+    .pauseCamerasBeforePanel = false,
+    .selectPopupOnPause = SelectPopupOnPause::Always,
+    .pausesGameSounds = false,
+    .exitClicks = false,
+    .failedNextWritesFail = false,
+    .returnClosesLevelChallenge = false,
+    .returnLiftsSoundPause = true,
+    .returnResetsTimeScale = true,
+    .stripActiveAtLoad = true,
+};
+
+constexpr CustomerProfile kCustomers{
+    .shop = kAnimalShop,
+    .spawnerClass = "AnimalShop",
+    .customerClass = "AnimalCustomerController",
+    .dropPlaneClass = "AnimalProductPlane",
+    .package = "animalshop",
+    .addSpawner = &addAs<AnimalShop, CustomerSpawner>,
+    .addCustomer = &addAs<AnimalCustomerController, CustomerCore>,
+    .addDropPlane = &addAs<AnimalProductPlane, CustomerDropPlane>,
+    .seatX = {-255, -50, 160, 365},
+    .speedMin = 200,
+    .speedMax = 249,
+    .patience = PatienceSource::OrderRow,
+    .tutorialFixedSeat = false,
+    .reportsArrivals = false,
+    .countsCreated = false,
+    .clearsOrderFirst = false,
+    .tutorialItem = "Milk",
+    .code = CodeKey::Tag,
+    .setUpAtCreation = false,
+    .settlesOnlyAfterWalkingRight = false,
+    .settlesOnSmoothedTime = false,
+    .firstHelpOnReachingTarget = false,
+    .recordsOrderSize = false,
+    .seatHint = false,
+    .clearsVoiceOnDisable = false,
+    .farmLastCustomerBar = false,
+    .happyVoice = false,
+    .emojis = false,
+    .reservedEntryMustBeShown = true,
+    .menuItems = true,
+    .servesByDrop = true,
+    .dimsOnAccept = false,
+    .dimsOnlyDuringDrag = true,
+    .greysWishBoxOnLeave = true,
+    .pileOffset = 85,
+    .coinHelp = CoinHelp::None,
+    .hidesCoinsHelpOnCollect = false,
+    .handsTutorialOverOnCollect = false,
+};
+
+constexpr LevelEndProfile kLevelEnd{
+    .shopNumber = kAnimalShop,
+    .className = "AnimalGameUI",
+    .eventPrefix = "animalshop",
+    .shopName = "Animal_Shop",
+    .completionKey = nullptr,
+    .completionPopup = true,
+    .switchesToShop = false,
+    .hidesTimeBarsFirst = false,
+    .doubleCoinsFromMainLevel = 0,
+    .doubleCoinsShowsLevelGems = false,
+    .resultReadsConsumeTime = false,
+    .panelClosesDoubleCoins = false,
+    .hidesCakePopup = false,
+    .interstitialFromMainLevel = 0,
+    .reportsChallenge = false,
+    .dropsHandObject = false,
+    .refreshesAtClose = true,
+    .refreshesOnSuccess = false,
+    .refreshesOnFailure = false,
+    .hidesSelectPopup = false,
+    .gemShrinkSeconds = 1,
+};
+
+constexpr GameOverProfile kGameOver{
+    .shopNumber = kAnimalShop,
+    .continueFromMainLevel = 0,
+    .boostersByPreference = false,
+    .hidesForcedHelp = false,
+    .levelChallenge = false,
+    .closingPausesLevel = true,
+    .continueFailureText = "Exception: ",
+};
+
+constexpr floorkit::FloorLook kFloor{
+    .wall = Color::rgb8(215, 204, 200), .wallStripe = Color::rgb8(205, 192, 187), .skirting = Color::rgb8(121, 85, 72),
+    .counter = Color::rgb8(109, 76, 65), .counterTop = Color::rgb8(161, 136, 127), .counterEdge = Color::rgb8(78, 52, 46),
+    .floor = Color::rgb8(239, 235, 233), .floorTile = Color::rgb8(225, 218, 214), .barFill = Color::rgb8(251, 192, 45),
+    .dish = Color::rgb8(250, 250, 250)
+};
+
+constexpr ShopSounds kSounds{
+    .music = "bgmClipAnimal",
+    .vegMachines = false,
+    .animalStations = true,
+    .sewing = true,
+    .sewingLoops = true,
+};
+
+constexpr SwitchStep kToFarm[] = {
+    SwitchStep::ResetSwitchHelps, SwitchStep::FarmCamera, SwitchStep::ShowFarmCanvas, SwitchStep::HideFarmButtonHint,
+    SwitchStep::HideEnterFarmPanel, SwitchStep::FirstFarmEntryAtCurrentLevel, SwitchStep::HideSelectPopup,
+    SwitchStep::FarmTakesTouches, SwitchStep::FarmSwipe, SwitchStep::RefreshExtraCrop, SwitchStep::FarmTaskIfFarm};
+constexpr SwitchStep kToShop[] = {
+    SwitchStep::FirstReturnToShop, SwitchStep::ResetSwitchHelps, SwitchStep::ShopCamera, SwitchStep::Help1Completed,
+    SwitchStep::HideEnterShopPanel, SwitchStep::ShopTakesTouches, SwitchStep::HideCurrentPopup, SwitchStep::ShopSwipe,
+    SwitchStep::HideCollectTextUnlessReady};
+constexpr ViewSwitchSteps kViewSwitch{.toFarm = kToFarm, .toShop = kToShop, .firstReturnKey = "EnterToShopAndEnterToFarmHelpCompletedInAnimalShop"};
+
+constexpr shell::ShopNames kNames{.key = "AnimalShop", .unlocked = false, .analytics = "Animal_Shop"};
+
+const LaterShopRow kDatabase{
+    .shopNumber = kAnimalShop,
+    .className = "AnimalShopDBMS",
+    .dataVersionName = "AnimalShop",
+    .plotTable = "Animals",
+    .plotNameColumn = "AnimalName",
+    .steps = {LaterShopStep::ModifyDatabase, LaterShopStep::CurrentValues, LaterShopStep::PlotDetails, LaterShopStep::ProductDetails, LaterShopStep::UnlockItems,
+      LaterShopStep::LevelDetails, LaterShopStep::TargetDisplay, LaterShopStep::OrderDetails, LaterShopStep::ItemDetails, LaterShopStep::SetPrice,
+      LaterShopStep::MachineDetails, LaterShopStep::ShopUpdateDetails},
+    .ordersThroughDb1 = false,
+    .bouquetRewrite = false,
+    .unlokTable = "Items",
+    .unlokColumn = "Unlock",
+    .unlokKey = "ItemName",
+    .neverOffered = {},
+};
+
+constexpr ShopPackage kPackage{
+    .shop = kAnimalShop,
+    .name = "animalshop",
+    .version = "1.19",
+    .serverPath = "/media/mobile-apps/orchava/assetbundles/v1.19/",
+    .storedFile = "_AnimalShop",
+    .flagKey = "AnimalShopAssets",
+    .versionKey = "AnimalShopV1.19",
+    .earlierKey = "AnimalShopV1.0",
+    .title = "Animal Shop",
+};
+
+}  // namespace
+
+const ShopRow& animalShop() {
+  static const ShopRow row{
+      .number = kAnimalShop,
+      .sceneName = "Animal",
+      .buildScene = &buildAnimal,
+      .floorColor = Color::rgb8(215, 204, 200),
+      .farmColor = Color::rgb8(139, 195, 74),
+      .level = &kLevel,
+      .customers = &kCustomers,
+      .levelEnd = &kLevelEnd,
+      .gameOver = &kGameOver,
+      .floorLook = &kFloor,
+      .sounds = &kSounds,
+      .viewSwitch = &kViewSwitch,
+      .names = &kNames,
+      .package = &kPackage,
+      .addManager = &addAs<AnimalShopGamemanager, LevelManagerCore>,
+      .addStrip = &addAs<AnimalTargetPopUp, TargetPopUpStrip>,
+      .addLevelEndScreen = &addAs<AnimalGameUI, LevelEndScreen>,
+      .linkLevelEndDatabase = &linkLevelEndDb,
+      .database = &kDatabase,
+      .connectionFlag = &ConnectDBTest::animalShop,
+      .addDatabase = &addAs<AnimalShopDBMS, LaterShopDBMS>,
+      .unlockName = "AnimalUnlock",
+      .addUnlock = &addAs<AnimalUnlock, LaterShopUnlock>,
+      .buildFarm = &buildAnimalFarm,
+      .plotFarm = nullptr,
+  };
+  return row;
+}
+
+}  // namespace orchava::scenes

@@ -1,0 +1,225 @@
+// The Flower shop: a farm of flower plots.
+#include "game/scenes/ShopRegistry.h"
+
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerDropPlane.h"
+#include "game/customers/CustomerProfile.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/farm/FarmPlot.h"
+#include "game/farm/PlotController.h"
+#include "game/farm/PlotKind.h"
+#include "game/farm/PlotLand.h"
+#include "game/farm/PlotTools.h"
+#include "game/home/LaterShopUnlock.h"
+#include "game/level/ShopProfile.h"
+#include "game/level/TargetPopUp.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/flower/FlowerShopGameManager.h"
+#include "game/level/gameover/GameOverDecision.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/LaterShopDBMS.h"
+#include "game/scenes/FloorKit.h"
+#include "game/scenes/PlotFarm.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/ShopNames.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using ov::Color;
+
+constexpr ShopProfile kLevel{
+    .shopNumber = kFlowerShop,
+    .className = "FlowerShopGameManager",
+    .startsBouquetMaker = true,
+    .pauseRefusedWhileHelpIcon = false,
+    .pauseResetsReturnFlag = false,
+    .pauseCamerasBeforePanel = false,
+    .selectPopupOnPause = SelectPopupOnPause::Always,
+    .pausesGameSounds = false,
+    .exitClicks = true,
+    .failedNextWritesFail = false,
+    .returnClosesLevelChallenge = false,
+    .returnLiftsSoundPause = false,
+    .returnResetsTimeScale = true,
+    .stripActiveAtLoad = true,
+};
+
+constexpr CustomerProfile kCustomers{
+    .shop = kFlowerShop,
+    .spawnerClass = "FlowerShop",
+    .customerClass = "FlowerCustomerController",
+    .dropPlaneClass = "FlowerProductPlane",
+    .package = "flowershop",
+    .addSpawner = &addAs<FlowerShop, CustomerSpawner>,
+    .addCustomer = &addAs<FlowerCustomerController, CustomerCore>,
+    .addDropPlane = &addAs<FlowerProductPlane, CustomerDropPlane>,
+    .seatX = {-255, -50, 160, 365},
+    .speedMin = 200,
+    .speedMax = 249,
+    .patience = PatienceSource::OrderRow,
+    .tutorialFixedSeat = false,
+    .reportsArrivals = false,
+    .countsCreated = true,
+    .clearsOrderFirst = false,
+    .tutorialItem = "RFlower",
+    .code = CodeKey::Name,
+    .setUpAtCreation = false,
+    .settlesOnlyAfterWalkingRight = false,
+    .settlesOnSmoothedTime = false,
+    .firstHelpOnReachingTarget = false,
+    .recordsOrderSize = false,
+    .seatHint = true,
+    .clearsVoiceOnDisable = false,
+    .farmLastCustomerBar = false,
+    .happyVoice = false,
+    .emojis = false,
+    .reservedEntryMustBeShown = true,
+    .menuItems = true,
+    .servesByDrop = true,
+    .dimsOnAccept = false,
+    .dimsOnlyDuringDrag = false,
+    .greysWishBoxOnLeave = true,
+    .pileOffset = 80,
+    .coinHelp = CoinHelp::None,
+    .hidesCoinsHelpOnCollect = false,
+    .handsTutorialOverOnCollect = false,
+};
+
+constexpr LevelEndProfile kLevelEnd{
+    .shopNumber = kFlowerShop,
+    .className = "FlowerGameUI",
+    .eventPrefix = "flowershop",
+    .shopName = "Flowers_Shop",
+    .completionKey = "FlowerComplete",
+    .completionPopup = true,
+    .switchesToShop = false,
+    .hidesTimeBarsFirst = false,
+    .doubleCoinsFromMainLevel = 0,
+    .doubleCoinsShowsLevelGems = true,
+    .resultReadsConsumeTime = true,
+    .panelClosesDoubleCoins = false,
+    .hidesCakePopup = false,
+    .interstitialFromMainLevel = 0,
+    .reportsChallenge = false,
+    .dropsHandObject = false,
+    .refreshesAtClose = true,
+    .refreshesOnSuccess = false,
+    .refreshesOnFailure = false,
+    .hidesSelectPopup = true,
+    .gemShrinkSeconds = 1,
+};
+
+constexpr GameOverProfile kGameOver{
+    .shopNumber = kFlowerShop,
+    .continueFromMainLevel = 0,
+    .boostersByPreference = false,
+    .hidesForcedHelp = false,
+    .levelChallenge = false,
+    .closingPausesLevel = true,
+    .continueFailureText = "Exception: ",
+};
+
+constexpr floorkit::FloorLook kFloor{
+    .wall = Color::rgb8(252, 228, 236), .wallStripe = Color::rgb8(248, 215, 227), .skirting = Color::rgb8(173, 120, 140),
+    .counter = Color::rgb8(141, 110, 99), .counterTop = Color::rgb8(188, 170, 164), .counterEdge = Color::rgb8(93, 64, 55),
+    .floor = Color::rgb8(241, 231, 236), .stand = Color::rgb8(255, 255, 255, 160)
+};
+
+constexpr ShopSounds kSounds{
+    .music = "bgmClipFlower",
+    .vegMachines = false,
+    .animalStations = false,
+    .sewing = true,
+    .sewingLoops = false,
+};
+
+const PlotFarmClasses kPlotFarm{
+    .kind = &Flower::plots(),
+    .addController = &addAs<FlowerController, PlotController>,
+    .addLand = &addAs<FlowerLand, PlotLand>,
+    .addPlot = &addAs<Flower, FarmPlot>,
+    .addLock = &addAs<FlowerPlantUnlock, PlotLock>,
+    .addStartTool = &addAs<FlowerSeeds, FarmTool>,
+    .addHarvestTool = &addAs<FlowerCollect, FarmTool>,
+};
+
+constexpr SwitchStep kToFarm[] = {
+    SwitchStep::ResetSwitchHelps, SwitchStep::ResetIdleTapHint, SwitchStep::StopWhileTutorialHelp,
+    SwitchStep::HideSelectPopup, SwitchStep::ButtonClick, SwitchStep::DisableEnterFarmHelp,
+    SwitchStep::FarmTakesTouches, SwitchStep::FarmCamera, SwitchStep::ShowFarmCanvas, SwitchStep::HideEnterFarmPanel,
+    SwitchStep::FirstFarmEntryAtMainLevel, SwitchStep::FarmSwipe, SwitchStep::RefreshExtraCrop,
+    SwitchStep::HidePlotPopup, SwitchStep::ShowNextTask};
+constexpr SwitchStep kToShop[] = {
+    SwitchStep::ResetSwitchHelps, SwitchStep::ResetIdleTapHint, SwitchStep::ButtonClick, SwitchStep::ShopTakesTouches,
+    SwitchStep::HideSecondHelpIcon, SwitchStep::HideCurrentPopup, SwitchStep::ShopCamera,
+    SwitchStep::HideEnterShopPanel, SwitchStep::ShopSwipe};
+constexpr ViewSwitchSteps kViewSwitch{.toFarm = kToFarm, .toShop = kToShop, .firstReturnKey = nullptr};
+
+constexpr shell::ShopNames kNames{.key = "FlowerShop", .unlocked = false, .analytics = "Flowers_Shop"};
+
+const LaterShopRow kDatabase{
+    .shopNumber = kFlowerShop,
+    .className = "FlowerShopDBMS",
+    .dataVersionName = "FlowerShop",
+    .plotTable = "Flowers",
+    .plotNameColumn = "FlowerName",
+    .steps = {LaterShopStep::ModifyDatabase, LaterShopStep::CurrentValues, LaterShopStep::PlotDetails, LaterShopStep::LevelDetails, LaterShopStep::TargetDisplay,
+      LaterShopStep::OrderDetails, LaterShopStep::UnlockTableItems, LaterShopStep::SetPrice, LaterShopStep::ShopUpdateDetails},
+    .ordersThroughDb1 = true,
+    .bouquetRewrite = true,
+    .unlokTable = "ShopUpdate",
+    .unlokColumn = "Status",
+    .unlokKey = "Name",
+    .neverOffered = {"FlowerVaseBokeh", "FlowerVaseBokehPlace"},
+};
+
+constexpr ShopPackage kPackage{
+    .shop = kFlowerShop,
+    .name = "flowershop",
+    .version = "1.29",
+    .serverPath = "/media/mobile-apps/orchava/assetbundles/v1.29/",
+    .storedFile = "_FlowerShop",
+    .flagKey = "FlowerShopAssets",
+    .versionKey = "FlowerShopV1.29",
+    .earlierKey = "FlowerShopV1.19",
+    .title = "Flower Shop",
+};
+
+}  // namespace
+
+const ShopRow& flowerShop() {
+  static const ShopRow row{
+      .number = kFlowerShop,
+      .sceneName = "Flower",
+      .buildScene = &buildFlower,
+      .floorColor = Color::rgb8(248, 187, 208),
+      .farmColor = Color::rgb8(124, 179, 66),
+      .level = &kLevel,
+      .customers = &kCustomers,
+      .levelEnd = &kLevelEnd,
+      .gameOver = &kGameOver,
+      .floorLook = &kFloor,
+      .sounds = &kSounds,
+      .viewSwitch = &kViewSwitch,
+      .names = &kNames,
+      .package = &kPackage,
+      .addManager = &addAs<FlowerShopGameManager, LevelManagerCore>,
+      .addStrip = &addAs<FlowerTargetPopUp, TargetPopUpStrip>,
+      .addLevelEndScreen = &addAs<FlowerGameUI, LevelEndScreen>,
+      .linkLevelEndDatabase = &linkLevelEndDb,
+      .database = &kDatabase,
+      .connectionFlag = &ConnectDBTest::flowerShop,
+      .addDatabase = &addAs<FlowerShopDBMS, LaterShopDBMS>,
+      .unlockName = "FlowerUnlock",
+      .addUnlock = &addAs<FlowerUnlock, LaterShopUnlock>,
+      .buildFarm = &buildFlowerFarm,
+      .plotFarm = &kPlotFarm,
+  };
+  return row;
+}
+
+}  // namespace orchava::scenes

@@ -1,0 +1,224 @@
+// The Fruit shop: a farm of fruit trees watered and picked.
+#include "game/scenes/ShopRegistry.h"
+
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerDropPlane.h"
+#include "game/customers/CustomerProfile.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/farm/FarmPlot.h"
+#include "game/farm/PlotController.h"
+#include "game/farm/PlotKind.h"
+#include "game/farm/PlotLand.h"
+#include "game/farm/PlotTools.h"
+#include "game/home/LaterShopUnlock.h"
+#include "game/level/ShopProfile.h"
+#include "game/level/TargetPopUp.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/fruit/FruitShopGameManager.h"
+#include "game/level/gameover/GameOverDecision.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/LaterShopDBMS.h"
+#include "game/scenes/FloorKit.h"
+#include "game/scenes/PlotFarm.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/ShopNames.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using ov::Color;
+
+constexpr ShopProfile kLevel{
+    .shopNumber = kFruitShop,
+    .className = "FruitShopGameManager",
+    .startsBouquetMaker = false,
+    .pauseRefusedWhileHelpIcon = false,
+    .pauseResetsReturnFlag = false,
+    .pauseCamerasBeforePanel = false,
+    .selectPopupOnPause = SelectPopupOnPause::Always,
+    .pausesGameSounds = false,
+    .exitClicks = false,
+    .failedNextWritesFail = false,
+    .returnClosesLevelChallenge = false,
+    .returnLiftsSoundPause = true,
+    .returnResetsTimeScale = true,
+    .stripActiveAtLoad = true,
+};
+
+constexpr CustomerProfile kCustomers{
+    .shop = kFruitShop,
+    .spawnerClass = "FruitShop",
+    .customerClass = "FruitCustomerController",
+    .dropPlaneClass = "FruitProductPlane",
+    .package = "fruitshop",
+    .addSpawner = &addAs<FruitShop, CustomerSpawner>,
+    .addCustomer = &addAs<FruitCustomerController, CustomerCore>,
+    .addDropPlane = &addAs<FruitProductPlane, CustomerDropPlane>,
+    .seatX = {-255, -50, 160, 365},
+    .speedMin = 220,
+    .speedMax = 249,
+    .patience = PatienceSource::OrderRow,
+    .tutorialFixedSeat = false,
+    .reportsArrivals = false,
+    .countsCreated = false,
+    .clearsOrderFirst = false,
+    .tutorialItem = "Apple",
+    .code = CodeKey::Tag,
+    .setUpAtCreation = false,
+    .settlesOnlyAfterWalkingRight = false,
+    .settlesOnSmoothedTime = false,
+    .firstHelpOnReachingTarget = false,
+    .recordsOrderSize = false,
+    .seatHint = false,
+    .clearsVoiceOnDisable = false,
+    .farmLastCustomerBar = true,
+    .happyVoice = false,
+    .emojis = false,
+    .reservedEntryMustBeShown = true,
+    .menuItems = true,
+    .servesByDrop = true,
+    .dimsOnAccept = false,
+    .dimsOnlyDuringDrag = false,
+    .greysWishBoxOnLeave = true,
+    .pileOffset = 85,
+    .coinHelp = CoinHelp::None,
+    .hidesCoinsHelpOnCollect = false,
+    .handsTutorialOverOnCollect = false,
+};
+
+constexpr LevelEndProfile kLevelEnd{
+    .shopNumber = kFruitShop,
+    .className = "FruitGameUI",
+    .eventPrefix = "fruitshop",
+    .shopName = "Fruit_Shop",
+    .completionKey = "FruitComplete",
+    .completionPopup = true,
+    .switchesToShop = false,
+    .hidesTimeBarsFirst = false,
+    .doubleCoinsFromMainLevel = 0,
+    .doubleCoinsShowsLevelGems = true,
+    .resultReadsConsumeTime = true,
+    .panelClosesDoubleCoins = false,
+    .hidesCakePopup = true,
+    .interstitialFromMainLevel = 0,
+    .reportsChallenge = false,
+    .dropsHandObject = false,
+    .refreshesAtClose = false,
+    .refreshesOnSuccess = true,
+    .refreshesOnFailure = true,
+    .hidesSelectPopup = true,
+    .gemShrinkSeconds = 1,
+};
+
+constexpr GameOverProfile kGameOver{
+    .shopNumber = kFruitShop,
+    .continueFromMainLevel = 0,
+    .boostersByPreference = false,
+    .hidesForcedHelp = false,
+    .levelChallenge = false,
+    .closingPausesLevel = true,
+    .continueFailureText = "Exception: ",
+};
+
+constexpr floorkit::FloorLook kFloor{
+    .wall = Color::rgb8(232, 245, 233), .wallStripe = Color::rgb8(220, 237, 200), .skirting = Color::rgb8(124, 148, 96),
+    .counter = Color::rgb8(141, 110, 99), .counterTop = Color::rgb8(215, 204, 200), .counterEdge = Color::rgb8(93, 64, 55),
+    .floor = Color::rgb8(241, 236, 222), .floorTile = Color::rgb8(230, 222, 200), .barFill = Color::rgb8(124, 179, 66)
+};
+
+constexpr ShopSounds kSounds{
+    .music = "bgmClipFruit",
+    .vegMachines = false,
+    .animalStations = false,
+    .sewing = true,
+    .sewingLoops = false,
+};
+
+const PlotFarmClasses kPlotFarm{
+    .kind = &Fruit::plots(),
+    .addController = &addAs<FruitController, PlotController>,
+    .addLand = &addAs<FruitLand, PlotLand>,
+    .addPlot = &addAs<Fruit, FarmPlot>,
+    .addLock = &addAs<FruitTreeUnlock, PlotLock>,
+    .addStartTool = &addAs<WaterPour, FarmTool>,
+    .addHarvestTool = &addAs<FruitCollect, FarmTool>,
+};
+
+constexpr SwitchStep kToFarm[] = {
+    SwitchStep::ResetIdleTapHint, SwitchStep::ResetSwitchHelps, SwitchStep::FarmCamera, SwitchStep::HideEnterFarmPanel,
+    SwitchStep::FirstFarmEntryAtCurrentLevel, SwitchStep::ShowFarmCanvas, SwitchStep::HideSelectPopup,
+    SwitchStep::FarmTakesTouches, SwitchStep::FarmSwipe, SwitchStep::RefreshExtraCrop, SwitchStep::HidePlotPopup,
+    SwitchStep::ShowNextTask};
+constexpr SwitchStep kToShop[] = {
+    SwitchStep::ResetIdleTapHint, SwitchStep::FirstReturnToShop, SwitchStep::ResetSwitchHelps, SwitchStep::ShopCamera,
+    SwitchStep::Help1Completed, SwitchStep::HideEnterShopPanel, SwitchStep::ShopTakesTouches,
+    SwitchStep::HideCurrentPopup, SwitchStep::ShopSwipe};
+constexpr ViewSwitchSteps kViewSwitch{.toFarm = kToFarm, .toShop = kToShop, .firstReturnKey = "EnterToShopAndEnterToFarmHelpCompletedInFruitShop"};
+
+constexpr shell::ShopNames kNames{.key = "FruitShop", .unlocked = false, .analytics = "Fruit_Shop"};
+
+const LaterShopRow kDatabase{
+    .shopNumber = kFruitShop,
+    .className = "FruitShopDBMS",
+    .dataVersionName = "FruitShop",
+    .plotTable = "Trees",
+    .plotNameColumn = "TreeName",
+    .steps = {LaterShopStep::ModifyDatabase, LaterShopStep::CurrentValues, LaterShopStep::PlotDetails, LaterShopStep::UnlockItems, LaterShopStep::LevelDetails,
+      LaterShopStep::TargetDisplay, LaterShopStep::OrderDetails, LaterShopStep::UnlockTableItems, LaterShopStep::SetPrice, LaterShopStep::ShopUpdateDetails},
+    .ordersThroughDb1 = false,
+    .bouquetRewrite = false,
+    .unlokTable = "ShopUpdate",
+    .unlokColumn = "Status",
+    .unlokKey = "Name",
+    .neverOffered = {},
+};
+
+constexpr ShopPackage kPackage{
+    .shop = kFruitShop,
+    .name = "fruitshop",
+    .version = "1.19",
+    .serverPath = "/media/mobile-apps/orchava/assetbundles/v1.19/",
+    .storedFile = "_FruitShop",
+    .flagKey = "FruitShopAssets",
+    .versionKey = "FruitShopV1.19",
+    .earlierKey = "FruitShopV1.0",
+    .title = "Fruit Shop",
+};
+
+}  // namespace
+
+const ShopRow& fruitShop() {
+  static const ShopRow row{
+      .number = kFruitShop,
+      .sceneName = "Fruit",
+      .buildScene = &buildFruit,
+      .floorColor = Color::rgb8(255, 224, 178),
+      .farmColor = Color::rgb8(104, 159, 56),
+      .level = &kLevel,
+      .customers = &kCustomers,
+      .levelEnd = &kLevelEnd,
+      .gameOver = &kGameOver,
+      .floorLook = &kFloor,
+      .sounds = &kSounds,
+      .viewSwitch = &kViewSwitch,
+      .names = &kNames,
+      .package = &kPackage,
+      .addManager = &addAs<FruitShopGameManager, LevelManagerCore>,
+      .addStrip = &addAs<FruitTargetPopUp, TargetPopUpStrip>,
+      .addLevelEndScreen = &addAs<FruitGameUI, LevelEndScreen>,
+      .linkLevelEndDatabase = &linkLevelEndDb,
+      .database = &kDatabase,
+      .connectionFlag = &ConnectDBTest::fruitShop,
+      .addDatabase = &addAs<FruitShopDBMS, LaterShopDBMS>,
+      .unlockName = "FruitUnlock",
+      .addUnlock = &addAs<FruitUnlock, LaterShopUnlock>,
+      .buildFarm = &buildFruitFarm,
+      .plotFarm = &kPlotFarm,
+  };
+  return row;
+}
+
+}  // namespace orchava::scenes

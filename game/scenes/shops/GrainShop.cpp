@@ -1,0 +1,225 @@
+// The Grain shop: a farm of grain fields.
+#include "game/scenes/ShopRegistry.h"
+
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerDropPlane.h"
+#include "game/customers/CustomerProfile.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/farm/FarmPlot.h"
+#include "game/farm/PlotController.h"
+#include "game/farm/PlotKind.h"
+#include "game/farm/PlotLand.h"
+#include "game/farm/PlotTools.h"
+#include "game/home/LaterShopUnlock.h"
+#include "game/level/ShopProfile.h"
+#include "game/level/TargetPopUp.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/gameover/GameOverDecision.h"
+#include "game/level/grain/GrainShopGameManager.h"
+#include "game/persistence/ConnectDB.h"
+#include "game/persistence/LaterShopDBMS.h"
+#include "game/scenes/FloorKit.h"
+#include "game/scenes/PlotFarm.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/ShopNames.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using ov::Color;
+
+constexpr ShopProfile kLevel{
+    .shopNumber = kGrainShop,
+    .className = "GrainShopGameManager",
+    .startsBouquetMaker = false,
+    .pauseRefusedWhileHelpIcon = false,
+    .pauseResetsReturnFlag = false,
+    .pauseCamerasBeforePanel = false,
+    .selectPopupOnPause = SelectPopupOnPause::Always,
+    .pausesGameSounds = true,
+    .exitClicks = true,
+    .failedNextWritesFail = false,
+    .returnClosesLevelChallenge = false,
+    .returnLiftsSoundPause = false,
+    .returnResetsTimeScale = true,
+    .stripActiveAtLoad = true,
+};
+
+constexpr CustomerProfile kCustomers{
+    .shop = kGrainShop,
+    .spawnerClass = "GrainShop",
+    .customerClass = "GrainCustomerController",
+    .dropPlaneClass = "GrainProductPlane",
+    .package = "grainshop",
+    .addSpawner = &addAs<GrainShop, CustomerSpawner>,
+    .addCustomer = &addAs<GrainCustomerController, CustomerCore>,
+    .addDropPlane = &addAs<GrainProductPlane, CustomerDropPlane>,
+    .seatX = {-255, -50, 160, 365},
+    .speedMin = 200,
+    .speedMax = 249,
+    .patience = PatienceSource::OrderRow,
+    .tutorialFixedSeat = false,
+    .reportsArrivals = false,
+    .countsCreated = false,
+    .clearsOrderFirst = true,
+    .tutorialItem = "WSeeds",
+    .code = CodeKey::Name,
+    .setUpAtCreation = false,
+    .settlesOnlyAfterWalkingRight = false,
+    .settlesOnSmoothedTime = false,
+    .firstHelpOnReachingTarget = false,
+    .recordsOrderSize = false,
+    .seatHint = false,
+    .clearsVoiceOnDisable = false,
+    .farmLastCustomerBar = false,
+    .happyVoice = false,
+    .emojis = false,
+    .reservedEntryMustBeShown = true,
+    .menuItems = true,
+    .servesByDrop = true,
+    .dimsOnAccept = true,
+    .dimsOnlyDuringDrag = false,
+    .greysWishBoxOnLeave = true,
+    .pileOffset = 80,
+    .coinHelp = CoinHelp::Grain,
+    .hidesCoinsHelpOnCollect = true,
+    .handsTutorialOverOnCollect = false,
+};
+
+constexpr LevelEndProfile kLevelEnd{
+    .shopNumber = kGrainShop,
+    .className = "GrainGameUI",
+    .eventPrefix = "grainshop",
+    .shopName = "Grains_Shop",
+    .completionKey = "GrainComplete",
+    .completionPopup = true,
+    .switchesToShop = true,
+    .hidesTimeBarsFirst = false,
+    .doubleCoinsFromMainLevel = 0,
+    .doubleCoinsShowsLevelGems = true,
+    .resultReadsConsumeTime = true,
+    .panelClosesDoubleCoins = false,
+    .hidesCakePopup = false,
+    .interstitialFromMainLevel = 0,
+    .reportsChallenge = false,
+    .dropsHandObject = false,
+    .refreshesAtClose = true,
+    .refreshesOnSuccess = false,
+    .refreshesOnFailure = false,
+    .hidesSelectPopup = false,
+    .gemShrinkSeconds = 1,
+};
+
+constexpr GameOverProfile kGameOver{
+    .shopNumber = kGrainShop,
+    .continueFromMainLevel = 0,
+    .boostersByPreference = false,
+    .hidesForcedHelp = false,
+    .levelChallenge = false,
+    .closingPausesLevel = true,
+    .continueFailureText = "reward ad close uninterupted ",
+};
+
+constexpr floorkit::FloorLook kFloor{
+    .wall = Color::rgb8(255, 236, 179), .wallStripe = Color::rgb8(255, 224, 150), .skirting = Color::rgb8(161, 121, 80),
+    .counter = Color::rgb8(141, 100, 60), .counterTop = Color::rgb8(200, 150, 95), .counterEdge = Color::rgb8(100, 66, 40),
+    .floor = Color::rgb8(239, 226, 200), .floorTile = Color::rgb8(228, 210, 178), .barFill = Color::rgb8(251, 192, 45),
+    .dish = Color::rgb8(250, 250, 250)
+};
+
+constexpr ShopSounds kSounds{
+    .music = "bgmClipGrain",
+    .vegMachines = false,
+    .animalStations = false,
+    .sewing = true,
+    .sewingLoops = false,
+};
+
+const PlotFarmClasses kPlotFarm{
+    .kind = &Grain::plots(),
+    .addController = &addAs<GrainController, PlotController>,
+    .addLand = &addAs<GrainLand, PlotLand>,
+    .addPlot = &addAs<Grain, FarmPlot>,
+    .addLock = &addAs<GrainTreeUnlock, PlotLock>,
+    .addStartTool = &addAs<GrainSeeds, FarmTool>,
+    .addHarvestTool = &addAs<GrainCollect, FarmTool>,
+};
+
+constexpr SwitchStep kToFarm[] = {
+    SwitchStep::ResetSwitchHelps, SwitchStep::HideSelectPopup, SwitchStep::ButtonClick,
+    SwitchStep::DisableEnterFarmHelp, SwitchStep::FarmTakesTouches, SwitchStep::FarmCamera, SwitchStep::ShowFarmCanvas,
+    SwitchStep::HideEnterFarmPanel, SwitchStep::FirstFarmEntryAtCurrentLevel, SwitchStep::FarmSwipe,
+    SwitchStep::RefreshExtraCrop, SwitchStep::HidePlotPopup, SwitchStep::ShowNextTask};
+constexpr SwitchStep kToShop[] = {
+    SwitchStep::FirstReturnToShop, SwitchStep::ResetSwitchHelps, SwitchStep::ButtonClick, SwitchStep::ShopTakesTouches,
+    SwitchStep::HideCurrentPopup, SwitchStep::ShopCamera, SwitchStep::HideEnterShopPanel, SwitchStep::Help1Completed,
+    SwitchStep::ShopSwipe};
+constexpr ViewSwitchSteps kViewSwitch{.toFarm = kToFarm, .toShop = kToShop, .firstReturnKey = "EnterToShopAndEnterToFarmHelpCompletedInGrainShop"};
+
+constexpr shell::ShopNames kNames{.key = "GrainShop", .unlocked = false, .analytics = "Grains_Shop"};
+
+const LaterShopRow kDatabase{
+    .shopNumber = kGrainShop,
+    .className = "GrainShopDBMS",
+    .dataVersionName = "GrainShop",
+    .plotTable = "Grains",
+    .plotNameColumn = "GrainName",
+    .steps = {LaterShopStep::ModifyDatabase, LaterShopStep::CurrentValues, LaterShopStep::PlotDetails, LaterShopStep::LevelDetails, LaterShopStep::TargetDisplay,
+      LaterShopStep::OrderDetails, LaterShopStep::UnlockTableItems, LaterShopStep::SetPrice, LaterShopStep::ShopUpdateDetails},
+    .ordersThroughDb1 = false,
+    .bouquetRewrite = true,
+    .unlokTable = "ShopUpdate",
+    .unlokColumn = "Status",
+    .unlokKey = "Name",
+    .neverOffered = {},
+};
+
+constexpr ShopPackage kPackage{
+    .shop = kGrainShop,
+    .name = "grainshop",
+    .version = "1.19",
+    .serverPath = "/media/mobile-apps/orchava/assetbundles/v1.19/",
+    .storedFile = "_GrainShop",
+    .flagKey = "GrainShopAssets",
+    .versionKey = "GrainShopV1.19",
+    .earlierKey = "GrainShopV1.0",
+    .title = "Grain Shop",
+};
+
+}  // namespace
+
+const ShopRow& grainShop() {
+  static const ShopRow row{
+      .number = kGrainShop,
+      .sceneName = "Grain",
+      .buildScene = &buildGrain,
+      .floorColor = Color::rgb8(255, 236, 179),
+      .farmColor = Color::rgb8(175, 180, 43),
+      .level = &kLevel,
+      .customers = &kCustomers,
+      .levelEnd = &kLevelEnd,
+      .gameOver = &kGameOver,
+      .floorLook = &kFloor,
+      .sounds = &kSounds,
+      .viewSwitch = &kViewSwitch,
+      .names = &kNames,
+      .package = &kPackage,
+      .addManager = &addAs<GrainShopGameManager, LevelManagerCore>,
+      .addStrip = &addAs<GrainTargetPopUp, TargetPopUpStrip>,
+      .addLevelEndScreen = &addAs<GrainGameUI, LevelEndScreen>,
+      .linkLevelEndDatabase = &linkLevelEndDb,
+      .database = &kDatabase,
+      .connectionFlag = &ConnectDBTest::grainShop,
+      .addDatabase = &addAs<GrainShopDBMS, LaterShopDBMS>,
+      .unlockName = "GrainUnlock",
+      .addUnlock = &addAs<GrainUnlock, LaterShopUnlock>,
+      .buildFarm = &buildGrainFarm,
+      .plotFarm = &kPlotFarm,
+  };
+  return row;
+}
+
+}  // namespace orchava::scenes

@@ -1,0 +1,170 @@
+// The Vegetable shop, the first one open: its scene builds its own database manager, unlock table and farm of fields.
+#include "game/scenes/ShopRegistry.h"
+
+#include "game/customers/Customer.h"
+#include "game/customers/CustomerDropPlane.h"
+#include "game/customers/CustomerProfile.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/level/ShopProfile.h"
+#include "game/level/TargetPopUp.h"
+#include "game/level/ViewSwitch.h"
+#include "game/level/end/LevelEndScreen.h"
+#include "game/level/gameover/GameOverDecision.h"
+#include "game/level/veg/Gamemanager.h"
+#include "game/scenes/FloorKit.h"
+#include "game/scenes/Scenes.h"
+#include "game/shell/AssetBundleManager.h"
+#include "game/shell/ShopNames.h"
+
+namespace orchava::scenes {
+
+namespace {
+
+using ov::Color;
+
+constexpr ShopProfile kLevel{
+    .shopNumber = kVegShop,
+    .className = "Gamemanager",
+    .startsBouquetMaker = false,
+    .pauseRefusedWhileHelpIcon = true,
+    .pauseResetsReturnFlag = true,
+    .pauseCamerasBeforePanel = true,
+    .selectPopupOnPause = SelectPopupOnPause::UnlessVegLesson,
+    .pausesGameSounds = false,
+    .exitClicks = false,
+    .failedNextWritesFail = true,
+    .returnClosesLevelChallenge = true,
+    .returnLiftsSoundPause = true,
+    .returnResetsTimeScale = false,
+    .stripActiveAtLoad = false,
+};
+
+constexpr CustomerProfile kCustomers{
+    .shop = kVegShop,
+    .spawnerClass = "ShopTable",
+    .customerClass = "CustomerController",
+    .dropPlaneClass = "ProductPanel",
+    .package = "vegshop",
+    .addSpawner = &addAs<ShopTable, CustomerSpawner>,
+    .addCustomer = &addAs<CustomerController, CustomerCore>,
+    .addDropPlane = &addAs<ProductPanel, CustomerDropPlane>,
+    .seatX = {-250, -44, 165, 370},
+    .speedMin = 200,
+    .speedMax = 249,
+    .patience = PatienceSource::Tuning,
+    .tutorialFixedSeat = true,
+    .reportsArrivals = true,
+    .countsCreated = true,
+    .clearsOrderFirst = false,
+    .tutorialItem = "Tomato",
+    .code = CodeKey::Tag,
+    .setUpAtCreation = true,
+    .settlesOnlyAfterWalkingRight = true,
+    .settlesOnSmoothedTime = true,
+    .firstHelpOnReachingTarget = true,
+    .recordsOrderSize = true,
+    .seatHint = false,
+    .clearsVoiceOnDisable = true,
+    .farmLastCustomerBar = true,
+    .happyVoice = true,
+    .emojis = true,
+    .reservedEntryMustBeShown = false,
+    .menuItems = false,
+    .servesByDrop = false,
+    .dimsOnAccept = false,
+    .dimsOnlyDuringDrag = false,
+    .greysWishBoxOnLeave = false,
+    .pileOffset = 85,
+    .coinHelp = CoinHelp::Veg,
+    .hidesCoinsHelpOnCollect = true,
+    .handsTutorialOverOnCollect = true,
+};
+
+constexpr LevelEndProfile kLevelEnd{
+    .shopNumber = kVegShop,
+    .className = "FarmGameUI",
+    .eventPrefix = "vegshop",
+    .shopName = "Vegetables_Shop",
+    .completionKey = nullptr,
+    .completionPopup = false,
+    .switchesToShop = false,
+    .hidesTimeBarsFirst = true,
+    .doubleCoinsFromMainLevel = 3,
+    .doubleCoinsShowsLevelGems = false,
+    .resultReadsConsumeTime = false,
+    .panelClosesDoubleCoins = true,
+    .hidesCakePopup = false,
+    .interstitialFromMainLevel = 3,
+    .reportsChallenge = true,
+    .dropsHandObject = true,
+    .refreshesAtClose = false,
+    .refreshesOnSuccess = true,
+    .refreshesOnFailure = false,
+    .hidesSelectPopup = true,
+    .gemShrinkSeconds = 0,
+};
+
+constexpr GameOverProfile kGameOver{
+    .shopNumber = kVegShop,
+    .continueFromMainLevel = 3,
+    .boostersByPreference = true,
+    .hidesForcedHelp = true,
+    .levelChallenge = true,
+    .closingPausesLevel = false,
+    .continueFailureText = "level continue Exception occure: ",
+};
+
+constexpr floorkit::FloorLook kFloor{
+    .wall = Color::rgb8(255, 243, 224), .wallStripe = Color::rgb8(255, 232, 204), .skirting = Color::rgb8(188, 143, 110),
+    .counter = Color::rgb8(161, 102, 74), .counterTop = Color::rgb8(215, 160, 118), .counterEdge = Color::rgb8(109, 66, 47),
+    .floor = Color::rgb8(236, 224, 206), .floorTile = Color::rgb8(226, 211, 190), .barFill = Color::rgb8(124, 179, 66)
+};
+
+constexpr ShopSounds kSounds{
+    .music = "bgmClipVeg",
+    .vegMachines = true,
+    .animalStations = false,
+    .sewing = false,
+    .sewingLoops = false,
+};
+
+constexpr SwitchStep kToFarm[] = {SwitchStep::VegToFarm};
+constexpr SwitchStep kToShop[] = {SwitchStep::VegToShop};
+constexpr ViewSwitchSteps kViewSwitch{.toFarm = kToFarm, .toShop = kToShop, .firstReturnKey = nullptr};
+
+constexpr shell::ShopNames kNames{.key = "VegShop", .unlocked = true, .analytics = "Vegetables_Shop"};
+
+constexpr ShopPackage kPackage{
+    .shop = kVegShop,
+    .name = "vegshop",
+    .version = "1.0",
+    .title = "Vegetable Shop",
+};
+
+}  // namespace
+
+const ShopRow& vegShop() {
+  static const ShopRow row{
+      .number = kVegShop,
+      .sceneName = "Veg",
+      .buildScene = &buildVeg,
+      .floorColor = Color::rgb8(239, 235, 233),
+      .farmColor = Color::rgb8(85, 139, 47),
+      .level = &kLevel,
+      .customers = &kCustomers,
+      .levelEnd = &kLevelEnd,
+      .gameOver = &kGameOver,
+      .floorLook = &kFloor,
+      .sounds = &kSounds,
+      .viewSwitch = &kViewSwitch,
+      .names = &kNames,
+      .package = &kPackage,
+      .addManager = &addAs<Gamemanager, LevelManagerCore>,
+      .addStrip = &addAs<TargetPopUP, TargetPopUpStrip>,
+      .addLevelEndScreen = &addAs<FarmGameUI, LevelEndScreen>,
+      .linkLevelEndDatabase = &linkLevelEndDb,
+  };
+  return row;
+}
+
+}  // namespace orchava::scenes
