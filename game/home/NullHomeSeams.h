@@ -43,12 +43,13 @@ class NoHomeHelp final : public HomeHelp {
   void CheckHelpNeed() override {}
 };
 
-// The spin wheel, the seven-day reward, the achievements, the rate-us panel, the in-app review
-// and update services, the settings panel and the rewarded video are not built: nothing is
-// ready, shown or collectable, and what would open one says once in the log that it is missing.
+// The spin wheel, the seven-day reward, the achievements and the rewarded videos are not built:
+// nothing is ready, shown or collectable, and what would open one says once in the log that it
+// is missing. (The settings, rating and update calls stand for a home built without the shared
+// panels service.)
 class NoHomePromptPanels final : public HomePromptPanels {
  public:
-  static inline const ov::NotBuilt notBuilt{"the home screen's reward, rating, settings and update panels"};
+  static inline const ov::NotBuilt notBuilt{"the home screen's reward panels and videos"};
   void checkSpinnerIsReadyForSpin() override {}
   bool checkDailyRewardIsReady() override { return false; }
   void ShowSpinnerPanel() override { missing(); }

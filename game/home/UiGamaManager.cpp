@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/UrlOpener.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,7 @@
 #include "game/persistence/ShopFiles.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/AssetBundleManager.h"
+#include "game/shell/LinkSettings.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/ShopNames.h"
 #include "game/shell/Services.h"
@@ -325,5 +327,12 @@ ov::Routine UiGamaManager::QuitGame() {
   co_await ov::seconds(1);
   ov::engine().requestQuit();
 }
+
+void UiGamaManager::watchPreviewVideo(int id) {
+  if (id < 2 || id > 5) return;
+  PlayVideo(links::kPreviewVideos[std::size_t(id - 2)]);
+}
+
+void UiGamaManager::PlayVideo(const std::string& videoId) { ov::UrlOpener::openURL(links::kVideoPage + videoId); }
 
 }  // namespace orchava

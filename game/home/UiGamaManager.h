@@ -153,6 +153,10 @@ class UiGamaManager : public ov::Component,
   void PlayCurrentLevel();
   void levelNextButton();
   void UpdateCurrentPlayingLevelToMainLevel();
+  // The preview videos: ids 2 to 5 play the four videos of the table, other ids nothing.
+  void watchPreviewVideo(int id);
+  // Plays a video outside the game, in the program that serves its page.
+  static void PlayVideo(const std::string& videoId);
   void CloseCurrentPlayingLevelPanel();
   void DisableBoosters();
   void ResetClickedLevelNoFromLevelsPanel() { clickedLevelNoFromLevelsPanel = 0; }

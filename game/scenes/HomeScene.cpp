@@ -26,7 +26,10 @@
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
+#include "engine/services/UrlOpener.h"
 #include "game/shell/AssetBundleManager.h"
+#include "game/shell/LinkSettings.h"
+#include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/Services.h"
 #include "game/shell/StartOverNotice.h"
@@ -45,6 +48,40 @@ class PanelsLastLevelResult final : public LastLevelResult {
     OffersGameOver* o = OffersGameOver::live();
     return o ? int(o->levelFailReason) : 0;
   }
+};
+
+// The prompt panels the shared panels service holds (settings, rate-us, the store's review and
+// update, the store page); the rest are not built yet.
+class SharedPromptPanels final : public HomePromptPanels {
+ public:
+  void checkSpinnerIsReadyForSpin() override { rest.checkSpinnerIsReadyForSpin(); }
+  bool checkDailyRewardIsReady() override { return rest.checkDailyRewardIsReady(); }
+  void ShowSpinnerPanel() override { rest.ShowSpinnerPanel(); }
+  void ShowDailyRewardsPanel() override { rest.ShowDailyRewardsPanel(); }
+  void ShowAchievementPanel() override { rest.ShowAchievementPanel(); }
+  bool isRewardPanelShown() override { return rest.isRewardPanelShown(); }
+  int collectableAchievements() override { return rest.collectableAchievements(); }
+  bool RequestInAppReview() override {
+    Offers* o = Offers::instance;
+    if (!alive(o)) return false;
+    o->startRoutine(o->RequestInAppReview());
+    return true;
+  }
+  void ShowRateUsPanel() override {
+    if (Offers* o = Offers::instance; alive(o)) o->ShowRateUsPanel();
+  }
+  void CheckGameNewUpdateAvailable() override {
+    if (Offers* o = Offers::instance; alive(o)) o->startRoutine(o->CheckForUpdate());
+  }
+  void ShowSettingsPanel() override {
+    if (Offers* o = Offers::instance; alive(o)) o->ShowSettingsPanel();
+  }
+  void RequestRewardedAd() override { rest.RequestRewardedAd(); }
+  void ShowDiamondVideo() override { rest.ShowDiamondVideo(); }
+  void openStorePage() override { UrlOpener::openURL(std::string(links::kStorePage) + links::kPackageName); }
+
+ private:
+  NoHomePromptPanels rest;
 };
 
 // --- colours of the home screen ---
@@ -686,7 +723,7 @@ void buildHome(Scene& /*scene*/) {
   m->roles.lastLevel = &lastLevel;
   static NoBoosterToggles boosters;
   static NoStorePanel store;
-  static NoHomePromptPanels promptPanels;
+  static SharedPromptPanels promptPanels;
   auto* unlocking = managerObject->addComponent<HomeShopUnlocking>();
   unlocking->home = m;
   roles->freeUnlock = unlocking;

@@ -9,6 +9,7 @@
 #include "game/shell/KeepAlive.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
+#include "game/shell/SendMail.h"
 #include "game/shell/Services.h"
 
 namespace orchava::scenes {
@@ -201,6 +202,117 @@ void buildFreeShopPanel(GameObject* canvas, FreeShopOffers* offer) {
   offer->FreeShopUnlockPanel = p.root;
 }
 
+// Calls op on the live shared panels service itself (its settings part is not a scene role).
+std::function<void()> onLiveOffers(void (Offers::*op)()) {
+  return clicking([op] {
+    if (Offers* o = Offers::instance; alive(o)) (o->*op)();
+  });
+}
+
+// A settings tile: a round button with its picture and its name under it.
+Button* settingTile(const std::string& name, GameObject* parent, const char* emoji, const std::string& caption,
+                    Vec2 pos, Color c, std::function<void()> fn) {
+  Button* b = kit::button(name, parent, "", {150, 150}, pos, c, std::move(fn));
+  kit::picture("Icon", b->gameObject(), emoji, 96, {});
+  kit::label("Caption", parent, caption, 34, {230, 50}, {pos.x, pos.y - 110}, pal::body, true)->setTerm(caption);
+  return b;
+}
+
+// The settings panel: sound and swipe switches, feedback and rating, the terms and privacy pages
+// and the maker's social pages.
+void buildSettingsPanel(GameObject* canvas, Offers* offers) {
+  const Vec2 size{1240, 820};
+  Popup p = popup("SettingsPanel", canvas, size);
+  kit::label("Title", p.card, "Settings", 72, {900, 100}, {0, 330}, pal::title, true)->setTerm("Settings");
+  auto* mail = p.card->addComponent<SendMail>();
+  auto* social = p.card->addComponent<FacebookAndTwitter>();
+  Ref<SendMail> mailRef(mail);
+  Ref<FacebookAndTwitter> socialRef(social);
+  auto onMail = [mailRef](void (SendMail::*op)()) {
+    return clicking([mailRef, op] {
+      if (SendMail* m = mailRef.get()) (m->*op)();
+    });
+  };
+  auto onSocial = [socialRef](void (FacebookAndTwitter::*op)()) {
+    return clicking([socialRef, op] {
+      if (FacebookAndTwitter* f = socialRef.get()) (f->*op)();
+    });
+  };
+  const Color blue = Color::rgb8(70, 140, 210), grey = Color::rgb8(130, 130, 140);
+
+  // Sound: one button, its picture says which way it stands.
+  Button* sound = kit::button("SoundButton", p.card, "", {150, 150}, {-420, 150}, blue,
+                              onLiveOffers(&Offers::soundButtonClick));
+  offers->soundOnObj = kit::picture("SoundOn", sound->gameObject(), "🔊", 96, {})->gameObject();
+  offers->soundOffObj = kit::picture("SoundOff", sound->gameObject(), "🔇", 96, {})->gameObject();
+  offers->soundOffObj->setActive(false);
+  kit::label("Caption", p.card, "Sound", 34, {230, 50}, {-420, 40}, pal::body, true)->setTerm("Sound");
+
+  Button* swipe = kit::button("SwipeButton", p.card, "", {150, 150}, {-140, 150}, blue,
+                              onLiveOffers(&Offers::SwipeFunctionalityButtonClick));
+  kit::picture("Icon", swipe->gameObject(), "👆", 84, {0, 10});
+  offers->SwipeFunctionalityOnObj =
+      kit::label("SwipeOn", swipe->gameObject(), "ON", 30, {140, 40}, {0, -52}, Color::rgb8(200, 255, 170), true)
+          ->gameObject();
+  offers->SwipeFunctionalityOffObj =
+      kit::label("SwipeOff", swipe->gameObject(), "OFF", 30, {140, 40}, {0, -52}, Color::rgb8(255, 215, 200), true)
+          ->gameObject();
+  offers->SwipeFunctionalityOnObj->setActive(false);
+  kit::label("Caption", p.card, "Swipe", 34, {230, 50}, {-140, 40}, pal::body, true)->setTerm("Swipe");
+
+  settingTile("FeedbackButton", p.card, "✉️", "Feedback", {140, 150}, Color::rgb8(240, 170, 60),
+              onMail(&SendMail::EmailUs));
+  settingTile("RateButton", p.card, "⭐", "Rate", {420, 150}, Color::rgb8(240, 190, 40), onMail(&SendMail::GiveStar));
+
+  settingTile("TermsButton", p.card, "📄", "Terms", {-420, -160}, grey, onMail(&SendMail::TermsOfService));
+  settingTile("PrivacyButton", p.card, "🔒", "Privacy", {-140, -160}, grey, onMail(&SendMail::PrivacyPolicy));
+  settingTile("FacebookButton", p.card, "👍", "Facebook", {140, -160}, Color::rgb8(60, 90, 170),
+              onSocial(&FacebookAndTwitter::FacebookLike));
+  settingTile("TwitterButton", p.card, "🐦", "Twitter", {420, -160}, Color::rgb8(60, 160, 230),
+              onSocial(&FacebookAndTwitter::Twitter));
+
+  setCloseButton(p.root, closeCross(p.card, size, [] {
+                   if (Offers* o = Offers::instance; alive(o)) o->CloseSettingsPanel();
+                 }));
+  offers->SettingsPanel = p.root;
+}
+
+// The rate-us panel of the home screen's prompt, and the small panel the desktop shows where a
+// phone's store would show its review.
+void buildRatingPanels(GameObject* canvas, Offers* offers) {
+  const Vec2 size{960, 620};
+  Popup p = popup("RateUs", canvas, size);
+  kit::label("Title", p.card, "Rate Us", 68, {860, 100}, {0, 220}, pal::title, true)->setTerm("Rate Us");
+  kit::label("Stars", p.card, "⭐⭐⭐⭐⭐", 80, {700, 110}, {0, 90}, pal::title);
+  kit::label("Message", p.card, "Enjoying Orchava? Tell us with five stars!", 40, {860, 100}, {0, -30}, pal::body)
+      ->setTerm("Enjoying Orchava? Tell us with five stars!");
+  auto* mail = p.card->addComponent<SendMail>();
+  Ref<SendMail> mailRef(mail);
+  kit::button("RateButton", p.card, "Rate", {360, 120}, {0, -190}, pal::ok, clicking([mailRef] {
+                if (SendMail* m = mailRef.get()) m->GiveStar();
+                if (Offers* o = Offers::instance; alive(o)) o->CloseRateUsPanel();
+              }))->gameObject()->child(0)->getComponent<Text>()->setTerm("Rate");
+  setCloseButton(p.root, closeCross(p.card, size, [] {
+                   if (Offers* o = Offers::instance; alive(o)) o->CloseRateUsPanel();
+                 }));
+  offers->RateUs = p.root;
+
+  const Vec2 reviewSize{900, 520};
+  Popup r = popup("StoreReviewPanel", canvas, reviewSize);
+  kit::label("Title", r.card, "Rate Orchava", 64, {820, 100}, {0, 170}, pal::title, true);
+  kit::label("Message", r.card, "How do you like the game?", 40, {820, 70}, {0, 70}, pal::body);
+  // Any star thanks the player: the desktop has no store to send the rating to.
+  for (int i = 0; i < 5; ++i) {
+    Button* star = kit::button("Star" + std::to_string(i + 1), r.card, "", {130, 130}, {float(i - 2) * 150, -100},
+                               Color::rgb8(250, 225, 150), onLiveOffers(&Offers::CloseStoreReviewPanel));
+    kit::picture("Icon", star->gameObject(), "⭐", 90, {});
+  }
+  setCloseButton(r.root, closeCross(r.card, reviewSize, [] {
+                   if (Offers* o = Offers::instance; alive(o)) o->CloseStoreReviewPanel();
+                 }));
+  offers->StoreReviewPanel = r.root;
+}
+
 }  // namespace
 
 GameObject* buildSharedPanels(Offers* offers) {
@@ -216,6 +328,8 @@ GameObject* buildSharedPanels(Offers* offers) {
                                        &Panels::CloseInsufficientCoinsErrorPanel);
   offers->gemsErrorPopUp = fundsPopup(root, "GemsErrorPopUp", kGem, "Not Enough Gems",
                                       "Clear new levels to earn more gems.", &Panels::CloseInsufficientGemsErrorPanel);
+  buildSettingsPanel(root, offers);
+  buildRatingPanels(root, offers);
   // Over the panels that start them (daily rewards, spin wheel), under the overlays.
   buildTrails(root, offers);
   buildOverlays(root, offers);

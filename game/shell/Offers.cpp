@@ -48,6 +48,12 @@ void Offers::awake() {
   GameEvents::RemoteConfigSuccess().add("Offers.setFlags", [] {
     if (ov::alive(Offers::instance)) Offers::instance->setFlags();
   });
+  // The desktop's store has no review page: a launched review shows the game's own panel.
+  ov::StoreServices::setReviewPresenter([] {
+    Offers* o = Offers::instance;
+    if (ov::alive(o) && ov::alive(o->StoreReviewPanel.get()) && !ov::shown(o->StoreReviewPanel.get()))
+      showPanel(o->StoreReviewPanel.get());
+  });
 }
 
 void Offers::setFlags() {

@@ -3,11 +3,14 @@
 // upgrade panel's frame, the trail effects, the loading and processing overlays and the pause
 // panel, all in the persistent canvas; and the three busy tests that decide whether a focus
 // change or the back key may act.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/services/StoreServices.h"
 #include "game/shell/Persistent.h"
 #include "game/shell/Services.h"
 
@@ -56,6 +59,17 @@ class Offers : public Persistent<Offers>, public services::SharedPanelsService {
   int status = 1;
   ov::Ref<ov::GameObject> soundOnObj;
   ov::Ref<ov::GameObject> soundOffObj;
+
+  // --- settings panel: swipe setting 1 on, 0 off (stored and shown only), with its indicators ---
+  ov::Ref<ov::GameObject> SettingsPanel;
+  int SwipeFunctionalityStatus = 0;
+  ov::Ref<ov::GameObject> SwipeFunctionalityOnObj;
+  ov::Ref<ov::GameObject> SwipeFunctionalityOffObj;
+  // --- rate-us panel, and the small panel the desktop shows for the store's review ---
+  ov::Ref<ov::GameObject> RateUs;
+  ov::Ref<ov::GameObject> StoreReviewPanel;
+  // The review information of the request in flight.
+  std::optional<ov::ReviewInfo> _playReviewInfo;
 
   // Offer switches: read at creation, filled by the offers remote value, copied into their
   // preferences by setFlags. notifications and advancedNotification are kept but read by nothing.
@@ -134,6 +148,31 @@ class Offers : public Persistent<Offers>, public services::SharedPanelsService {
   // After an advertisement: pauses or resumes all audio at the end of the frame, and keeps it
   // paused while the sound is off or a level is paused.
   ov::Routine SetAudioListener(bool adOnScreen);
+
+  // --- settings panel ---
+  void ShowSettingsPanel();
+  void CloseSettingsPanel();
+  void checkSwipeFunctionalityStatus();
+  int getSwipeFunctionalityStatus() const;
+  void SwipeFunctionalityButtonClick();
+
+  // --- store review and update ---
+  ov::Routine RequestInAppReview();
+  ov::Routine CheckForUpdate();
+  ov::Routine StartFlexibleUpdate(ov::AppUpdateInfo appUpdateInfoResult, bool allowAssetPackDeletion);
+  ov::Routine CompleteFlexibleUpdate();
+  void CloseStoreReviewPanel();
+
+  // --- rate-us panel and the site's pages ---
+  void ShowRateUsPanel();
+  void CloseRateUsPanel();
+  void TermsOfService();
+  void PrivacyPolicy();
+
+  // --- small queries ---
+  // Whole seconds since 1970-01-01 00:00 UTC, as decimal text.
+  static std::string getUTCTime();
+  static int getCurrentValue(const std::string& key);
 
   // --- what scene parts read ---
   ov::GameObject* sharedPanel(services::SharedPanel which) const override;
