@@ -181,7 +181,8 @@ void LaterShopDBMS::fetchitemDetails() {
 
 void LaterShopDBMS::setPrice() {
   shopdb::forEachItemPrice(conn(), "ItemDetails", itemNames, itemStatus,
-                           [&](const std::string& code, int price, int state) { stations->setPrice(code, price, state); });
+                           [&](const std::string& code, int price, int state) { stations->setPrice(code, price, state); },
+                           true);
 }
 
 void LaterShopDBMS::fetchMachineDetails() {

@@ -63,12 +63,30 @@ void fetchItemStates(ConnectDBBase& db, const std::string& tableName, std::vecto
 
 void forEachItemPrice(ConnectDBBase& db, const std::string& priceTable, const std::vector<std::string>& names,
                       const std::vector<int>& states,
-                      const std::function<void(const std::string& name, int price, int state)>& found) {
+                      const std::function<void(const std::string& name, int price, int state)>& found,
+                      bool beyondLastRow) {
   for (std::size_t i = 0; i < names.size() && i < states.size(); ++i) {
     const std::string& name = names[i];
     int state = states[i];
+    bool priced = false;
     forEachRow(db.fetch2FromDatabase(table(priceTable), {"Price"}, is("ItemName", name), is("Status", state)),
-               [&](ov::sql::Statement& r) { found(name, r.getInt(0), state); });
+               [&](ov::sql::Statement& r) {
+                 found(name, r.getInt(0), state);
+                 priced = true;
+               });
+    if (priced || !beyondLastRow) continue;
+    // A state beyond the price rows (the fish pond runs one ahead of its state) keeps the price
+    // of its highest row below: a step never lowers a price.
+    int best = -1, price = 0;
+    forEachRow(db.fetch2FromDatabase(table(priceTable), {"Price", "Status"}, is("ItemName", name),
+                                     "Status<" + std::to_string(state)),
+               [&](ov::sql::Statement& r) {
+                 if (r.getInt(1) > best) {
+                   best = r.getInt(1);
+                   price = r.getInt(0);
+                 }
+               });
+    if (best >= 0) found(name, price, state);
   }
 }
 

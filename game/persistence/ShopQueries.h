@@ -44,10 +44,12 @@ void fetchOrderRows(ConnectDBBase& db, int level, std::vector<int>& patience, st
 void fetchItemStates(ConnectDBBase& db, const std::string& tableName, std::vector<std::string>& names,
                      std::vector<int>& states, const std::string& condition = "");
 // For each name and state in list order, SELECT Price FROM'{priceTable}'WHERE ItemName='{name}' AND
-// Status={state}; each row found is handed to `found` (name, price, state).
+// Status={state}; each row found is handed to `found` (name, price, state). With `beyondLastRow`
+// a state with no row takes the price of the highest state below it that has one.
 void forEachItemPrice(ConnectDBBase& db, const std::string& priceTable, const std::vector<std::string>& names,
                       const std::vector<int>& states,
-                      const std::function<void(const std::string& name, int price, int state)>& found);
+                      const std::function<void(const std::string& name, int price, int state)>& found,
+                      bool beyondLastRow = false);
 // SELECT Coins,Gems FROM'UpgradeItemsDetails'WHERE ItemName='{item}' AND Status={state} (the later
 // shops keep their costs in 'ItemDetails'); 0 and 0 without a row.
 std::pair<int, int> upgradeCost(ConnectDBBase& db, const std::string& item, int state,

@@ -156,7 +156,7 @@ void KitchenUpgrades::InitializeKitchenItems() {
   std::vector<ov::Ref<ov::GameObject>>& items = *playingItems();
   ov::setShown(shopAllItems[std::size_t(shop_ - 1)].get(), true);
   if (shop_ == 4) {
-    abqStatus = ov::Prefs::hasKey("ABQMachine") ? ov::Prefs::getInt("ABQMachine") : 1;
+    abqStatus = upgrades::UpgradeModel(*upgrades::shopSpec(4), *db_).stateOf("ABQMachine");
     std::size_t i = std::size_t(std::clamp(abqStatus, 0, 3));
     StepCost cost{i < abqUpdateCoins.size() ? abqUpdateCoins[i] : 0, i < abqUpdateGems.size() ? abqUpdateGems[i] : 0, 0};
     assaignButtonValues(abqButton.get(), abqStatus, 1, cost, true, 1);
@@ -226,12 +226,22 @@ void KitchenUpgrades::assaignButtonValues(ov::GameObject* entry, int state, int 
 void KitchenUpgrades::SetUpgradeImage(ov::GameObject* entry, int currentState, bool isUnlocked) {
   auto* picture = childOf(entry, kPicture);
   ov::Image* img = picture ? picture->getComponent<ov::Image>() : nullptr;
-  int state = std::min(currentState, 2);
   if (shop_ == 1) {
-    VegShop_SetUpgradeImageSprite(entry->name, img, state, isUnlocked);
+    VegShop_SetUpgradeImageSprite(entry->name, img, std::min(currentState, 2), isUnlocked);
     return;
   }
-  // The later shops' pictures come with their own steps; their entries keep the scene's.
+  setEntryPicture(entry->name, img, currentState, isUnlocked);
+}
+
+void KitchenUpgrades::setEntryPicture(const std::string& code, ov::Image* img, int state, bool isUnlocked) {
+  if (!img) return;
+  img->sprite = TransparentImage;
+  const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shop_);
+  const upgrades::ItemSpec* item = shopRow ? upgrades::itemSpec(*shopRow, code) : nullptr;
+  if (!isUnlocked || !item || !*item->picture) return;
+  // A fully upgraded entry shows its last step's picture; the bouquet maker its level.
+  if (item->kind != upgrades::StepKind::Preference) state = std::min(state, 2);
+  img->sprite = shopSprite(item->pictureAt(state));
 }
 
 ov::SpriteRef KitchenUpgrades::shopSprite(const std::string& name) const {
@@ -245,12 +255,8 @@ ov::SpriteRef KitchenUpgrades::shopSprite(const std::string& name) const {
 
 void KitchenUpgrades::VegShop_SetUpgradeImageSprite(const std::string& butonId, ov::Image* newUpdateImage, int state,
                                                     bool isUnlocked) {
-  if (!newUpdateImage) return;
-  newUpdateImage->sprite = TransparentImage;
-  const upgrades::ItemSpec* item = upgrades::itemSpec(*upgrades::shopSpec(1), butonId);
-  if (!isUnlocked || !item || !*item->picture) return;
-  newUpdateImage->sprite = shopSprite(item->pictureAt(state));
-  if (butonId == "Mixer")
+  setEntryPicture(butonId, newUpdateImage, state, isUnlocked);
+  if (butonId == "Mixer" && newUpdateImage)
     if (ov::Image* help = VegShopMixerForceUpgradeHelpImage.get()) help->sprite = newUpdateImage->sprite;
 }
 
@@ -271,9 +277,13 @@ void KitchenUpgrades::setDetailsTitleAndPicture(const std::string& name, int sta
     VegShop_SetUpgradingItemDetailsPanelImageAndTitle(name, state);
     return;
   }
-  const upgrades::ItemSpec* item = upgrades::itemSpec(*upgrades::shopSpec(shop_), name);
-  setTitle(UpgradingItemNameText.get(), item ? item->title : name);
-  if (ov::Image* img = UpgradingItemImage.get()) img->sprite = TransparentImage;
+  const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shop_);
+  const upgrades::ItemSpec* item = shopRow ? upgrades::itemSpec(*shopRow, name) : nullptr;
+  // A code outside the shop's tables changes neither.
+  if (!item) return;
+  setTitle(UpgradingItemNameText.get(), item->title);
+  if (ov::Image* img = UpgradingItemImage.get())
+    img->sprite = *item->picture ? shopSprite(item->pictureAt(state)) : TransparentImage;
 }
 
 int KitchenUpgrades::getMachineStatus(const std::string& machineName) {
@@ -514,20 +524,20 @@ bool KitchenUpgrades::UpdateCoinsAndGems(const std::string& itemName, int entryS
   const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shop_);
   if (!shopRow || !db_) return false;
   upgrades::UpgradeModel model(*shopRow, *db_);
-  if (!model.sells(itemName)) return false;
+  if (!model.sells(itemName) || !upgrades::itemSpec(*shopRow, itemName)->inPanel) return false;
   bool stale = false;
   int stateBefore = 0;
   const bool forced = forcedPurchase_;
   Wallet wallet(shopRow->walletCopy ? db_.get() : nullptr);
   Bought bought = wallet.purchase({coins, gems}, db_.get(), [&](PurchaseWrites& w) {
     // The entry's texts may be older than the file: the state is read again here.
-    stateBefore = model.getCurrentStatusOfItem("ShopUpdate", "State", "Name", itemName);
+    stateBefore = model.stateOf(itemName);
     if (stateBefore >= 3 || stateBefore != entryState) {
       stale = true;
       return false;
     }
     if (forced) w.setInt(kForcePref, 1);
-    return model.applyStep(itemName);
+    return model.applyStep(itemName, w);
   });
   if (bought == Bought::CannotPay) {
     showShortFunds(gems);

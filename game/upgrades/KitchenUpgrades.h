@@ -73,7 +73,8 @@ class KitchenUpgrades : public Persistent<KitchenUpgrades>, public shell::Kitche
   ov::Ref<ov::GameObject> priceChange, timeChange, UpgradeItemPriceAndTimeGrid;
   // The Flower bouquet maker's entry and its step costs by state.
   ov::Ref<ov::GameObject> abqButton;
-  std::vector<int> abqUpdateCoins{0, 500, 1000, 0}, abqUpdateGems{0, 5, 10, 0};
+  std::vector<int> abqUpdateCoins = upgrades::prefCosts(4, "ABQMachine", &upgrades::ItemSpec::panelCoins);
+  std::vector<int> abqUpdateGems = upgrades::prefCosts(4, "ABQMachine", &upgrades::ItemSpec::panelGems);
   ov::Ref<ov::GameObject> UpgradePageFreeRewardVideoButton;
 
   // --- run-time state ---
@@ -134,6 +135,8 @@ class KitchenUpgrades : public Persistent<KitchenUpgrades>, public shell::Kitche
   void assaignButtonValues(ov::GameObject* button, int state, int unlock, const upgrades::StepCost& cost,
                            bool unlocked, int lockLevel);
   void SetUpgradeImage(ov::GameObject* upgradingItem, int currentState, bool isUnlocked);
+  // An entry's list picture: transparent, then the item's own where it is unlocked.
+  void setEntryPicture(const std::string& code, ov::Image* img, int state, bool isUnlocked);
   void CheckRecommendedUpgrade(std::vector<std::string> names, std::vector<int> states,
                                std::vector<ov::Ref<ov::GameObject>>& items);
   void ShowRecommendedUpgrade(const std::string& upgradeItemName, std::vector<ov::Ref<ov::GameObject>>& items);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Log.h"
-#include "engine/core/NotBuilt.h"
+#include "engine/storage/Prefs.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/ShopQueries.h"
 #include "game/persistence/SqlText.h"
@@ -22,8 +22,10 @@ using sqltext::table;
 constexpr ItemSpec kVegItems[] = {
     {.code = "TJuice", .kind = StepKind::Product, .row = "TJuice", .title = "Tomato Juice", .picture = "TJ"},
     {.code = "CaJuice", .kind = StepKind::Product, .row = "CaJuice", .title = "Carrot Juice", .picture = "CaJ"},
-    {.code = "CuJuice", .kind = StepKind::Product, .row = "CuJuice", .title = "Cucumber Juice", .picture = "CuJ"},
-    {.code = "PopCorn", .kind = StepKind::Product, .row = "PopCorn", .title = "PopCorn", .picture = "Pop"},
+    {.code = "CuJuice", .kind = StepKind::Product, .row = "CuJuice", .title = "Cucumber Juice",
+     .levelTitle = "Cucumber Juice Basket", .picture = "CuJ"},
+    {.code = "PopCorn", .kind = StepKind::Product, .row = "PopCorn", .title = "PopCorn", .levelTitle = "Popcorn",
+     .picture = "Pop"},
     {.code = "FFries", .kind = StepKind::Product, .row = "FFries", .title = "French Fries", .picture = "FF"},
     {.code = "CBowl", .kind = StepKind::Product, .row = "CBowl", .title = "Corn Bowl", .picture = "CB"},
     {.code = "TBasket", .kind = StepKind::Basket, .row = "Tomato", .title = "Tomato Basket",
@@ -41,37 +43,128 @@ constexpr ItemSpec kVegItems[] = {
     {.code = "TPlacing", .kind = StepKind::TablePlates, .title = "Table", .picture = "TPlace", .pictureStep = 0},
     {.code = "Mixer", .kind = StepKind::Machine, .row = "JMachine", .title = "Juice Mixer", .picture = "Mixer"},
     {.code = "FMachine", .kind = StepKind::Machine, .row = "FMachine", .title = "French Fries Machine", .picture = "FMU"},
-    {.code = "PMachine", .kind = StepKind::Machine, .row = "CMachine", .title = "PopCorn Machine", .picture = "PMO"},
+    {.code = "PMachine", .kind = StepKind::Machine, .row = "CMachine", .title = "PopCorn Machine",
+     .levelTitle = "Popcorn Machine", .picture = "PMO"},
     {.code = "CPMachine", .kind = StepKind::Machine, .row = "CPMachine", .title = "Corn Peeler Machine", .picture = "CP"},
 };
 constexpr const char* kVegBaskets[] = {"TBasket", "BBasket", "CaBasket", "PBasket", "CoBasket", "CuBasket"};
 
-// The later shops' items, titled by their codes until their own steps are built.
-#define OV_CODE(c) ItemSpec{.code = c, .kind = StepKind::NotBuilt, .title = c}
+// Item rows of the later shops. An `Items` station keeps its state; a count row follows it.
+constexpr ItemSpec station(const char* code, const char* title, const char* levelTitle, const char* picture,
+                           int pictureStep, int offset = 0) {
+  return {.code = code, .kind = StepKind::Count, .row = code, .table = "Items", .column = "Status",
+          .offset = offset, .title = title, .levelTitle = levelTitle, .picture = picture, .pictureStep = pictureStep};
+}
+constexpr ItemSpec places(const char* code, const char* key, int offset, const char* title, const char* picture) {
+  return {.code = code, .kind = StepKind::Count, .row = key, .table = "Unlock", .column = "NoOfUnlocked",
+          .offset = offset, .title = title, .picture = picture, .pictureStep = 0};
+}
+constexpr ItemSpec plot(const char* code, StepKind kind, const char* plotName, const char* title,
+                        const char* levelTitle, const char* picture, int fixedId = 0) {
+  return {.code = code, .kind = kind, .row = plotName, .offset = fixedId, .title = title, .levelTitle = levelTitle,
+          .picture = picture, .pictureStep = 0};
+}
+constexpr ItemSpec stateOnly(const char* code, const char* title, const char* levelTitle, const char* picture,
+                             int pictureStep) {
+  return {.code = code, .kind = StepKind::StateOnly, .title = title, .levelTitle = levelTitle, .picture = picture,
+          .pictureStep = pictureStep};
+}
+
+// An animal opens the animal whose `Id` is the new state; the pond's status runs one ahead.
 constexpr ItemSpec kAnimalItems[] = {
-    OV_CODE("Mango"),  OV_CODE("Strawberry"), OV_CODE("Blueberry"), OV_CODE("Vanilla"), OV_CODE("Chocolate"),
-    OV_CODE("Cone"),   OV_CODE("Cow"),        OV_CODE("TPlacing"),  OV_CODE("Sewing"),  OV_CODE("Pans"),
-    OV_CODE("Plates"), OV_CODE("Hen"),        OV_CODE("IceCream"),  OV_CODE("Shirt"),   OV_CODE("MilkShake"),
-    OV_CODE("Glass"),  OV_CODE("Sheep"),      OV_CODE("Fish"),      OV_CODE("FishFry")};
+    station("Mango", "Mango", nullptr, "MangoBowl", 1),
+    station("Strawberry", "Strawberry", nullptr, "StrawberryBowl", 1),
+    station("Blueberry", "Blueberry", nullptr, "BlueberryBowl", 1),
+    station("Vanilla", "Vanilla", nullptr, "VanilBowl", 1),
+    station("Chocolate", "Chocolate", nullptr, "ChocolateBowl", 1),
+    station("Cone", "Cone", nullptr, "IceCups", 1),
+    plot("Cow", StepKind::PlotAtState, "Cow", "Cows", "Cow", "CowSprites"),
+    places("TPlacing", "Table", 1, "Table", "TPlacingSprites"),
+    station("Sewing", "Sewing", nullptr, "SewingSprites", 0),
+    places("Pans", "Pans", 0, "Pans", "PansSprites"),
+    places("Plates", "Plates", 0, "Plates", "PlatesSprites"),
+    plot("Hen", StepKind::PlotAtState, "Hen", "Hen", nullptr, "HenSprites"),
+    station("IceCream", "IceCream", nullptr, "IceMachineBody", 1),
+    station("Shirt", "Shirt", nullptr, "ShirtsSprite", 0),
+    station("MilkShake", "MilkShake", nullptr, "MilkShakeMachine", 1),
+    station("Glass", "Glass", nullptr, "EmptyGlass", 1),
+    plot("Sheep", StepKind::PlotAtState, "Sheep", "Sheep", nullptr, "SheepSprites"),
+    station("Fish", "Fish", nullptr, "FishSprite", 0, 1),
+    station("FishFry", "FishFry", nullptr, "FishTable", 0),
+};
+// Grapes and berries start with tree 0 open at state 2: their one step opens tree 1.
 constexpr ItemSpec kFruitItems[] = {
-    OV_CODE("AppleTree"),  OV_CODE("TPlacing"),  OV_CODE("SaladBowls"), OV_CODE("CuttingPlate"), OV_CODE("MangoTree"),
-    OV_CODE("JuiceMachine"), OV_CODE("JuiceGlass"), OV_CODE("GrapesTree"), OV_CODE("BqSticks"), OV_CODE("BqGrills"),
-    OV_CODE("BqPlates"),   OV_CODE("CakeMachine"), OV_CODE("BananaTree"), OV_CODE("BerrysTree"), OV_CODE("WaterBottle")};
+    plot("AppleTree", StepKind::FreePlot, "Apple", "Apple Tree", "Apple Trees", "AppleTreeUpdate"),
+    places("TPlacing", "Table", 1, "Table", "TPlacingSprites"),
+    station("SaladBowls", "Salad Bowls", nullptr, "BowlUpdate", 0),
+    station("CuttingPlate", "Cutting Plate", "Cutter Plate", "CuttingPlate", 0),
+    plot("MangoTree", StepKind::FreePlot, "Mango", "Mango Trees", nullptr, "MangoTreeUpdate"),
+    station("JuiceMachine", "Juice Machine", nullptr, "JuiceMachineUpdate", 0),
+    station("JuiceGlass", "Juice Glass", nullptr, "EmptyGlass", 0),
+    plot("GrapesTree", StepKind::FixedPlot, "Grape", "Grapes Tree", "Grapes Trees", "GrapeTreeUpdate", 1),
+    station("BqSticks", "BBQ Stick Place", nullptr, "StickPlate", 0),
+    station("BqGrills", "BBQ Grill Place", "BBQ Stick Place", "GrillUpdate", 0),
+    station("BqPlates", "BBQ Plates", nullptr, "PlatesSprites", 0),
+    station("CakeMachine", "Cake Machine", nullptr, "OvenUpdate", 0),
+    plot("BananaTree", StepKind::FreePlot, "Banana", "Banana Tree", "Banana Trees", "BananaTreeUpdate"),
+    plot("BerrysTree", StepKind::FixedPlot, "Berrys", "Berrys Tree", "Berrys Trees", "BerryUpdate", 1),
+    station("WaterBottle", "Water Bottle", nullptr, "WaterBottleUpdate", 0),
+};
+// Only the flowers write a row besides their state; the rest are read from the state.
 constexpr ItemSpec kFlowerItems[] = {
-    OV_CODE("RFlower"), OV_CODE("TPlacing"),    OV_CODE("YFlower"),  OV_CODE("PFlower"),
-    OV_CODE("WFlower"), OV_CODE("Bokeh"),       OV_CODE("BasketBokeh"), OV_CODE("GiftCard"),
-    OV_CODE("FlowerVaseBokeh"), OV_CODE("BokehPlace"), OV_CODE("FlowerVaseBokehPlace")};
+    plot("RFlower", StepKind::FreePlot, "RFlower", "Rose Flower", nullptr, "RFlowerUpdate"),
+    stateOnly("TPlacing", "Table", nullptr, "TPlacingUpdate", 0),
+    plot("YFlower", StepKind::FreePlot, "YFlower", "Yellow Flower", nullptr, "YFlowerUpdate"),
+    plot("PFlower", StepKind::FreePlot, "PFlower", "Purple Flower", nullptr, "PFlowerUpdate"),
+    plot("WFlower", StepKind::FreePlot, "WFlower", "White Flower", "Whit Flower", "WFlowerUpdate"),
+    stateOnly("Bokeh", "Bouquet", nullptr, "BokehUpdate", 1),
+    stateOnly("BasketBokeh", "Basket Bouquet", nullptr, "BasketBokehUpdate", 1),
+    stateOnly("GiftCard", "Greeting Card", nullptr, "GCard", 1),
+    stateOnly("FlowerVaseBokeh", "Flower Vase Bouquet", nullptr, "FlowerVaseBokehUpdate", 1),
+    stateOnly("BokehPlace", "Bouquet Place", nullptr, "BokehPlaceUpdate", 0),
+    stateOnly("FlowerVaseBokehPlace", "FlowerVase Bouquet Place", nullptr, "FlowerVaseBokehPlaceUpdate", 0),
+};
 constexpr ItemSpec kGrainItems[] = {
-    OV_CODE("WSeeds"), OV_CODE("TPlacing"), OV_CODE("BMachine"), OV_CODE("BreadPlate"), OV_CODE("SSeeds"),
-    OV_CODE("SMachine"), OV_CODE("SOil"), OV_CODE("Sauce"), OV_CODE("CSeeds"), OV_CODE("CMachine"),
-    OV_CODE("Coffee"), OV_CODE("CoSeeds"), OV_CODE("Popcorn"), OV_CODE("PMachine")};
-#undef OV_CODE
+    plot("WSeeds", StepKind::FreePlot, "WSeeds", "Wheat Plants", nullptr, "WSeedsUpdate"),
+    stateOnly("TPlacing", "Table Top", nullptr, "TPlacingUpdate", 0),
+    stateOnly("BMachine", "Bread Maker", nullptr, "BMachineUpdate", 0),
+    stateOnly("BreadPlate", "Bread Plate", nullptr, "BreadPlateUpdate", 0),
+    plot("SSeeds", StepKind::FreePlot, "SSeeds", "Sunflower Plant", nullptr, "SSeedsUpdate"),
+    stateOnly("SMachine", "SunFlower Oil Maker", nullptr, "SMachineUpdate", 0),
+    stateOnly("SOil", "Sunfloer Oil", nullptr, "SOil", 1),
+    stateOnly("Sauce", "Sauce", nullptr, "Sauce", 1),
+    plot("CSeeds", StepKind::FreePlot, "CSeeds", "Coffee Plant", nullptr, "CSeedsUpdate"),
+    stateOnly("CMachine", "Coffee Maker", nullptr, "CMachineUpdate", 0),
+    stateOnly("Coffee", "Coffee", nullptr, "Coffee", 1),
+    plot("CoSeeds", StepKind::FreePlot, "CoSeeds", "Corn Plant", nullptr, "CoSeedsUpdate"),
+    stateOnly("Popcorn", "Popcorn", nullptr, "Popcorn", 1),
+    stateOnly("PMachine", "Popcorn Maker", nullptr, "PMachineUpdate", 0),
+};
+
+// The items kept in preferences. The cola machine is sold on the home screen only; the bouquet
+// maker's level starts at 1 and its gems are charged as its arrays hold them everywhere.
+constexpr ItemSpec kVegPrefItems[] = {
+    {.code = "ColaMachine", .kind = StepKind::Preference, .row = "ColaMachine", .title = "Cola Machine",
+     .picture = "ColaMachine", .pictureStep = 0, .prefAbsent = 0, .prefTop = 3,
+     .homeCoins = {300, 600, 1200, 0}, .homeGems = {3, 6, 9, 0}, .inPanel = false},
+};
+constexpr ItemSpec kFlowerPrefItems[] = {
+    {.code = "ABQMachine", .kind = StepKind::Preference, .row = "ABQMachine", .title = "Bouquet Maker",
+     .levelTitle = "", .picture = "BouquetMaker", .pictureStep = 0, .prefAbsent = 1, .prefTop = 3,
+     .homeCoins = {0, 500, 1000, 0}, .homeGems = {0, 5, 10, 0}, .panelCoins = {0, 500, 1000, 0},
+     .panelGems = {0, 5, 10, 0}, .homeGemsTimesTen = false},
+};
+
+constexpr const char* kFruitNotSuggested[] = {"WaterBottle"};
+constexpr const char* kFlowerNotSuggested[] = {"TableBaskets", "FlowerVaseBokeh", "FlowerVaseBokehPlace"};
+constexpr const char* kGrainNotSuggested[] = {"TableBaskets"};
 
 const ShopUpgradeSpec kShops[] = {
     {.shopNumber = 1, .file = "FarmingDB", .costTable = "UpgradeItemsDetails", .mainTable = "MainTable",
      .mainLevelColumn = "Levels", .plotTable = "", .plotNameColumn = "", .spendShopName = "Vegetables_Shop",
      .purchaseShopName = "", .purchaseEvent = "Kitchen_Upgrade_VegShop", .upgradedToast = true, .walletCopy = true,
-     .lockedBelowLevel3 = "TPlacing", .neverPicked = kVegBaskets, .items = kVegItems},
+     .lockedBelowLevel3 = "TPlacing", .neverPicked = kVegBaskets, .items = kVegItems, .prefItems = kVegPrefItems,
+     .neverSuggested = kVegBaskets},
     {.shopNumber = 2, .file = "AnimalDB", .costTable = "ItemDetails", .mainTable = "CurrentTable",
      .mainLevelColumn = "MainLevel", .plotTable = "Animals", .plotNameColumn = "AnimalName",
      .spendShopName = "Animal_Shop", .purchaseShopName = "Animal_Shop", .purchaseEvent = "Kitchen_Upgrade_AnimalShop",
@@ -79,25 +172,18 @@ const ShopUpgradeSpec kShops[] = {
     {.shopNumber = 3, .file = "FruitDB", .costTable = "ItemDetails", .mainTable = "CurrentTable",
      .mainLevelColumn = "MainLevel", .plotTable = "Trees", .plotNameColumn = "TreeName", .spendShopName = "Fruit_Shop",
      .purchaseShopName = "Fruit_Shop", .purchaseEvent = "Kitchen_Upgrade_FruitShop", .upgradedToast = true,
-     .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kFruitItems},
+     .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kFruitItems,
+     .neverSuggested = kFruitNotSuggested},
     {.shopNumber = 4, .file = "FlowerDB", .costTable = "ItemDetails", .mainTable = "CurrentTable",
      .mainLevelColumn = "MainLevel", .plotTable = "Flowers", .plotNameColumn = "FlowerName",
      .spendShopName = "Flowers_Shop", .purchaseShopName = "Flower_Shop", .purchaseEvent = "Kitchen_Upgrade_FlowerShop",
-     .upgradedToast = true, .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kFlowerItems},
+     .upgradedToast = true, .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kFlowerItems,
+     .prefItems = kFlowerPrefItems, .neverSuggested = kFlowerNotSuggested},
     {.shopNumber = 5, .file = "GrainDB", .costTable = "ItemDetails", .mainTable = "CurrentTable",
      .mainLevelColumn = "MainLevel", .plotTable = "Grains", .plotNameColumn = "GrainName",
      .spendShopName = "Grains_Shop", .purchaseShopName = "Grain_Shop", .purchaseEvent = "Kitchen_Upgrade_GrainShop",
-     .upgradedToast = false, .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kGrainItems},
-};
-
-// The later shops' steps (their plots, slots and floor effects) are not built: nothing of theirs
-// is sold, so nothing is charged for a step that would do nothing.
-struct NoLaterShopUpgradeSteps {
-  static inline const ov::NotBuilt notBuilt{"the later shops' upgrade steps"};
-  static bool refuse(const ShopUpgradeSpec&) {
-    notBuilt.say();
-    return false;
-  }
+     .upgradedToast = false, .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kGrainItems,
+     .neverSuggested = kGrainNotSuggested},
 };
 
 }  // namespace
@@ -116,7 +202,17 @@ const ShopUpgradeSpec* shopSpec(int shopNumber) {
 const ItemSpec* itemSpec(const ShopUpgradeSpec& shop, const std::string& code) {
   for (const ItemSpec& i : shop.items)
     if (code == i.code) return &i;
+  for (const ItemSpec& i : shop.prefItems)
+    if (code == i.code) return &i;
   return nullptr;
+}
+
+std::vector<int> prefCosts(int shopNumber, const char* code, std::array<int, 4> ItemSpec::*costs) {
+  const ShopUpgradeSpec* shop = shopSpec(shopNumber);
+  const ItemSpec* item = shop ? itemSpec(*shop, code) : nullptr;
+  if (!item) return {};
+  const std::array<int, 4>& a = item->*costs;
+  return {a.begin(), a.end()};
 }
 
 // ------------------------------------------------------------------ lookups
@@ -189,18 +285,36 @@ bool UpgradeModel::raise(const std::string& t, const std::string& column, const 
   return setUpdateStatusOfItem(t, column, keyColumn, key, getCurrentStatusOfItem(t, column, keyColumn, key) + by) == 1;
 }
 
-bool UpgradeModel::sells(const std::string& code) const {
-  const ItemSpec* item = itemSpec(shop_, code);
-  if (!item) {
-    ov::Debug::logWarning(ov::cat("No upgrade step for ", code, " in ", shop_.file, "; nothing is bought"));
-    return false;
-  }
-  return item->kind != StepKind::NotBuilt || NoLaterShopUpgradeSteps::refuse(shop_);
+bool UpgradeModel::set(const std::string& t, const std::string& column, const std::string& keyColumn,
+                       const std::string& key, int value) {
+  return setUpdateStatusOfItem(t, column, keyColumn, key, value) == 1;
 }
 
-bool UpgradeModel::applyStep(const std::string& code) {
+bool UpgradeModel::openPlot(const std::string& name, int id) {
+  return setUpdateStatusOfAnimal(shop_.plotTable, "Unlock", shop_.plotNameColumn, name, "Id", id, 1) == 1;
+}
+
+bool UpgradeModel::sells(const std::string& code) const {
+  if (itemSpec(shop_, code)) return true;
+  ov::Debug::logWarning(ov::cat("No upgrade step for ", code, " in ", shop_.file, "; nothing is bought"));
+  return false;
+}
+
+int UpgradeModel::stateOf(const std::string& code) {
+  const ItemSpec* item = itemSpec(shop_, code);
+  if (item && item->kind == StepKind::Preference)
+    return ov::Prefs::hasKey(item->row) ? ov::Prefs::getInt(item->row) : item->prefAbsent;
+  return getCurrentStatusOfItem("ShopUpdate", "State", "Name", code);
+}
+
+bool UpgradeModel::applyStep(const std::string& code, PurchaseWrites& w) {
   const ItemSpec* item = itemSpec(shop_, code);
   if (!item || !sells(code)) return false;
+  if (item->kind == StepKind::Preference) {
+    w.setInt(item->row, stateOf(code) + 1);
+    return true;
+  }
+  const int n = getCurrentStatusOfItem("ShopUpdate", "State", "Name", code) + 1;
   bool ok = true;
   switch (item->kind) {
     case StepKind::Basket: ok = raise("Storage", "NoOfHaving", "Product", item->row, 2); break;
@@ -208,12 +322,45 @@ bool UpgradeModel::applyStep(const std::string& code) {
     case StepKind::Machine: ok = raise("Machines", "Status", "MachineName", item->row, 1); break;
     case StepKind::TablePlates: {
       int plates = getCurrentStatusOfItem("Unlock", "NoUnlocked", "ItemName", "Table");
-      ok = setUpdateStatusOfItem("Unlock", "NoUnlocked", "ItemName", "Table", reTurnTableUpdate(plates)) == 1;
+      ok = set("Unlock", "NoUnlocked", "ItemName", "Table", reTurnTableUpdate(plates));
       break;
     }
-    case StepKind::NotBuilt: return NoLaterShopUpgradeSteps::refuse(shop_);
+    case StepKind::Count: ok = set(item->table, item->column, item->keyColumn, item->row, n + item->offset); break;
+    case StepKind::PlotAtState: ok = openPlot(item->row, n); break;
+    case StepKind::FreePlot: {
+      int id = getFreePlantId(shop_.plotTable, "Unlock", shop_.plotNameColumn, item->row, "Id");
+      ov::Debug::log(ov::cat("Free is ", id));
+      // With all four open there is nothing to open: the step is the state alone.
+      if (id < 4) ok = openPlot(item->row, id);
+      break;
+    }
+    case StepKind::FixedPlot: ok = openPlot(item->row, item->offset); break;
+    case StepKind::StateOnly:
+    case StepKind::Preference: break;
   }
-  return ok && raise("ShopUpdate", "State", "Name", code, 1);
+  return ok && set("ShopUpdate", "State", "Name", code, n);
+}
+
+StepCost UpgradeModel::levelStepCost(const std::string& code, int state) {
+  StepCost cost = FetchUpgradingItemRequiredCoinsGemsAndPrice(code, state);
+  const ItemSpec* item = itemSpec(shop_, code);
+  if (state == 0 && item && item->kind == StepKind::Machine) {
+    StepCost next = FetchUpgradingItemRequiredCoinsGemsAndPrice(code, 1);
+    cost.coins += next.coins;
+    cost.gems += next.gems;
+  }
+  return cost;
+}
+
+bool UpgradeModel::applyLevelStep(const std::string& code, PurchaseWrites& w, int& reportedState) {
+  const ItemSpec* item = itemSpec(shop_, code);
+  reportedState = stateOf(code);
+  if (!item || item->kind != StepKind::Machine || machineStatus(item->row) != 0) return applyStep(code, w);
+  // A machine not yet working is bought to its second step at once; the mixer reports where it
+  // ends, the others where they began.
+  const int s = reportedState;
+  if (std::string_view(code) == "Mixer") reportedState = 2;
+  return set("Machines", "Status", "MachineName", item->row, 2) && set("ShopUpdate", "State", "Name", code, s + 2);
 }
 
 // ------------------------------------------------------------------ rules

@@ -5,6 +5,7 @@
 // and the spend and purchase events.
 //
 // Table and column names come only from these rows, never from an entry or a player.
+#include <array>
 #include <random>
 #include <span>
 #include <string>
@@ -12,31 +13,57 @@
 
 namespace orchava {
 class ConnectDBBase;
+class PurchaseWrites;
 }
 
 namespace orchava::upgrades {
 
-// What one step of an item writes besides its `State` + 1.
+// What one step of an item writes besides its `State` + 1. n is the new state.
 enum class StepKind {
   Basket,       // `Storage`.`NoOfHaving` of its crop + 2
   Product,      // `UpgradeItems`.`Status` of the code + 1
   Machine,      // `Machines`.`Status` of its row + 1
   TablePlates,  // `Unlock`.`NoUnlocked` of "Table": 2 -> 3 -> 4 -> 6
-  NotBuilt,     // the later shops' items: their steps are not built, so none is sold
+  Count,        // `table`.`column` of the row keyed `row` := n + offset
+  PlotAtState,  // the shop's plot of `row` with `Id` n opens
+  FreePlot,     // the first locked plot of `row` opens (none when all four are open)
+  FixedPlot,    // the plot of `row` with `Id` offset opens
+  StateOnly,    // the state is all: the floor reads it at the next level
+  Preference,   // no item row: the state is the preference `row`
 };
 
 struct ItemSpec {
   const char* code;
   StepKind kind;
-  // The row the step raises: the crop (Basket), the product (Product) or the `Machines` row.
+  // The row the step raises: the crop (Basket), the product (Product), the `Machines` row, the
+  // key of a Count row, the plot name, or the preference key.
   const char* row = "";
-  // The kitchen panel's title term.
+  // A Count's table, column and key column.
+  const char* table = "";
+  const char* column = "";
+  const char* keyColumn = "ItemName";
+  int offset = 0;
+  // The title term of the home screen and the kitchen panel, and the plain title in a level
+  // (null: the same).
   const char* title = "";
+  const char* levelTitle = nullptr;
   // The picture: prefix + (state + pictureStep) in the shop's package, or the name as it is
   // with kFixedPicture; empty: transparent.
   const char* picture = "";
   int pictureStep = 1;
+  // A Preference item: its value while the key is absent, the highest state, and the step
+  // costs by state on the home screen and in the kitchen panel (and a level).
+  int prefAbsent = 0;
+  int prefTop = 3;
+  std::array<int, 4> homeCoins{}, homeGems{}, panelCoins{}, panelGems{};
+  // The home screen multiplies this item's gems by ten (the array's gems are charged as they are
+  // for the bouquet maker).
+  bool homeGemsTimesTen = true;
+  // The kitchen panel sells it.
+  bool inPanel = true;
+
   std::string pictureAt(int state) const;
+  const char* titleInLevel() const { return levelTitle ? levelTitle : title; }
 };
 inline constexpr int kFixedPicture = -1;
 
@@ -59,12 +86,19 @@ struct ShopUpgradeSpec {
   std::span<const char* const> neverPicked;
   // The shop's items in the shipped `ShopUpdate` order.
   std::span<const ItemSpec> items;
+  // Items kept in a preference, sold through their own buttons.
+  std::span<const ItemSpec> prefItems = {};
+  // Codes the level-end suggestion never picks.
+  std::span<const char* const> neverSuggested = {};
 };
 
 // The row of a shop number; null outside 1..5.
 const ShopUpgradeSpec* shopSpec(int shopNumber);
-// The item of a code in a shop's table; null for a code outside it.
+// The item of a code in a shop's tables (item rows, then preference items); null outside them.
 const ItemSpec* itemSpec(const ShopUpgradeSpec& shop, const std::string& code);
+
+// A preference item's step costs by state (one of its cost arrays), empty without the item.
+std::vector<int> prefCosts(int shopNumber, const char* code, std::array<int, 4> ItemSpec::*costs);
 
 // Coins and gems of the step from a state, and the sale price at that state.
 struct StepCost {
@@ -107,16 +141,28 @@ class UpgradeModel {
   std::pair<int, int> machineCapacityAndTime(const std::string& machineRow, int status);
 
   // A step of this code can be sold here: false (with a log line) for a code outside the shop's
-  // table and for items whose steps are not built.
+  // tables.
   bool sells(const std::string& code) const;
-  // The writes of one step of an item (its effect, then `State` + 1, both read just before). False
-  // when a statement failed (the caller's unit then keeps none of them); a code outside the
-  // shop's table writes nothing and is refused.
-  bool applyStep(const std::string& code);
+  // The item's state as stored: `ShopUpdate`.`State`, or a preference item's preference.
+  int stateOf(const std::string& code);
+  // The writes of one step of an item (its effect and `State` + 1, each read just before; a
+  // preference item sets its preference through `w`). False when a statement failed (the
+  // caller's unit then keeps none of them); a code outside the shop's tables writes nothing and
+  // is refused.
+  bool applyStep(const std::string& code, PurchaseWrites& w);
+  // A step bought in a level: a Veg machine whose `Machines`.`Status` is still 0 goes two steps
+  // at once. The state its spend events report is stored in `reportedState`.
+  bool applyLevelStep(const std::string& code, PurchaseWrites& w, int& reportedState);
+  // The cost of the step a level sells from `state`: the Veg machines from state 0 cost the
+  // rows of states 0 and 1 together.
+  StepCost levelStepCost(const std::string& code, int state);
 
  private:
   bool raise(const std::string& table, const std::string& column, const std::string& keyColumn,
              const std::string& key, int by);
+  bool set(const std::string& table, const std::string& column, const std::string& keyColumn,
+           const std::string& key, int value);
+  bool openPlot(const std::string& name, int id);
   const ShopUpgradeSpec& shop_;
   ConnectDBBase& db_;
 };

@@ -154,7 +154,11 @@ void FlowerItemDrag::ServeItemToMachine(ov::GameObject* target) {
 
 // --- the card station ---
 
-void GiftCard::recordFlightPicture() { spr = flowerSprite(this, kCode); }
+// The card flies and comes back as the tray shows it.
+void GiftCard::recordFlightPicture() {
+  ov::Image* shown = spriteImage.get();
+  spr = shown && shown->sprite ? shown->sprite : flowerSprite(this, kCode);
+}
 
 void GiftCard::onServed() { helps().disabelIcon(12, "Disable Gift Card Help"); }
 

@@ -46,9 +46,17 @@ struct StationsSpy final : LaterShopStations {
   std::vector<PlotRow> plots;
   Texts products;
   Texts priced;
+  std::vector<int> prices;
   void initializePlots(const std::vector<PlotRow>& open) override { plots = open; }
   void initializeProductValues(const Texts& names, const std::vector<int>&) override { products = names; }
-  void setPrice(const std::string& code, int, int) override { priced.push_back(code); }
+  void setPrice(const std::string& code, int price, int) override {
+    priced.push_back(code);
+    prices.push_back(price);
+  }
+  int priceOf(const std::string& code) const {
+    auto it = std::find(priced.begin(), priced.end(), code);
+    return it == priced.end() ? -1 : prices[std::size_t(it - priced.begin())];
+  }
 };
 
 void exec(const std::string& file, const std::string& sql) {
@@ -152,6 +160,17 @@ TEST(LaterShopDBMS, EachShopEntersFromAFreshFolderAndHandsOnWhatItRead) {
       EXPECT_EQ(texts("NewFlowerDB", all), Texts{st.getText(0)});
     }
   }
+}
+
+// The pond's last step stores a status one past the price rows: it keeps its last row's price.
+TEST(LaterShopDBMS, AStatusBeyondThePriceRowsKeepsTheLastRowsPrice) {
+  Entered e(kShops[0], [] { exec("AnimalDB", "UPDATE Items SET Status=4 WHERE ItemName='Fish'"); });
+  ASSERT_TRUE(e.dbms);
+  int last = number("AnimalDB", "SELECT Price FROM ItemDetails WHERE ItemName='Fish' AND Status=3");
+  EXPECT_GT(last, 0);
+  EXPECT_EQ(e.spy->priceOf("Fish"), last);
+  EXPECT_EQ(e.spy->priceOf("Glass"), number("AnimalDB", "SELECT Price FROM ItemDetails WHERE ItemName='Glass' AND Status=0"))
+      << "a state with its own row keeps that row";
 }
 
 TEST(LaterShopDBMS, OrderCodesAreRewrittenOnlyInTheGrainAndFlowerShops) {

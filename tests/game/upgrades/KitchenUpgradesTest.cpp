@@ -220,11 +220,13 @@ TEST_F(KitchenUpgradesTest, EachVegStepWritesItsOwnRow) {
     SCOPED_TRACE(c.code);
     int stateBefore = state(c.code);
     EXPECT_EQ(q(c.row), c.from);
-    EXPECT_TRUE(model.applyStep(c.code));
+    EXPECT_EQ(Wallet(nullptr).purchase({}, db, [&](PurchaseWrites& w) { return model.applyStep(c.code, w); }),
+              Bought::Yes);
     EXPECT_EQ(q(c.row), c.to);
     EXPECT_EQ(state(c.code), stateBefore + 1);
   }
-  EXPECT_FALSE(model.applyStep("ColaMachine")) << "no row, no step here";
+  EXPECT_FALSE(kitchen()->VegShopUpgrade("ColaMachine", 0, 0)) << "the cola machine is sold on the home screen only";
+  EXPECT_FALSE(app().prefs().hasKey("ColaMachine"));
 }
 
 TEST_F(KitchenUpgradesTest, AFailedWriteKeepsTheTotalsAndEveryRowAsTheyWere) {
@@ -319,19 +321,95 @@ TEST_F(KitchenUpgradesTest, TheLevelThreeLessonMarksTheMixerAndGivesItsFirstStep
   EXPECT_FALSE(ov::shown(offers()->KitchenUpgradePanel.get()));
 }
 
-TEST_F(KitchenUpgradesTest, ALaterShopsItemsAreListedButNoneIsSold) {
+TEST_F(KitchenUpgradesTest, ALaterShopsItemIsSoldWithItsPlotAndCharged) {
   setShop(5);
+  auto grain = openShopFile("GrainDB");
+  grain->exec("UPDATE ItemDetails SET Coins=200,Gems=3 WHERE ItemName='WSeeds' AND Status=0");
   open();
   ASSERT_TRUE(ov::shown(kitchen()->shopAllItems[4].get()));
   ov::GameObject* wheat = kitchen()->shopItems[4][0].get();
   ASSERT_EQ(wheat->name, "WSeeds");
   kitchen()->CoinsAndGemsButtonClick();
   kitchen()->UpgradeItemClick(wheat);
-  EXPECT_EQ(wallet(), std::pair(1000, 10));
-  auto grain = openShopFile("GrainDB");
-  auto st = grain->prepare("SELECT State FROM ShopUpdate WHERE Name='WSeeds'");
-  ASSERT_TRUE(st.step());
-  EXPECT_EQ(st.getInt(0), 0);
+  EXPECT_EQ(wallet(), std::pair(800, 7));
+  auto read = [&](const char* sql) {
+    auto st = grain->prepare(sql);
+    return st.step() ? st.getInt(0) : -1;
+  };
+  EXPECT_EQ(read("SELECT State FROM ShopUpdate WHERE Name='WSeeds'"), 1);
+  EXPECT_EQ(read("SELECT Unlock FROM Grains WHERE GrainName='WSeeds' AND Id=1"), 1);
+  EXPECT_EQ(read("SELECT Unlock FROM Grains WHERE GrainName='WSeeds' AND Id=2"), 0);
+}
+
+// One step of a later shop's item at a state, and the rows it leaves. Each case sets up what it
+// reads on the shop's file as the earlier cases left it.
+TEST_F(KitchenUpgradesTest, EachLaterShopStepWritesItsRowsFromTheNewState) {
+  struct Case {
+    int shop;
+    const char* code;
+    const char* setup;  // run on the shop's file first
+    std::vector<std::pair<const char*, int>> rows;  // query, value after the step
+  };
+  const Case cases[] = {
+      {2, "Cow", "", {{"SELECT Unlock FROM Animals WHERE AnimalName='Cow' AND Id=1", 1},
+                      {"SELECT State FROM ShopUpdate WHERE Name='Cow'", 1}}},
+      {2, "Hen", "UPDATE ShopUpdate SET State=2 WHERE Name='Hen'; DELETE FROM Animals WHERE AnimalName='Hen' AND Id=3",
+       {{"SELECT State FROM ShopUpdate WHERE Name='Hen'", 3},
+        {"SELECT count(*) FROM Animals WHERE AnimalName='Hen' AND Unlock=1", 0}}},
+      {2, "TPlacing", "UPDATE ShopUpdate SET State=0 WHERE Name='TPlacing'",
+       {{"SELECT NoOfUnlocked FROM Unlock WHERE ItemName='Table'", 2}}},
+      {2, "TPlacing", "UPDATE ShopUpdate SET State=1 WHERE Name='TPlacing'",
+       {{"SELECT NoOfUnlocked FROM Unlock WHERE ItemName='Table'", 3}}},
+      {2, "TPlacing", "UPDATE ShopUpdate SET State=2 WHERE Name='TPlacing'",
+       {{"SELECT NoOfUnlocked FROM Unlock WHERE ItemName='Table'", 4}}},
+      // the count follows the state, whatever the row held
+      {2, "Pans", "UPDATE Unlock SET NoOfUnlocked=3 WHERE ItemName='Pans'",
+       {{"SELECT NoOfUnlocked FROM Unlock WHERE ItemName='Pans'", 2}}},
+      {2, "Fish", "UPDATE ShopUpdate SET State=1 WHERE Name='Fish'",
+       {{"SELECT Status FROM Items WHERE ItemName='Fish'", 3}}},
+      {2, "Vanilla", "", {{"SELECT Status FROM Items WHERE ItemName='Vanilla'", 1}}},
+      // trees: the first locked one, whatever the farm opened
+      {3, "AppleTree", "UPDATE Trees SET Unlock=1 WHERE TreeName='Apple' AND Id=2",
+       {{"SELECT Unlock FROM Trees WHERE TreeName='Apple' AND Id=1", 1},
+        {"SELECT Unlock FROM Trees WHERE TreeName='Apple' AND Id=3", 0}}},
+      {3, "MangoTree", "UPDATE Trees SET Unlock=1 WHERE TreeName='Mango'",
+       {{"SELECT State FROM ShopUpdate WHERE Name='MangoTree'", 1},
+        {"SELECT count(*) FROM Trees WHERE TreeName='Mango' AND Unlock=1", 4}}},
+      {3, "GrapesTree", "UPDATE ShopUpdate SET State=2 WHERE Name='GrapesTree'; UPDATE Trees SET Unlock=1 WHERE "
+                        "TreeName='Grape' AND Id=0",
+       {{"SELECT Unlock FROM Trees WHERE TreeName='Grape' AND Id=1", 1},
+        {"SELECT State FROM ShopUpdate WHERE Name='GrapesTree'", 3}}},
+      {3, "TPlacing", "UPDATE ShopUpdate SET State=1 WHERE Name='TPlacing'",
+       {{"SELECT NoOfUnlocked FROM Unlock WHERE ItemName='Table'", 3}}},
+      {3, "SaladBowls", "UPDATE ShopUpdate SET State=1 WHERE Name='SaladBowls'",
+       {{"SELECT Status FROM Items WHERE ItemName='SaladBowls'", 2}}},
+      {4, "RFlower", "UPDATE Flowers SET Unlock=1 WHERE FlowerName='RFlower' AND Id=2",
+       {{"SELECT Unlock FROM Flowers WHERE FlowerName='RFlower' AND Id=1", 1},
+        {"SELECT State FROM ShopUpdate WHERE Name='RFlower'", 1}}},
+      {4, "BokehPlace", "", {{"SELECT State FROM ShopUpdate WHERE Name='BokehPlace'", 1}}},
+      {5, "WSeeds", "UPDATE ShopUpdate SET State=1 WHERE Name='WSeeds'; UPDATE Grains SET Unlock=1 WHERE "
+                    "GrainName='WSeeds' AND Id<2",
+       {{"SELECT Unlock FROM Grains WHERE GrainName='WSeeds' AND Id=2", 1},
+        {"SELECT State FROM ShopUpdate WHERE Name='WSeeds'", 2}}},
+      {5, "SOil", "", {{"SELECT State FROM ShopUpdate WHERE Name='SOil'", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " in shop " + std::to_string(c.shop));
+    const upgrades::ShopUpgradeSpec& shop = *upgrades::shopSpec(c.shop);
+    setShop(c.shop);
+    auto file = openShopFile(shop.file);
+    if (*c.setup) file->exec(c.setup);
+    ASSERT_TRUE(kitchen()->ConnectToDB());
+    KitchenUpgradesDB* db = kitchen()->gameObject()->getComponent<KitchenUpgradesDB>();
+    upgrades::UpgradeModel model(shop, *db);
+    EXPECT_EQ(Wallet(nullptr).purchase({}, db, [&](PurchaseWrites& w) { return model.applyStep(c.code, w); }),
+              Bought::Yes);
+    for (auto [sql, value] : c.rows) {
+      auto st = file->prepare(sql);
+      ASSERT_TRUE(st.step()) << sql;
+      EXPECT_EQ(st.getInt(0), value) << sql;
+    }
+  }
 }
 
 TEST_F(KitchenUpgradesTest, TheUpgradePageVideoGrantsItsRewardOnceForAVideoWatchedToItsEnd) {
