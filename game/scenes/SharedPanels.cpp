@@ -8,6 +8,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/shell/KeepAlive.h"
 #include "game/shell/SceneRoles.h"
+#include "game/shell/Notification.h"
 #include "game/shell/Offers.h"
 #include "game/shell/SendMail.h"
 #include "game/shell/Services.h"
@@ -313,6 +314,19 @@ void buildRatingPanels(GameObject* canvas, Offers* offers) {
   offers->StoreReviewPanel = r.root;
 }
 
+// The desktop's reminder toast near the top: a tap opens the game from its reminder.
+void buildReminderToast(GameObject* canvas, Notification* notification) {
+  Ref<Notification> ref(notification);
+  Button* toast = kit::button("ReminderToast", canvas, "", {1180, 130}, {0, 330}, pal::bar, clicking([ref] {
+                                if (Notification* n = ref.get()) n->tapReminderToast();
+                              }));
+  kit::picture("Icon", toast->gameObject(), "🔔", 80, {-520, 0});
+  notification->reminderToastText =
+      kit::label("Text", toast->gameObject(), "", 44, {1000, 110}, {50, 0}, Color::white(), true);
+  toast->gameObject()->setActive(false);
+  notification->reminderToast = toast->gameObject();
+}
+
 }  // namespace
 
 GameObject* buildSharedPanels(Offers* offers) {
@@ -333,6 +347,8 @@ GameObject* buildSharedPanels(Offers* offers) {
   // Over the panels that start them (daily rewards, spin wheel), under the overlays.
   buildTrails(root, offers);
   buildOverlays(root, offers);
+  auto* notification = GameObject::create("Notification")->addComponent<Notification>();
+  buildReminderToast(root, notification);
   auto* freeShop = GameObject::create("FreeShopOffers")->addComponent<FreeShopOffers>();
   buildFreeShopPanel(root, freeShop);
   return root;

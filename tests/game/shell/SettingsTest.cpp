@@ -29,29 +29,40 @@ class SettingsTest : public ShellTest {
   static void setReviewSwitch(bool on) { orchava::GameController::instance->dataHolder->in_app_review_status = on; }
 };
 
-TEST_F(SettingsTest, SoundSwitchedOffInThePanelStaysOffAfterARestart) {
-  openSettings();
-  ASSERT_TRUE(ov::shown(settings()));
-  ASSERT_TRUE(app().tap(settings()->findDeep("SoundButton")));
-  EXPECT_EQ(app().prefs().getInt("SC", -1), 0);
-  EXPECT_TRUE(ov::AudioListener::isPaused());
-  EXPECT_TRUE(ov::shown(offers()->soundOffObj.get()));
-  EXPECT_FALSE(ov::shown(offers()->soundOnObj.get()));
-
-  const std::string dir = app().dataDir();
-  ovtest::TestApp again(
-      [](ov::Engine& e) { e.registerScene(0, "Home", [](ov::Scene&) { orchava::scenes::buildPersistentObjects(); }); },
-      dir);
-  ov::installLayers(again.engine());
-  again.load(0);
-  again.frames(1);
-  orchava::Offers* o = orchava::Offers::instance;
-  EXPECT_EQ(o->status, 0);
-  EXPECT_TRUE(ov::AudioListener::isPaused());
-  o->ShowSettingsPanel();
-  again.frames(1);
-  EXPECT_TRUE(ov::shown(o->soundOffObj.get()));
-  EXPECT_FALSE(ov::shown(o->soundOnObj.get()));
+TEST(SettingsRestart, SoundSwitchedOffInThePanelStaysOffAfterARestart) {
+  const std::string dir = ovtest::makeTempDir();
+  auto home = [](ov::Engine& e) {
+    e.registerScene(0, "Home", [](ov::Scene&) { orchava::scenes::buildPersistentObjects(); });
+  };
+  {
+    ovtest::TestApp app(home, dir);
+    ov::installLayers(app.engine());
+    app.load(0);
+    app.frames(1);
+    orchava::Offers* o = orchava::Offers::instance;
+    o->ShowSettingsPanel();
+    app.frames(1);
+    ASSERT_TRUE(app.tap(o->SettingsPanel->findDeep("SoundButton")));
+    EXPECT_EQ(app.prefs().getInt("SC", -1), 0);
+    EXPECT_TRUE(ov::AudioListener::isPaused());
+    EXPECT_TRUE(ov::shown(o->soundOffObj.get()));
+    EXPECT_FALSE(ov::shown(o->soundOnObj.get()));
+  }
+  {
+    ovtest::TestApp app(home, dir);
+    ov::installLayers(app.engine());
+    ASSERT_FALSE(orchava::Offers::instance);
+    app.load(0);
+    app.frames(1);
+    orchava::Offers* o = orchava::Offers::instance;
+    EXPECT_EQ(o->status, 0);
+    EXPECT_TRUE(ov::AudioListener::isPaused());
+    o->ShowSettingsPanel();
+    app.frames(1);
+    EXPECT_TRUE(ov::shown(o->soundOffObj.get()));
+    EXPECT_FALSE(ov::shown(o->soundOnObj.get()));
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(SettingsTest, SwipeIsStoredAndShownOnly) {
