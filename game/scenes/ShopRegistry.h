@@ -6,7 +6,9 @@
 // named classes. The scene builders take a shop's parts from its row. A layer's look-up of its
 // own row by shop number (shopProfile, customerProfile, levelEndProfile, gameOverProfile,
 // viewSwitchSteps, floorLook, shell::shopNames, shopPackage, laterShopRow) is declared with its row type and answered here from the rows.
+#include <cstddef>
 #include <span>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -101,6 +103,7 @@ struct ShopRow {
   LaterShopUnlock* (*addUnlock)(ov::GameObject* go) = nullptr;
   PlotFarmSide* (*buildFarm)(const PlotFarmParts& parts) = nullptr;
   const PlotFarmClasses* plotFarm = nullptr;  // Grain, Flower, Fruit
+  std::pair<int, int> (*tunedLevel)(std::size_t level) = nullptr;  // time and target from tuning
 };
 
 // The rows' factories: a named class added to an object as its base.

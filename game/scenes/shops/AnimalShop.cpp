@@ -17,6 +17,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 
@@ -203,6 +204,8 @@ const ShopRow& animalShop() {
       .addUnlock = &addAs<AnimalUnlock, LaterShopUnlock>,
       .buildFarm = &buildAnimalFarm,
       .plotFarm = nullptr,
+      .tunedLevel = &tunedLevel<AnimalShopData, &services::GameTuningService::animalTuning, &AnimalShopData::AnimalShopLevelTime,
+                                &AnimalShopData::AnimalShopLevelTarget>,
   };
   return row;
 }

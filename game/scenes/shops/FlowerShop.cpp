@@ -22,6 +22,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 
@@ -218,6 +219,8 @@ const ShopRow& flowerShop() {
       .addUnlock = &addAs<FlowerUnlock, LaterShopUnlock>,
       .buildFarm = &buildFlowerFarm,
       .plotFarm = &kPlotFarm,
+      .tunedLevel = &tunedLevel<FlowerShopData, &services::GameTuningService::flowerTuning, &FlowerShopData::FlowerShopLevelTime,
+                                &FlowerShopData::FlowerShopLevelTarget>,
   };
   return row;
 }

@@ -22,6 +22,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 
@@ -217,6 +218,8 @@ const ShopRow& fruitShop() {
       .addUnlock = &addAs<FruitUnlock, LaterShopUnlock>,
       .buildFarm = &buildFruitFarm,
       .plotFarm = &kPlotFarm,
+      .tunedLevel = &tunedLevel<FruitShopData, &services::GameTuningService::fruitTuning, &FruitShopData::FruitShopLevelTime,
+                                &FruitShopData::FruitShopLevelTarget>,
   };
   return row;
 }

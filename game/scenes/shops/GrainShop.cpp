@@ -22,6 +22,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 
@@ -218,6 +219,8 @@ const ShopRow& grainShop() {
       .addUnlock = &addAs<GrainUnlock, LaterShopUnlock>,
       .buildFarm = &buildGrainFarm,
       .plotFarm = &kPlotFarm,
+      .tunedLevel = &tunedLevel<GrainShopData, &services::GameTuningService::grainTuning, &GrainShopData::GrainShopLevelTime,
+                                &GrainShopData::GrainShopLevelTarget>,
   };
   return row;
 }
