@@ -94,26 +94,25 @@ void FieldPlacing::ShowFieldNextTask() {
 
 bool FieldPlacing::checkGems() const { return Wallet::total(Currency::Gems) >= field_Unlock_Gems; }
 
-bool FieldPlacing::useGems() {
-  DatabaseManagement* d = database();
-  return d && d->useGems(field_Unlock_Gems);
-}
-
-// The gems are taken before the field opens, and given back when its row cannot be written, so
-// a field is never opened unpaid nor paid for without being kept.
+// The field's row and its gems are one purchase: a stop at any of its writes neither opens a
+// field unpaid nor takes gems for a field that stays shut.
 void FieldPlacing::unlockField() {
   VegFarmManager* side = farm::side(this);
   FarmingLand* land = side ? side->unlockField.get() : nullptr;
   DatabaseManagement* d = database();
   // A field already bought (a second press before the popup closed) is not paid again.
   if (!land || !d || land->isUnlocked) return;
-  if (!checkGems() || !useGems()) {
+  if (!checkGems()) {
     services::sharedPanels().ShowInsufficientGemsErrorPanel();
     return;
   }
-  if (d->unlockField(land->fieldId) != 1) {
-    ov::Debug::logError(ov::cat("Field ", land->fieldId, " could not be unlocked in the database; gems given back"));
-    d->buyGems(field_Unlock_Gems);
+  Bought bought = d->buyField(land->fieldId, field_Unlock_Gems);
+  if (bought == Bought::CannotPay) {
+    services::sharedPanels().ShowInsufficientGemsErrorPanel();
+    return;
+  }
+  if (bought != Bought::Yes) {
+    ov::Debug::logError(ov::cat("Field ", land->fieldId, " could not be unlocked in the database; nothing was spent"));
     return;
   }
   land->unlockLand();

@@ -38,7 +38,6 @@ class FieldPlacing : public ov::Component {
   void UpdateFields(ov::GameObject* field);
   void initializeFieldVariables(ov::GameObject* field, const std::string& name, std::size_t index);
   bool checkGems() const;
-  bool useGems();
 
   static FarmingLand* landOf(const ov::Ref<ov::GameObject>& go);
 

@@ -71,33 +71,27 @@ void PlotLand::returnReqCoinsandGems() {
   if (ov::Text* t = reqGemsDisplay.get()) t->text = std::to_string(reqGems);
 }
 
-// The rows are written first and the wallet pays only for a purchase that was kept, so a plot is
-// never paid for and lost, nor opened unpaid.
+// The rows and the spend are one purchase, so a plot is never paid for and lost, nor opened
+// unpaid, whatever stops the game.
 void PlotLand::unlockPlant() {
   PlotFarmSide* s = side.get();
   if (!s) return;
-  int coins = Wallet::total(Currency::Coins);
-  int gems = Wallet::total(Currency::Gems);
-  if (coins < reqCoins) {
+  if (Wallet::total(Currency::Coins) < reqCoins) {
     services::sharedPanels().ShowInsufficientCoinsErrorPanel();
     return;
   }
-  if (gems < reqGems) {
+  if (Wallet::total(Currency::Gems) < reqGems) {
     services::sharedPanels().ShowInsufficientGemsErrorPanel();
     return;
   }
   int state = s->store->kindState(plantName);
   std::string row = kind_->rowNameOfLock(plantName);
   int rowId = kind_->rowIdOfLock(plantName, plantId);
-  if (!s->store->buyPlot(plantName, state + 1, row, rowId)) {
+  if (s->store->buyPlot(plantName, state + 1, row, rowId, {.coins = reqCoins, .gems = reqGems}) != Bought::Yes) {
     ov::Debug::logError(ov::cat(kind_->plotClass, " plot ", plantName, " ", plantId,
                                 " could not be written; nothing was spent"));
     return;
   }
-  Wallet wallet(nullptr);
-  if (reqCoins > 0) wallet.apply(Currency::Coins, Move::Spend, reqCoins);
-  if (reqGems > 0) wallet.apply(Currency::Gems, Move::Spend, reqGems);
-  ov::Prefs::save();
 
   // The plot comes into play as its row: it saves under the name and id it carries.
   if (PlotController* p = plots.get()) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/NotBuilt.h"
+#include "game/persistence/Wallet.h"
 
 namespace orchava {
 
@@ -55,8 +56,9 @@ class PlotStore {
   virtual int kindState(const std::string& kind) = 0;
   virtual std::pair<int, int> priceOf(const std::string& kind, int state) = 0;
   // A bought plot: the kind's state set to newState and, when rowName is not empty, the plot's
-  // row unlocked, all kept or none.
-  virtual bool buyPlot(const std::string& kind, int newState, const std::string& rowName, int rowId) = 0;
+  // row unlocked, with the price spent in the same unit (Wallet::purchase): all kept or none.
+  virtual Bought buyPlot(const std::string& kind, int newState, const std::string& rowName, int rowId,
+                         Price price) = 0;
 };
 
 // No shop file: nothing is read, every write is refused (so nothing is paid for).
@@ -68,7 +70,7 @@ class NoPlotStore final : public PlotStore {
   bool savePlot(const std::string&, int, int, ov::DateTime) override { return false; }
   int kindState(const std::string&) override { return 0; }
   std::pair<int, int> priceOf(const std::string&, int) override { return {0, 0}; }
-  bool buyPlot(const std::string&, int, const std::string&, int) override { return false; }
+  Bought buyPlot(const std::string&, int, const std::string&, int, Price) override { return Bought::WriteFailed; }
 };
 
 // The farm steps of the shop's tutorial (GrainUnlock, FlowerUnlock, FruitUnlock).

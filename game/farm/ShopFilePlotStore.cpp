@@ -92,31 +92,22 @@ std::pair<int, int> ShopFilePlotStore::priceOf(const std::string& kind, int stat
   return price;
 }
 
-bool ShopFilePlotStore::buyPlot(const std::string& kind, int newState, const std::string& rowName, int rowId) {
+// The rows and the price are one unit: a stop at any of its writes keeps all of it or none.
+Bought ShopFilePlotStore::buyPlot(const std::string& kind, int newState, const std::string& rowName, int rowId,
+                                  Price price) {
   ov::sql::Database* c = db_ ? db_->connection() : nullptr;
-  if (!c) return false;
+  if (!c) return Bought::WriteFailed;
   PlotTable t = tableOf(kind_->shop);
-  try {
-    c->exec("BEGIN");
+  return Wallet(nullptr).purchase(price, db_.get(), [&](PurchaseWrites&) {
     c->prepare("UPDATE ShopUpdate SET State=? WHERE Name=?").bind(1, newState).bind(2, kind).step();
-    bool kept = c->changes() > 0;
-    if (kept && !rowName.empty()) {
-      c->prepare(std::string("UPDATE ") + t.table + " SET Unlock=1 WHERE " + t.nameColumn + "=? AND Id=?")
-          .bind(1, rowName)
-          .bind(2, rowId)
-          .step();
-      kept = c->changes() > 0;
-    }
-    c->exec(kept ? "COMMIT" : "ROLLBACK");
-    return kept;
-  } catch (const std::exception& e) {
-    try {
-      c->exec("ROLLBACK");
-    } catch (const std::exception&) {
-    }
-    ov::Debug::logError(ov::cat("The purchase of ", kind, " could not be written: ", e.what()));
-    return false;
-  }
+    if (c->changes() == 0) return false;
+    if (rowName.empty()) return true;
+    c->prepare(std::string("UPDATE ") + t.table + " SET Unlock=1 WHERE " + t.nameColumn + "=? AND Id=?")
+        .bind(1, rowName)
+        .bind(2, rowId)
+        .step();
+    return c->changes() > 0;
+  });
 }
 
 }  // namespace orchava

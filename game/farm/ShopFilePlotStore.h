@@ -23,7 +23,8 @@ class ShopFilePlotStore final : public PlotStore {
   bool savePlot(const std::string& name, int id, int status, ov::DateTime readyDate) override;
   int kindState(const std::string& kind) override;
   std::pair<int, int> priceOf(const std::string& kind, int state) override;
-  bool buyPlot(const std::string& kind, int newState, const std::string& rowName, int rowId) override;
+  Bought buyPlot(const std::string& kind, int newState, const std::string& rowName, int rowId,
+                 Price price) override;
 
  private:
   const PlotKind* kind_;

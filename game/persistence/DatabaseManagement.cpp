@@ -288,6 +288,25 @@ int DatabaseManagement::unlockField(int fieldId) {
   return conn().updateFieldstoDatabse(table("Fields"), {is("Unlock", 1)}, is("FieldId", fieldId));
 }
 
+Bought buyFieldRow(ConnectDBBase& farming, int fieldId, int gems) {
+  return Wallet(&farming).purchase({.gems = gems}, &farming, [&](PurchaseWrites&) {
+    return farming.updateFieldstoDatabse(table("Fields"), {is("Unlock", 1)}, is("FieldId", fieldId)) == 1;
+  });
+}
+
+Bought DatabaseManagement::buyField(int fieldId, int gems) {
+  ConnectDBBase* c = db.get();
+  if (!c) return Bought::WriteFailed;
+  Bought b = buyFieldRow(*c, fieldId, gems);
+  if (b != Bought::Yes) return b;
+  totalCoins = Wallet::total(Currency::Coins);
+  totalGems = Wallet::total(Currency::Gems);
+  use(roles.level).refreshTotals();
+  use(roles.levelEnd).refreshLevelEndTotals();
+  use(roles.services).updateCoinsDiamonds();
+  return b;
+}
+
 int DatabaseManagement::getMachineStatus(const std::string& machineName) {
   int status = 0;
   forEachRow(conn().fetchFromDatabase(table("Machines"), {"Status", "Unlock"}, is("MachineName", machineName)),

@@ -29,6 +29,10 @@ struct VegMachineSettings {
   int jMachineStatus = 0, fMachineStatus = 0, cMachineStatus = 0, cPMachineStatus = 0;
 };
 
+// The Veg field purchase on FarmingDB's connection: the Fields row unlocked and the gems spent
+// (with the MainTable copy) in one unit.
+Bought buyFieldRow(ConnectDBBase& farming, int fieldId, int gems);
+
 class DatabaseManagement : public ShopFile {
  public:
   static constexpr const char* kShopName = "VegShop";
@@ -98,6 +102,8 @@ class DatabaseManagement : public ShopFile {
   int updateFieldInformation(const std::string& fieldName, int fieldId, int status, const std::string& holding,
                              const std::string& targetDate, int x, int y, int z);
   int unlockField(int fieldId);
+  // The field's row unlocked and its gems spent as one purchase; the totals shown follow.
+  Bought buyField(int fieldId, int gems);
   int getMachineStatus(const std::string& machineName);
   // {PrepareTime, Capacity}
   std::pair<int, int> getMachineCapacityAndTime(const std::string& machineName, int state);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,30 @@ inline int intAt(const std::string& file, const std::string& sql) {
 
 inline int prefAt(const std::string& dir, const std::string& key) {
   return intAt(dir + "/prefs.sqlite", "SELECT value FROM prefs WHERE key='" + key + "'");
+}
+
+// Whether SQLite's integrity check passes on the file.
+inline bool intact(const std::string& file) {
+  ov::sql::Database db(file, false);
+  auto st = db.prepare("PRAGMA integrity_check");
+  return st.step() && st.getText(0) == "ok";
+}
+
+// One database commit of a run made with ORCHAVA_TEST_LOG_COMMITS=1, as its log says it: its
+// number in the run and the file committed.
+struct Commit {
+  long number;
+  std::string file;
+};
+
+inline std::vector<Commit> commitsOf(const std::string& log) {
+  std::ifstream in(log);
+  std::vector<Commit> out;
+  const std::regex re(R"(^database commit (\d+) (.*)$)");
+  std::smatch m;
+  for (std::string line; std::getline(in, line);)
+    if (std::regex_match(line, m, re)) out.push_back({std::stol(m[1]), m[2]});
+  return out;
 }
 
 // Sets one preference in the folder's store, made where the folder has none yet.

@@ -22,28 +22,6 @@ const Replay kReplay{replayFile("veg-level-1.jsonl"), "--seed 7"};
 // The level-end screen is up by this frame, before the replay's tap on Home.
 constexpr int kLevelEndShown = 9250;
 
-struct Commit {
-  long number;
-  std::string file;
-};
-
-std::vector<Commit> commitsOf(const std::string& log) {
-  std::ifstream in(log);
-  std::vector<Commit> out;
-  std::string line;
-  const std::regex re(R"(^database commit (\d+) (.*)$)");
-  std::smatch m;
-  while (std::getline(in, line))
-    if (std::regex_match(line, m, re)) out.push_back({std::stol(m[1]), m[2]});
-  return out;
-}
-
-bool intact(const std::string& file) {
-  ov::sql::Database db(file, false);
-  auto st = db.prepare("PRAGMA integrity_check");
-  return st.step() && st.getText(0) == "ok";
-}
-
 class LevelEndKill : public FreshFolders {
  protected:
   // The replay killed at commit k (0: not killed), then a start of the home screen.
