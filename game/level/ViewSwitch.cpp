@@ -201,6 +201,7 @@ void ViewSwitch::hideEnterShopPanel() { setShown(use(seams().tutorial).enterToSh
 void ViewSwitch::vegJumpToFarm() {
   LevelManagerCore* m = manager();
   if (shown(ForceGoToFarmHelp) && done(kCropHelpCompleted)) {
+    services::panelStack().ClosePanel(ForceGoToFarmHelp.get());
     setShown(ForceGoToFarmHelp, false);
     m->release(LevelHold::help, "went to the farm as the help asked");
   }

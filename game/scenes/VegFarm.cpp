@@ -36,6 +36,7 @@
 #include "game/shell/PanelsManager.h"
 #include "game/scenes/VegRoles.h"
 #include "game/stations/StationRoles.h"
+#include "game/stations/TapHints.h"
 #include "game/stations/veg/MachineController.h"
 
 namespace orchava::scenes {
@@ -314,6 +315,27 @@ void buildTipAndHelps(Farm& f) {
   force->gameObject()->setActive(false);
   f.side->ForceGoToShopHelp = force->gameObject();
   f.view->ForceGoToShopHelp = force->gameObject();
+
+  // The forced go-to-farm help over the shop view: the Farm button stays above it, its close
+  // button (and the back key, through the panel stack) lets the level run on.
+  LevelManagerCore* m = f.view->getComponent<LevelManagerCore>();
+  if (GameObject* shopCanvas = m ? m->shopCanvas.get() : nullptr) {
+    Image* toFarm = k::veil("ForceGoToFarmHelp", shopCanvas, Color(0, 0, 0, 0.45f));
+    Text* toFarmText = nullptr;
+    viewHint("Bubble", toFarm->gameObject(), kViewButtonPos - Vec2{330, 0}, &toFarmText)->setActive(true);
+    toFarmText->text = "Go to Farm";
+    toFarmText->setTerm("Go to Farm");
+    Ref<LevelManagerCore> level = m;
+    Button* close = k::button("Close", toFarm->gameObject(), "\xE2\x9C\x96", {90, 90}, kViewButtonPos + Vec2{0, -130},
+                              pal::close, [level] {
+                                if (auto* hints = level ? level->getComponent<TapHints>() : nullptr)
+                                  hints->closeForcedHelps();
+                              });
+    k::setCloseButton(toFarm->gameObject(), close);
+    toFarm->gameObject()->setActive(false);
+    f.view->ForceGoToFarmHelp = toFarm->gameObject();
+    m->jumpToFarmButton->setAsLastSibling();
+  }
 
   // The seeding help hand over the first field, shown by the swipe on the first farm visit.
   GameObject* seedingHelp = picture("vegShopFarmSeedingHelp", f.canvas, {110, 110}, {-400, 200},

@@ -512,6 +512,12 @@ void buildMachineHints(Floor& f, TapHints* hints) {
   for (std::size_t i = 0; i < mc->cpMachines.size(); ++i)
     fk::tapHint(*hints, mc->cpMachines[i].get(), "CornPeelerMachine" + std::to_string(i + 1) + "IdleTapHint");
   hints->madeItems = std::make_shared<VegMachineHints>(mc);
+  // The juice-making help: a hand on the mixer while tomatoes wait and a glass place is free.
+  if (GameObject* mixer = mc->jMachine.get()) {
+    GameObject* help = fk::picture("JuiceMakeHelp", mixer, {90, 90}, {60, 40}, Sprites::emoji("\xF0\x9F\x91\x86"))->gameObject();
+    help->setActive(false);
+    mc->JuiceMakeHelp = help;
+  }
 }
 
 // The floor's parts in the scene's Veg parts, as soon as they exist: the stations reach each

@@ -14,6 +14,8 @@
 #include "game/level/veg/VegParts.h"
 #include "game/stations/BasketHub.h"
 #include "game/stations/ServableItem.h"
+#include "game/stations/veg/MachineController.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -31,7 +33,9 @@ const TapHintRow kRows[] = {
                  {"Brinjal", "BrinjalStorageTrayIdleTapHint"},
                  {"Cucumber", "CucumberStorageTrayIdleTapHint"}},
      .farmSeedingHand = true,
-     .allEmptyWithoutHub = false},
+     .allEmptyWithoutHub = false,
+     .forcedFarmHelpUpToMainLevel = 5,
+     .juiceHelpLessons = {{2, "isLevel2HelpShowingCompleted"}, {3, "isLevel3HelpShowingCompleted"}}},
     {.shop = kAnimalShop,
      .ranking = WishRanking::fixedOrder,
      .order = {"Milk", "MMilk", "SMilk", "BMilk", "VIce", "CIce", "Fish", "PFish", "POmlet", "Shirt"},
@@ -252,9 +256,9 @@ ov::Routine TapHints::seedingHand() {
 
 // --- the screen-switch help ------------------------------------------------------------------------
 
-void TapHints::checkForScreenSwitchHelp(int) { startRoutine(screenSwitchCheck()); }
+void TapHints::checkForScreenSwitchHelp(int remainingSeconds) { startRoutine(screenSwitchCheck(remainingSeconds)); }
 
-ov::Routine TapHints::screenSwitchCheck() {
+ov::Routine TapHints::screenSwitchCheck(int remainingSeconds) {
   ov::Debug::log("CheckForScreenSwitchHelp IN");
   co_await ov::endOfFrame();
   LevelManagerCore* m = manager();
@@ -263,7 +267,20 @@ ov::Routine TapHints::screenSwitchCheck() {
   if (shopShown()) {
     if (news.ready) ScreenSwitchHelp(false, kCropsReady);
     else if (IsAnyBasketItemsEmpty()) ScreenSwitchHelp(false, kGoToFarm);
-    if (IsAllBasketItemsEmpty()) use(m->seams().host).playToast(kGoToFarm);
+    if (IsAllBasketItemsEmpty()) {
+      if (forcedFarmHelpDue(remainingSeconds)) {
+        // Held only while enough customers are left to make the farm trip worth it.
+        const LevelCustomers* c = ShopContext::levelCustomersOf(this);
+        if (ov::GameObject* help = forceGoToFarmHelp(); help && c && c->servableCustomers() > 2) {
+          m->hold(LevelHold::help, "go to the farm: every basket is empty");
+          if (services::panelStack().keepsPanels()) services::panelStack().ShowPanel(help);
+          else help->setActive(true);
+        }
+      } else if (!ov::shown(forceGoToFarmHelp())) {
+        use(m->seams().host).playToast(kGoToFarm);
+      }
+    }
+    CheckJuiceMakingHelp();
   } else if (ov::shown(m->mainCamera.get()) && news.seededOrCollected && !IsAllBasketItemsEmpty()) {
     ScreenSwitchHelp(true, kGoToShop);
   }
@@ -278,6 +295,85 @@ void TapHints::ScreenSwitchHelp(bool isFarm, const std::string& msg) {
   if (ov::GameObject* t = indicator->find("Text"))
     if (auto* text = t->getComponent<ov::Text>()) text->setTerm(msg);
   indicator->setActive(true);
+  if (!isFarm) ov::setShown(juiceMakeHelp(), false);
+}
+
+bool TapHints::forcedFarmHelpDue(int remainingSeconds) const {
+  LevelManagerCore* m = manager();
+  int upTo = row().forcedFarmHelpUpToMainLevel;
+  return m && upTo > 0 && mainLevel() <= upTo && remainingSeconds % 10 == 0 && remainingSeconds >= 11 &&
+         !m->isGameOver && !ov::shown(forceGoToFarmHelp()) && IsAllTableTopItemsEmpty() && !m->isHelp &&
+         ov::Prefs::getInt(kCropHelpCompleted) == 1;
+}
+
+bool TapHints::IsAllTableTopItemsEmpty() const {
+  const BasketHub* h = hub.get();
+  if (!h) return true;
+  for (const ov::Ref<ov::GameObject>& plate : h->plates) {
+    const ServableItem* s = servableOn(plate.get());
+    if (!s) continue;
+    if (!s->itemCode().empty() && s->itemCode() != ServableItem::kUntagged) return false;
+    if (const ov::Image* img = s->plate.get(); img && img->sprite != s->emptySprite()) return false;
+  }
+  return true;
+}
+
+ov::GameObject* TapHints::forceGoToFarmHelp() const {
+  LevelManagerCore* m = manager();
+  ViewSwitch* v = m ? m->getComponent<ViewSwitch>() : nullptr;
+  return v ? v->ForceGoToFarmHelp.get() : nullptr;
+}
+
+ov::GameObject* TapHints::forceGoToShopHelp() const {
+  LevelManagerCore* m = manager();
+  ViewSwitch* v = m ? m->getComponent<ViewSwitch>() : nullptr;
+  return v ? v->ForceGoToShopHelp.get() : nullptr;
+}
+
+ov::GameObject* TapHints::juiceMakeHelp() const {
+  if (row().juiceHelpLessons.empty()) return nullptr;
+  MachineController* mc = vegParts(this).machines.get();
+  return mc ? mc->JuiceMakeHelp.get() : nullptr;
+}
+
+void TapHints::CheckJuiceMakingHelp() {
+  const TapHintRow& r = row();
+  if (r.juiceHelpLessons.empty()) return;
+  ov::GameObject* help = juiceMakeHelp();
+  if (!help) return;
+  int main = mainLevel();
+  auto lesson = std::find_if(r.juiceHelpLessons.begin(), r.juiceHelpLessons.end(),
+                             [&](const auto& l) { return l.first == main; });
+  if (lesson == r.juiceHelpLessons.end()) {
+    help->setActive(false);
+    return;
+  }
+  // Before the level's lesson is done the help is the lesson's own.
+  if (ov::Prefs::getInt(lesson->second) != 1) return;
+  const Basket* tomato = hub ? hub->basket(r.baskets.front().code) : nullptr;
+  MachineController* mc = vegParts(this).machines.get();
+  help->setActive(tomato && ov::shown(tomato->tray.get()) && tomato->count > 0 && mc && mc->getFreeGlassStatus());
+}
+
+void TapHints::CheckRequiredItemCount(const std::string& itemTag) {
+  LevelManagerCore* m = manager();
+  const Basket* b = hub ? hub->basket(itemTag) : nullptr;
+  if (!m || !b || b->count >= 1 || !shopShown()) return;
+  ScreenSwitchHelp(false, m->farmNews().ready ? kCropsReady : kGoToFarm);
+}
+
+void TapHints::CloseForcedScreenSwitchHelp() {
+  if (ov::shown(forceGoToFarmHelp()) || ov::shown(forceGoToShopHelp())) closeForcedHelps();
+}
+
+void TapHints::closeForcedHelps() {
+  LevelManagerCore* m = manager();
+  for (ov::GameObject* help : {forceGoToFarmHelp(), forceGoToShopHelp()}) {
+    if (!help) continue;
+    services::panelStack().ClosePanel(help);
+    help->setActive(false);
+  }
+  if (m) m->release(LevelHold::help, "the forced help was closed");
 }
 
 void TapHints::resetScreenSwitchHelps() {

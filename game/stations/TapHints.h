@@ -54,6 +54,10 @@ struct TapHintRow {
   bool farmSeedingHand = false;
   // Whether a scene without a basket hub counts as every basket empty.
   bool allEmptyWithoutHub = true;
+  // Veg: the forced go-to-farm help up to this main level (0: none), and the juice-making help
+  // on the main levels whose lesson preference is set.
+  int forcedFarmHelpUpToMainLevel = 0;
+  std::vector<std::pair<int, std::string>> juiceHelpLessons = {};
 };
 
 // The row of a shop (1 to 5); any other number gives the Veg row.
@@ -114,6 +118,17 @@ class TapHints : public ov::Component, public IdleHints, public StationHints {
   void ScreenSwitchHelp(bool isFarm, const std::string& msg);
   bool IsAnyBasketItemsEmpty() const;
   bool IsAllBasketItemsEmpty() const;
+  // No table plate holds anything.
+  bool IsAllTableTopItemsEmpty() const;
+  // Veg: the juice-making help shown or hidden by the lesson, the tomatoes and a free glass.
+  void CheckJuiceMakingHelp();
+  // Veg: the go-to-farm indicator when the item's basket is empty (nothing calls it yet).
+  void CheckRequiredItemCount(const std::string& itemTag);
+  // Veg: closes both forced helps and lets the level run again.
+  void CloseForcedScreenSwitchHelp();
+  // The forced help's close button (pressed by the back key too, after the panel stack has hidden
+  // the help): both helps hidden and the level let go.
+  void closeForcedHelps();
 
   static constexpr const char* kCropsReady = "Crops Ready! collect it.";
   static constexpr const char* kGoToFarm = "Go to Farm";
@@ -130,7 +145,13 @@ class TapHints : public ov::Component, public IdleHints, public StationHints {
   bool pointAtRawItem(const std::string& code);
   ov::Routine mostDemandedItem();
   ov::Routine seedingHand();
-  ov::Routine screenSwitchCheck();
+  ov::Routine screenSwitchCheck(int remainingSeconds);
+  // The forced go-to-farm help is due with every basket empty at this remaining time.
+  bool forcedFarmHelpDue(int remainingSeconds) const;
+  // The Veg forced helps of the view switch (null in the other shops).
+  ov::GameObject* forceGoToFarmHelp() const;
+  ov::GameObject* forceGoToShopHelp() const;
+  ov::GameObject* juiceMakeHelp() const;
 
   std::vector<std::pair<ov::Ref<ov::GameObject>, ov::Ref<ov::GameObject>>> stationHints_;
 };

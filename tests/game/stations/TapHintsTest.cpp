@@ -5,7 +5,12 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+#include "engine/storage/Prefs.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/level/ShopContext.h"
 #include "game/level/ViewSwitch.h"
+#include "game/shell/PanelsManager.h"
 #include "game/stations/GrainFloorFixture.h"
 #include "game/stations/VegFloorFixture.h"
 
@@ -227,6 +232,115 @@ TEST_F(VegTapHints, TheScreenSwitchHelpFollowsTheBasketsAndTheFarm) {
   app->frames(1);
   EXPECT_TRUE(view->FarmToShopHelpIndicaror->activeSelf());
   EXPECT_EQ(indicatorText(view->FarmToShopHelpIndicaror.get()), "Go to Shop & Serve");
+}
+
+// With every basket and plate empty on the first Veg levels, the check at a remaining time that
+// is a multiple of 10 and above 10 holds the level on the forced go-to-farm help while more than
+// two customers are left; otherwise the "Go to Farm" toast. Held, the help leaves the Farm button
+// on top, and the back key or its close button lets the level run on.
+TEST_F(VegTapHints, TheForcedFarmHelpHoldsTheLevelOnlyWhenDueAndNeverForGood) {
+  struct Case {
+    int mainLevel, remaining, toServe;
+    bool forced, toast;
+  };
+  const Case cases[] = {
+      {3, 40, 4, true, false},  {3, 35, 4, false, true}, {3, 10, 4, false, true},
+      {6, 40, 4, false, true},  {3, 40, 2, false, false}, {5, 20, 3, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mainLevel) + " at " + std::to_string(c.remaining) + " s, " +
+                 std::to_string(c.toServe) + " to serve");
+    restart();
+    enterAt(c.mainLevel);
+    ov::Prefs::setInt("vegShopFarmCropHelpCompleted", 1);
+    std::vector<std::string> levelToasts;
+    spies::hostOf(m).playToast = [&](const std::string& t) { levelToasts.push_back(t); };
+    ShopContext::of(m)->spawner->ServableCustomersCount = c.toServe;
+    startLevel();
+    for (const Basket& b : hub->baskets()) hub->basket(b.code)->count = 0;
+    ov::GameObject* help = m->getComponent<ViewSwitch>()->ForceGoToFarmHelp.get();
+    ASSERT_TRUE(help);
+    hints->checkForScreenSwitchHelp(c.remaining);
+    app->frames(1);
+    EXPECT_EQ(help->activeSelf(), c.forced);
+    EXPECT_EQ(bool(m->isHelp), c.forced);
+    EXPECT_EQ(levelToasts.size(), c.toast ? 1u : 0u);
+  }
+
+  // Held: the Farm button is still the one a tap on it reaches, and going there frees the level.
+  restart();
+  enterAt(3);
+  ov::Prefs::setInt("vegShopFarmCropHelpCompleted", 1);
+  ov::Prefs::setInt("vegShopFarmSeedingHelpCompleted", 1);
+  ov::GameObject::create("PanelsManager")->addComponent<PanelsManager>();
+  ShopContext::of(m)->spawner->ServableCustomersCount = 4;
+  startLevel();
+  for (const Basket& b : hub->baskets()) hub->basket(b.code)->count = 0;
+  ov::GameObject* help = m->getComponent<ViewSwitch>()->ForceGoToFarmHelp.get();
+  auto force = [&] {
+    hints->checkForScreenSwitchHelp(30);
+    app->frames(1);
+    ASSERT_TRUE(help->activeSelf());
+  };
+  force();
+  app->key(ov::KeyCode::Escape);
+  EXPECT_FALSE(help->activeSelf()) << "the back key closes it";
+  EXPECT_FALSE(m->isHelp);
+  EXPECT_FALSE(m->isGamePaused) << "the back key spent on the help does not pause as well";
+
+  force();
+  ASSERT_TRUE(app->tap(m->jumpToFarmButton.get()));
+  EXPECT_FALSE(help->activeSelf());
+  EXPECT_FALSE(m->isHelp) << "the farm trip it asked for frees the level";
+  EXPECT_TRUE(ov::shown(m->mainCamera.get()));
+}
+
+// The juice-making help on main levels 2 and 3 after their lesson: shown while tomatoes wait and a
+// glass place is free; hidden on other levels; and the go-to-farm indicator hides it.
+TEST_F(VegTapHints, TheJuiceHelpFollowsTheLessonTheTomatoesAndAFreeGlass) {
+  struct Case {
+    int mainLevel;
+    bool lessonDone;
+    int tomatoes;
+    bool before, shown;
+  };
+  const Case cases[] = {
+      {2, true, 3, false, true},  {3, true, 3, false, true}, {2, true, 0, true, false},
+      {2, false, 3, true, true},  // before the lesson the help is the lesson's own
+      {4, true, 3, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mainLevel) + (c.lessonDone ? " after" : " before") + " the lesson, " +
+                 std::to_string(c.tomatoes) + " tomatoes");
+    restart();
+    enterAt(c.mainLevel);
+    ov::Prefs::setInt(c.mainLevel == 3 ? "isLevel3HelpShowingCompleted" : "isLevel2HelpShowingCompleted",
+                      c.lessonDone ? 1 : 0);
+    hub->basket("Tomato")->count = c.tomatoes;
+    ASSERT_TRUE(mc->JuiceMakeHelp);
+    mc->JuiceMakeHelp->setActive(c.before);
+    hints->CheckJuiceMakingHelp();
+    EXPECT_EQ(mc->JuiceMakeHelp->activeSelf(), c.shown);
+  }
+  hints->ScreenSwitchHelp(false, TapHints::kGoToFarm);
+  EXPECT_FALSE(mc->JuiceMakeHelp->activeSelf());
+}
+
+// Asked about an item, the go-to-farm indicator shows only for an empty basket in the shop view,
+// with the ripe crop's words when one is ready.
+TEST_F(VegTapHints, TheRequiredItemCheckPointsToTheFarmForAnEmptyBasket) {
+  enterAt(6);
+  ViewSwitch* view = m->getComponent<ViewSwitch>();
+  auto text = [&] { return view->JumpToFarmHelpIndicator->find("Text")->getComponent<ov::Text>()->text; };
+  hints->CheckRequiredItemCount("Tomato");
+  EXPECT_FALSE(view->JumpToFarmHelpIndicator->activeSelf()) << "tomatoes in stock";
+  hub->basket("Tomato")->count = 0;
+  hints->CheckRequiredItemCount("Tomato");
+  EXPECT_TRUE(view->JumpToFarmHelpIndicator->activeSelf());
+  EXPECT_EQ(text(), "Go to Farm");
+  m->cropRipe();
+  hints->CheckRequiredItemCount("Tomato");
+  EXPECT_EQ(text(), "Crops Ready! collect it.");
 }
 
 class GrainTapHints : public grainfloortest::GrainFloor {};
