@@ -639,7 +639,7 @@ Button* roundButton(const std::string& name, GameObject* parent, const char* emo
   return b;
 }
 
-void buildHomeButtons(GameObject* canvas, HomePrompts* p) {
+void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameObject*, 5>& upgradeScreens) {
   Ref<HomePrompts> ref(p);
   auto on = [ref](void (HomePrompts::*op)()) {
     return [ref, op] {
@@ -663,9 +663,16 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p) {
 
   GameObject* settings = kit::node("Settings", canvas, {130, 130}, {960 - 390, y});
   roundButton("SettingButton", settings, "⚙️", {}, Color::rgb8(120, 120, 130), on(&HomePrompts::settingButtonClick));
-  GameObject* fold = kit::node("FoldOut", settings, {130, 300}, {0, 220});
-  roundButton("SettingsPanelButton", fold, "🔧", {0, -70}, Color::rgb8(120, 120, 130), on(&HomePrompts::ShowSettingsPanel));
-  roundButton("KitchenUpgradeButton", fold, "🍳", {0, 80}, kUpgrade, on(&HomePrompts::ShowKitchenUpgradePanel));
+  GameObject* fold = kit::node("FoldOut", settings, {130, 450}, {0, 295});
+  roundButton("SettingsPanelButton", fold, "🔧", {0, -145}, Color::rgb8(120, 120, 130), on(&HomePrompts::ShowSettingsPanel));
+  roundButton("KitchenUpgradeButton", fold, "🍳", {0, 5}, kUpgrade, on(&HomePrompts::ShowKitchenUpgradePanel));
+  std::array<Ref<GameObject>, 5> screens;
+  for (std::size_t i = 0; i < 5; ++i) screens[i] = upgradeScreens[i];
+  roundButton("ShopUpgradeButton", fold, "🛠️", {0, 155}, kUpgrade, [screens] {
+    std::array<GameObject*, 5> live{};
+    for (std::size_t i = 0; i < 5; ++i) live[i] = screens[i].get();
+    showShopUpdateScreen(live);
+  });
   fold->setActive(false);
   auto* animator = settings->addComponent<Animator>();
   animator->setController(AnimatorController::parse(kSettingsFoldController));
@@ -748,7 +755,10 @@ void buildHome(Scene& /*scene*/) {
   buildNetworkError(panels->gameObject(), m);
   buildExitPanel(panels->gameObject(), m);
   buildUnlockPanels(panels->gameObject(), unlocking);
-  buildHomeButtons(canvas->gameObject(), prompts);
+  std::array<ConnectDBBase*, 5> shopFiles{connection};
+  for (std::size_t i = 1; i < 5; ++i)
+    if (GameObject* c = views->find("ConnectDB" + std::to_string(i))) shopFiles[i] = c->getComponent<ConnectDBBase>();
+  buildHomeButtons(canvas->gameObject(), prompts, buildShopUpdateScreens(panels->gameObject(), shopFiles, vegView));
 
   // The language panel of the first visit: its OK button ends the welcome.
   GameObject* languageCanvas = GameObject::findByName("LanguageCanvas");

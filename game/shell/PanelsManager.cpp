@@ -5,7 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Tween.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/ui/Widgets.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
@@ -134,6 +137,28 @@ void PanelsManager::refreshLanguage() {
   if (!home || !home->isChangeLanguage || !*home->isChangeLanguage) return;
   ov::Localization::setLanguage(ov::Prefs::getString("Language"));
   *home->isChangeLanguage = false;
+}
+
+void PanelsManager::makeItemAnimate(float x, float y, float z, const ov::SpriteRef& sprite, ov::GameObject* parent) {
+  if (!shell::homeScreen() || !ov::alive(parent) || !sprite) return;
+  ov::GameObject* under = parent->parent() ? parent->parent() : parent;
+  ov::GameObject* fly = ov::GameObject::create("UpgradeFlyingItem", under);
+  fly->localPosition = {x, y, z};
+  auto* img = fly->addComponent<ov::Image>();
+  img->sprite = sprite;
+  img->preserveAspect = true;
+  img->raycastTarget = false;
+  img->setNativeSize();
+  if (ov::GameObject* fx = blastParticles.get()) {
+    fx->setActive(true);
+    if (auto* p = fx->getComponent<ov::ParticleEffect>()) p->play();
+  }
+  ov::Vec3 to = ov::alive(moveTarget.get()) ? moveTarget->position() : fly->position() + ov::Vec3{0, 300, 0};
+  ov::Ref<ov::GameObject> self(fly);
+  ov::Tween::movePath(fly, {fly->position() + ov::Vec3{-120, 160, 0}, to}, 1.0f);
+  ov::Tween::scale(fly, 1.4f, 0.5f).onComplete([self] {
+    if (ov::GameObject* g = self.get()) ov::Tween::scale(g, 0.0f, 0.5f).onComplete([self] { ov::destroy(self.get()); });
+  });
 }
 
 }  // namespace orchava

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
 #include "game/shell/Persistent.h"
 #include "game/shell/Services.h"
 
@@ -27,6 +28,11 @@ class PanelsManager : public Persistent<PanelsManager>, public services::PanelSt
   // Used only by the fly-to-target effect.
   ov::Ref<ov::GameObject> moveTarget;
   ov::Ref<ov::GameObject> blastParticles;
+
+  // On the home screen only: a picture of `sprite` at (x, y, z) under the parent of `parent`
+  // bursts the blast particles and flies to moveTarget, growing and then shrinking to nothing,
+  // and is removed.
+  void makeItemAnimate(float x, float y, float z, const ov::SpriteRef& sprite, ov::GameObject* parent);
 
   void awake() override;
   void update() override;

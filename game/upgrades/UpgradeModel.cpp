@@ -164,7 +164,7 @@ const ShopUpgradeSpec kShops[] = {
      .mainLevelColumn = "Levels", .plotTable = "", .plotNameColumn = "", .spendShopName = "Vegetables_Shop",
      .purchaseShopName = "", .purchaseEvent = "Kitchen_Upgrade_VegShop", .upgradedToast = true, .walletCopy = true,
      .lockedBelowLevel3 = "TPlacing", .neverPicked = kVegBaskets, .items = kVegItems, .prefItems = kVegPrefItems,
-     .neverSuggested = kVegBaskets},
+     .neverSuggested = kVegBaskets, .homeFirstButton = 1},
     {.shopNumber = 2, .file = "AnimalDB", .costTable = "ItemDetails", .mainTable = "CurrentTable",
      .mainLevelColumn = "MainLevel", .plotTable = "Animals", .plotNameColumn = "AnimalName",
      .spendShopName = "Animal_Shop", .purchaseShopName = "Animal_Shop", .purchaseEvent = "Kitchen_Upgrade_AnimalShop",

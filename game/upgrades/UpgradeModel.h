@@ -90,6 +90,8 @@ struct ShopUpgradeSpec {
   std::span<const ItemSpec> prefItems = {};
   // Codes the level-end suggestion never picks.
   std::span<const char* const> neverSuggested = {};
+  // The home screen's upgrade screen selects this button first.
+  int homeFirstButton = 0;
 };
 
 // The row of a shop number; null outside 1..5.
