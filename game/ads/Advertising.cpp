@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/Connectivity.h"
 #include "engine/services/Analytics.h"
+#include "game/meta/BoosterStock.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/SceneRoles.h"
@@ -33,6 +34,13 @@ void grantVideoGems() {
   }
   Wallet(nullptr).apply(Currency::Gems, Move::Earn, gems);
   services::sharedPanels().UpdateCoinsDiamonds();
+}
+
+// A free-booster video's booster, counted as a free one; its panel on the home screen closes.
+void grantFreeBooster(int kind, const char* panelName) {
+  if (BoosterStock* stock = BoosterStock::current()) stock->AddFreeBooster(kind, 1);
+  if (ov::GameObject* panel = ov::GameObject::findByName(panelName))
+    if (panel->activeSelf()) services::panelStack().ClosePanel(panel);
 }
 
 ov::Routine connectivity(std::function<void(bool)> reply) {
@@ -71,6 +79,8 @@ void RewardVideoAds::RewardedAdClosed(bool earned) {
       if (OffersGameOver* o = OffersGameOver::live()) o->LevelContinue("VideoAd");
       break;
     case RewardVideo::DOUBLECOINS: RewardSuccessDoubleCoins(); break;
+    case RewardVideo::FREEZEBOOSTER: grantFreeBooster(Boosters::FROZEN, "FreezeFreeBoosterPanel"); break;
+    case RewardVideo::CROPBOOSTER: grantFreeBooster(Boosters::EXTRACROP, "CropFreeBoosterPanel"); break;
     case RewardVideo::GEMS:
     case RewardVideo::WANTMOREDIAMONDS: grantVideoGems(); break;
     default: break;

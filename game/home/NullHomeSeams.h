@@ -29,12 +29,11 @@ class NoShopUnlocking final : public ShopUnlocking {
   void ShowNextFreelyUnlockingShop() override {}
 };
 
-// The booster toggles are not built: none is armed.
+// A home screen built without its booster toggles (a test scene): none is armed.
 class NoBoosterToggles final : public BoosterToggles {
  public:
-  static inline const ov::NotBuilt notBuilt{"the booster choice before a level"};
-  bool isBoosterArmed(ov::GameObject*) override { notBuilt.say(); return false; }
-  void enableBooster(ov::GameObject*) override { notBuilt.say(); }
+  bool isBoosterArmed(ov::GameObject*) override { return false; }
+  void enableBooster(ov::GameObject*) override {}
 };
 
 // A home screen built without its help character (a test scene).

@@ -169,6 +169,9 @@ class UiGamaManager : public ov::Component,
   void CloseBoosterHelpPanel();
   void ShowInAppPanelFromFreeBoosterPanel(ov::GameObject* panel);
   void CloseFreeBoosterPanel(ov::GameObject* panel);
+  // The free-booster panels' watch buttons.
+  void PlayFreezeboosterVideo();
+  void PlayCropboosterVideo();
   void ChangeCurrentLevelTargetPanelSprites();
   void SetSprite1();
   void SetSprite2();

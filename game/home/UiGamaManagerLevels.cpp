@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/Game.h"
+#include "game/ads/Advertising.h"
 #include "game/home/LevelManager.h"
 #include "game/home/UiGamaManager.h"
 #include "game/level/Seams.h"
@@ -314,6 +315,9 @@ void UiGamaManager::ShowInAppPanelFromFreeBoosterPanel(ov::GameObject* panel) {
 }
 
 void UiGamaManager::CloseFreeBoosterPanel(ov::GameObject* panel) { ClosePanel(panel); }
+
+void UiGamaManager::PlayFreezeboosterVideo() { RewardVideoAds::ShowRewardedVideo(RewardVideo::FREEZEBOOSTER); }
+void UiGamaManager::PlayCropboosterVideo() { RewardVideoAds::ShowRewardedVideo(RewardVideo::CROPBOOSTER); }
 
 // ------------------------------------------------------------------ panel picture
 

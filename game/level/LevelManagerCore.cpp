@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
+#include "engine/anim/ParticleEffect.h"
+#include "game/level/BoosterIntro.h"
 #include "game/meta/BoosterStock.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/Services.h"
@@ -54,23 +56,52 @@ void LevelManagerCore::awake() {
 }
 
 // Each armed booster is taken once, by the manager created after it was armed: ReduceBooster
-// lowers its stock and disarms it, so a retry consumes nothing unless armed again.
+// lowers its stock and disarms it, so a retry consumes nothing unless armed again. One armed
+// with none left (the stock has no floor) is disarmed, not played for free.
 void LevelManagerCore::takeBoosters() {
   BoosterStock* stock = BoosterStock::current();
   if (!stock) return;
-  if (stock->isFrozenBooster) {
-    isFreezeTime = true;
-    stock->ReduceBooster(Boosters::FROZEN, 1);
-  }
-  if (stock->isdoubleCropBooster) {
+  auto take = [stock](int kind) {
+    bool& armed = *stock->armedFlag(kind);
+    if (!armed) return false;
+    if (stock->GetBoosterCount(kind) <= 0) {
+      armed = false;
+      return false;
+    }
+    stock->ReduceBooster(kind, 1);
+    return true;
+  };
+  if (take(Boosters::FROZEN)) isFreezeTime = true;
+  if (take(Boosters::EXTRACROP)) {
     isDoubleCrop = true;
-    stock->ReduceBooster(Boosters::EXTRACROP, 1);
     setShown(ExtraCropBoosterInFarmTextHelpPopup, false);
   }
-  if (stock->isVIPBooster) {
-    isVIPBooster = true;
-    stock->ReduceBooster(Boosters::VIP, 1);
+  if (take(Boosters::VIP)) isVIPBooster = true;
+}
+
+void LevelManagerCore::boosterIntroEnded(int kind, ov::GameObject* panel) {
+  const ShopProfile& row = *profile_;
+  std::string level = std::to_string(figures().currentPlayingLevel);
+  switch (kind) {
+    case Boosters::VIP: Booster::AnalyticsBoostersCustomEvent(kind, row.boosterShopName, level); break;
+    case Boosters::EXTRACROP:
+      Booster::AnalyticsBoostersCustomEvent(kind, row.boosterShopName, level);
+      if (isVIPBooster) setShown(VipBoosterPanel, true);
+      break;
+    case Boosters::FROZEN:
+      Booster::AnalyticsBoostersCustomEvent(kind, row.boosterShopName, level);
+      if (isDoubleCrop) {
+        if (row.frozenEffectBeforeCropIntro)
+          if (ov::GameObject* fx = frozenEffect.get())
+            if (auto* p = fx->getComponent<ov::ParticleEffect>()) p->play();
+        setShown(doubleCropBoosterPanel, true);
+      } else if (isVIPBooster) {
+        setShown(VipBoosterPanel, true);
+      }
+      break;
+    default: break;
   }
+  if (ov::alive(panel)) panel->setActive(false);
 }
 
 void LevelManagerCore::start() {

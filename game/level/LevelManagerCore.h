@@ -75,6 +75,11 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   bool isDoubleCrop = false;  // a harvest gives 2 more
   bool isVIPBooster = false;  // each paying customer adds 1 gem
   ov::Ref<ov::GameObject> freezeBoosterPanel, doubleCropBoosterPanel, VipBoosterPanel;
+  // The frozen-time effect the Veg shop plays between the freeze and the extra-crop intros.
+  ov::Ref<ov::GameObject> frozenEffect;
+  // An intro panel (`Booster`) has run: logs its event, shows the next armed booster's intro
+  // (freeze, extra crop, VIP) and hides the panel.
+  void boosterIntroEnded(int kind, ov::GameObject* panel);
 
   // --- level state: read-only views of the phase and the holds ---
   ReadOnlyFlag<LevelManagerCore> isGameOver;     // ending or over; never cleared

@@ -54,6 +54,11 @@ struct ShopProfile {
   // The target strip is active when the scene loads; otherwise the shop's database manager shows
   // it when its opening load is done.
   bool stripActiveAtLoad;
+
+  // The booster intros: the shop name their analytics events carry, and whether the frozen-time
+  // effect plays before the extra-crop intro that follows the freeze intro.
+  const char* boosterShopName;
+  bool frozenEffectBeforeCropIntro;
 };
 
 // The row of a shop (1 to 5); any other number gives the Veg row. Answered by the shop registry.

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
+#include "game/home/ActivateBooster.h"
 #include "game/home/HomePrompts.h"
 #include "game/home/LevelManager.h"
 #include "game/home/ShopUnlocking.h"
@@ -366,6 +367,7 @@ namespace {
 // --- the level target panel --------------------------------------------------------------------
 
 struct BoosterLook {
+  int kind;
   const char* object;
   const char* emoji;
   const char* hint;
@@ -392,7 +394,18 @@ GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGama
   badge->raycastTarget = false;
   badge->preserveAspect = true;
   Text* count = kit::label("Count", badge->gameObject(), "0", 36, {70, 70}, {}, Color::white(), true);
-  kit::picture("Tick", toggle, "✅", 70, {-80, -75})->gameObject()->setActive(false);
+  GameObject* tick = kit::picture("Tick", toggle, "✅", 70, {-80, -75})->gameObject();
+  tick->setActive(false);
+  // With none left the badge invites getting more.
+  GameObject* zero = kit::picture("ZeroMark", toggle, "➕", 50, {80, -20})->gameObject();
+  zero->setActive(false);
+  auto* choice = toggle->addComponent<ActivateBooster>();
+  choice->boosterId = look.kind;
+  choice->booster = picture->gameObject();
+  choice->boosterCount = badge->gameObject();
+  choice->doneTick = tick;
+  choice->boosterCountZeroSprite = zero;
+  choice->home = m;
   GameObject* recommended = bubble("Recommended", toggle, "Recommended!", {230, 56}, {0, 135});
   GameObject* hint = bubble("SmallHint", toggle, look.hint, {240, 70}, {0, -150});
   GameObject* cover = kit::veil("TapHelpImage", toggle, kCover)->gameObject();
@@ -437,9 +450,9 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
       kit::label("CoinsToCollectHint", card, "Earn the target coins before the time runs out!", 34, {1100, 50}, {0, 30},
                  pal::body)->gameObject();
 
-  const BoosterLook looks[] = {{"FreezeBooster", "❄️", "Freezes the time", -300},
-                               {"ExtraCropBooster", "🌽", "Double harvests", 0},
-                               {"VipBooster", "👑", "VIP customers", 300}};
+  const BoosterLook looks[] = {{Boosters::FROZEN, "FreezeBooster", "❄️", "Freezes the time", -300},
+                               {Boosters::EXTRACROP, "ExtraCropBooster", "🌽", "Double harvests", 0},
+                               {Boosters::VIP, "VipBooster", "👑", "VIP customers", 300}};
   buildBoosterToggle(card, looks[0], m, &UiGamaManager::FrozenEffectBoosterScriptObj, &UiGamaManager::FreezeBoosterLock,
                      &UiGamaManager::currentPlayingLevel_freezeBoosterCount, &UiGamaManager::FreezeBoosterRecomended,
                      &UiGamaManager::FreezeBoosterSmallHint, &UiGamaManager::FreezeBoosterTapHelpImage,
@@ -491,6 +504,39 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
   m->boostersHelpInCurrentLevelTargetPanel = overlay;
   m->HelpCharacter = figure;
   m->BoosterTapHelpCharacterText = helpText;
+}
+
+// The free-booster panels the freeze and extra-crop toggles open with none left: one booster for
+// a video, or the store's booster tab.
+GameObject* buildFreeBoosterPanel(GameObject* canvas, UiGamaManager* m, const char* name, const char* emoji,
+                                  void (UiGamaManager::*watch)()) {
+  const Vec2 size{1000, 620};
+  Popup p = popup(name, canvas, size);
+  Ref<GameObject> self = p.root;
+  kit::label("Title", p.card, "Free Booster", 66, {800, 90}, {0, 230}, pal::title, true);
+  kit::picture("Icon", p.card, emoji, 150, {0, 90});
+  kit::label("Message", p.card, "Watch a video to get 1 free booster", 40, {860, 60}, {0, -35}, pal::body, true);
+  kit::button("WatchButton", p.card, "▶ Watch", {340, 120}, {-200, -200}, kPlay,
+              onHome(m, [watch](UiGamaManager& home) { (home.*watch)(); }));
+  kit::button("StoreButton", p.card, "🛒 Store", {340, 120}, {200, -200}, Color::rgb8(60, 140, 220),
+              onHome(m, [self](UiGamaManager& home) { home.ShowInAppPanelFromFreeBoosterPanel(self.get()); }));
+  Button* close = closeCross(p.card, size, [home = Ref<UiGamaManager>(m), self] {
+    if (UiGamaManager* h = home.get()) h->CloseFreeBoosterPanel(self.get());
+  });
+  setCloseButton(p.root, close);
+  return p.root;
+}
+
+void buildFreeBoosterPanels(GameObject* canvas, UiGamaManager* m) {
+  m->FreezeFreeBoosterPanel =
+      buildFreeBoosterPanel(canvas, m, "FreezeFreeBoosterPanel", "❄️", &UiGamaManager::PlayFreezeboosterVideo);
+  m->CropFreeBoosterPanel =
+      buildFreeBoosterPanel(canvas, m, "CropFreeBoosterPanel", "🌽", &UiGamaManager::PlayCropboosterVideo);
+  // Above the level target panel that opens them.
+  if (auto* t = m->FrozenEffectBoosterScriptObj->getComponent<ActivateBooster>())
+    t->boosterErrorPanel = m->FreezeFreeBoosterPanel;
+  if (auto* t = m->ExtraCopBoosterScriptObj->getComponent<ActivateBooster>())
+    t->boosterErrorPanel = m->CropFreeBoosterPanel;
 }
 
 void buildBoostersHelp(GameObject* canvas, UiGamaManager* m) {
@@ -728,7 +774,7 @@ void buildHome(Scene& /*scene*/) {
   // The target panel recommends a booster by why the last level was lost.
   static PanelsLastLevelResult lastLevel;
   m->roles.lastLevel = &lastLevel;
-  static NoBoosterToggles boosters;
+  static HomeBoosterToggles boosters;
   static NoStorePanel store;
   static SharedPromptPanels promptPanels;
   auto* unlocking = managerObject->addComponent<HomeShopUnlocking>();
@@ -750,6 +796,7 @@ void buildHome(Scene& /*scene*/) {
   Canvas* panels = ui::createCanvas("HomePanels", 10);
   buildLevelPanel(panels->gameObject(), m, homeViews);
   buildTargetPanel(panels->gameObject(), m);
+  buildFreeBoosterPanels(panels->gameObject(), m);
   buildBoostersHelp(panels->gameObject(), m);
   buildDownloadPanel(panels->gameObject(), m);
   buildNetworkError(panels->gameObject(), m);

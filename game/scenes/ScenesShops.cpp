@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +16,9 @@
 #include "game/Game.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/level/BoosterIntro.h"
 #include "game/level/ShopContext.h"
+#include "game/meta/BoosterStock.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/flower/FlowerShopGameManager.h"
@@ -124,11 +127,36 @@ ViewHud buildHud(GameObject* canvas, const std::string& suffix) {
   return h;
 }
 
-// A hidden booster mark under the time panel.
-GameObject* boosterMark(const std::string& name, GameObject* canvas, const std::string& glyph, const std::string& text) {
-  GameObject* go = panel(name, canvas, {300, 90}, topLeft({300, 90}, 30, 150), kBooster);
-  kit::picture("Icon", go, glyph, 64, {-105, 0});
-  label("Label", go, {35, 0}, {210, 80}, text, 38);
+// A booster's intro panel over the floor: its picture and explanation grow in, then it fades.
+// It catches no pointer, so the level can be played under it.
+ov::ParticleEffect* introSparkles(GameObject* parent, Color color) {
+  auto* fx = kit::node("Sparkles", parent, {10, 10})->addComponent<ov::ParticleEffect>();
+  fx->burstCount = 14;
+  fx->lifetime = 0.6f;
+  fx->startSpeed = 260;
+  fx->startSize = 16;
+  fx->startColor = color;
+  fx->endColor = Color(color.r, color.g, color.b, 0);
+  return fx;
+}
+
+GameObject* boosterIntro(const std::string& name, GameObject* canvas, int kind, const std::string& glyph,
+                         const std::string& text) {
+  GameObject* go = panel(name, canvas, {760, 420}, {0, 60}, kBooster, 40);
+  go->getComponent<ov::Image>()->raycastTarget = false;
+  go->addComponent<ov::CanvasGroup>()->blocksRaycasts = false;
+  auto* intro = go->addComponent<Booster>();
+  intro->boosterId = kind;
+  ov::Image* picture = kit::picture("BoostImage", go, glyph, 190, {0, 70});
+  introSparkles(picture->gameObject(), Color::rgb8(160, 230, 255));
+  picture->gameObject()->localScale = {0.3f, 0.3f, 1};
+  picture->color.a = 0;
+  intro->boostImge = picture;
+  ov::Text* info = label("Info", go, {0, -120}, {700, 100}, text, 46);
+  introSparkles(info->gameObject(), Color::rgb8(255, 230, 120));
+  info->gameObject()->localScale = {0.3f, 0.3f, 1};
+  info->color.a = 0;
+  intro->info = info;
   go->setActive(false);
   return go;
 }
@@ -258,9 +286,19 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
   m->LastFewCustomerHurryupInFarm = farmHud.lastFew;
   m->LastFewCustomerHurryupTextInFarm = farmHud.lastFewText;
 
-  m->freezeBoosterPanel = boosterMark("FreezeBoosterPanel", o.shopCanvas, "❄️", "Freeze");
-  m->doubleCropBoosterPanel = boosterMark("DoubleCropBoosterPanel", o.shopCanvas, "🌾", "Extra Crop");
-  m->VipBoosterPanel = boosterMark("VipBoosterPanel", o.shopCanvas, "💎", "VIP");
+  m->freezeBoosterPanel =
+      boosterIntro("FreezeBoosterPanel", o.shopCanvas, Boosters::FROZEN, "❄️", "Freeze: the time stands still!");
+  m->doubleCropBoosterPanel = boosterIntro("DoubleCropBoosterPanel", o.shopCanvas, Boosters::EXTRACROP, "🌾",
+                                           "Extra Crop: every harvest gives more!");
+  m->VipBoosterPanel =
+      boosterIntro("VipBoosterPanel", o.shopCanvas, Boosters::VIP, "💎", "VIP: paying customers add a gem!");
+  if (shopProfile(shop).frozenEffectBeforeCropIntro) {
+    ov::ParticleEffect* frost = introSparkles(kit::node("FrozenEffect", o.shopCanvas, {10, 10}, {0, 300}),
+                                              Color::rgb8(200, 240, 255));
+    frost->burstCount = 40;
+    frost->lifetime = 1.2f;
+    m->frozenEffect = frost->gameObject();
+  }
 
   ov::Ref<LevelManagerCore> ref = m;
   // Without the shared pause panel there would be no way to resume, so the button waits for it.

@@ -42,6 +42,8 @@ constexpr ShopProfile kLevel{
     .returnLiftsSoundPause = true,
     .returnResetsTimeScale = true,
     .stripActiveAtLoad = true,
+    .boosterShopName = "AnimalShop",
+    .frozenEffectBeforeCropIntro = false,
 };
 
 constexpr CustomerProfile kCustomers{

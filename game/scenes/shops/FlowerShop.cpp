@@ -47,6 +47,8 @@ constexpr ShopProfile kLevel{
     .returnLiftsSoundPause = false,
     .returnResetsTimeScale = true,
     .stripActiveAtLoad = true,
+    .boosterShopName = "FlowerShop",
+    .frozenEffectBeforeCropIntro = false,
 };
 
 constexpr CustomerProfile kCustomers{

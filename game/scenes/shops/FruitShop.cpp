@@ -47,6 +47,8 @@ constexpr ShopProfile kLevel{
     .returnLiftsSoundPause = true,
     .returnResetsTimeScale = true,
     .stripActiveAtLoad = true,
+    .boosterShopName = "FruitShop",
+    .frozenEffectBeforeCropIntro = false,
 };
 
 constexpr CustomerProfile kCustomers{

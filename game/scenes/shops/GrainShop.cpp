@@ -47,6 +47,8 @@ constexpr ShopProfile kLevel{
     .returnLiftsSoundPause = false,
     .returnResetsTimeScale = true,
     .stripActiveAtLoad = true,
+    .boosterShopName = "GrainShop",
+    .frozenEffectBeforeCropIntro = false,
 };
 
 constexpr CustomerProfile kCustomers{

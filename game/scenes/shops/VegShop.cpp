@@ -37,6 +37,8 @@ constexpr ShopProfile kLevel{
     .returnLiftsSoundPause = true,
     .returnResetsTimeScale = false,
     .stripActiveAtLoad = false,
+    .boosterShopName = "VegShop",
+    .frozenEffectBeforeCropIntro = true,
 };
 
 constexpr CustomerProfile kCustomers{

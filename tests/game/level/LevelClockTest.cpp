@@ -98,7 +98,8 @@ TEST(LevelClock, FreezeBoosterKeepsTheFullTime) {
   EXPECT_EQ(lv.rec.count("alert"), 0);
   EXPECT_EQ(lv.rec.count("checkGameOver"), 0);
   EXPECT_TRUE(lv.rec.screenSwitchAt.empty());
-  EXPECT_TRUE(lv.m->freezeBoosterPanel->activeSelf());
+  // Its intro has played and gone; the freeze holds on.
+  EXPECT_FALSE(lv.m->freezeBoosterPanel->activeSelf());
 }
 
 TEST(LevelPause, PausesDoNotNestAndStopTheClock) {

@@ -102,7 +102,7 @@ TEST(LevelStart, WritesTheTextsStartsTheSpawnerAndLogsTheStart) {
 TEST(LevelStart, TutorialHoldsTheStartUntilItCallsEnableCustomers) {
   BoosterStock stock;
   stock.isVIPBooster = true;
-  ShopLevel lv(kGrainShop, 60, 40);
+  ShopLevel lv(kGrainShop, 60, 40, [&] { stock.InitializeBoosters(); });
   lv.rec.unlockAnswer = false;
   lv.runStrip();
 
@@ -160,7 +160,7 @@ TEST(LevelStart, BoosterMarkShowsTheFirstArmedBoosterOnly) {
   BoosterStock stock;
   stock.isFrozenBooster = true;
   stock.isVIPBooster = true;
-  ShopLevel lv(kFruitShop);
+  ShopLevel lv(kFruitShop, 60, 50, [&] { stock.InitializeBoosters(); });
   lv.runStrip();
   EXPECT_TRUE(lv.m->isFreezeTime);
   EXPECT_TRUE(lv.m->isVIPBooster);

@@ -21,15 +21,15 @@ using namespace orchava;
 
 TEST(NotBuilt, AMissingFeatureSaysSoOnceAndAFallbackStaysQuiet) {
   const int before = ov::Debug::warningCount;
-  const bool saidBefore = NoBoosterToggles::notBuilt.said();
-  NoBoosterToggles a, b;
-  a.enableBooster(nullptr);
-  EXPECT_FALSE(a.isBoosterArmed(nullptr));
-  b.enableBooster(nullptr);
-  EXPECT_TRUE(NoBoosterToggles::notBuilt.said());
+  const bool saidBefore = NoLevelChallenge::notBuilt.said();
+  NoLevelChallenge a, b;
+  a.CheckContinueGameChallengeStatus(1, true);
+  EXPECT_FALSE(a.CheckLevelChallenge());
+  b.CheckContinueGameChallengeStatus(1, true);
+  EXPECT_TRUE(NoLevelChallenge::notBuilt.said());
   EXPECT_EQ(ov::Debug::warningCount, before + (saidBefore ? 0 : 1)) << "one line for the feature, not one per call";
   if (!saidBefore) {
-    EXPECT_EQ(ov::Debug::lastWarning, "the booster choice before a level is not built");
+    EXPECT_EQ(ov::Debug::lastWarning, "the level challenge is not built");
   }
 
   const int quiet = ov::Debug::warningCount;
@@ -39,6 +39,9 @@ TEST(NotBuilt, AMissingFeatureSaysSoOnceAndAFallbackStaysQuiet) {
   EXPECT_EQ(items.itemPrice("TO", nullptr), 0);
   NoToastHandover toasts;  // kept on purpose: nothing is missing
   toasts.setToastObject(nullptr);
+  NoBoosterToggles toggles;  // built: only a bare test scene is without them
+  toggles.enableBooster(nullptr);
+  EXPECT_FALSE(toggles.isBoosterArmed(nullptr));
   EXPECT_EQ(ov::Debug::warningCount, quiet);
 }
 
@@ -57,7 +60,7 @@ TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
     int rc = pclose(out);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
   }
-  for (const char* feature : {"the booster choice before a level", "the instant unlock panel", "the level challenge",
+  for (const char* feature : {"the instant unlock panel", "the level challenge",
                               "the Grain tutorial", "the Animal tutorial", "app-open advertising"})
     EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end()) << feature;
   for (const std::string& f : ov::featuresNotBuilt())
