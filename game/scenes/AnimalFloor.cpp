@@ -32,6 +32,8 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Services.h"
+#include "game/stations/animal/AnimalHints.h"
+#include "game/stations/TapHints.h"
 #include "game/stations/animal/AnimalCooking.h"
 #include "game/stations/animal/AnimalDairy.h"
 #include "game/stations/animal/AnimalItemDrag.h"
@@ -659,6 +661,37 @@ void buildPans(Floor& f) {
   hint(f, "OmletAndFishFryHelp", holder, {kPanPos[0].x, kPanPos[0].y + 60});
 }
 
+// The idle tap hints of the machines, their places, the pans and the serving plates; the two
+// flavour hints sit on the strawberry and vanilla bowls.
+void buildMadeItemHints(Floor& f, TapHints* hints) {
+  if (!hints || !f.machines) return;
+  AnimalMachineController* mc = f.machines;
+  auto row = [&](const std::vector<Ref<GameObject>>& places, const std::string& name, int from = 1) {
+    for (std::size_t i = 0; i < places.size(); ++i)
+      fk::tapHint(*hints, places[i].get(), name + std::to_string(int(i) + from) + "IdleTapHint");
+  };
+  for (std::size_t i = 0; i < mc->milkShakeMachines.size(); ++i)
+    fk::tapHint(*hints, mc->milkShakeMachines[i].get(),
+                i == 0 ? std::string("MilkShakeMachineIdleTapHint") : "MilkShakeMachine" + std::to_string(i) + "IdleTapHint");
+  fk::tapHint(*hints, mc->iceCreamMachine.get(), "IceCreamMachineIdleTapHint");
+  for (std::size_t i = 0; i < mc->sewingMachines.size(); ++i) {
+    GameObject* m = mc->sewingMachines[i].get();
+    fk::tapHint(*hints, m, i == 0 ? std::string("SewingMachineIdleTapHint") : "SewingMachine" + std::to_string(i) + "IdleTapHint");
+    if (auto* sm = m ? m->getComponent<SewingMachine>() : nullptr; sm && i == 0) row(sm->totalCloths, "ClothPlacing");
+  }
+  fk::tapHint(*hints, mc->fishCutter.get(), "FishcutterIdleTapHint");
+  if (auto* cutter = mc->fishCutter ? mc->fishCutter->getComponent<FishCutter>() : nullptr)
+    row(cutter->totalCuttingFishes, "FishTray");
+  row(mc->totalPans, "Pan");
+  row(mc->totalPlates, "TableTopPlate");
+  GameObject* bowls = f.canvas->gameObject()->find("FlavorBowls");
+  GameObject* strawberry = bowls ? bowls->find("StrawBerryFlavor") : nullptr;
+  GameObject* vanilla = bowls ? bowls->find("VanillaFlavor") : nullptr;
+  fk::tapHint(*hints, strawberry, "MilkShakeFlavorIdleTapHint");
+  fk::tapHint(*hints, vanilla, "IceCreamFlavorIdleTapHint");
+  hints->madeItems = std::make_shared<AnimalMadeItemHints>(mc, f.hub, strawberry, vanilla);
+}
+
 void buildDustbin(Floor& f) {
   GameObject* go = fk::dustbin(f.kitchen, "AnimalDustbin", kDustbinPos, animalPicture("DustbinClose"), &kLook);
   auto* d = go->addComponent<AnimalDustbin>();
@@ -751,7 +784,7 @@ ProductController* buildAnimalFloor(const AnimalFloorParts& parts) {
 
   if (f.manager)
     if (ShopContext* ctx = ShopContext::of(f.manager)) {
-      fk::tapHints(f.manager, f.hub);
+      buildMadeItemHints(f, fk::tapHints(f.manager, f.hub));
       ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
       ctx->seams.items = ctx->own<AnimalShopItems>(f.sprites, f.prices, f.hub);
     }

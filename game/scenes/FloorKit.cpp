@@ -267,10 +267,12 @@ TapHints* tapHints(LevelManagerCore* manager, BasketHub* hub) {
   auto* hints = manager->gameObject()->addComponent<TapHints>();
   hints->hub = hub;
   if (hub) {
-    for (const HintBasket& b : tapHintRow(manager->shopNumber()).baskets)
+    const TapHintRow& row = tapHintRow(manager->shopNumber());
+    for (const HintBasket& b : row.baskets)
       if (const Basket* basket = hub->basket(b.code)) tapHint(*hints, basket->tray.get(), b.hint);
     for (std::size_t i = 0; i < hub->plates.size(); ++i)
-      tapHint(*hints, hub->plates[i].get(), "Plate" + std::to_string(i + 1) + "IdleTapHint");
+      tapHint(*hints, hub->plates[i].get(),
+              i < row.plateHints.size() ? row.plateHints[i] : "Plate" + std::to_string(i + 1) + "IdleTapHint");
   }
   if (ShopContext* ctx = ShopContext::of(manager)) {
     ctx->seams.hints = hints;

@@ -28,6 +28,8 @@
 #include "game/shell/Services.h"
 #include "game/stations/flower/BoquetMaking.h"
 #include "game/stations/flower/FlowerBokeh.h"
+#include "game/stations/flower/FlowerHints.h"
+#include "game/stations/TapHints.h"
 #include "game/scenes/FlowerFloor.h"
 #include "game/stations/flower/FlowerItems.h"
 #include "game/stations/flower/FlowerLookups.h"
@@ -322,6 +324,22 @@ void buildBaskets(Floor& f) {
   }
 }
 
+// The idle tap hints of the bouquet places, the paper bunch, the basket bouquet, the card tray and
+// the bouquet maker's slots.
+void buildMadeItemHints(Floor& f, TapHints* hints) {
+  if (!hints) return;
+  for (std::size_t i = 0; i < f.hub->totalBokehs.size(); ++i)
+    fk::tapHint(*hints, f.hub->totalBokehs[i].get(), "BokehPlace" + std::to_string(i + 1) + "IdleTapHint");
+  GameObject* papers = f.kitchen->find("BokehPapers");
+  fk::tapHint(*hints, papers, "BokehPaperBunchIdleTapHint");
+  fk::tapHint(*hints, f.kitchen->find("BasketBokehGroup"), "BasketBokehIdleTapHint");
+  fk::tapHint(*hints, f.kitchen->find("GiftCardTray"), "GiftTrayIdleTapHint");
+  if (f.maker)
+    for (std::size_t i = 0; i < f.maker->slots.size(); ++i)
+      fk::tapHint(*hints, f.maker->slots[i].get(), "ABq" + std::to_string(i + 1) + "IdleTapHint");
+  hints->madeItems = std::make_shared<FlowerMadeItemHints>(f.hub, f.maker, papers);
+}
+
 // The paper bunch, the basket group, the vase group and the card tray.
 void buildGroups(Floor& f) {
   FlowerProductController* hub = f.hub;
@@ -476,7 +494,7 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
   openings->unlock = f.unlock;
 
   if (ShopContext* ctx = f.manager ? ShopContext::of(f.manager) : nullptr) {
-    fk::tapHints(f.manager, f.hub);
+    buildMadeItemHints(f, fk::tapHints(f.manager, f.hub));
     ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
     ctx->seams.bouquet = f.maker;
     ctx->seams.items = f.prices;

@@ -32,6 +32,8 @@
 #include "game/stations/grain/GrainPrices.h"
 #include "game/stations/grain/GrainProductController.h"
 #include "game/stations/grain/GrainFloorStates.h"
+#include "game/stations/grain/GrainHints.h"
+#include "game/stations/TapHints.h"
 #include "game/stations/grain/GrainServable.h"
 #include "game/stations/grain/GrainSides.h"
 
@@ -279,6 +281,34 @@ void buildSlots(Floor& f, GameObject* s, GrainMachine* m, const std::string& nam
   (void)f;
 }
 
+// The idle tap hints of the bread plates, the sauce, the machines and their slots.
+void buildMadeItemHints(Floor& f, TapHints* hints) {
+  if (!hints || !f.states) return;
+  GrainFloorStates* st = f.states;
+  auto row = [&](const std::vector<Ref<GameObject>>& places, const std::string& name) {
+    for (std::size_t i = 0; i < places.size(); ++i)
+      fk::tapHint(*hints, places[i].get(), name + std::to_string(i + 1) + "IdleTapHint");
+  };
+  row(f.hub->breadPlates, "BreadPlate");
+  if (Sauce* s = st->sauce.get()) fk::tapHint(*hints, s->gameObject(), "SauceIdleTapHint");
+  const struct {
+    GrainMachine* machine;
+    const char* machineHint;
+    const char* itemHint;
+  } lines[] = {
+      {st->breadMaker.get(), "BreadMakerIdleTapHint", "Bread"},
+      {st->coffeeMaker.get(), "CMachineIdleTapHint", "Coffee"},
+      {st->popcornMaker.get(), "PMachineIdleTapHint", "Popcorn"},
+      {st->oilPress.get(), "OilMachine0IdleTapHint", "SOil"},
+  };
+  for (const auto& l : lines) {
+    if (!l.machine) continue;
+    fk::tapHint(*hints, l.machine->gameObject(), l.machineHint);
+    row(l.machine->products, l.itemHint);
+  }
+  hints->madeItems = std::make_shared<GrainMadeItemHints>(st);
+}
+
 void buildOilPress(Floor& f) {
   GameObject* s = station(f, "OilPressStation", kOilX, 250, "🫙", "Oil Press");
   auto* m = machineBody<OilMachine>(s, "OilMachine", "🫙");
@@ -432,7 +462,7 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   if (auto* m = dynamic_cast<GrainShopGameManager*>(level.manager)) {
     m->grainDustbin = bin->gameObject();
     if (ShopContext* ctx = ShopContext::of(m)) {
-      fk::tapHints(m, f.hub);
+      buildMadeItemHints(f, fk::tapHints(m, f.hub));
       ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices, f.sprites);
       ctx->seams.items = f.prices;
       // Each load of the scene starts its tutorial side afresh (a step acts once per load).

@@ -50,6 +50,8 @@ struct TapHintRow {
   std::vector<std::string> order;  // fixedOrder: the codes counted, in order
   std::vector<WishTotal> totals;   // fixedOrder: the totals after them
   std::vector<HintBasket> baskets;
+  // The table plates' hint names where they are not "Plate<n>IdleTapHint".
+  std::vector<std::string> plateHints = {};
   // Veg: the farm view's seeding hand at 2 idle seconds.
   bool farmSeedingHand = false;
   // Whether a scene without a basket hub counts as every basket empty.

@@ -199,8 +199,10 @@ void IceMachine::initializedCups() {
     if (auto* img = cone ? cone->getComponent<ov::Image>() : nullptr; img && sprites) img->sprite = sprites->returnSprite("IceCups");
 }
 
+bool IceMachine::hasFreePlace() const { return anyFree(noOfFreePlaces); }
+
 bool IceMachine::checkEmptyPlace() {
-  if (anyFree(noOfFreePlaces)) return true;
+  if (hasFreePlace()) return true;
   playToast(this, "Icecream Slots are full..!!");
   return false;
 }

@@ -83,6 +83,8 @@ class IceMachine : public AnimalStation, public AnimalPlaceOwner {
   void ProcessOrder(ov::GameObject* givenProduct) override;
   // A cup is free; else the toast "Icecream Slots are full..!!" and false.
   bool checkEmptyPlace();
+  // The same question asked without telling the player.
+  bool hasFreePlace() const;
   bool checkNoOfFreePlaces();
   void resetCone(ov::GameObject* cone);
   void freePlace(int index, ov::GameObject* item) override;

@@ -12,6 +12,7 @@
 #include "game/level/ViewSwitch.h"
 #include "game/shell/PanelsManager.h"
 #include "game/stations/GrainFloorFixture.h"
+#include "game/stations/TapHintsSupport.h"
 #include "game/stations/VegFloorFixture.h"
 
 namespace {
@@ -368,6 +369,57 @@ TEST_F(GrainTapHints, TheBasketsInPlayFollowTheMainLevel) {
     hub->basket("CoSeeds")->count = 0;
     EXPECT_EQ(hints->IsAnyBasketItemsEmpty(), c.anyEmpty);
     EXPECT_EQ(hints->IsAllBasketItemsEmpty(), c.allEmpty);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace orchava;
+
+using taphintstest::shownHints;
+
+// A Grain made item: the finished one waiting on a bread plate or in a slot (named by its code)
+// comes first, a plain loaf on a plate asks for the sauce, else the machine that makes it; the
+// oil press only while it is shown.
+TEST_F(GrainTapHints, AMadeItemPointsAtTheFinishedItemThenWhatMakesIt) {
+  enter();
+  auto* hints = m->getComponent<TapHints>();
+  ASSERT_TRUE(hints);
+  ov::GameObject* breadPlate1 = hub->breadPlates[0].get();
+  ov::GameObject* breadPlate2 = hub->breadPlates[1].get();
+  ov::GameObject* loaf2 = bread->products[1].get();
+  ov::GameObject* cup1 = coffee->products[0].get();
+  struct Case {
+    const char* name;
+    const char* code;
+    std::vector<std::pair<ov::GameObject*, const char*>> named;  // objects renamed for the case
+    bool oilShown;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a plain loaf waits for its sauce", "SBread", {{breadPlate1, "Bread"}}, true, "SauceIdleTapHint"},
+      {"a sauced loaf is served from its plate", "SBread", {{breadPlate1, "Bread"}, {breadPlate2, "SBread"}}, true,
+       "BreadPlate2IdleTapHint"},
+      {"a baked loaf in the maker", "Bread", {{loaf2, "Bread"}}, true, "Bread2IdleTapHint"},
+      {"no bread anywhere", "Bread", {}, true, "BreadMakerIdleTapHint"},
+      {"a cup of coffee ready", "Coffee", {{cup1, "Coffee"}}, true, "Coffee1IdleTapHint"},
+      {"no popcorn ready", "Popcorn", {}, true, "PMachineIdleTapHint"},
+      {"the press", "SOil", {}, true, "OilMachine0IdleTapHint"},
+      {"a hidden press", "SOil", {}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<ov::GameObject*, std::string>> was;
+    for (auto [go, name] : c.named) {
+      was.emplace_back(go, go->name);
+      go->name = name;
+    }
+    oil->gameObject()->setActive(c.oilShown);
+    hints->ShowTapHelp(c.code);
+    EXPECT_EQ(shownHints(*hints), c.shown);
+    for (auto& [go, name] : was) go->name = name;
   }
 }
 
