@@ -30,6 +30,8 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Services.h"
+#include "game/stations/fruit/FruitHints.h"
+#include "game/stations/TapHints.h"
 #include "game/stations/fruit/BBQStick.h"
 #include "game/stations/fruit/CakeOven.h"
 #include "game/stations/fruit/FruitCutter.h"
@@ -151,7 +153,8 @@ struct Floor {
   LaterShopUnlock* unlock = nullptr;
   FruitDustbin* dustbin = nullptr;
   std::vector<SaladBowl*> bowls;
-  std::vector<BBQStick*> grills, bqPlates;
+  std::vector<BBQStick*> sticks, grills, bqPlates;
+  GameObject* waterBottles = nullptr;
   FruitJuiceMachine* juice = nullptr;
   GameObject* juiceStand = nullptr;
   std::vector<GameObject*> juiceVariants;
@@ -442,6 +445,7 @@ void buildBottles(Floor& f) {
   }
   s->setActive(false);
   f.group("wBottleBasket", s);
+  f.waterBottles = s;
 }
 
 // The barbecue: sticks loaded from the cutter, grills that cook and burn, plates served to the
@@ -496,6 +500,7 @@ void buildBarbecue(Floor& f, GameObject* popups) {
                                             if (ref) ref->cutFruits(code);
                                           });
         sticks.push_back(b);
+        f.sticks.push_back(b);
       }
       b->check();
       go->setActive(false);
@@ -507,6 +512,30 @@ void buildBarbecue(Floor& f, GameObject* popups) {
     for (BBQStick* g : f.grills) b->grills.push_back(g);
   for (BBQStick* g : f.grills)
     for (BBQStick* p : f.bqPlates) g->plates.push_back(p);
+}
+
+// The idle tap hints of the salad bowls, the barbecue, the juice machine, the cake oven and the
+// water bottles.
+void buildMadeItemHints(Floor& f, TapHints* hints) {
+  if (!hints) return;
+  FruitHintStations st;
+  auto row = [&](const auto& list, const char* name, auto& into) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      fk::tapHint(*hints, list[i]->gameObject(), name + std::to_string(i + 1) + "IdleTapHint");
+      into.emplace_back(list[i]);
+    }
+  };
+  row(f.bowls, "Bowl", st.bowls);
+  row(f.sticks, "Bq", st.sticks);
+  row(f.grills, "Grill", st.grills);
+  row(f.bqPlates, "PBq", st.bqPlates);
+  if (f.juice) fk::tapHint(*hints, f.juice->gameObject(), "JuiceMachineIdleTapHint");
+  if (f.oven) fk::tapHint(*hints, f.oven->gameObject(), "Oven1IdleTapHint");
+  fk::tapHint(*hints, f.waterBottles, "WaterBottleBasketIdleTapHint");
+  st.juice = f.juice;
+  st.oven = f.oven;
+  st.waterBottles = f.waterBottles;
+  hints->madeItems = std::make_shared<FruitMadeItemHints>(std::move(st));
 }
 
 // The juice machine: a tap opens its popup; each place's container fills and pours into the
@@ -746,7 +775,7 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   for (BBQStick* p : f.bqPlates) openings->bqPlates.push_back(p);
 
   if (ShopContext* ctx = level.manager ? ShopContext::of(level.manager) : nullptr) {
-    fk::tapHints(level.manager, f.hub);
+    buildMadeItemHints(f, fk::tapHints(level.manager, f.hub));
     ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
     ctx->seams.items = ctx->own<FruitShopItems>(f.sprites, f.prices, f.hub);
     auto* p = ctx->own<FruitParts>();

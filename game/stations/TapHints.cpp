@@ -131,14 +131,6 @@ std::string mostWanted(const TapHintRow& row, const std::vector<std::string>& wi
   return chosen;
 }
 
-void NoMadeItemPointer::point(TapHints& hints, const std::string& code) {
-  if (said_) return;
-  said_ = true;
-  LevelManagerCore* m = hints.getComponent<LevelManagerCore>();
-  ov::Debug::logWarning(ov::cat("the idle hint for made items and totals is not built in this shop (shop ",
-                                m ? m->shopNumber() : 0, ", first asked for ", code, ")"));
-}
-
 void TapHints::addHint(ov::GameObject* station, ov::GameObject* hint) {
   if (!station || !hint) return;
   stationHints_.emplace_back(station, hint);

@@ -79,13 +79,10 @@ class MadeItemPointer {
   virtual void point(TapHints& hints, const std::string& code) = 0;
 };
 
-// The shop's pointing at made items and totals is not built yet: says so once, shows nothing.
+// A floor built without made items (a test's bare scene): nothing to point at.
 class NoMadeItemPointer final : public MadeItemPointer {
  public:
-  void point(TapHints& hints, const std::string& code) override;
-
- private:
-  bool said_ = false;
+  void point(TapHints&, const std::string&) override {}
 };
 
 // On the level manager's object, bound by the floor builder as the scene's IdleHints and
