@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/motion/EngineLocal.h"
 #include "engine/motion/MotionSystem.h"
+#include "engine/motion/ScenePath.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ov {
@@ -428,6 +430,15 @@ Tween Tween::movePath(GameObject* go, std::vector<Vec3> points, float duration, 
   d->local = local;
   d->points = std::move(points);
   return sys->add(newState(go, go, TweenKind::Move, duration, std::move(d)));
+}
+
+Tween Tween::movePath(GameObject* go, const std::string& pathName, float duration) {
+  ScenePath* path = ScenePath::find(pathName);
+  if (!path) {
+    Debug::logWarning("no scene path named " + pathName);
+    return {};
+  }
+  return movePath(go, path->worldPoints(), duration);
 }
 
 Tween Tween::moveAnchored(RectTransform* rt, Vec2 to, float duration) {

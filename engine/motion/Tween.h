@@ -14,6 +14,7 @@
 // first step in the next frame.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -75,6 +76,9 @@ class Tween {
   // Through the points in order on a smooth path (the first point need not be the start:
   // the path begins where the object is). World or local positions.
   static Tween movePath(GameObject* go, std::vector<Vec3> points, float duration, bool local = false);
+  // Along the scene path of that name (ScenePath.h), in world space; a name no scene has gives a
+  // finished handle (nothing moves, nothing completes) and a warning.
+  static Tween movePath(GameObject* go, const std::string& pathName, float duration);
   // A widget's anchored position (its offset from its anchors), or its y alone.
   static Tween moveAnchored(RectTransform* rt, Vec2 to, float duration);
   static Tween moveAnchoredY(RectTransform* rt, float to, float duration);

@@ -63,6 +63,7 @@ void HomePrompts::start() {
 // ------------------------------------------------------------------ welcome
 
 void HomePrompts::enableWelcome() {
+  ov::Debug::log(ov::cat("Welcome ", pref("Welcome"), ", Veg main level ", vegMainLevel()));
   if (pref("Welcome") == 0 && welcomeDue()) services::showThroughStack(languagePanel.get());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/home/HomeSeams.h"
+#include "game/shell/SceneRoles.h"
 
 namespace ov {
 class Animator;
@@ -20,7 +21,7 @@ namespace orchava {
 
 class UiGamaManager;
 
-class HomePrompts : public ov::Component, public RewardPrompts, public HomeHelp {
+class HomePrompts : public ov::Component, public RewardPrompts, public HomeHelp, public shell::HomeWelcome {
  public:
   static constexpr const char* kHelpText = "Select your shop..!!";
   static constexpr const char* kPromptKey = "SpinnerDailyRewardAchievementShownOnLevelNo";
@@ -43,7 +44,8 @@ class HomePrompts : public ov::Component, public RewardPrompts, public HomeHelp 
   void start() override;
 
   // --- welcome ---
-  void enableWelcome();
+  // Taken when the home screen's opening intro ends.
+  void enableWelcome() override;
   void CloseLanguage();
   void CloseLanguage2();
   void CheckHelpNeed() override;

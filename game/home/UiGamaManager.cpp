@@ -92,6 +92,7 @@ shell::HomeScreenView UiGamaManager::homeScreenView() {
     v.TimeForUpgradeTextHint = m->TimeForUpgradeTextHint;
     v.ForceUpgradeButtonHelp = m->ForceUpgradeButtonHelp;
     v.isChangeLanguage = &m->isChangeLanguage;
+    v.uiCanvas = m->uiCanvas;
     return v;
 }
 

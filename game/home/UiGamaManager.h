@@ -64,6 +64,8 @@ class UiGamaManager : public ov::Component,
   ov::Ref<ov::GameObject> VegetableShopPlayButton;
   ov::Ref<ov::GameObject> CanvasConsent;
   bool isChangeLanguage = false;
+  // The home canvas, where the fly-to-target effect's items fly.
+  ov::Ref<ov::GameObject> uiCanvas;
 
   // --- panels ---
   ov::Ref<ov::GameObject> levelPanel, exitPanel, networkErrorPopUp, downloadPanel;

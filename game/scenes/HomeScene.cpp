@@ -31,6 +31,7 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/LinkSettings.h"
 #include "game/shell/Offers.h"
+#include "game/shell/PanelsManager.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/Services.h"
 #include "game/shell/StartOverNotice.h"
@@ -781,6 +782,7 @@ void buildHome(Scene& /*scene*/) {
   unlocking->home = m;
   roles->freeUnlock = unlocking;
   auto* prompts = managerObject->addComponent<HomePrompts>();
+  roles->welcome = prompts;
   prompts->home = m;
   m->roles.rewards = prompts;
   m->roles.unlocking = unlocking;
@@ -790,8 +792,11 @@ void buildHome(Scene& /*scene*/) {
   m->roles.panels = &promptPanels;
 
   Canvas* canvas = ui::createCanvas("HomeCanvas");
+  m->uiCanvas = canvas->gameObject();
   buildMap(canvas->gameObject(), m);
   buildTitle(canvas->gameObject());
+  buildHomeScenery(canvas->gameObject()->find("Map/MapContent"), canvas->gameObject()->find("TitlePanel"));
+  buildItemFly(canvas->gameObject(), persistent.panels.get());
 
   Canvas* panels = ui::createCanvas("HomePanels", 10);
   buildLevelPanel(panels->gameObject(), m, homeViews);
@@ -806,6 +811,7 @@ void buildHome(Scene& /*scene*/) {
   for (std::size_t i = 1; i < 5; ++i)
     if (GameObject* c = views->find("ConnectDB" + std::to_string(i))) shopFiles[i] = c->getComponent<ConnectDBBase>();
   buildHomeButtons(canvas->gameObject(), prompts, buildShopUpdateScreens(panels->gameObject(), shopFiles, vegView));
+  buildHomeIntro(canvas->gameObject());
 
   // The language panel of the first visit: its OK button ends the welcome.
   GameObject* languageCanvas = GameObject::findByName("LanguageCanvas");

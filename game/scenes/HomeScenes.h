@@ -8,6 +8,7 @@
 namespace orchava {
 class ConnectDBBase;
 class UiDatabase;
+class PanelsManager;
 }  // namespace orchava
 
 namespace orchava::scenes {
@@ -17,6 +18,14 @@ void buildLoader(ov::Scene& scene);
 // One level button under parent: a tile with three stars (child 0) and the lock overlay
 // (child 1, with its button and LevelButtonClick) whose child 0 is the level number.
 ov::GameObject* buildLevelButton(ov::GameObject* parent);
+// The opening intro, over everything else on the home canvas: it plays on every home load and
+// its end hides it and opens the welcome.
+void buildHomeIntro(ov::GameObject* canvas);
+// The map's moving scenery: the title's logo, clouds, a bird and a balloon, the cars on the road
+// and the pond's ripples and fish.
+void buildHomeScenery(ov::GameObject* mapContent, ov::GameObject* title);
+// The fly-to-target effect's end point (by the coin-and-gem bar) and burst, on the home canvas.
+void buildItemFly(ov::GameObject* canvas, PanelsManager* panels);
 
 // The five shops' upgrade screens (hidden popups under panels), each on the home screen's
 // connection to its shop's file, charging through the Veg view; in shop order.

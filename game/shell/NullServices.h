@@ -86,6 +86,7 @@ class NoShopSounds final : public ShopSoundService, public AbsentServiceNote {
   void playMilkShakeSound(int) override {}
   void playIceMachineSound(int) override {}
   void playSewingSound(int) override {}
+  void playRocket(ov::AudioSource*) override {}
   void playPanFrySound(ov::AudioSource*, int) override {}
   void playAnimalSound(ov::AudioSource*, const std::string&) override {}
   void playAccpetSound() override {}

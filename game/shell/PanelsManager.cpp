@@ -5,11 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
-#include "engine/motion/Tween.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/Image.h"
-#include "engine/anim/ParticleEffect.h"
 #include "engine/ui/Widgets.h"
+#include "game/effects/ItemFly.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/Services.h"
@@ -139,26 +137,34 @@ void PanelsManager::refreshLanguage() {
   *home->isChangeLanguage = false;
 }
 
-void PanelsManager::makeItemAnimate(float x, float y, float z, const ov::SpriteRef& sprite, ov::GameObject* parent) {
-  if (!shell::homeScreen() || !ov::alive(parent) || !sprite) return;
-  ov::GameObject* under = parent->parent() ? parent->parent() : parent;
-  ov::GameObject* fly = ov::GameObject::create("UpgradeFlyingItem", under);
-  fly->localPosition = {x, y, z};
-  auto* img = fly->addComponent<ov::Image>();
-  img->sprite = sprite;
-  img->preserveAspect = true;
-  img->raycastTarget = false;
-  img->setNativeSize();
-  if (ov::GameObject* fx = blastParticles.get()) {
-    fx->setActive(true);
-    if (auto* p = fx->getComponent<ov::ParticleEffect>()) p->play();
-  }
-  ov::Vec3 to = ov::alive(moveTarget.get()) ? moveTarget->position() : fly->position() + ov::Vec3{0, 300, 0};
-  ov::Ref<ov::GameObject> self(fly);
-  ov::Tween::movePath(fly, {fly->position() + ov::Vec3{-120, 160, 0}, to}, 1.0f);
-  ov::Tween::scale(fly, 1.4f, 0.5f).onComplete([self] {
-    if (ov::GameObject* g = self.get()) ov::Tween::scale(g, 0.0f, 0.5f).onComplete([self] { ov::destroy(self.get()); });
-  });
+// ------------------------------------------------------------------ fly-to-target effect
+
+void PanelsManager::makeItemAnimate(ov::Vec3 createPosition, ov::SpriteRef sprt, ov::GameObject* parentObj) {
+  // The effect belongs to the home screen: anywhere else nothing is made.
+  std::optional<shell::HomeScreenView> home = shell::homeScreen();
+  if (!home) return;
+  ov::GameObject* item =
+      effects::makeFlyingItem(createPosition, sprt, parentObj, home->uiCanvas.get(), blastParticles.get());
+  if (item) makeItemRotate(item);
+}
+
+void PanelsManager::makeItemRotate(ov::GameObject* item) {
+  if (!ov::alive(item)) return;
+  ov::GameObject* target = moveTarget.get();
+  ov::Vec3 to = target ? target->localPosition : item->localPosition;
+  effects::FlightCurves c = effects::itemFlyCurves(item->localPosition, item->localScale, to);
+  startRoutine(rotateItem(item, std::move(c.x), std::move(c.y), std::move(*c.scaleX), std::move(*c.scaleY),
+                          effects::kItemFlyPace.waitTime));
+}
+
+ov::Routine PanelsManager::rotateItem(ov::Ref<ov::GameObject> item, ov::Curve curveX, ov::Curve curveY,
+                                      ov::Curve scaleX, ov::Curve scaleY, float waitTime) {
+  effects::FlightPace pace = effects::kItemFlyPace;
+  pace.waitTime = waitTime;
+  co_await effects::curveFlight(item, {std::move(curveX), std::move(curveY), std::move(scaleX), std::move(scaleY)},
+                                pace);
+  // Its screen left during the flight, the item went with it.
+  if (ov::GameObject* go = item.get()) ov::destroy(go, effects::kItemFlyGoneAfter);
 }
 
 }  // namespace orchava

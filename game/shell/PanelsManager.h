@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/motion/Curve.h"
 #include "engine/render/Sprite.h"
 #include "game/shell/Persistent.h"
 #include "game/shell/Services.h"
@@ -25,14 +27,10 @@ class PanelsManager : public Persistent<PanelsManager>, public services::PanelSt
  public:
   // Open panels in the order they were opened; the last one is the top. Listed at most once.
   std::vector<ov::Ref<ov::GameObject>> allActivePanels;
-  // Used only by the fly-to-target effect.
+  // Used only by the fly-to-target effect, set by the home screen: where every flight ends (a
+  // point of the home canvas) and the burst each flying item carries a copy of.
   ov::Ref<ov::GameObject> moveTarget;
   ov::Ref<ov::GameObject> blastParticles;
-
-  // On the home screen only: a picture of `sprite` at (x, y, z) under the parent of `parent`
-  // bursts the blast particles and flies to moveTarget, growing and then shrinking to nothing,
-  // and is removed.
-  void makeItemAnimate(float x, float y, float z, const ov::SpriteRef& sprite, ov::GameObject* parent);
 
   void awake() override;
   void update() override;
@@ -45,6 +43,13 @@ class PanelsManager : public Persistent<PanelsManager>, public services::PanelSt
   void CheckCoinsAndDaimondsPanel(bool status);
   bool IsAnyRewardVideoAdLoading() const;
   void CheckGamePauseStatusOnBackButtonPress();
+
+  // --- the fly-to-target effect (home screen only; elsewhere nothing happens) ---
+  // The picture flies from createPosition, a local position within parentObj, to moveTarget.
+  void makeItemAnimate(ov::Vec3 createPosition, ov::SpriteRef sprt, ov::GameObject* parentObj);
+  void makeItemRotate(ov::GameObject* item);
+  ov::Routine rotateItem(ov::Ref<ov::GameObject> item, ov::Curve curveX, ov::Curve curveY, ov::Curve scaleX,
+                         ov::Curve scaleY, float waitTime);
 
   // The listed panel on top that still exists (null when none).
   ov::GameObject* topPanel();

@@ -58,6 +58,8 @@ std::optional<HomeScreenView> homeScreen() {
 
 HomeDownloads* homeDownloads() { return firstRole<HomeDownloads>([](SceneRoles& r) { return r.downloads; }); }
 
+HomeWelcome* homeWelcome() { return firstRole<HomeWelcome>([](SceneRoles& r) { return r.welcome; }); }
+
 FreeShopUnlock* freeShopUnlock() { return firstRole<FreeShopUnlock>([](SceneRoles& r) { return r.freeUnlock; }); }
 
 KitchenUpgrades* kitchenUpgrades() {

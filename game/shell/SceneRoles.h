@@ -92,6 +92,8 @@ struct HomeScreenView {
   ov::Ref<ov::GameObject> ForceUpgradeButtonHelp;
   // The controller's `isChangeLanguage` flag (null: never raised).
   bool* isChangeLanguage = nullptr;
+  // The home canvas `uiCanvas`: the fly-to-target effect's items fly on it.
+  ov::Ref<ov::GameObject> uiCanvas;
 };
 class HomeScreen {
  public:
@@ -117,6 +119,14 @@ class HomeDownloads {
   // the level target panel (true: the click was taken), otherwise the level grid opens.
   virtual bool openShopLevels(int shop, bool playClicked) = 0;
   virtual void enterShop(int shopNum) = 0;
+};
+
+// The home screen's welcome step `enableWelcome`, taken when the opening intro ends (only on the
+// home screen).
+class HomeWelcome {
+ public:
+  virtual ~HomeWelcome() = default;
+  virtual void enableWelcome() = 0;
 };
 
 // The home screen's end of a free shop unlock (only on the home screen): unlocks the offered
@@ -215,6 +225,7 @@ class SceneRoles : public ov::Component {
   HomeScreen* home = nullptr;
   HomeDownloads* downloads = nullptr;
   FreeShopUnlock* freeUnlock = nullptr;
+  HomeWelcome* welcome = nullptr;
   KitchenUpgrades* kitchen = nullptr;
   AdCanvases* adCanvases = nullptr;
   UpgradePageVideo* upgradePageVideo = nullptr;
@@ -238,6 +249,8 @@ LevelEndTotals* levelEndScreenOf(int shopNumber);
 std::optional<HomeScreenView> homeScreen();
 // The home screen's download side; null where no home screen is loaded.
 HomeDownloads* homeDownloads();
+// The home screen's welcome step; null where no home screen is loaded.
+HomeWelcome* homeWelcome();
 // The home screen's free unlock; null where no home screen is loaded.
 FreeShopUnlock* freeShopUnlock();
 KitchenUpgrades* kitchenUpgrades();

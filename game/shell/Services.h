@@ -90,6 +90,7 @@ class ShopSoundService {
   virtual void playMilkShakeSound(int state) = 0;
   virtual void playIceMachineSound(int state) = 0;
   virtual void playSewingSound(int state) = 0;
+  virtual void playRocket(ov::AudioSource* source) = 0;
   virtual void playPanFrySound(ov::AudioSource* source, int state) = 0;
   virtual void playAnimalSound(ov::AudioSource* source, const std::string& id) = 0;
   virtual void playAccpetSound() = 0;

@@ -89,7 +89,7 @@ class GameSoundController : public ov::Component, public services::ShopSoundServ
   void playCoinsCollectSound(ov::AudioSource* source) override;
   void playCoinsDropSound(ov::AudioSource* source) override;
   void playBallonBlast(ov::AudioSource* source);
-  void playRocket(ov::AudioSource* source);
+  void playRocket(ov::AudioSource* source) override;
   void playBasketClickSound() override;
   void playFlowerCutSound();
   void playDustbinSound() override;

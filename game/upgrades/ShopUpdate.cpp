@@ -246,7 +246,7 @@ void ShopUpdate::updateItem() {
   if (ov::Image* img = newUpdateImage.get())
     if (PanelsManager* p = PanelsManager::instance) {
       ov::Vec3 at = img->gameObject()->localPosition;
-      p->makeItemAnimate(at.x, at.y, at.z, img->sprite, img->gameObject()->parent());
+      p->makeItemAnimate(at, img->sprite, img->gameObject()->parent());
     }
   upgrades::UpgradeModel model(row(), *db);
   int before = 0;

@@ -20,11 +20,12 @@ const Replay kReplay{replayFile("veg-level-1.jsonl")};
 
 class VegLevelOne : public e2e::FreshFolders {};
 
-// The five shops of the map are on screen in the first frames, each card's roof in its colour.
+// The five shops of the map are on screen once the opening intro has gone (about 8.4 s), each
+// card's roof in its colour.
 TEST_F(VegLevelOne, TheHomeScreenShowsTheFiveShops) {
   std::string dir = freshDir();
   std::string png = dir + "/home.png", dump = dir + "/home.json";
-  ASSERT_EQ(runProgram("--frames 30 --data-dir " + dir + " --screenshot " + png + " --dump " + dump), 0);
+  ASSERT_EQ(runProgram("--frames 540 --data-dir " + dir + " --screenshot " + png + " --dump " + dump), 0);
   json d = readJson(dump);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["sceneIndex"], 0);
@@ -185,7 +186,8 @@ TEST_F(VegLevelOne, TheMainScreensKeepTheirPanelsApartAndTheirTextsReadable) {
     const char* view;   // the view's own canvas
     const char* shown;  // a panel that shows the screen is the one meant
   };
-  const Screen screens[] = {{"home", 60, "", "HomeCanvas", "HomeCanvas/TitlePanel"},
+  // The home screen is looked at once its opening intro has gone, with no taps.
+  const Screen screens[] = {{"home", 540, "", "HomeCanvas", "HomeCanvas/TitlePanel"},
                             {"floor", 600, "", "ShopCanvas", "ShopCanvas/JumpToFarmButton"},
                             {"farm", 700, "{\"frame\": 610, \"tap\": \"JumpToFarmButton\"}\n", "FarmCanvas", "FarmCanvas/JumpToShopButton"},
                             // a locked field's unlock popup brings the coin-and-gem bar to the farm
@@ -197,7 +199,7 @@ TEST_F(VegLevelOne, TheMainScreensKeepTheirPanelsApartAndTheirTextsReadable) {
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.name);
     std::string dir = freshDir(), replay = dir + "/replay.jsonl";
-    replayBefore(s.frames > 60 ? s.frames : 0, s.extra, replay);
+    replayBefore(std::string(s.view) == "HomeCanvas" ? 0 : s.frames, s.extra, replay);
     json d = Replay{replay, "--seed 7"}.runTo(dir, s.frames);
     ASSERT_FALSE(d.is_discarded());
     std::vector<HudPanel> panels =

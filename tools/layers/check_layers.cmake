@@ -9,7 +9,7 @@
 # line; they are to go, and none may be added.
 set(game_layers
   "persistence,migration"
-  "shell,ads,meta,upgrades"
+  "shell,ads,meta,upgrades,effects"
   "level"
   "customers,stations,farm"
   "home"
