@@ -55,8 +55,10 @@ void ItemTweenAnimations::coinsMoveUp(ov::GameObject* coins, ov::GameObject* tar
 
 ov::Routine ItemTweenAnimations::rotateAnimation(ov::Ref<ov::GameObject> item, ov::Curve curveX, ov::Curve curveY,
                                                  float waitTime) {
-  co_await effects::curveFlight(item, {std::move(curveX), std::move(curveY), {}, {}},
-                                {kCoinsRate, kCoinsEnd, waitTime});
+  // Made before the await: temporaries inside a co_await expression are not safe with GCC 12.
+  effects::FlightCurves curves{std::move(curveX), std::move(curveY), {}, {}};
+  ov::Routine flight = effects::curveFlight(item, std::move(curves), {kCoinsRate, kCoinsEnd, waitTime});
+  co_await flight;
   ov::GameObject* go = item.get();
   if (!go) co_return;
   if (auto* p = go->getComponent<ov::ParticleEffect>()) p->stop();
@@ -127,8 +129,9 @@ void CharacterAnimation::movetoTarget(ov::GameObject* item) {
 
 ov::Routine CharacterAnimation::rotateItem(ov::Ref<ov::GameObject> item, ov::Curve curveX, ov::Curve curveY,
                                            ov::Curve scaleX, ov::Curve scaleY, float waitTime) {
-  co_await effects::curveFlight(item, {std::move(curveX), std::move(curveY), std::move(scaleX), std::move(scaleY)},
-                                {kRate, kEnd, waitTime});
+  effects::FlightCurves curves{std::move(curveX), std::move(curveY), std::move(scaleX), std::move(scaleY)};
+  ov::Routine flight = effects::curveFlight(item, std::move(curves), {kRate, kEnd, waitTime});
+  co_await flight;
 }
 
 // ------------------------------------------------------------------ NewGame

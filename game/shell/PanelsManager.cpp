@@ -161,8 +161,10 @@ ov::Routine PanelsManager::rotateItem(ov::Ref<ov::GameObject> item, ov::Curve cu
                                       ov::Curve scaleX, ov::Curve scaleY, float waitTime) {
   effects::FlightPace pace = effects::kItemFlyPace;
   pace.waitTime = waitTime;
-  co_await effects::curveFlight(item, {std::move(curveX), std::move(curveY), std::move(scaleX), std::move(scaleY)},
-                                pace);
+  // Made before the await: temporaries inside a co_await expression are not safe with GCC 12.
+  effects::FlightCurves curves{std::move(curveX), std::move(curveY), std::move(scaleX), std::move(scaleY)};
+  ov::Routine flight = effects::curveFlight(item, std::move(curves), pace);
+  co_await flight;
   // Its screen left during the flight, the item went with it.
   if (ov::GameObject* go = item.get()) ov::destroy(go, effects::kItemFlyGoneAfter);
 }
