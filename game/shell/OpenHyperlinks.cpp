@@ -1,0 +1,45 @@
+#include "game/shell/OpenHyperlinks.h"
+
+#include "engine/services/UrlOpener.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
+
+namespace orchava {
+
+void OpenHyperlinks::awake() {
+  if (ov::Prefs::getInt(consentPrefs) == 1) {
+    consented();
+    return;
+  }
+  text_ = gameObject()->getComponent<ov::Text>();
+}
+
+void OpenHyperlinks::consented() {
+  setShown(launchAdCanvas.get(), true);
+  setShown(consentCanvas.get(), false);
+}
+
+void OpenHyperlinks::PlayButtonClick() {
+  ov::Prefs::setInt(consentPrefs, 1);
+  ov::Prefs::save();
+  consented();
+}
+
+void OpenHyperlinks::onPointerClick(ov::PointerEvent& e) {
+  ov::Text* t = text_.get();
+  if (!t) return;
+  std::string link = t->linkAt(e.position);
+  if (!link.empty()) ov::UrlOpener::openURL(link);
+}
+
+void OpenHyperlinks::onApplicationFocus(bool hasFocus) {
+  Offers* offers = Offers::instance;
+  if (!ov::alive(offers)) return;
+  if (offers->IsAnyAdPresentOnScreen() || offers->IsUserPlayingGamePlay() || offers->IsAnyRunningProgessOnScreen())
+    return;
+  offers->startRoutine(offers->SetAudioListener(!hasFocus));
+}
+
+}  // namespace orchava
