@@ -91,6 +91,8 @@ shell::HomeScreenView UiGamaManager::homeScreenView() {
     v.currentLevelTargetPanel_upgradeButton = m->currentLevelTargetPanel_upgradeButton;
     v.TimeForUpgradeTextHint = m->TimeForUpgradeTextHint;
     v.ForceUpgradeButtonHelp = m->ForceUpgradeButtonHelp;
+    v.dailyRewardsExclamation = m->dailyRewardsExclamation;
+    v.spinnerExclamation = m->spinnerExclamation;
     v.isChangeLanguage = &m->isChangeLanguage;
     v.uiCanvas = m->uiCanvas;
     return v;

@@ -28,6 +28,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "engine/services/UrlOpener.h"
+#include "game/meta/DailyRewards.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/LinkSettings.h"
 #include "game/shell/Offers.h"
@@ -57,11 +58,19 @@ class PanelsLastLevelResult final : public LastLevelResult {
 class SharedPromptPanels final : public HomePromptPanels {
  public:
   void checkSpinnerIsReadyForSpin() override { rest.checkSpinnerIsReadyForSpin(); }
-  bool checkDailyRewardIsReady() override { return rest.checkDailyRewardIsReady(); }
+  bool checkDailyRewardIsReady() override {
+    DailyRewards* d = DailyRewards::instance;
+    return alive(d) && d->checkDailyRewardIsReady();
+  }
   void ShowSpinnerPanel() override { rest.ShowSpinnerPanel(); }
-  void ShowDailyRewardsPanel() override { rest.ShowDailyRewardsPanel(); }
+  void ShowDailyRewardsPanel() override {
+    if (DailyRewards* d = DailyRewards::instance; alive(d)) d->ShowDailyRewardsPanel();
+  }
   void ShowAchievementPanel() override { rest.ShowAchievementPanel(); }
-  bool isRewardPanelShown() override { return rest.isRewardPanelShown(); }
+  bool isRewardPanelShown() override {
+    DailyRewards* d = DailyRewards::instance;
+    return (alive(d) && shown(d->dailyRewardPanel.get())) || rest.isRewardPanelShown();
+  }
   int collectableAchievements() override { return rest.collectableAchievements(); }
   bool RequestInAppReview() override {
     Offers* o = Offers::instance;
@@ -707,6 +716,14 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
                                      on(&HomePrompts::ShowDiamondVideo))->gameObject();
   kit::picture("Video", diamonds, "▶️", 50, {45, -45});
   p->videoAdDiamondButton = diamonds;
+
+  GameObject* daily = roundButton("DailyRewardButton", canvas, "📅", {960 - 540, y}, Color::rgb8(230, 120, 60),
+                                  on(&HomePrompts::ShowDailyReward))->gameObject();
+  GameObject* dailyMark = kit::panel("Exclamation", daily, {56, 56}, {48, 48}, kBadge, 28)->gameObject();
+  dailyMark->getComponent<Image>()->raycastTarget = false;
+  kit::label("Mark", dailyMark, "!", 40, {56, 56}, {}, Color::white(), true);
+  dailyMark->setActive(false);
+  if (UiGamaManager* m = p->home.get()) m->dailyRewardsExclamation = dailyMark;
 
   GameObject* settings = kit::node("Settings", canvas, {130, 130}, {960 - 390, y});
   roundButton("SettingButton", settings, "⚙️", {}, Color::rgb8(120, 120, 130), on(&HomePrompts::settingButtonClick));

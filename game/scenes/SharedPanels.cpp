@@ -3,6 +3,7 @@
 // and processing overlays (drawn last, over everything).
 #include "engine/anim/ParticleEffect.h"
 #include "engine/ui/UI.h"
+#include "game/meta/DailyRewards.h"
 #include "game/meta/FreeShopOffer.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
@@ -327,6 +328,83 @@ void buildReminderToast(GameObject* canvas, Notification* notification) {
   notification->reminderToast = toast->gameObject();
 }
 
+// What a reminder opens: the seven-day reward; the spin wheel is not built yet.
+class RewardPanelsForReminders final : public ReminderRewards {
+ public:
+  bool spinnerPanelExists() override { return spinner.spinnerPanelExists(); }
+  void checkSpinnerIsReadyForSpin() override { spinner.checkSpinnerIsReadyForSpin(); }
+  void ShowSpinnerPanel() override { spinner.ShowSpinnerPanel(); }
+  bool dailyRewardPanelExists() override {
+    DailyRewards* d = DailyRewards::instance;
+    return alive(d) && alive(d->dailyRewardPanel.get());
+  }
+  bool checkDailyRewardIsReady() override {
+    DailyRewards* d = DailyRewards::instance;
+    return alive(d) && d->checkDailyRewardIsReady();
+  }
+  void ShowDailyRewardsPanel() override {
+    if (DailyRewards* d = DailyRewards::instance; alive(d)) d->ShowDailyRewardsPanel();
+  }
+
+ private:
+  NoReminderRewards spinner;
+};
+
+// The seven-day reward panel, laid out by the child positions the reward reads: the window, in
+// it the slots (1), Collect (3), the doubling video (4) and the done mark (5); in a slot the glow
+// (0/0), the day (1), the picture (2), the reward (3), the collecting overlay and its fill (4)
+// and the collected mark (5).
+void buildDailyRewardPanel(GameObject* canvas, DailyRewards* rewards) {
+  GameObject* root = kit::veil("DailyRewardPanel", canvas, pal::veil)->gameObject();
+  const Vec2 size{1560, 820};
+  GameObject* window = kit::panel("Window", root, size, {0, -40}, pal::card, 44)->gameObject();
+  kit::label("Title", window, "Daily Rewards", 72, {1000, 100}, {0, 320}, pal::title, true)->setTerm("Daily Rewards");
+  GameObject* slots = kit::node("Slots", window, {1500, 300}, {0, 60});
+  struct Day {
+    const char* emoji;
+    const char* reward;
+  };
+  const Day days[7] = {{kCoin, "1000"}, {kGem, "10"}, {"🌾", "x2"}, {kGem, "20"}, {"❄️", "x3"}, {"⭐", "x4"}, {"🎁", "BIG"}};
+  for (int i = 0; i < 7; ++i) {
+    Image* bg = kit::panel("Day" + std::to_string(i + 1), slots, {190, 260}, {float(i - 3) * 208, 0},
+                           Color::rgb8(255, 224, 178), 24);
+    bg->raycastTarget = false;
+    GameObject* slot = bg->gameObject();
+    GameObject* glowHolder = kit::node("GlowHolder", slot, {190, 260});
+    kit::picture("Glow", glowHolder, "✨", 120, {0, 95})->gameObject()->setActive(false);
+    Text* day = kit::label("DayCaption", slot, "Day " + std::to_string(i + 1), 34, {180, 50}, {0, 95},
+                           Color(0.8078f, 0.3529f, 0.0745f, 1), true);
+    day->gameObject()->addComponent<Outline>()->effectColor = Color(0.0156f, 0.3019f, 0.247f, 0);
+    kit::picture("Icon", slot, days[i].emoji, 90, {0, 10});
+    kit::label("RewardCaption", slot, days[i].reward, 36, {180, 50}, {0, -90}, Color(0.6509f, 0.298f, 0.0823f, 1), true);
+    GameObject* overlay = kit::panel("Collecting", slot, {190, 260}, {}, Color::rgb8(0, 0, 0, 90), 24)->gameObject();
+    Image* fill = kit::panel("Fill", overlay, {190, 260}, {}, Color::rgb8(90, 170, 60, 150), 24);
+    fill->type = ImageType::Filled;
+    fill->fillAmount = 0;
+    overlay->setActive(false);
+    kit::picture("Collected", slot, "✅", 100, {0, 10})->gameObject()->setActive(false);
+  }
+  kit::label("Message", window, "Come back every day for a bigger gift!", 40, {1200, 60}, {0, -150}, pal::body)
+      ->setTerm("Come back every day for a bigger gift!");
+  Ref<DailyRewards> ref(rewards);
+  Button* collect = kit::button("CollectButton", window, "Collect", {380, 120}, {-220, -290}, pal::ok, clicking([ref] {
+                                  if (DailyRewards* r = ref.get()) r->ResetDailyRewardsPanelActiveStatus(false);
+                                }));
+  collect->gameObject()->child(0)->getComponent<Text>()->setTerm("Collect");
+  Button* twice = kit::button("DoubleButton", window, "", {380, 120}, {220, -290}, Color::rgb8(60, 140, 220), clicking([ref] {
+                                if (DailyRewards* r = ref.get()) r->WatchVideoForDailyRewards();
+                              }));
+  kit::picture("Video", twice->gameObject(), "▶️", 70, {-90, 0});
+  kit::label("Label", twice->gameObject(), "x2", 56, {160, 100}, {50, 0}, Color::white(), true);
+  kit::picture("Done", window, "✅", 120, {0, -290});
+  for (int c : {3, 4, 5}) window->child(std::size_t(c))->setActive(false);
+  setCloseButton(root, closeCross(window, size, [ref] {
+                   if (DailyRewards* r = ref.get()) r->CloseDailyRewardPanel();
+                 }));
+  root->setActive(false);
+  rewards->dailyRewardPanel = root;
+}
+
 }  // namespace
 
 GameObject* buildSharedPanels(Offers* offers) {
@@ -347,7 +425,11 @@ GameObject* buildSharedPanels(Offers* offers) {
   // Over the panels that start them (daily rewards, spin wheel), under the overlays.
   buildTrails(root, offers);
   buildOverlays(root, offers);
+  auto* daily = GameObject::create("DailyRewards")->addComponent<DailyRewards>();
+  buildDailyRewardPanel(root, daily);
   auto* notification = GameObject::create("Notification")->addComponent<Notification>();
+  static RewardPanelsForReminders reminderRewards;
+  notification->rewards = &reminderRewards;
   buildReminderToast(root, notification);
   auto* freeShop = GameObject::create("FreeShopOffers")->addComponent<FreeShopOffers>();
   buildFreeShopPanel(root, freeShop);

@@ -90,6 +90,9 @@ struct HomeScreenView {
   // The hint inviting an upgrade and the pointer at the upgrade button of the Veg level-3 lesson.
   ov::Ref<ov::GameObject> TimeForUpgradeTextHint;
   ov::Ref<ov::GameObject> ForceUpgradeButtonHelp;
+  // The "!" markers of the daily-reward and spin-wheel buttons.
+  ov::Ref<ov::GameObject> dailyRewardsExclamation;
+  ov::Ref<ov::GameObject> spinnerExclamation;
   // The controller's `isChangeLanguage` flag (null: never raised).
   bool* isChangeLanguage = nullptr;
   // The home canvas `uiCanvas`: the fly-to-target effect's items fly on it.
