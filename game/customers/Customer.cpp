@@ -535,9 +535,9 @@ void CustomerCore::createCoins(int price) {
     if (GameObject* layer = m->coinsParent.get()) pile->setParent(layer, true);
   CoinsHelp& help = use(ShopContext::seamsOf(sp).coinsHelp);
   if (profile_->coinHelp == CoinHelp::Veg)
-    help.enableHelpIcon(1, pile->localPosition, {0, 250, 0}, "Don't forget to Collect your Coins", "Coins Collect Help");
+    help.enableHelpIcon(1, pile->position(), {0, 250, 0}, "Don't forget to Collect your Coins", "Coins Collect Help");
   else if (profile_->coinHelp == CoinHelp::Grain)
-    help.enableHelpIcon(1, pile->localPosition + ov::Vec3{0, 150, 0}, {}, "Dont forget to Collect your Coins",
+    help.enableHelpIcon(1, pile->position(), {0, 150, 0}, "Dont forget to Collect your Coins",
                         "Coins Collect Help");
   pile->setActive(true);
   sp->activeCoins.push_back(pile);

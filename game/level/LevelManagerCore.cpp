@@ -319,6 +319,8 @@ void LevelManagerCore::PauseGame() {
   pauseGameTime();
 }
 
+void LevelManagerCore::AddGamePauseTime() { levelEndDate = levelEndDate.addSeconds(now().secondsSince(gamePauseDate)); }
+
 void LevelManagerCore::keepViewCamera() {
   bool farm = ctxFarmShown();
   setShown(mainCamera, farm);
@@ -360,6 +362,8 @@ void LevelManagerCore::resumeGameTime() {
 // --- exits ---------------------------------------------------------------------------------
 
 void LevelManagerCore::exitClick() {
+  // A tutorial step does not outlive the level it held.
+  release(LevelHold::help, "the level is left");
   if (profile_->exitClicks) use(seams().host).buttonClick();
 }
 

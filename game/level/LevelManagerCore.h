@@ -198,6 +198,9 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   void pauseGameTime() { pauseGameTime(LevelHold::panel); }
   void pauseGameTime(LevelHold why);
   void resumeGameTime();
+  // Moves the planned level end later by the time since the pause date (a tutorial step that
+  // held the level has ended).
+  void AddGamePauseTime();
 
   // --- exits: every way out saves the farm and goes through the loader scene ---
   // Home (game-over or pause panel): after a won level the current level moves on by one.

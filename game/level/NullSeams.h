@@ -76,16 +76,6 @@ class NoVegFarmTutorial final : public FarmTutorial {
   ov::GameObject* EnterToShopHelpBackground() override { notBuilt.say(); return nullptr; }
 };
 
-// The Veg tutorial's pointer steps are not built: the unlock table's steps open and close
-// nothing.
-class NoVegTutorialSteps final : public VegTutorialSteps {
- public:
-  static inline const ov::NotBuilt notBuilt{"the Veg tutorial's pointer"};
-  void enableHelpIcon(int, ov::Vec3, ov::Vec3, const std::string&, const std::string&) override { notBuilt.say(); }
-  void disabelIcon(int, const std::string&) override { notBuilt.say(); }
-  void showEnterFarmHelp() override { notBuilt.say(); }
-};
-
 // The level challenge is not built: no warning holds a decline, no challenge counts a level.
 class NoLevelChallenge final : public LevelChallenge {
  public:

@@ -297,7 +297,11 @@ void FloorJoin::take(Canvas* c, GameObject* bin, const std::vector<GameObject*>&
 }
 
 void FloorJoin::join(LevelManagerCore& m) {
-  if (Canvas* c = canvas.get(); c && m.secondCamera) c->worldCamera = m.secondCamera->getComponent<Camera>();
+  if (Canvas* c = canvas.get(); c && m.secondCamera) {
+    c->worldCamera = m.secondCamera->getComponent<Camera>();
+    // At once, so that the floor's world positions agree with the other canvases' from the start.
+    c->updateTransform();
+  }
   for (auto& p : pool)
     if (p) m.animObjs.push_back(p);
 }

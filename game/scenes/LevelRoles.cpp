@@ -48,8 +48,9 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.stations = ctx.own<NoLaterShopStationHost>();
   s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<ControllerMoveStyle>();
-  // The Veg farm binds its tutorial's view-switch side; the later shops' tutorials and the Veg
-  // tutorial's farm steps are not built. The Fruit floor binds its oven's popup.
+  // The Veg floor binds its tutorial's schedule, holds and farm steps and the Veg farm its
+  // view-switch side; the later shops' tutorials are not built. The Fruit floor binds its oven's
+  // popup.
   s.tutorial = ctx.own<NoLaterShopTutorial>();
   s.farmTutorial = ctx.own<NoVegFarmTutorial>();
   s.challenge = ctx.own<NoLevelChallenge>();

@@ -35,6 +35,7 @@
 #include "game/shell/FingerTouch.h"
 #include "game/shell/PanelsManager.h"
 #include "game/scenes/VegRoles.h"
+#include "game/scenes/VegTutorialWindow.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/TapHints.h"
 #include "game/stations/veg/MachineController.h"
@@ -451,6 +452,7 @@ void buildVegFarm(GameObject* farmRoot, DatabaseManagement* database) {
   } else {
     f.seedPopups.back()->setActive(true);
   }
+  buildVegTutorialFarm(inScene<UnlockTable>(farmRoot), manager);
   bindFarmRoles(f);
   linkLevelAndDatabase(f);
 }

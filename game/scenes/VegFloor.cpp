@@ -25,6 +25,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/VegRoles.h"
+#include "game/scenes/VegTutorialWindow.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/veg/ColaMachine.h"
 #include "game/stations/veg/Dustbin.h"
@@ -554,7 +555,11 @@ void buildVegFloor(GameObject* shopFloor, DatabaseManagement* database) {
 
   auto* join = GameObject::create("VegFloorJoin", shopFloor)->addComponent<VegFloorJoin>();
   join->take(f.canvas, f.dustbin->gameObject(), f.flyImages);
-  if (ShopContext* ctx = ShopContext::of(shopFloor)) buildMachineHints(f, fk::tapHints(ctx->manager.get(), f.hub));
+  if (ShopContext* ctx = ShopContext::of(shopFloor)) {
+    buildMachineHints(f, fk::tapHints(ctx->manager.get(), f.hub));
+    buildVegTutorialFloor(f.unlock, ctx->manager.get());
+  }
+  bindVegTutorialRoles(f.unlock);
 }
 
 }  // namespace orchava::scenes

@@ -20,7 +20,7 @@ using namespace e2e;
 
 const Replay kReplay{replayFile("veg-level-1.jsonl"), "--seed 7"};
 // The level-end screen is up by this frame, before the replay's tap on Home.
-constexpr int kLevelEndShown = 9250;
+constexpr int kLevelEndShown = 9850;
 
 class LevelEndKill : public FreshFolders {
  protected:

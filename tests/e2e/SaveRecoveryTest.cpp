@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace e2e;
 
-const Replay kReplay{replayFile("veg-level-1.jsonl")};
+const Replay kReplay{replayFile("veg-level-1.jsonl"), "--seed 7"};
 
 void destroy(const std::string& file) {
   std::string bytes(100, '\0');
@@ -29,7 +29,7 @@ TEST_F(SaveRecovery, ADestroyedSaveOfAPlayedInstallComesBackFromItsBackup) {
     SCOPED_TRACE(lost);
     std::string dir = freshDir();
     // Level 1 won and the game left from the home screen.
-    ASSERT_EQ(runProgram(kReplay.args(dir, 9900)), 0);
+    ASSERT_EQ(runProgram(kReplay.args(dir, 10500)), 0);
     SavedGame before = savedGame(dir);
     ASSERT_EQ(before.mainLevel, 2);
     destroy(dir + "/" + lost);

@@ -1,4 +1,5 @@
-// An idle Veg level from outside: once a seated customer wants tomatoes and the player has left
+// An idle Veg level from outside: once the tutorial has let the level go, a seated customer wants
+// tomatoes and the player has left
 // the floor alone for two seconds, the hand shows at the tomato basket, in the dump and on screen.
 #include <SDL_image.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 using namespace e2e;
 
-const Replay kReplay{replayFile("veg-idle.jsonl")};
+const Replay kReplay{replayFile("veg-idle.jsonl"), "--seed 7"};
 const std::string kHint = "ShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/TomatoBasket/TomatoStorageTrayIdleTapHint";
 
 class VegIdleHint : public FreshFolders {};

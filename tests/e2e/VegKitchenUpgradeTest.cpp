@@ -1,5 +1,5 @@
 // The kitchen upgrade panel end to end, from outside: a fresh folder, Veg levels 1 and 2 won by
-// replayed taps (veg-kitchen-upgrade.jsonl), the level-3 lesson in the panel (the juice mixer's
+// replayed taps and their lessons (veg-kitchen-upgrade.jsonl), the level-3 lesson in the panel (the juice mixer's
 // first step free), the table's first step bought, and level 3 started with both on its floor.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 using namespace e2e;
 
-const Replay kReplay{replayFile("veg-kitchen-upgrade.jsonl")};
+const Replay kReplay{replayFile("veg-kitchen-upgrade.jsonl"), "--seed 7"};
 const std::string kPanel = "CommonCanvas/KitchenUpgradePanel/Card/Inner/";
 const std::string kVeg = kPanel + "Content/VegShopAllItems/";
 
@@ -20,7 +20,7 @@ class VegKitchenUpgrade : public e2e::FreshFolders {};
 TEST_F(VegKitchenUpgrade, TheLessonGivesTheMixerATableStepIsBoughtAndLevelThreeHasBoth) {
   // The panel open on the lesson, before the mixer is tapped.
   std::string before = freshDir();
-  json d = kReplay.runTo(before, 19770);
+  json d = kReplay.runTo(before, 21370);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["sceneIndex"], 0);
   EXPECT_NE(at(d, kPanel + "VegShopMixerForceUpgradeHelp"), nullptr) << "the lesson's banner";
@@ -38,7 +38,7 @@ TEST_F(VegKitchenUpgrade, TheLessonGivesTheMixerATableStepIsBoughtAndLevelThreeH
 
   // The whole replay: level 3 has started.
   std::string dir = freshDir();
-  d = kReplay.runTo(dir, 20500);
+  d = kReplay.runTo(dir, 22100);
   ASSERT_FALSE(d.is_discarded());
   const std::string farming = dir + "/FarmingDB";
   // Charged for the table only, the file's copy with the totals.

@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -15,8 +17,9 @@
 namespace {
 
 using namespace e2e;
+namespace fs = std::filesystem;
 
-const Replay kReplay{replayFile("veg-level-1.jsonl")};
+const Replay kReplay{replayFile("veg-level-1.jsonl"), "--seed 7"};
 
 class VegLevelOne : public e2e::FreshFolders {};
 
@@ -71,14 +74,14 @@ TEST_F(VegLevelOne, TheHomeScreenShowsTheFiveShops) {
 
 TEST_F(VegLevelOne, LevelOneIsWonByReplayedTapsAndTheGameReturnsHome) {
   // The level-end screen, shortly before the replay's tap on Home.
-  json d = kReplay.runTo(freshDir(), 9250);
+  json d = kReplay.runTo(freshDir(), 9850);
   ASSERT_FALSE(d.is_discarded());
   int earned = expectLevelWon(d, "Veg", 1, 25);
   EXPECT_NE(at(d, kLevelEndPanel + "MoreButtons/NextButton"), nullptr);
 
   // The whole replay: back home through the loader scene.
   std::string home = freshDir();
-  d = kReplay.runTo(home, 9900);
+  d = kReplay.runTo(home, 10500);
   ASSERT_FALSE(d.is_discarded());
   // A level won at its target keeps two stars or three.
   expectBackHome(d, home,
@@ -96,7 +99,127 @@ TEST_F(VegLevelOne, LevelOneIsWonByReplayedTapsAndTheGameReturnsHome) {
   EXPECT_EQ(plainText(d, "CommonCanvas/CoinsAndDaimondsPanel/Gems/TotalGemsText"), std::to_string(gems));
 }
 
+// The centre of a widget's rect (x, y from the bottom left).
+std::pair<double, double> centre(const json& o) {
+  const json& r = o["rect"];
+  return {double(r[0]) + double(r[2]) / 2, double(r[1]) + double(r[3]) / 2};
+}
+
+// The tutorial leads the replay: at each moment its pointer or panel shows the replay's next
+// tap, and the level's clock stands while the tutorial holds it and runs once it lets go.
+TEST_F(VegLevelOne, TheTutorialPointsAtEachNextTapAndHoldsTheLevelUntilTheFarmTrip) {
+  const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
+  const std::string help = "ShopFloor/VegHelpCanvas/", farmHelp = "GameManagers/VegFarmHelpCanvas/";
+  struct Moment {
+    int frame;
+    bool held;              // the clock shows the same time a second earlier
+    const char* pointer;    // the hand shown, or a panel's part
+    const char* nextTap;    // what the replay taps next, under the pointer; null: a farm field
+  };
+  const Moment moments[] = {
+      {390, true, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/TomatoBasket"},
+      {420, true, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/Plate"},
+      {1150, true, "EnterToFarmHelpPanel", "ShopCanvas/JumpToFarmButton"},
+      {1250, true, "vegShopFarmSeedingHelpWithAnim/Card/Inner/OkButton", nullptr},
+      {1330, true, "farmHelpIcon/Hand", nullptr},
+      {1590, true, "farmHelpIcon/Hand", nullptr},
+      {1720, true, "EnterToShopHelpPanel", "FarmCanvas/JumpToShopButton"},
+      {1900, false, nullptr, nullptr},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.frame);
+    std::string dir = freshDir();
+    json before = kReplay.runTo(freshDir(), m.frame - 60);
+    json d = kReplay.runTo(dir, m.frame);
+    ASSERT_FALSE(d.is_discarded() || before.is_discarded());
+    int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
+    if (m.held) EXPECT_EQ(now, was) << "the level is held";
+    else EXPECT_LT(now, was) << "the level runs";
+    if (!m.pointer) {
+      EXPECT_EQ(at(d, help + "helpIcon"), nullptr);
+      EXPECT_EQ(at(d, farmHelp + "farmHelpIcon"), nullptr);
+      continue;
+    }
+    bool onFarm = at(d, farmHelp + m.pointer) != nullptr;
+    const json* shown = at(d, (onFarm ? farmHelp : help) + m.pointer);
+    ASSERT_NE(shown, nullptr) << m.pointer << " shows";
+    if (std::string(m.pointer) == "farmHelpIcon/Hand") {
+      // The farm pointer's hand is on the first field, both in the farm camera's world units.
+      const json* field = at(d, "Farm/Fields/Field1");
+      ASSERT_NE(field, nullptr);
+      EXPECT_NEAR(double((*shown)["position"][0]), double((*field)["position"][0]), 0.6);
+      EXPECT_NEAR(double((*shown)["position"][1]), double((*field)["position"][1]), 0.6);
+      continue;
+    }
+    if (!m.nextTap) continue;
+    const json* target = at(d, m.nextTap);
+    ASSERT_NE(target, nullptr) << m.nextTap << " shows";
+    auto [hx, hy] = centre(*shown);
+    auto [tx, ty] = centre(*target);
+    // The hand is on its target; a help panel is beside its button.
+    double reach = std::string(m.pointer).ends_with("Hand") ? 70 : 500;
+    EXPECT_LT(std::hypot(hx - tx, hy - ty), reach) << m.pointer << " at " << m.nextTap;
+  }
+  // The trip to the farm and back is taught once: its key is kept.
+  std::string dir = freshDir();
+  ASSERT_FALSE(kReplay.runTo(dir, 1800).is_discarded());
+  EXPECT_EQ(prefAt(dir, "EnterToShopAndEnterToFarmHelpCompletedInVegShop"), 1);
+  EXPECT_EQ(prefAt(dir, "isLevel1HelpShowingCompleted"), 1);
+  EXPECT_EQ(prefAt(dir, "vegShopFarmSeedingHelpCompleted"), 1);
+}
+
 }  // namespace
+
+// Level 2 over the folder level 1 leaves: the juice lesson holds the level from its first
+// customer, points at the mixer and then at the full glass, lets the level go once that
+// customer's coins are collected, and the level is won.
+TEST_F(VegLevelOne, LevelTwoFromLevelOnesFolderTeachesTheJuiceChain) {
+  std::string levelOne = freshDir();
+  ASSERT_EQ(runProgram(kReplay.args(levelOne, 10500)), 0);
+  const Replay levelTwo{replayFile("veg-level-2.jsonl"), "--seed 7"};
+  auto fromLevelOne = [&] {
+    std::string dir = freshDir();
+    fs::copy(levelOne, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return dir;
+  };
+  const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
+  const std::string kitchen = "ShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/JuiceMixerStation/";
+  struct Moment {
+    int frame;
+    bool held;
+    const char* nextTap;  // under the pointer's hand; null: no pointer
+  };
+  const Moment moments[] = {
+      {450, true, "JuiceMixer/JMachine"},
+      {790, true, "JuiceGlass1"},
+      {1100, false, nullptr},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.frame);
+    std::string dir = fromLevelOne();
+    json before = levelTwo.runTo(fromLevelOne(), m.frame - 60);
+    json d = levelTwo.runTo(dir, m.frame);
+    ASSERT_FALSE(d.is_discarded() || before.is_discarded());
+    int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
+    if (m.held) EXPECT_EQ(now, was) << "the level is held";
+    else EXPECT_LT(now, was) << "the level runs";
+    const json* hand = at(d, "ShopFloor/VegHelpCanvas/helpIcon/Hand");
+    if (!m.nextTap) {
+      EXPECT_EQ(hand, nullptr);
+      EXPECT_EQ(prefAt(dir, "isLevel2HelpShowingCompleted"), 1);
+      continue;
+    }
+    const json* target = at(d, kitchen + m.nextTap);
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(target, nullptr);
+    auto [hx, hy] = centre(*hand);
+    auto [tx, ty] = centre(*target);
+    EXPECT_LT(std::hypot(hx - tx, hy - ty), 70) << "the hand is on " << m.nextTap;
+  }
+  json d = levelTwo.runTo(fromLevelOne(), 9950);
+  ASSERT_FALSE(d.is_discarded());
+  expectLevelWon(d, "Veg", 2, 40);
+}
 
 // --- the screens read at a glance ----------------------------------------------------------------
 
@@ -188,13 +311,14 @@ TEST_F(VegLevelOne, TheMainScreensKeepTheirPanelsApartAndTheirTextsReadable) {
   };
   // The home screen is looked at once its opening intro has gone, with no taps.
   const Screen screens[] = {{"home", 540, "", "HomeCanvas", "HomeCanvas/TitlePanel"},
-                            {"floor", 600, "", "ShopCanvas", "ShopCanvas/JumpToFarmButton"},
-                            {"farm", 700, "{\"frame\": 610, \"tap\": \"JumpToFarmButton\"}\n", "FarmCanvas", "FarmCanvas/JumpToShopButton"},
+                            // the farm button is back once the tutorial has been to the farm
+                            {"floor", 1950, "", "ShopCanvas", "ShopCanvas/JumpToFarmButton"},
+                            // the shop button shows after the first harvest
+                            {"farm", 1750, "", "FarmCanvas", "FarmCanvas/JumpToShopButton"},
                             // a locked field's unlock popup brings the coin-and-gem bar to the farm
-                            {"farm unlock", 760,
-                             "{\"frame\": 610, \"tap\": \"JumpToFarmButton\"}\n{\"frame\": 680, \"tap\": \"Field4\"}\n",
-                             "FarmCanvas", "FarmCanvas/UnlockLandPopUp/Card"},
-                            {"levelend", 9290, "", "ShopCanvas", "GameOverCanvas/GameOverPanel/Card"}};
+                            {"farm unlock", 1758, "{\"frame\": 1742, \"tap\": \"Field4\"}\n", "FarmCanvas",
+                             "FarmCanvas/UnlockLandPopUp/Card"},
+                            {"levelend", 9850, "", "ShopCanvas", "GameOverCanvas/GameOverPanel/Card"}};
   // The toast canvas is left out: a toast is a passing notice over whatever is there.
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.name);

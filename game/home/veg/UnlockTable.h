@@ -8,14 +8,21 @@
 // writes changes the running scene: the new basket or machine shows when the Veg scene is next
 // loaded (the level-end screen always leaves through the loader scene).
 //
-// Help side (UnlockTableHelp.cpp): the tutorial flags and steps the stations read and raise,
-// which they reach as the scene's VegTutorial.
+// Help side (UnlockTableHelp.cpp, VegTutorialHelp.h): the help levels 1, 2, 3, 5, 8 and 10. The
+// stations, customers, farm and level reach it as the scene's VegTutorial and through the level
+// roles VegTutorialHelp plays; the objects it moves are the fields below, made by the builder.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "game/home/veg/VegTutorialHelp.h"
 #include "game/level/veg/VegTutorial.h"
+
+namespace ov {
+class Text;
+}
 
 namespace orchava {
 
@@ -50,9 +57,36 @@ class UnlockTable : public VegTutorial {
   int currentUnlockValue(const std::string& id) const;
   void Lock3UnlockHelpClick(const std::string& Lock3Unlock) { Lock3UnlockHelp = Lock3Unlock; }
 
-  // --- help side: the steps the stations open and close, through the tutorial's steps ---
+  // --- help side ---
+  ov::Ref<ov::GameObject> enterToFarmHelpPanel, enterToShopPanel;          // the swipe variant
+  ov::Ref<ov::GameObject> EnterToFarmHelpBackground, EnterToShopHelpBackground;  // the tap variant
+  ov::Ref<ov::GameObject> letsPlayText;
+  ov::Ref<ov::GameObject> cornPeelingHelp, makingJuiceHelp, makingFFriesHelp, makingPopCornHelp;
+  ov::Ref<ov::Text> helpText;
+  ov::Ref<ov::GameObject> farmHelpIcon;
+  ov::Ref<ov::Text> farmHelpText;
+  bool isFirstHelpShow = false;
+  ov::Ref<ov::GameObject> newTomotoServeHelp;
+  // The waiting customers' canvas, drawn above the help overlay during serve steps.
+  ov::Ref<ov::GameObject> CustomersWaitingGo;
+  ov::Ref<ov::GameObject> vegShopFarmSeedingHelpWithAnim;
+  ov::Ref<ov::GameObject> TomatoBasketHelp, JuiceMixerHelp, JuicePopUpTomatoHelp, LockImageHelp, PotatoBasketHelp,
+      FriesMachineHelp, FrenchFryHelp, CornBasketHelp, CornPeelerMachineHelp, CornBowlHelp, PopCornMachineHelp,
+      PopCornBowlHelp;
+  // The dim veil under the highlights, shown while one is lit.
+  ov::Ref<ov::GameObject> helpVeil;
+  // The in-level table upgrade exists, so level 3's lesson can be closed: until then it neither
+  // opens nor holds.
+  bool tableUpgradeInLevel = false;
+  // A highlight by its name; null when unknown.
+  ov::GameObject* highlight(std::string_view name) const;
+
+  // The tutorial's steps: the Veg script on the shared runner; a test may put a spy in its place.
+  VegTutorialHelp help;
   VegTutorialSteps* steps;
   UnlockTable();
+  // The scene's roles that are this table's help stop pointing at it.
+  void onDestroy() override;
   void enableHelpIcon(int levelReq, ov::Vec3 iconPosition, ov::Vec3 offset, const std::string& msg,
                       const std::string& uniqueID) override;
   void disabelIcon(int levelReq, const std::string& uniqueID) override;

@@ -15,11 +15,6 @@ void Gamemanager::start() {
   }
 }
 
-void Gamemanager::AddGamePauseTime() {
-  ov::DateTime now = ov::engine().clock().localNow();
-  levelEndDate = levelEndDate.addSeconds(now.secondsSince(gamePauseDate));
-}
-
 ov::Routine Gamemanager::StartGamePlay() {
   co_await ov::seconds(2);
   startPlaying();

@@ -51,9 +51,6 @@ class Gamemanager : public LevelManagerCore {
 
   void start() override;
 
-  // Moves the planned level end later by the time since the last pause (a tutorial step that
-  // paused the level has ended).
-  void AddGamePauseTime();
   // Waits 2 s, then marks the level started. Nothing starts it.
   ov::Routine StartGamePlay();
   int GetInt(const std::string& key);

@@ -17,7 +17,7 @@ class Button;
 namespace orchava {
 
 // The Veg tutorial's pointer steps: the help icon at a place with its text, closed by its id,
-// and the enter-farm help after the first tomato. Not built yet: NoVegTutorialSteps.
+// and the enter-farm help after the first tomato (the unlock table's VegTutorialHelp).
 class VegTutorialSteps : public CoinsHelp {
  public:
   virtual void showEnterFarmHelp() = 0;
