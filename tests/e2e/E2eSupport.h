@@ -50,6 +50,18 @@ struct Replay {
   std::string args(const std::string& dir, int frames) const {
     return options + " --frames " + std::to_string(frames) + " --replay " + file + " --data-dir " + dir;
   }
+  // The same replay cut after its input at `lastFrame`, written into `dir`: the player then
+  // leaves the game alone.
+  Replay openingTo(const std::string& dir, int lastFrame) const {
+    std::ifstream in(file);
+    std::ofstream out(dir + "/opening.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("//")) continue;
+      json o = json::parse(line, nullptr, false);
+      if (!o.is_discarded() && o.value("frame", 0) <= lastFrame) out << line << "\n";
+    }
+    return {dir + "/opening.jsonl", options};
+  }
   // The run's dump, or a discarded value where the run failed; `extra` are more arguments.
   json runTo(const std::string& dir, int frames, const std::string& extra = "") const {
     std::string dump = dir + "/at" + std::to_string(frames) + ".json";

@@ -67,4 +67,20 @@ TEST_F(FruitLevelOne, LevelOneIsWonAndTheGameReturnsHomeWithItsResultStored) {
   EXPECT_EQ(intAt(fruit, "SELECT Status FROM ShopUpdate WHERE Name='CuttingPlate'"), 1);
 }
 
+// In the played level an idle wait points at the apple basket, and the Farm button's strip shows
+// while a basket is empty.
+TEST_F(FruitLevelOne, AnIdleWaitPointsAtTheAppleBasketAndAnEmptyBasketAtTheFarm) {
+  const struct {
+    const char* name;
+    int frames;
+    const char* shown;
+  } rows[] = {
+      {"the go-to-farm strip", 660, "ShopCanvas/JumpToFarmHelpIndicator"},
+      {"the idle hand", 1200, "FruitShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/Apple/AppleBasketIdleTapHint"},
+  };
+  atCheckpoints(kReplay, rows, [](const auto& row, const json& d) {
+    EXPECT_TRUE(fieldAt<bool>(d, row.shown, "active", false)) << row.shown << " is shown";
+  }, [this] { return boughtDir(); });
+}
+
 }  // namespace

@@ -62,4 +62,21 @@ TEST_F(GrainLevelOne, LevelOneIsWonWithAFarmTripAndTheGameReturnsHome) {
   EXPECT_EQ(intAt(home + "/GrainDB", "SELECT Unlock FROM Grains WHERE GrainName='WSeeds' AND Id=0"), 1);
 }
 
+// Left alone on the floor, the player is pointed at the wheat basket the first customer's bread
+// needs; once the basket runs dry the Farm button's strip says where to go.
+TEST_F(GrainLevelOne, AnIdleWaitPointsAtTheWheatBasketAndThenAtTheFarm) {
+  const struct {
+    const char* name;
+    int frames;
+    const char* shown;
+  } rows[] = {
+      {"the idle hand", 480, "GrainShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/WSeedsBasket/WheatBasketIdleTapHint"},
+      {"the go-to-farm strip", 1200, "ShopCanvas/JumpToFarmHelpIndicator"},
+  };
+  atCheckpoints(kReplay, rows, [](const auto& row, const json& d) {
+    EXPECT_TRUE(fieldAt<bool>(d, row.shown, "active", false)) << row.shown << " is shown";
+  }, [this] { return boughtDir(); });
+}
+
+
 }  // namespace

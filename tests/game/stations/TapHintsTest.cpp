@@ -4,8 +4,10 @@
 #include "game/stations/TapHints.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/ShopContext.h"
@@ -284,6 +286,7 @@ TEST_F(VegTapHints, TheForcedFarmHelpHoldsTheLevelOnlyWhenDueAndNeverForGood) {
     ASSERT_TRUE(help->activeSelf());
   };
   force();
+  if (const char* dir = std::getenv("ORCHAVA_SCREENSHOT_DIR")) ov::saveScreenshot(std::string(dir) + "/veg-forced-farm-help.png");
   app->key(ov::KeyCode::Escape);
   EXPECT_FALSE(help->activeSelf()) << "the back key closes it";
   EXPECT_FALSE(m->isHelp);
