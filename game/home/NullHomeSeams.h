@@ -48,7 +48,7 @@ class NoHomeHelp final : public HomeHelp {
 // panels service.)
 class NoHomePromptPanels final : public HomePromptPanels {
  public:
-  static inline const ov::NotBuilt notBuilt{"the home screen's reward panels and videos"};
+  static inline const ov::NotBuilt notBuilt{"the home screen's achievements panel and videos"};
   void checkSpinnerIsReadyForSpin() override {}
   bool checkDailyRewardIsReady() override { return false; }
   void ShowSpinnerPanel() override { missing(); }

@@ -57,19 +57,25 @@ class PanelsLastLevelResult final : public LastLevelResult {
 // update, the store page); the rest are not built yet.
 class SharedPromptPanels final : public HomePromptPanels {
  public:
-  void checkSpinnerIsReadyForSpin() override { rest.checkSpinnerIsReadyForSpin(); }
+  void checkSpinnerIsReadyForSpin() override {
+    if (Offers* o = Offers::instance; alive(o)) o->checkSpinnerIsReadyForSpin();
+  }
   bool checkDailyRewardIsReady() override {
     DailyRewards* d = DailyRewards::instance;
     return alive(d) && d->checkDailyRewardIsReady();
   }
-  void ShowSpinnerPanel() override { rest.ShowSpinnerPanel(); }
+  void ShowSpinnerPanel() override {
+    if (Offers* o = Offers::instance; alive(o)) o->ShowSpinnerPanel();
+  }
   void ShowDailyRewardsPanel() override {
     if (DailyRewards* d = DailyRewards::instance; alive(d)) d->ShowDailyRewardsPanel();
   }
   void ShowAchievementPanel() override { rest.ShowAchievementPanel(); }
   bool isRewardPanelShown() override {
     DailyRewards* d = DailyRewards::instance;
-    return (alive(d) && shown(d->dailyRewardPanel.get())) || rest.isRewardPanelShown();
+    Offers* o = Offers::instance;
+    return (alive(d) && shown(d->dailyRewardPanel.get())) || (alive(o) && shown(o->SpinnerPanel.get())) ||
+           rest.isRewardPanelShown();
   }
   int collectableAchievements() override { return rest.collectableAchievements(); }
   bool RequestInAppReview() override {
@@ -695,6 +701,15 @@ Button* roundButton(const std::string& name, GameObject* parent, const char* emo
   return b;
 }
 
+// The hidden "!" on a button's corner that says a reward is ready.
+GameObject* exclamation(GameObject* button) {
+  GameObject* mark = kit::panel("Exclamation", button, {56, 56}, {48, 48}, kBadge, 28)->gameObject();
+  mark->getComponent<Image>()->raycastTarget = false;
+  kit::label("Mark", mark, "!", 40, {56, 56}, {}, Color::white(), true);
+  mark->setActive(false);
+  return mark;
+}
+
 void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameObject*, 5>& upgradeScreens) {
   Ref<HomePrompts> ref(p);
   auto on = [ref](void (HomePrompts::*op)()) {
@@ -719,11 +734,11 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
 
   GameObject* daily = roundButton("DailyRewardButton", canvas, "📅", {960 - 540, y}, Color::rgb8(230, 120, 60),
                                   on(&HomePrompts::ShowDailyReward))->gameObject();
-  GameObject* dailyMark = kit::panel("Exclamation", daily, {56, 56}, {48, 48}, kBadge, 28)->gameObject();
-  dailyMark->getComponent<Image>()->raycastTarget = false;
-  kit::label("Mark", dailyMark, "!", 40, {56, 56}, {}, Color::white(), true);
-  dailyMark->setActive(false);
-  if (UiGamaManager* m = p->home.get()) m->dailyRewardsExclamation = dailyMark;
+  if (UiGamaManager* m = p->home.get()) m->dailyRewardsExclamation = exclamation(daily);
+
+  GameObject* wheel = roundButton("SpinnerButton", canvas, "🎡", {960 - 690, y}, Color::rgb8(150, 90, 200),
+                                  on(&HomePrompts::ShowSpinner))->gameObject();
+  if (UiGamaManager* m = p->home.get()) m->spinnerExclamation = exclamation(wheel);
 
   GameObject* settings = kit::node("Settings", canvas, {130, 130}, {960 - 390, y});
   roundButton("SettingButton", settings, "⚙️", {}, Color::rgb8(120, 120, 130), on(&HomePrompts::settingButtonClick));

@@ -3,7 +3,9 @@
 // and processing overlays (drawn last, over everything).
 #include "engine/anim/ParticleEffect.h"
 #include "engine/ui/UI.h"
+#include "engine/ui/PickerWheel.h"
 #include "game/meta/DailyRewards.h"
+#include "game/meta/PickerSpinner.h"
 #include "game/meta/FreeShopOffer.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
@@ -328,12 +330,19 @@ void buildReminderToast(GameObject* canvas, Notification* notification) {
   notification->reminderToast = toast->gameObject();
 }
 
-// What a reminder opens: the seven-day reward; the spin wheel is not built yet.
+// What a reminder opens: the spin wheel and the seven-day reward.
 class RewardPanelsForReminders final : public ReminderRewards {
  public:
-  bool spinnerPanelExists() override { return spinner.spinnerPanelExists(); }
-  void checkSpinnerIsReadyForSpin() override { spinner.checkSpinnerIsReadyForSpin(); }
-  void ShowSpinnerPanel() override { spinner.ShowSpinnerPanel(); }
+  bool spinnerPanelExists() override {
+    Offers* o = Offers::instance;
+    return alive(o) && alive(o->SpinnerPanel.get());
+  }
+  void checkSpinnerIsReadyForSpin() override {
+    if (Offers* o = Offers::instance; alive(o)) o->checkSpinnerIsReadyForSpin();
+  }
+  void ShowSpinnerPanel() override {
+    if (Offers* o = Offers::instance; alive(o)) o->ShowSpinnerPanel();
+  }
   bool dailyRewardPanelExists() override {
     DailyRewards* d = DailyRewards::instance;
     return alive(d) && alive(d->dailyRewardPanel.get());
@@ -345,10 +354,81 @@ class RewardPanelsForReminders final : public ReminderRewards {
   void ShowDailyRewardsPanel() override {
     if (DailyRewards* d = DailyRewards::instance; alive(d)) d->ShowDailyRewardsPanel();
   }
-
- private:
-  NoReminderRewards spinner;
 };
+
+// The wheel's eight segments clockwise from the top, by reward slot, each equally likely.
+struct Segment {
+  int id;
+  const char* emoji;
+  Color color;
+};
+constexpr Segment kSegments[8] = {
+    {0, kCoin, Color::rgb8(255, 205, 80)},  {1, kGem, Color::rgb8(120, 200, 255)},
+    {2, "🌾", Color::rgb8(170, 220, 110)},  {3, kGem, Color::rgb8(120, 200, 255)},
+    {4, "⭐", Color::rgb8(255, 170, 200)},  {5, kCoin, Color::rgb8(255, 205, 80)},
+    {6, kGem, Color::rgb8(120, 200, 255)},  {7, "❄️", Color::rgb8(200, 230, 255)},
+};
+
+// The spin wheel panel: the wheel under its pointer, two lights, the spin button with its time
+// text, the video button and the reward popup.
+void buildSpinnerPanel(GameObject* canvas, Offers* offers, PickerSpinner* spinner) {
+  const Vec2 size{1300, 900};
+  Popup p = popup("SpinnerPanel", canvas, size);
+  kit::label("Title", p.card, "Spin the Wheel", 64, {800, 90}, {-220, 370}, pal::title, true)->setTerm("Spin the Wheel");
+  GameObject* holder = kit::node("WheelHolder", p.card, {640, 640}, {-220, -40});
+  Image* rim = kit::panel("Rim", holder, {640, 640}, {}, Color::rgb8(150, 90, 40), 320);
+  rim->raycastTarget = false;
+  GameObject* wheelGo = kit::panel("Wheel", holder, {600, 600}, {}, Color::rgb8(255, 248, 230), 300)->gameObject();
+  wheelGo->getComponent<Image>()->raycastTarget = false;
+  auto* wheel = wheelGo->addComponent<PickerWheel>();
+  spinner->pickerWheel = wheel;
+  for (int i = 0; i < 8; ++i) {
+    const Segment& seg = kSegments[i];
+    float a = float(i) * 45.f * 3.14159265f / 180.f;
+    Vec2 at{std::sin(a) * 205.f, std::cos(a) * 205.f};
+    Image* dot = kit::panel("Piece" + std::to_string(i), wheelGo, {150, 150}, at, seg.color, 75);
+    dot->raycastTarget = false;
+    kit::picture("Icon", dot->gameObject(), seg.emoji, 90, {});
+    WheelPiece piece;
+    piece.Id = seg.id;
+    piece.imageName = seg.emoji;
+    piece.Index = i;
+    spinner->pieces.push_back(piece);
+  }
+  kit::picture("Hub", wheelGo, "🎡", 110, {});
+  kit::picture("Pointer", holder, "🔻", 100, {0, 320});
+  spinner->light1 = kit::picture("Light1", holder, "💡", 70, {-300, 300})->gameObject();
+  spinner->light2 = kit::picture("Light2", holder, "💡", 70, {300, 300})->gameObject();
+
+  Ref<PickerSpinner> ref(spinner);
+  GameObject* grid = kit::node("SpinnerButtonsGrid", p.card, {420, 500}, {400, -60});
+  Button* spin = kit::button("SpinButton", grid, "", {400, 150}, {0, 120}, pal::ok, clicking([ref] {
+                               if (PickerSpinner* s = ref.get()) s->SpinWheel(false);
+                             }));
+  offers->spinnerButtonTime = kit::label("SpinnerButtonTime", spin->gameObject(), "Spin", 56, {380, 130}, {},
+                                         Color::white(), true);
+  offers->Spin = spin;
+  Button* watch = kit::button("WatchButton", grid, "", {400, 150}, {0, -80}, Color::rgb8(60, 140, 220), clicking([ref] {
+                                if (PickerSpinner* s = ref.get()) s->SpinWheelWatchVideo();
+                              }));
+  kit::picture("Video", watch->gameObject(), "▶️", 70, {-120, 0});
+  kit::label("Label", watch->gameObject(), "Free Spin", 40, {260, 100}, {50, 0}, Color::white(), true)->setTerm("Free Spin");
+  offers->Watch = watch->gameObject();
+  offers->spinnerButtonsGrid = grid;
+
+  GameObject* popupGo = kit::panel("RewardPopup", p.card, {420, 300}, {-220, -40}, pal::bar, 40)->gameObject();
+  spinner->animObjImage = kit::picture("Picture", popupGo, "🎁", 130, {0, 50});
+  spinner->animObjAmount = kit::label("Amount", popupGo, "", 60, {400, 90}, {0, -90}, Color::white(), true);
+  popupGo->setActive(false);
+  spinner->animObj = popupGo;
+
+  Button* close = closeCross(p.card, size, [] {
+    if (Offers* o = Offers::instance; alive(o)) o->CloseSpinnerPanel();
+  });
+  offers->spinnerPopupCloseButton = close;
+  setCloseButton(p.root, close);
+  offers->SpinnerPanel = p.root;
+}
 
 // The seven-day reward panel, laid out by the child positions the reward reads: the window, in
 // it the slots (1), Collect (3), the doubling video (4) and the done mark (5); in a slot the glow
@@ -425,6 +505,8 @@ GameObject* buildSharedPanels(Offers* offers) {
   // Over the panels that start them (daily rewards, spin wheel), under the overlays.
   buildTrails(root, offers);
   buildOverlays(root, offers);
+  auto* spinner = GameObject::create("PickerSpinner")->addComponent<PickerSpinner>();
+  buildSpinnerPanel(root, offers, spinner);
   auto* daily = GameObject::create("DailyRewards")->addComponent<DailyRewards>();
   buildDailyRewardPanel(root, daily);
   auto* notification = GameObject::create("Notification")->addComponent<Notification>();

@@ -7,7 +7,6 @@
 #include <deque>
 #include <string>
 
-#include "engine/core/NotBuilt.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/services/LocalNotifications.h"
@@ -34,16 +33,15 @@ class ReminderRewards {
   virtual void ShowDailyRewardsPanel() = 0;
 };
 
-// The spin wheel and the seven-day reward are not built: a reminder opens nothing.
+// A scene built without the reward panels (a test's): a reminder opens nothing.
 class NoReminderRewards final : public ReminderRewards {
  public:
-  static inline const ov::NotBuilt notBuilt{"the spin wheel and the seven-day reward"};
-  bool spinnerPanelExists() override { notBuilt.say(); return false; }
-  void checkSpinnerIsReadyForSpin() override { notBuilt.say(); }
-  void ShowSpinnerPanel() override { notBuilt.say(); }
-  bool dailyRewardPanelExists() override { notBuilt.say(); return false; }
-  bool checkDailyRewardIsReady() override { notBuilt.say(); return false; }
-  void ShowDailyRewardsPanel() override { notBuilt.say(); }
+  bool spinnerPanelExists() override { return false; }
+  void checkSpinnerIsReadyForSpin() override {}
+  void ShowSpinnerPanel() override {}
+  bool dailyRewardPanelExists() override { return false; }
+  bool checkDailyRewardIsReady() override { return false; }
+  void ShowDailyRewardsPanel() override {}
 };
 
 class Notification : public Persistent<Notification> {

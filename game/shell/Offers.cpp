@@ -76,6 +76,7 @@ ov::Routine Offers::waiting() {
 
 void Offers::start() {
   checkSoundStatus();
+  if (instance == this) CheckSpinTimerCoroutine();
   // The bar shows the wallet from its first frame on.
   UpdateCoinsDiamonds();
 }

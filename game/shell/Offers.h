@@ -15,6 +15,7 @@
 #include "game/shell/Services.h"
 
 namespace ov {
+class Button;
 class Text;
 class Slider;
 }  // namespace ov
@@ -70,6 +71,17 @@ class Offers : public Persistent<Offers>, public services::SharedPanelsService {
   ov::Ref<ov::GameObject> StoreReviewPanel;
   // The review information of the request in flight.
   std::optional<ov::ReviewInfo> _playReviewInfo;
+
+  // --- spin wheel: the panel, the free spin's countdown and the panel's buttons ---
+  ov::Ref<ov::GameObject> SpinnerPanel;
+  int spinTimeInSeconds = 0;
+  bool isSpinnerReady = false;
+  ov::RoutineHandle spinCountDownTimer;
+  ov::Ref<ov::Button> Spin;
+  ov::Ref<ov::Text> spinnerButtonTime;
+  ov::Ref<ov::GameObject> Watch;
+  ov::Ref<ov::GameObject> spinnerButtonsGrid;
+  ov::Ref<ov::Button> spinnerPopupCloseButton;
 
   // Offer switches: read at creation, filled by the offers remote value, copied into their
   // preferences by setFlags. notifications and advancedNotification are kept but read by nothing.
@@ -168,6 +180,17 @@ class Offers : public Persistent<Offers>, public services::SharedPanelsService {
   void CloseRateUsPanel();
   void TermsOfService();
   void PrivacyPolicy();
+
+  // --- spin wheel ---
+  void ShowSpinnerPanel();
+  void CloseSpinnerPanel();
+  void checkSpinnerIsReadyForSpin();
+  void CheckSpinTimerCoroutine();
+  ov::Routine StartSpinCountdown();
+  void GetSpinTimeDifference();
+  int GetSpinnerTimeInSeconds() const { return spinTimeInSeconds; }
+  // "7s", "14m 0s", "2h 5m 9s".
+  static std::string ConvertToTimeFormat2(int time);
 
   // --- small queries ---
   // Whole seconds since 1970-01-01 00:00 UTC, as decimal text.

@@ -197,3 +197,22 @@ TEST(NotificationPermission, IsAskedAtEachStartUntilPlainlyDenied) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole way: away for 2 h 10 min, back, the toast tapped, and the shared spin wheel opens
+// 1.2 s of game time later.
+TEST_F(NotificationTest, TheSpinReminderOpensTheSharedSpinWheel) {
+  enter(0);
+  spinDueIn(2 * 3600 + 600);
+  focus(false);
+  app().clock().advance(2 * 3600 + 600);
+  focus(true);
+  ASSERT_TRUE(app().tap(toast()));
+  app().frames(71);
+  EXPECT_FALSE(ov::shown(offers()->SpinnerPanel.get()));
+  app().frames(2);
+  EXPECT_TRUE(ov::shown(offers()->SpinnerPanel.get()));
+}
+
+}  // namespace
