@@ -58,22 +58,21 @@ class NoLaterShopTutorial final : public ShopTutorial {
   void hideSecondHelpIcon() override { notBuilt.say(); }
 };
 
-// The farm steps of the Veg tutorial (its farm pointer, its enter-farm and enter-shop helps)
-// are not built.
+// A scene without the Veg farm's tutorial (a later shop's scene, a test's bare scene): no farm
+// pointer, no enter-farm or enter-shop help.
 class NoVegFarmTutorial final : public FarmTutorial {
  public:
-  static inline const ov::NotBuilt notBuilt{"the Veg farm tutorial"};
-  void disabelFarmIcon(int, const std::string&) override { notBuilt.say(); }
-  void enableFarmHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override { notBuilt.say(); }
-  ov::GameObject* farmHelpIcon() override { notBuilt.say(); return nullptr; }
-  void setFarmHelpText(const std::string&) override { notBuilt.say(); }
-  void showEnterShopHelp() override { notBuilt.say(); }
-  void EnterToFirstTimeinFarm(int) override { notBuilt.say(); }
-  void SwipeHelpCompleted(int) override { notBuilt.say(); }
-  ov::GameObject* enterToFarmHelpPanel() override { notBuilt.say(); return nullptr; }
-  ov::GameObject* enterToShopPanel() override { notBuilt.say(); return nullptr; }
-  ov::GameObject* EnterToFarmHelpBackground() override { notBuilt.say(); return nullptr; }
-  ov::GameObject* EnterToShopHelpBackground() override { notBuilt.say(); return nullptr; }
+  void disabelFarmIcon(int, const std::string&) override {}
+  void enableFarmHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override {}
+  ov::GameObject* farmHelpIcon() override { return nullptr; }
+  void setFarmHelpText(const std::string&) override {}
+  void showEnterShopHelp() override {}
+  void EnterToFirstTimeinFarm(int) override {}
+  void SwipeHelpCompleted(int) override {}
+  ov::GameObject* enterToFarmHelpPanel() override { return nullptr; }
+  ov::GameObject* enterToShopPanel() override { return nullptr; }
+  ov::GameObject* EnterToFarmHelpBackground() override { return nullptr; }
+  ov::GameObject* EnterToShopHelpBackground() override { return nullptr; }
 };
 
 // The level challenge is not built: no warning holds a decline, no challenge counts a level.
