@@ -345,7 +345,8 @@ void TapHints::CheckJuiceMakingHelp() {
   if (ov::Prefs::getInt(lesson->second) != 1) return;
   const Basket* tomato = hub ? hub->basket(r.baskets.front().code) : nullptr;
   MachineController* mc = vegParts(this).machines.get();
-  help->setActive(tomato && ov::shown(tomato->tray.get()) && tomato->count > 0 && mc && mc->getFreeGlassStatus());
+  help->setActive(tomato && ov::shown(tomato->tray.get()) && tomato->count > 0 && mc && mc->getFreeGlassStatus() &&
+                  !isJuiceMachineBusy);
 }
 
 void TapHints::CheckRequiredItemCount(const std::string& itemTag) {

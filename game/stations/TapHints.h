@@ -93,6 +93,8 @@ class TapHints : public ov::Component, public IdleHints, public StationHints {
   // Every hint object, hidden by a reset.
   std::vector<ov::Ref<ov::GameObject>> hints;
   std::shared_ptr<MadeItemPointer> madeItems = std::make_shared<NoMadeItemPointer>();
+  // Veg: the mixer has taken an input and not yet filled its glasses (no juice help meanwhile).
+  bool isJuiceMachineBusy = false;
 
   // A station object's hint (a basket, a plate, a machine or its slot).
   void addHint(ov::GameObject* station, ov::GameObject* hint);
@@ -107,7 +109,7 @@ class TapHints : public ov::Component, public IdleHints, public StationHints {
   // StationHints
   void resetIdleTapHint() override;
   void showJumpToFarmHelp() override;
-  void setJuiceMachineBusy(bool) override {}
+  void setJuiceMachineBusy(bool busy) override { isJuiceMachineBusy = busy; }
 
   // The outstanding wishes of the seated customers, in seat-list order.
   std::vector<std::string> wishes() const;

@@ -99,13 +99,8 @@ TEST_F(AnimalLevelOne, LevelOneIsWonWithTheCowsMilkAndTheGameReturnsHomeAndEnter
 // Left alone once the shop is bought, the player is pointed at the milk basket the first customers
 // want; in the played level the Farm button's strip shows while a basket is empty.
 TEST_F(AnimalLevelOne, AnIdleWaitPointsAtTheMilkBasketAndAnEmptyBasketAtTheFarm) {
-  std::string idle = boughtDir();
-  json d = kReplay.openingTo(idle, 20).runTo(idle, 700);
-  ASSERT_FALSE(d.is_discarded());
-  EXPECT_TRUE(fieldAt<bool>(d, "AnimalShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/MilkBasket/MilkTrayIdleTapHint", "active", false)) << "the idle hand";
-  d = kReplay.runTo(boughtDir(), 660);
-  ASSERT_FALSE(d.is_discarded());
-  EXPECT_TRUE(fieldAt<bool>(d, "ShopCanvas/JumpToFarmHelpIndicator", "active", false)) << "the go-to-farm strip";
+  expectIdleHandAndFarmStrip(kReplay, [this] { return boughtDir(); },
+                             "AnimalShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/MilkBasket/MilkTrayIdleTapHint");
 }
 
 }  // namespace

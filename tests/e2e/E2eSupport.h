@@ -94,6 +94,20 @@ T fieldAt(const json& dump, const std::string& path, const std::string& field, T
   return o && o->contains(field) ? (*o)[field].get<T>() : missing;
 }
 
+// A later shop's idle hints from outside: left alone once its opening taps (up to frame 20) have
+// bought the shop, the idle hand shows at `hand` by frame 700; the whole replay, played to frame
+// 660, shows the Farm button's strip. Each run gets a folder of `folder`.
+inline void expectIdleHandAndFarmStrip(const Replay& replay, const std::function<std::string()>& folder,
+                                       const std::string& hand) {
+  std::string idle = folder();
+  json d = replay.openingTo(idle, 20).runTo(idle, 700);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_TRUE(fieldAt<bool>(d, hand, "active", false)) << "the idle hand " << hand;
+  d = replay.runTo(folder(), 660);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_TRUE(fieldAt<bool>(d, "ShopCanvas/JumpToFarmHelpIndicator", "active", false)) << "the go-to-farm strip";
+}
+
 // A text field, where a missing object reads as its path, so that a check names what it missed.
 inline std::string fieldAt(const json& dump, const std::string& path, const std::string& field) {
   if (!at(dump, path)) return "<missing " + path + ">";

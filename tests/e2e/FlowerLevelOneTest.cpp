@@ -38,13 +38,8 @@ TEST_F(FlowerLevelOne, LevelOneIsWonByReplayedTapsAndTheGameReturnsHome) {
 // Left alone once the shop is bought, the player is pointed at the rose basket the first customers
 // want; in the played level the Farm button's strip shows while a basket is empty.
 TEST_F(FlowerLevelOne, AnIdleWaitPointsAtTheRoseBasketAndAnEmptyBasketAtTheFarm) {
-  std::string idle = boughtDir();
-  json d = kReplay.openingTo(idle, 20).runTo(idle, 700);
-  ASSERT_FALSE(d.is_discarded());
-  EXPECT_TRUE(fieldAt<bool>(d, "ShopFloor/ShopFloorCanvas/Kitchen/RFlowerBasket/RFlowerBasketIdleTapHint", "active", false)) << "the idle hand";
-  d = kReplay.runTo(boughtDir(), 660);
-  ASSERT_FALSE(d.is_discarded());
-  EXPECT_TRUE(fieldAt<bool>(d, "ShopCanvas/JumpToFarmHelpIndicator", "active", false)) << "the go-to-farm strip";
+  expectIdleHandAndFarmStrip(kReplay, [this] { return boughtDir(); },
+                             "ShopFloor/ShopFloorCanvas/Kitchen/RFlowerBasket/RFlowerBasketIdleTapHint");
 }
 
 }  // namespace

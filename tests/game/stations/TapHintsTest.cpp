@@ -299,28 +299,30 @@ TEST_F(VegTapHints, TheForcedFarmHelpHoldsTheLevelOnlyWhenDueAndNeverForGood) {
   EXPECT_TRUE(ov::shown(m->mainCamera.get()));
 }
 
-// The juice-making help on main levels 2 and 3 after their lesson: shown while tomatoes wait and a
-// glass place is free; hidden on other levels; and the go-to-farm indicator hides it.
+// The juice-making help on main levels 2 and 3 after their lesson: shown while tomatoes wait, a
+// glass place is free and the mixer is not at work; hidden on other levels; and the go-to-farm
+// indicator hides it.
 TEST_F(VegTapHints, TheJuiceHelpFollowsTheLessonTheTomatoesAndAFreeGlass) {
   struct Case {
     int mainLevel;
     bool lessonDone;
     int tomatoes;
-    bool before, shown;
+    bool mixerBusy, before, shown;
   };
   const Case cases[] = {
-      {2, true, 3, false, true},  {3, true, 3, false, true}, {2, true, 0, true, false},
-      {2, false, 3, true, true},  // before the lesson the help is the lesson's own
-      {4, true, 3, true, false},
+      {2, true, 3, false, false, true},  {3, true, 3, false, false, true}, {2, true, 0, false, true, false},
+      {2, false, 3, false, true, true},  // before the lesson the help is the lesson's own
+      {4, true, 3, false, true, false},  {2, true, 3, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.mainLevel) + (c.lessonDone ? " after" : " before") + " the lesson, " +
-                 std::to_string(c.tomatoes) + " tomatoes");
+                 std::to_string(c.tomatoes) + " tomatoes" + (c.mixerBusy ? ", the mixer at work" : ""));
     restart();
     enterAt(c.mainLevel);
     ov::Prefs::setInt(c.mainLevel == 3 ? "isLevel3HelpShowingCompleted" : "isLevel2HelpShowingCompleted",
                       c.lessonDone ? 1 : 0);
     hub->basket("Tomato")->count = c.tomatoes;
+    hints->setJuiceMachineBusy(c.mixerBusy);
     ASSERT_TRUE(mc->JuiceMakeHelp);
     mc->JuiceMakeHelp->setActive(c.before);
     hints->CheckJuiceMakingHelp();
