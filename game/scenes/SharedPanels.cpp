@@ -4,6 +4,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/PickerWheel.h"
+#include "game/meta/DailyGift.h"
 #include "game/meta/DailyRewards.h"
 #include "game/meta/PickerSpinner.h"
 #include "game/meta/FreeShopOffer.h"
@@ -430,6 +431,46 @@ void buildSpinnerPanel(GameObject* canvas, Offers* offers, PickerSpinner* spinne
   offers->SpinnerPanel = p.root;
 }
 
+// The daily gift box at the panel's lower left: the box (its button shows what it holds), the
+// gift it reveals and the sparkle over it.
+void buildDailyGift(GameObject* window) {
+  GameObject* root = kit::node("DailyGift", window, {300, 280}, {-600, -260});
+  auto* gift = root->addComponent<DailyGift>();
+  Ref<DailyGift> ref(gift);
+  Button* box = kit::button("GiftBoxButton", root, "", {200, 200}, {0, 20}, Color::rgb8(240, 190, 90), clicking([ref] {
+                              if (DailyGift* g = ref.get()) g->OpenGiftBox();
+                            }));
+  GameObject* boxGo = box->gameObject();
+  gift->giftBox = kit::picture("GiftBox", boxGo, "🎁", 140, {0, 15})->gameObject();
+  kit::picture("CoinIcon", boxGo, kCoin, 36, {-70, -75});
+  gift->collectButtonCoinsCountText = kit::label("CoinsCount", boxGo, "0", 28, {70, 40}, {-25, -75}, Color::white(), true);
+  kit::picture("GemIcon", boxGo, kGem, 36, {25, -75});
+  gift->collectButtonGemsCountText = kit::label("GemsCount", boxGo, "0", 28, {70, 40}, {70, -75}, Color::white(), true);
+  gift->collectButton = box;
+  GameObject* top = kit::picture("TopLayer", root, "✨", 220, {0, 20})->gameObject();
+  top->setActive(false);
+  gift->topLayer = top;
+  GameObject* revealed = kit::node("Gift", root, {220, 220}, {0, 20});
+  gift->giftSlot = kit::picture("GiftSlot", revealed, kCoin, 120, {0, 20});
+  gift->giftCountText = kit::label("GiftCount", revealed, "", 44, {200, 60}, {0, -70}, pal::title, true);
+  revealed->setActive(false);
+  gift->gift = revealed;
+  gift->coinImage = kCoin;
+  gift->GemImage = kGem;
+  auto burst = [root](const char* name, Color from, Color to) {
+    auto* fx = kit::node(name, root, {10, 10}, {0, 20})->addComponent<ParticleEffect>();
+    fx->burstCount = 24;
+    fx->lifetime = 0.6f;
+    fx->startSpeed = 220;
+    fx->startSize = 22;
+    fx->startColor = from;
+    fx->endColor = to;
+    return fx;
+  };
+  gift->CoinsPs = burst("CoinsPs", Color::rgb8(255, 210, 60), Color::rgb8(255, 160, 0, 0));
+  gift->GemsPs = burst("GemsPs", Color::rgb8(120, 220, 255), Color::rgb8(60, 120, 255, 0));
+}
+
 // The seven-day reward panel, laid out by the child positions the reward reads: the window, in
 // it the slots (1), Collect (3), the doubling video (4) and the done mark (5); in a slot the glow
 // (0/0), the day (1), the picture (2), the reward (3), the collecting overlay and its fill (4)
@@ -464,8 +505,7 @@ void buildDailyRewardPanel(GameObject* canvas, DailyRewards* rewards) {
     overlay->setActive(false);
     kit::picture("Collected", slot, "✅", 100, {0, 10})->gameObject()->setActive(false);
   }
-  kit::label("Message", window, "Come back every day for a bigger gift!", 40, {1200, 60}, {0, -150}, pal::body)
-      ->setTerm("Come back every day for a bigger gift!");
+  buildDailyGift(window);
   Ref<DailyRewards> ref(rewards);
   Button* collect = kit::button("CollectButton", window, "Collect", {380, 120}, {-220, -290}, pal::ok, clicking([ref] {
                                   if (DailyRewards* r = ref.get()) r->ResetDailyRewardsPanelActiveStatus(false);

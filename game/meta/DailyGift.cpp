@@ -1,0 +1,119 @@
+#include "game/meta/DailyGift.h"
+
+#include "engine/anim/ParticleEffect.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/ads/Advertising.h"
+#include "game/meta/DailyRewards.h"
+#include "game/persistence/Wallet.h"
+#include "game/shell/InApp_NoAds.h"
+#include "game/shell/Offers.h"
+#include "game/shell/Services.h"
+
+namespace orchava {
+
+namespace {
+
+constexpr const char* kCounter = "IsUserCollectedFirstSevenDaysReward";
+
+std::string today() { return ov::engine().clock().localNow().format(DailyRewards::kDateFormat); }
+
+void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
+  if (ov::Text* text = t.get()) text->text = s;
+}
+
+}  // namespace
+
+bool DailyGift::openedToday() { return ov::Prefs::getString(kOpenedDate) == today(); }
+
+void DailyGift::onEnable() { InitializeGift(); }
+
+int DailyGift::GetCount(int min, int max) {
+  if (ov::Prefs::getInt(kCounter) != 7) return 1;
+  return ov::Random::range(min, max);
+}
+
+void DailyGift::InitializeGift() {
+  // Opened today: the box stays shut until tomorrow.
+  setShown(collectButton.get() ? collectButton->gameObject() : nullptr, !openedToday());
+  setShown(gift.get(), false);
+  setShown(topLayer.get(), false);
+  const DataHolder& d = services::gameTuning().tuning();
+  if (GetCount(0, 2) == 1) {
+    GiftID = "Gems";
+    giftCount = d.DailyRewardsDiamondCount;
+    setText(collectButtonCoinsCountText, "0");
+    setText(collectButtonGemsCountText, std::to_string(giftCount));
+  } else {
+    GiftID = "Coins";
+    giftCount = d.DailyRewardsCoinsCount;
+    setText(collectButtonCoinsCountText, std::to_string(giftCount));
+    setText(collectButtonGemsCountText, "0");
+  }
+}
+
+void DailyGift::OpenGiftBox() {
+  if (openedToday()) return;
+  setShown(collectButton.get() ? collectButton->gameObject() : nullptr, false);
+  startRoutine(opening());
+}
+
+// The opening: the box jumps, then its events grant the gift and close the panel.
+ov::Routine DailyGift::opening() {
+  if (ov::GameObject* box = giftBox.get()) ov::Tween::scale(box, {1.25f, 1.25f, 1}, 0.25f).loops(2, ov::LoopType::Yoyo);
+  co_await ov::seconds(0.5);
+  AddGift();
+  MakeAnimation();
+  co_await HideDailyRewardPanel();
+}
+
+void DailyGift::AddGift() {
+  setShown(topLayer.get(), true);
+  setShown(gift.get(), true);
+  if (GiftID.empty()) {
+    ov::Prefs::save();
+    return;
+  }
+  // One gift a day, however often the panel is opened.
+  if (openedToday()) return;
+  ov::Prefs::setString(kOpenedDate, today());
+  if (GiftID == "Gems" && giftCount == 0) GiftID = "Coins";
+  if (ov::Prefs::getInt(kCounter) != 7) ov::Prefs::setInt(kCounter, ov::Prefs::getInt(kCounter) + 1);
+  const DataHolder& d = services::gameTuning().tuning();
+  bool coins = GiftID == "Coins";
+  giftCount = coins ? d.DailyRewardsCoinsCount : d.DailyRewardsDiamondCount;
+  Wallet(nullptr).apply(coins ? Currency::Coins : Currency::Gems, Move::Earn, giftCount);
+  if (Offers* o = Offers::instance; ov::alive(o)) o->UpdateCoinsDiamonds();
+  InApp_NoAds* shop = InApp_NoAds::instance;
+  services::events().LogAnalyticsFunnelEvents(
+      "earn_virtual_currency", {coins ? "Coins" : "Gems", std::to_string(giftCount), "daily_rewards_panel",
+                                "daily_reward", ov::alive(shop) ? shop->GetShopName() : "Home_Screen", "0"});
+  if (ov::Image* slot = giftSlot.get()) slot->sprite = ov::Sprites::emoji(coins ? coinImage : GemImage);
+  ps = coins ? CoinsPs : GemsPs;
+  setText(giftCountText, std::to_string(giftCount));
+  ov::Prefs::save();
+}
+
+void DailyGift::MakeAnimation() {
+  if (ov::ParticleEffect* fx = ps.get()) fx->play();
+}
+
+ov::Routine DailyGift::HideDailyRewardPanel() {
+  co_await ov::seconds(1);
+  ClosePanel();
+}
+
+void DailyGift::ClosePanel() {
+  if (DailyRewards* d = DailyRewards::instance; ov::alive(d)) d->CloseDailyRewardPanel();
+}
+
+// The doubling video comes with the rewarded videos.
+void DailyGift::ShowWatchVideo() { services::events().ShowToast(RewardVideoAds::kNoAdvertisement); }
+
+}  // namespace orchava
