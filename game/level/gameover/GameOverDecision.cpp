@@ -83,10 +83,13 @@ void GameOverDecision::ResetTimeOutHurryupAndLastFewCustomerHurryupPopups() {
     for (ov::GameObject* popup : {m->TimeOutHurryup.get(), m->TimeOutHurryupInFarm.get(), m->LastFewCustomerHurryup.get(),
                                   m->LastFewCustomerHurryupInFarm.get()})
       setShown(popup, false);
-  if (profile_->hidesForcedHelp) {
-    setShown(ForceGoToFarmHelp.get(), false);
-    setShown(ForceGoToShopHelp.get(), false);
-  }
+  // The view switch's forced helps: none is left over the level-end screens.
+  ViewSwitch* v = profile_->hidesForcedHelp && manager() ? manager()->getComponent<ViewSwitch>() : nullptr;
+  if (v)
+    for (ov::GameObject* help : {v->ForceGoToFarmHelp.get(), v->ForceGoToShopHelp.get()}) {
+      services::panelStack().ClosePanel(help);
+      setShown(help, false);
+    }
 }
 
 void GameOverDecision::endWithoutOffer(const std::string& status) {

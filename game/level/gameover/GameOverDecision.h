@@ -55,9 +55,6 @@ class GameOverDecision : public ov::Component, public GameOverCheck {
   const GameOverProfile& profile() const { return *profile_; }
   Stage stage() const { return stage_; }
 
-  // The Veg forced help pointers.
-  ov::Ref<ov::GameObject> ForceGoToFarmHelp, ForceGoToShopHelp;
-
   LevelManagerCore* manager() const;
   LevelCustomers* customers() const;
   LevelEndScreen* screen() const;

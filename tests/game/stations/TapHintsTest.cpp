@@ -11,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/ShopContext.h"
+#include "game/level/gameover/GameOverDecision.h"
 #include "game/level/ViewSwitch.h"
 #include "game/shell/PanelsManager.h"
 #include "game/stations/GrainFloorFixture.h"
@@ -297,6 +298,13 @@ TEST_F(VegTapHints, TheForcedFarmHelpHoldsTheLevelOnlyWhenDueAndNeverForGood) {
   EXPECT_FALSE(help->activeSelf());
   EXPECT_FALSE(m->isHelp) << "the farm trip it asked for frees the level";
   EXPECT_TRUE(ov::shown(m->mainCamera.get()));
+
+  // Whatever ends the level, no forced help is left over its screens.
+  m->getComponent<ViewSwitch>()->jumpToShop();
+  force();
+  m->getComponent<GameOverDecision>()->ResetTimeOutHurryupAndLastFewCustomerHurryupPopups();
+  EXPECT_FALSE(help->activeSelf());
+  hints->closeForcedHelps();
 }
 
 // The juice-making help on main levels 2 and 3 after their lesson: shown while tomatoes wait, a
