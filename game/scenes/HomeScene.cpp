@@ -10,6 +10,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/NotBuilt.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
 #include "game/home/ActivateBooster.h"
@@ -760,7 +761,12 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
 
 }  // namespace
 
+// The consent screen's text and Play button are built (OpenHyperlinks); the screen that shows
+// them at a first start is not on the home screen yet.
+const ov::NotBuilt kConsentScreen{"the consent screen on the home screen"};
+
 void buildHome(Scene& /*scene*/) {
+  kConsentScreen.say();
   PersistentObjects persistent = buildPersistentObjects();
   GameObject::create("AssetBundleManager")->addComponent<AssetBundleManager>();
 
