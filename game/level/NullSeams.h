@@ -91,11 +91,17 @@ class NoFreeShopOffer final : public FreeShopOffer {
   void ShowNextFreelyUnlockingShop() override {}
 };
 
-// The instant unlock panel is not built.
+// A scene without the instant upgrade popup: there is nothing to close.
 class NoInstantUnlockPanel final : public InstantUnlockPanel {
  public:
-  static inline const ov::NotBuilt notBuilt{"the instant unlock panel"};
-  void hideInstantUnlockPanel() override { notBuilt.say(); }
+  void hideInstantUnlockPanel() override {}
+};
+
+// A floor whose steps bought in a level are not applied at once: they show from the next level.
+class NoLiveUpgrades final : public LiveUpgrades {
+ public:
+  static inline const ov::NotBuilt notBuilt{"the later shops' live upgrade steps"};
+  void applyLive(const std::string&) override { notBuilt.say(); }
 };
 
 // A scene without a cake oven: there is no choice popup to close.

@@ -98,6 +98,14 @@ class InstantUnlockPanel {
   virtual void hideInstantUnlockPanel() = 0;
 };
 
+// The floor's side of an upgrade step bought in a running level: what the step changes at once,
+// from the rows the step has just written (the rest shows from the next level).
+class LiveUpgrades {
+ public:
+  virtual ~LiveUpgrades() = default;
+  virtual void applyLive(const std::string& code) = 0;
+};
+
 // The Fruit cake oven's choice popup, closed when a level's end panel opens.
 class CakeSelectPopup {
  public:

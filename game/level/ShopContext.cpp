@@ -38,7 +38,8 @@ std::vector<std::string> ShopSeams::unbound() const {
                   Named{"StationHints", stationHints}, Named{"Achievements", achievements}, Named{"MoveStyle", moves},
                   Named{"ShopTutorial", tutorial}, Named{"FarmTutorial", farmTutorial}, Named{"LevelChallenge", challenge},
                   Named{"FreeShopOffer", freeShop}, Named{"LevelOpenings", openings},
-                  Named{"InstantUnlockPanel", instantUnlock}, Named{"CakeSelectPopup", cakePopup},
+                  Named{"InstantUnlockPanel", instantUnlock}, Named{"LiveUpgrades", liveUpgrades},
+                  Named{"CakeSelectPopup", cakePopup},
                   Named{"CustomerPrefabs", prefabs},
                   Named{"CoinsHelp", coinsHelp}, Named{"TutorialPauses", tutorialPauses}, Named{"SeatHelp", seatHelp},
                   Named{"AppOpenAdsHold", appOpenAds}, Named{"TutorialHelpsShown", helpsShown},
@@ -128,6 +129,7 @@ LevelChallenge& use(LevelChallenge* s) { return s ? *s : unboundRole<NoLevelChal
 FreeShopOffer& use(FreeShopOffer* s) { return s ? *s : unboundRole<NoFreeShopOffer>("FreeShopOffer"); }
 LevelOpenings& use(LevelOpenings* s) { return s ? *s : unboundRole<NoLevelOpenings>("LevelOpenings"); }
 InstantUnlockPanel& use(InstantUnlockPanel* s) { return s ? *s : unboundRole<NoInstantUnlockPanel>("InstantUnlockPanel"); }
+LiveUpgrades& use(LiveUpgrades* s) { return s ? *s : unboundRole<NoLiveUpgrades>("LiveUpgrades"); }
 CakeSelectPopup& use(CakeSelectPopup* s) { return s ? *s : unboundRole<NoCakeOven>("CakeSelectPopup"); }
 CustomerPrefabs& use(CustomerPrefabs* s) { return s ? *s : unboundRole<NoCustomerPrefabs>("CustomerPrefabs"); }
 CoinsHelp& use(CoinsHelp* s) { return s ? *s : unboundRole<NoLaterShopCoinsHelp>("CoinsHelp"); }

@@ -43,6 +43,7 @@ struct ShopSeams {
   FreeShopOffer* freeShop = nullptr;
   LevelOpenings* openings = nullptr;
   InstantUnlockPanel* instantUnlock = nullptr;
+  LiveUpgrades* liveUpgrades = nullptr;
   CakeSelectPopup* cakePopup = nullptr;
   CustomerPrefabs* prefabs = nullptr;
   CoinsHelp* coinsHelp = nullptr;
@@ -165,6 +166,7 @@ LevelChallenge& use(LevelChallenge* s);
 FreeShopOffer& use(FreeShopOffer* s);
 LevelOpenings& use(LevelOpenings* s);
 InstantUnlockPanel& use(InstantUnlockPanel* s);
+LiveUpgrades& use(LiveUpgrades* s);
 CakeSelectPopup& use(CakeSelectPopup* s);
 CustomerPrefabs& use(CustomerPrefabs* s);
 CoinsHelp& use(CoinsHelp* s);

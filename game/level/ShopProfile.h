@@ -5,6 +5,8 @@
 // What is not in the table is the same in every shop; the few differences that are code (the
 // farm's crop-ready test, the level's data source) are the thin classes' overrides.
 
+#include <span>
+
 #include "engine/core/Object.h"
 #include "game/ShopNumbers.h"
 #include "game/shell/ShopNames.h"
@@ -20,6 +22,12 @@ struct CropCurrentState {
 enum class SelectPopupOnPause {
   Always,           // hidden first, on every pause
   UnlessVegLesson,  // only while the Veg unlock schedule exists and its level-2 lesson is not shown
+};
+
+// The toast of an instant upgrade tap on an item that is not on offer.
+struct LockToast {
+  const char* code;
+  const char* text;
 };
 
 struct ShopProfile {
@@ -59,6 +67,11 @@ struct ShopProfile {
   // effect plays before the extra-crop intro that follows the freeze intro.
   const char* boosterShopName;
   bool frozenEffectBeforeCropIntro;
+
+  // The instant upgrade in a level: a tap opens an offer before the level has started (Veg), and
+  // the toasts of items not on offer (an item outside the table gets an empty toast).
+  bool instantBeforeStart = false;
+  std::span<const LockToast> instantLockToasts = {};
 };
 
 // The row of a shop (1 to 5); any other number gives the Veg row. Answered by the shop registry.

@@ -1,5 +1,7 @@
 // A shop level's roles: the persistent services through the level host, and a named null
 // implementation for each role no shop has built yet.
+#include "game/level/InstantUpgrade.h"
+#include "game/level/LevelManagerCore.h"
 #include "game/level/NullSeams.h"
 #include "game/level/ShellLevelHost.h"
 #include "game/level/ShopContext.h"
@@ -55,7 +57,12 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.farmTutorial = ctx.own<NoVegFarmTutorial>();
   s.challenge = ctx.own<NoLevelChallenge>();
   s.freeShop = ctx.own<PersistentFreeShopOffer>();
-  s.instantUnlock = ctx.own<NoInstantUnlockPanel>();
+  // The instant upgrade sells in every shop; each floor binds the steps it applies at once.
+  auto* instant = m->gameObject()->addComponent<InstantUpgrade>();
+  instant->manager = m;
+  buildInstantUpgradePanel(instant, m->shopCanvas.get());
+  s.instantUnlock = instant;
+  s.liveUpgrades = ctx.own<NoLiveUpgrades>();
   s.cakePopup = ctx.own<NoCakeOven>();
   // The Veg floor binds its tutorial's coin pointer.
   s.coinsHelp = ctx.own<NoLaterShopCoinsHelp>();

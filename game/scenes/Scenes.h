@@ -10,6 +10,7 @@ class Text;
 namespace orchava {
 class DatabaseManagement;
 class LevelManagerCore;
+class InstantUpgrade;
 class TargetPopUpStrip;
 class PanelsManager;
 class Offers;
@@ -51,6 +52,8 @@ struct ShopLevelObjects {
 // database manager: the manager reads its level from it and its opening load fills and shows
 // the strip.
 ShopLevelObjects buildLevelManager(ov::GameObject* root, int shop, DatabaseManagement* vegDatabase = nullptr);
+// The instant upgrade popup of a shop's level, hidden, over its shop view's canvas.
+void buildInstantUpgradePanel(InstantUpgrade* upgrade, ov::GameObject* canvas);
 // Builds a shop's level end beside the level manager that buildLevelManager made under root:
 // the game-over decision, the shop's level-end screen and (once per run) the shared panels of a
 // level's end. Called after the manager's database manager is linked.

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/level/InstantUpgrade.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
@@ -26,6 +27,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/scenes/VegRoles.h"
 #include "game/scenes/VegTutorialWindow.h"
+#include "game/upgrades/UpgradeModel.h"
 #include "game/stations/StationRoles.h"
 #include "game/stations/veg/ColaMachine.h"
 #include "game/stations/veg/Dustbin.h"
@@ -232,7 +234,9 @@ void buildCounter(Floor& f) {
     Ref<UnlockTable> unlock = f.unlock;
     std::string id = "Lock" + n;
     b->onClick.addListener([unlock, id] {
-      if (unlock) unlock->Lock3UnlockHelpClick(id);
+      if (!unlock) return;
+      unlock->Lock3UnlockHelpClick(id);
+      if (auto* instant = ShopContext::managerPartOf<InstantUpgrade>(unlock.get())) instant->instantUnlock("TPlacing");
     });
     f.unlock->allLockImages.push_back(lock);
   }
@@ -470,11 +474,38 @@ void buildKitchen(Floor& f) {
   if (VegParts* parts = bindVegParts(f.root)) parts->cola = f.cola;
 }
 
+// The steps an instant upgrade applies at once, read back from the rows it has just written; the
+// others show from the next level.
+class VegLiveUpgrades final : public LiveUpgrades {
+ public:
+  VegLiveUpgrades(UnlockTable* unlock, DatabaseManagement* db) : unlock_(unlock), db_(db) {}
+  void applyLive(const std::string& code) override {
+    UnlockTable* u = unlock_.get();
+    DatabaseManagement* d = db_.get();
+    ConnectDBBase* c = d ? d->shopConnection() : nullptr;
+    if (!u || !c || code != "TPlacing") return;
+    int plates = upgrades::UpgradeModel(*upgrades::shopSpec(kVegShop), *c)
+                     .getCurrentStatusOfItem("Unlock", "NoUnlocked", "ItemName", "Table");
+    // The newly opened plates look as a level load shows them.
+    for (std::size_t k = 0; k < u->allLockImages.size() && int(k) < plates; ++k)
+      if (ov::shown(u->allLockImages[k].get()) && k < u->allTablePlaces.size())
+        if (GameObject* place = u->allTablePlaces[k].get())
+          if (auto* img = place->getComponent<Image>()) img->sprite = u->unlokTableImage;
+    u->instantUnlockTable(plates);
+  }
+
+ private:
+  Ref<UnlockTable> unlock_;
+  Ref<DatabaseManagement> db_;
+};
+
 // What the database manager's opening load hands to the floor.
 void linkDatabase(Floor& f, DatabaseManagement* database) {
   f.unlock->db = database;
   ShopContext* ctx = ShopContext::of(f.unlock);
   if (!database || !ctx) return;
+  ctx->seams.liveUpgrades = ctx->own<VegLiveUpgrades>(f.unlock, database);
+  if (auto* instant = ctx->managerPart<InstantUpgrade>()) instant->vegTutorial = f.unlock;
   auto* load = ctx->own<VegFloorLoad>(f.unlock, f.machines, f.hub);
   database->roles.unlock = load;
   database->roles.machines = load;

@@ -214,17 +214,7 @@ void ShopUpdate::assaignInformation(const std::string& butonId, int state) {
   if (ov::Image* img = newUpdateImage.get()) img->sprite = *item->picture ? sprite(item->pictureAt(state)) : nullptr;
 }
 
-bool ShopUpdate::checkCoinsAndGemsHaving() {
-  if (Wallet::total(Currency::Gems) < reqGems) {
-    services::sharedPanels().ShowInsufficientGemsErrorPanel();
-    return false;
-  }
-  if (Wallet::total(Currency::Coins) < reqCoins) {
-    services::sharedPanels().ShowInsufficientCoinsErrorPanel();
-    return false;
-  }
-  return true;
-}
+bool ShopUpdate::checkCoinsAndGemsHaving() { return upgrades::fundsOrPopup(reqGems, reqCoins); }
 
 void ShopUpdate::updateItem() {
   ov::GameObject* button = prevButton.get();

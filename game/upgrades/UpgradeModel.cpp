@@ -162,26 +162,26 @@ constexpr const char* kGrainNotSuggested[] = {"TableBaskets"};
 const ShopUpgradeSpec kShops[] = {
     {.shopNumber = 1, .file = "FarmingDB", .costTable = "UpgradeItemsDetails", .mainTable = "MainTable",
      .mainLevelColumn = "Levels", .plotTable = "", .plotNameColumn = "", .spendShopName = "Vegetables_Shop",
-     .purchaseShopName = "", .purchaseEvent = "Kitchen_Upgrade_VegShop", .upgradedToast = true, .walletCopy = true,
+     .purchaseShopName = "", .purchaseEvent = "Kitchen_Upgrade_VegShop", .instantEvent = "InstantUnlock_VegShop", .upgradedToast = true, .walletCopy = true,
      .lockedBelowLevel3 = "TPlacing", .neverPicked = kVegBaskets, .items = kVegItems, .prefItems = kVegPrefItems,
      .neverSuggested = kVegBaskets, .homeFirstButton = 1},
     {.shopNumber = 2, .file = "AnimalDB", .costTable = "ItemDetails", .mainTable = "CurrentTable",
      .mainLevelColumn = "MainLevel", .plotTable = "Animals", .plotNameColumn = "AnimalName",
-     .spendShopName = "Animal_Shop", .purchaseShopName = "Animal_Shop", .purchaseEvent = "Kitchen_Upgrade_AnimalShop",
+     .spendShopName = "Animal_Shop", .purchaseShopName = "Animal_Shop", .purchaseEvent = "Kitchen_Upgrade_AnimalShop", .instantEvent = "InstantUnlock_AnimalShop",
      .upgradedToast = true, .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kAnimalItems},
     {.shopNumber = 3, .file = "FruitDB", .costTable = "ItemDetails", .mainTable = "CurrentTable",
      .mainLevelColumn = "MainLevel", .plotTable = "Trees", .plotNameColumn = "TreeName", .spendShopName = "Fruit_Shop",
-     .purchaseShopName = "Fruit_Shop", .purchaseEvent = "Kitchen_Upgrade_FruitShop", .upgradedToast = true,
+     .purchaseShopName = "Fruit_Shop", .purchaseEvent = "Kitchen_Upgrade_FruitShop", .instantEvent = "InstantUnlock_FruitShop", .upgradedToast = true,
      .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kFruitItems,
      .neverSuggested = kFruitNotSuggested},
     {.shopNumber = 4, .file = "FlowerDB", .costTable = "ItemDetails", .mainTable = "CurrentTable",
      .mainLevelColumn = "MainLevel", .plotTable = "Flowers", .plotNameColumn = "FlowerName",
-     .spendShopName = "Flowers_Shop", .purchaseShopName = "Flower_Shop", .purchaseEvent = "Kitchen_Upgrade_FlowerShop",
+     .spendShopName = "Flowers_Shop", .purchaseShopName = "Flower_Shop", .purchaseEvent = "Kitchen_Upgrade_FlowerShop", .instantEvent = "InstantUnlock_FlowerShop",
      .upgradedToast = true, .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kFlowerItems,
      .prefItems = kFlowerPrefItems, .neverSuggested = kFlowerNotSuggested},
     {.shopNumber = 5, .file = "GrainDB", .costTable = "ItemDetails", .mainTable = "CurrentTable",
      .mainLevelColumn = "MainLevel", .plotTable = "Grains", .plotNameColumn = "GrainName",
-     .spendShopName = "Grains_Shop", .purchaseShopName = "Grain_Shop", .purchaseEvent = "Kitchen_Upgrade_GrainShop",
+     .spendShopName = "Grains_Shop", .purchaseShopName = "Grain_Shop", .purchaseEvent = "Kitchen_Upgrade_GrainShop", .instantEvent = "InstantUnlock_GrainShop",
      .upgradedToast = false, .walletCopy = false, .lockedBelowLevel3 = "", .neverPicked = {}, .items = kGrainItems,
      .neverSuggested = kGrainNotSuggested},
 };
@@ -376,6 +376,18 @@ int lockLevel(const ShopUpgradeSpec& shop, const ItemRow& row, int mainLevel) {
 
 bool checkCoinsAndGemsHaving(int requireGems, int requireCoins) {
   return Wallet::total(Currency::Gems) >= requireGems && Wallet::total(Currency::Coins) >= requireCoins;
+}
+
+bool fundsOrPopup(int requireGems, int requireCoins) {
+  if (Wallet::total(Currency::Gems) < requireGems) {
+    services::sharedPanels().ShowInsufficientGemsErrorPanel();
+    return false;
+  }
+  if (Wallet::total(Currency::Coins) < requireCoins) {
+    services::sharedPanels().ShowInsufficientCoinsErrorPanel();
+    return false;
+  }
+  return true;
 }
 
 int reTurnTableUpdate(int current) {

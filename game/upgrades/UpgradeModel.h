@@ -78,6 +78,7 @@ struct ShopUpgradeSpec {
   const char* spendShopName;   // in "spend_virtual_currency"
   const char* purchaseShopName;  // "ShopName" of the purchase event; empty: the item code
   const char* purchaseEvent;
+  const char* instantEvent;    // the in-level purchase's event
   bool upgradedToast;          // the "Upgraded" toast after a purchase
   bool walletCopy;             // the file keeps a copy of the wallet in `MainTable`
   // An item locked while the main level is 2 or less whatever its `Unlock` ("" for none).
@@ -177,6 +178,8 @@ bool isUnlocked(const ShopUpgradeSpec& shop, const ItemRow& row, int mainLevel);
 int lockLevel(const ShopUpgradeSpec& shop, const ItemRow& row, int mainLevel);
 // Both master totals suffice (inclusive).
 bool checkCoinsAndGemsHaving(int requireGems, int requireCoins);
+// The same test, opening one not-enough popup when it fails: gems are tested first.
+bool fundsOrPopup(int requireGems, int requireCoins);
 // The Veg table-plate count after one more step: 2 -> 3, 3 -> 4, 4 -> 6, any other -> 0.
 int reTurnTableUpdate(int current);
 

@@ -27,6 +27,15 @@ namespace {
 
 using ov::Color;
 
+constexpr LockToast kInstantLockToasts[] = {
+    {"TPlacing", "Unlocks at level 2"},
+    {"Pans", "Unlocks at level 6"},
+    {"Plates", "Unlocks at level 6"},
+    {"Sewing", "Unlocks at level 9"},
+    {"Shirt", "Unlocks at level 9"},
+    {"FishFry", "Unlocks at level 12"},
+};
+
 constexpr ShopProfile kLevel{
     .shopNumber = kAnimalShop,
     .className = "AnimalShopGamemanager",
@@ -44,6 +53,8 @@ constexpr ShopProfile kLevel{
     .stripActiveAtLoad = true,
     .boosterShopName = "AnimalShop",
     .frozenEffectBeforeCropIntro = false,
+    .instantBeforeStart = false,
+    .instantLockToasts = kInstantLockToasts,
 };
 
 constexpr CustomerProfile kCustomers{

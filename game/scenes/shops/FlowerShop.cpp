@@ -32,6 +32,13 @@ namespace {
 
 using ov::Color;
 
+constexpr LockToast kInstantLockToasts[] = {
+    {"TPlacing", "Unlocks at level 2"},
+    {"BokehPlace", "Unlocks at level 3"},
+    {"GiftCard", "Unlocks at level 12"},
+    {"ABQMachine", "Unlocks at level 2"},
+};
+
 constexpr ShopProfile kLevel{
     .shopNumber = kFlowerShop,
     .className = "FlowerShopGameManager",
@@ -49,6 +56,8 @@ constexpr ShopProfile kLevel{
     .stripActiveAtLoad = true,
     .boosterShopName = "FlowerShop",
     .frozenEffectBeforeCropIntro = false,
+    .instantBeforeStart = false,
+    .instantLockToasts = kInstantLockToasts,
 };
 
 constexpr CustomerProfile kCustomers{

@@ -32,6 +32,14 @@ namespace {
 
 using ov::Color;
 
+constexpr LockToast kInstantLockToasts[] = {
+    {"TPlacing", "Unlocks at level 2"},
+    {"SaladBowls", "Unlocks at level 3"},
+    {"BqSticks", "Unlocks at level 11"},
+    {"BqGrills", "Unlocks at level 11"},
+    {"BqPlates", "Unlocks at level 11"},
+};
+
 constexpr ShopProfile kLevel{
     .shopNumber = kFruitShop,
     .className = "FruitShopGameManager",
@@ -49,6 +57,8 @@ constexpr ShopProfile kLevel{
     .stripActiveAtLoad = true,
     .boosterShopName = "FruitShop",
     .frozenEffectBeforeCropIntro = false,
+    .instantBeforeStart = false,
+    .instantLockToasts = kInstantLockToasts,
 };
 
 constexpr CustomerProfile kCustomers{

@@ -32,6 +32,13 @@ namespace {
 
 using ov::Color;
 
+constexpr LockToast kInstantLockToasts[] = {
+    {"TPlacing", "Unlocks at level 2"},
+    {"BMachine", "Unlocks at level 3"},
+    {"SMachine", "Unlocks at level 6"},
+    {"PMachine", "Unlocks at level 13"},
+};
+
 constexpr ShopProfile kLevel{
     .shopNumber = kGrainShop,
     .className = "GrainShopGameManager",
@@ -49,6 +56,8 @@ constexpr ShopProfile kLevel{
     .stripActiveAtLoad = true,
     .boosterShopName = "GrainShop",
     .frozenEffectBeforeCropIntro = false,
+    .instantBeforeStart = false,
+    .instantLockToasts = kInstantLockToasts,
 };
 
 constexpr CustomerProfile kCustomers{

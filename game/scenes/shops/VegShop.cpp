@@ -22,6 +22,13 @@ namespace {
 
 using ov::Color;
 
+constexpr LockToast kInstantLockToasts[] = {
+    {"Mixer", "Mixer will unlocks at level 2"},
+    {"FMachine", "French Fries will unlocks at level 5"},
+    {"CPMachine", "Corn Peeler will unlocks at level 8"},
+    {"PMachine", "Popcorn will unlocks at level 10"},
+};
+
 constexpr ShopProfile kLevel{
     .shopNumber = kVegShop,
     .className = "Gamemanager",
@@ -39,6 +46,8 @@ constexpr ShopProfile kLevel{
     .stripActiveAtLoad = false,
     .boosterShopName = "VegShop",
     .frozenEffectBeforeCropIntro = true,
+    .instantBeforeStart = true,
+    .instantLockToasts = kInstantLockToasts,
 };
 
 constexpr CustomerProfile kCustomers{

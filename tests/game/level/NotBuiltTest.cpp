@@ -60,7 +60,7 @@ TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
     int rc = pclose(out);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
   }
-  for (const char* feature : {"the instant unlock panel", "the level challenge",
+  for (const char* feature : {"the later shops' live upgrade steps", "the level challenge",
                               "the Grain tutorial", "the Animal tutorial", "app-open advertising"})
     EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end()) << feature;
   for (const std::string& f : ov::featuresNotBuilt())
