@@ -195,9 +195,9 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   void hideExtraCropBoosterEmptyMark() override;
   // Pause and resume do not nest: each sets or clears the pause flag with the time scale, and
   // the last call wins. A pause says why (a panel when not told).
-  void pauseGameTime() { pauseGameTime(LevelHold::panel); }
+  void pauseGameTime() override { pauseGameTime(LevelHold::panel); }
   void pauseGameTime(LevelHold why);
-  void resumeGameTime();
+  void resumeGameTime() override;
   // Moves the planned level end later by the time since the pause date (a tutorial step that
   // held the level has ended).
   void AddGamePauseTime();

@@ -172,11 +172,10 @@ class NoIdleHints final : public IdleHints {
   void resetScreenSwitchHelps() override {}
 };
 
-// The store panel (its booster tab) is not built.
+// A scene built without the persistent store (a test scene): no store opens.
 class NoStorePanel final : public StorePanel {
  public:
-  static inline const ov::NotBuilt notBuilt{"the store panel"};
-  void showStoreBoosterTab() override { notBuilt.say(); }
+  void showStoreBoosterTab() override {}
 };
 
 // The engine keeps no download cache apart from the stored shop packages, which must stay: the

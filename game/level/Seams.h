@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "game/shell/StorePanelRole.h"
 
 namespace ov {
 class GameObject;
@@ -313,13 +314,6 @@ class IdleHints {
   virtual void showCustomersMostDemandingItem(int idleSeconds) = 0;
   // Later shops: the screen-switch helps go when the view switches.
   virtual void resetScreenSwitchHelps() = 0;
-};
-
-// The store panel's booster tab.
-class StorePanel {
- public:
-  virtual ~StorePanel() = default;
-  virtual void showStoreBoosterTab() = 0;
 };
 
 // The engine's content download cache.

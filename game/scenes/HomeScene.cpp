@@ -33,6 +33,7 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/LinkSettings.h"
 #include "game/shell/Offers.h"
+#include "game/shell/InApp_NoAds.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/Services.h"
@@ -740,6 +741,9 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
   GameObject* wheel = roundButton("SpinnerButton", canvas, "🎡", {960 - 690, y}, Color::rgb8(150, 90, 200),
                                   on(&HomePrompts::ShowSpinner))->gameObject();
   if (UiGamaManager* m = p->home.get()) m->spinnerExclamation = exclamation(wheel);
+  roundButton("StoreCartButton", canvas, "🛒", {960 - 840, y}, Color::rgb8(90, 170, 60), clicking([] {
+    if (InApp_NoAds* store = services::live<InApp_NoAds>()) store->ShowInAppPanel();
+  }));
 
   GameObject* settings = kit::node("Settings", canvas, {130, 130}, {960 - 390, y});
   roundButton("SettingButton", settings, "⚙️", {}, Color::rgb8(120, 120, 130), on(&HomePrompts::settingButtonClick));
@@ -814,7 +818,8 @@ void buildHome(Scene& /*scene*/) {
   static PanelsLastLevelResult lastLevel;
   m->roles.lastLevel = &lastLevel;
   static HomeBoosterToggles boosters;
-  static NoStorePanel store;
+  static NoStorePanel noStore;
+  InApp_NoAds* store = services::live<InApp_NoAds>();
   static SharedPromptPanels promptPanels;
   auto* unlocking = managerObject->addComponent<HomeShopUnlocking>();
   unlocking->home = m;
@@ -826,7 +831,7 @@ void buildHome(Scene& /*scene*/) {
   m->roles.unlocking = unlocking;
   m->roles.boosters = &boosters;
   m->roles.help = prompts;
-  m->roles.store = &store;
+  m->roles.store = store ? static_cast<StorePanel*>(store) : &noStore;
   m->roles.panels = &promptPanels;
 
   Canvas* canvas = ui::createCanvas("HomeCanvas");

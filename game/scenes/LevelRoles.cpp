@@ -3,6 +3,7 @@
 #include "game/level/InstantUpgrade.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/NullSeams.h"
+#include "game/shell/InApp_NoAds.h"
 #include "game/level/ShellLevelHost.h"
 #include "game/level/ShopContext.h"
 #include "game/scenes/Scenes.h"
@@ -40,7 +41,9 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.host = ctx.own<ShellLevelHost>(m, sounds);
   s.unlock = ctx.own<NoUnlockSchedule>();
   s.bouquet = ctx.own<NoBouquetMaker>();
-  s.store = ctx.own<NoStorePanel>();
+  // The persistent store outlives the scene; a scene built without it (a test's) has none.
+  if (InApp_NoAds* store = services::live<InApp_NoAds>()) s.store = store;
+  else s.store = ctx.own<NoStorePanel>();
   s.downloads = ctx.own<NoDownloadCacheClearing>();
   s.toasts = ctx.own<NoToastHandover>();
   // Each shop's farm builder binds its own.

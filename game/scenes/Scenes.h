@@ -14,6 +14,7 @@ class InstantUpgrade;
 class TargetPopUpStrip;
 class PanelsManager;
 class Offers;
+class InApp_NoAds;
 class KeepObjects;
 class UISoundController;
 class GameSoundController;
@@ -107,6 +108,8 @@ struct PersistentObjects {
 PersistentObjects buildPersistentObjects();
 // The persistent canvas (CommonCanvas) with the shared panels, wired into offers.
 ov::GameObject* buildSharedPanels(Offers* offers);
+// The store panel on that canvas, wired into the persistent store.
+void buildStorePanel(ov::GameObject* canvas, InApp_NoAds* store);
 // The kitchen upgrade panel's contents in the frame of the shared panels, and its persistent
 // logic object (with its connection and video), which answers as the scene's roles.
 void buildKitchenUpgrades(Offers* offers);

@@ -10,6 +10,7 @@
 #include "game/meta/FreeShopOffer.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
+#include "game/shell/InApp_NoAds.h"
 #include "game/shell/KeepAlive.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Notification.h"
@@ -531,6 +532,8 @@ GameObject* buildSharedPanels(Offers* offers) {
   Canvas* canvas = ui::createCanvas("CommonCanvas", 100);
   GameObject* root = canvas->gameObject();
   root->addComponent<DontDestroyCanvas>();
+  // Under the coin-and-gem bar it shows, and under the popups it may open.
+  buildStorePanel(root, GameObject::create("InApp_NoAds")->addComponent<InApp_NoAds>());
   buildBar(root, offers);
   buildPausePanel(root, offers);
   buildKitchenFrame(root, offers);

@@ -106,7 +106,6 @@ GameObject* buildLanguagePanel() {
 
 void buildShellServices(Offers* offers) {
   GameObject::create("GameEvents")->addComponent<GameEvents>();
-  GameObject::create("InApp_NoAds")->addComponent<InApp_NoAds>();
   buildToasts(offers);
   buildLanguagePanel();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/ui/UI.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/shell/InApp_NoAds.h"
 #include "game/level/LevelShellRoles.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/grain/GrainShopGameManager.h"
@@ -130,6 +131,7 @@ ShopViews buildShopViews(LevelManagerCore* m) {
   services::SharedPanelsService& shared = services::sharedPanels();
   v.touch->CoinsError = shared.sharedPanel(services::SharedPanel::CoinsErrorPopUp);
   v.touch->GemsError = shared.sharedPanel(services::SharedPanel::GemsErrorPopUp);
+  if (InApp_NoAds* store = services::live<InApp_NoAds>()) v.touch->InAppPanel = store->InAppPanel;
   if (ShopContext* ctx = ShopContext::of(m)) {
     ctx->touch = v.touch;
     v.touch->level = ctx->own<ShopSwipeLevel>(m, v.view);

@@ -44,6 +44,9 @@ class LevelControl {
   // The extra-crop booster's farm count text shows the count; its empty-stock mark goes.
   virtual void showExtraCropBoosterCount(int count) = 0;
   virtual void hideExtraCropBoosterEmptyMark() = 0;
+  // The level's time stops under a panel (the store) and runs again.
+  virtual void pauseGameTime() = 0;
+  virtual void resumeGameTime() = 0;
 };
 // The upgrade suggestion after a level.
 class UpgradeSuggestion {

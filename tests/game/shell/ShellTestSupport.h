@@ -158,6 +158,8 @@ struct ShellTest::FakeRoles final : orchava::shell::SceneRoles,
     void GameOver_NextButtonClick() override {}
     void showExtraCropBoosterCount(int) override {}
     void hideExtraCropBoosterEmptyMark() override {}
+    void pauseGameTime() override { f->isGamePaused = true; }
+    void resumeGameTime() override { f->isGamePaused = false; }
   };
   std::map<int, Control> controls;
   orchava::shell::LevelControl* levelFor(int shop) override {
