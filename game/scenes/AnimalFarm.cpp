@@ -11,9 +11,11 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Physics2D.h"
+#include "engine/motion/ScenePath.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UI.h"
+#include "game/effects/Scenery.h"
 #include "game/farm/Animals.h"
 #include "game/farm/FishPond.h"
 #include "game/farm/PlotFarmSide.h"
@@ -208,6 +210,14 @@ void buildPen(Build& b, const Pen& pen) {
     list->push_back(a);
   }
   if (kind == "Cow") {
+    // A calf of the scenery walks to and fro along the back fence, behind the pasture's cows; it
+    // takes no tap (the pasture's own do). Each point's z: the turn (180 faces right) before it.
+    SpriteRenderer* calf = worldSprite("PastureCalf", go, Sprites::emoji(pen.emoji), {0.9f, 0.9f},
+                                       {-2.4f, 1.4f, 0}, 0);
+    calf->gameObject()->setActive(false);
+    calf->gameObject()->addComponent<SamPleRotate>()->cowPasture = {
+        {1.4f, 1.5f, 180}, {-2.6f, 1.6f, 0}, {0.2f, 1.3f, 180}, {-1.2f, 1.5f, 0}};
+    calf->gameObject()->setActive(true);
     c->cowPasturePositions = pen.slots;
     c->freeCowPasture.assign(pen.slots.size(), false);
     return;
@@ -254,14 +264,29 @@ void buildPond(Build& b) {
   mark->gameObject()->setActive(false);
   pond->indicator = mark->gameObject();
 
-  // The swimming fish: shown while the pond holds fish, each swimming to and fro.
-  const Vec3 swim[] = {{-2.4f, 0.5f, 0}, {1.8f, -0.6f, 0}, {-0.6f, -0.9f, 0}, {2.6f, 0.7f, 0}};
+  // The swimming fish: shown while the pond holds fish, each swimming laps of its own loop
+  // around the line it flips on, clockwise (rule 1) or the other way (rule 2).
+  struct Lap {
+    Vec2 centre, radii;
+  };
+  const Lap laps[] = {{{-1.6f, 0.3f}, {1.6f, 0.8f}}, {{1.4f, 0.3f}, {1.8f, 1.0f}}, {{-0.2f, 0.3f}, {2.6f, 1.2f}},
+                      {{2.0f, 0.3f}, {1.0f, 0.6f}}};
   for (int i = 0; i < 4; ++i) {
-    SpriteRenderer* fish = worldSprite("SwimFish" + std::to_string(i), go, Sprites::emoji("\xF0\x9F\x90\x9F"),
-                                       {0.8f, 0.8f}, swim[i], -40);
+    const std::string name = "SwimFish" + std::to_string(i);
+    const Lap& l = laps[i];
+    bool clockwise = i % 2 == 0;
+    auto* path = GameObject::create(name + "Path", go)->addComponent<ScenePath>();
+    path->pathName = name;
+    // From the left end: over the top first when clockwise, under the bottom otherwise.
+    float up = clockwise ? 1.f : -1.f;
+    path->points = {{l.centre.x, l.centre.y + up * l.radii.y, 0}, {l.centre.x + l.radii.x, l.centre.y, 0},
+                    {l.centre.x, l.centre.y - up * l.radii.y, 0}, {l.centre.x - l.radii.x, l.centre.y, 0}};
+    SpriteRenderer* fish = worldSprite(name, go, Sprites::emoji("\xF0\x9F\x90\x9F"), {0.8f, 0.8f},
+                                       {l.centre.x - l.radii.x, l.centre.y, 0}, -40);
     GameObject* f = fish->gameObject();
-    fish->flipX = i % 2 == 0;
     f->setActive(false);
+    auto* swim = f->addComponent<FishMovement>();
+    (clockwise ? swim->fish1 : swim->fish2) = true;
     pond->swimFishes.push_back(f);
   }
   // The jumping fish, a pool the pond draws from every 1 to 3 s.

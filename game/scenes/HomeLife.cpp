@@ -1,6 +1,7 @@
 // The home screen's moving pictures: the opening intro over the whole canvas (the sky, the
 // drifting clouds and the block with the logo whose end opens the welcome), the flying bird and
-// balloon, the title's bobbing logo, the cars on the road, and the pond's ripples and fish.
+// balloon, the title's bobbing logo, the swaying trees, the sun, the rocking duck, the Veg play
+// mark's wobble, the cars on the road, and the pond's ripples and fish.
 // None of them takes the pointer: the map under the intro can be played from the first frame.
 // Layout values are design pixels, relative to the parent's centre.
 #include <string>
@@ -8,6 +9,8 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/motion/ScenePath.h"
 #include "engine/ui/UI.h"
+#include "game/effects/Decorations.h"
+#include "game/effects/Feedback.h"
 #include "game/effects/HomeIntro.h"
 #include "game/effects/Scenery.h"
 #include "game/scenes/HomeScenes.h"
@@ -24,6 +27,7 @@ constexpr Color kIntroSky = Color::rgb8(120, 196, 245);
 constexpr Color kIntroCard = Color::rgb8(255, 244, 214);
 constexpr Color kIntroTitle = Color::rgb8(196, 84, 40);
 constexpr Color kRipple = Color(1, 1, 1, 0.55f);
+constexpr Color kRoad = Color::rgb8(160, 150, 135);
 
 Image* quiet(Image* img) {
   img->raycastTarget = false;
@@ -95,12 +99,28 @@ void buildHomeScenery(GameObject* content, GameObject* title) {
       f->minSpeed = 40;
       f->maxSpeed = 60;
     }
+  // The trees sway a little, the sun pulses, the duck rocks on the pond and the Veg shop's play
+  // mark wobbles to be tapped.
+  for (int i = 1; i <= 5; ++i)
+    if (GameObject* tree = content->find("Tree" + std::to_string(i))) tree->addComponent<EnvironmentAnimations>()->myCase = 3;
+  if (GameObject* sun = content->find("Sun")) sun->addComponent<EnvironmentAnimations>()->myCase = 1;
+  if (GameObject* duck = content->find("Duck")) duck->addComponent<MovePendulum>()->angle = 8;
+  if (GameObject* play = content->find("VegShopButton/VegetableShopPlayButton")) {
+    auto* wobble = play->addComponent<NewGame>();
+    wobble->rotateAngle = 12;
+    wobble->rotateSpeed = 0.8f;
+    wobble->scaleSpeed = 0.8f;
+    wobble->myDelay = 1.5f;
+  }
   // Over the sky, now and then: a bird across, a balloon up.
   flyer(content, "Bird", "🐦", 70, {-1260, 360}, {1260, 420, 0}, 12, 16, false);
   flyer(content, "Balloon", "🎈", 90, {700, -120}, {420, 640, 0}, 16, 22, false);
 
   // The road along the shops: each vehicle's name says where it heads ("1" right, "2" left).
-  GameObject* road = kit::node("Road", content, {2200, 80}, {40, -310});
+  // A lane in the meadow, behind the trees, clear of the help character's bubble on the path.
+  Image* lane = quiet(kit::panel("Road", content, {2320, 56}, {40, -430}, kRoad, 20));
+  GameObject* road = lane->gameObject();
+  if (GameObject* path = content->find("Path")) road->setSiblingIndex(path->siblingIndex() + 1);
   struct Vehicle {
     const char* name;
     const char* emoji;

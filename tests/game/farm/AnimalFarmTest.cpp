@@ -3,6 +3,10 @@
 // collecting tools.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Physics2D.h"
@@ -420,3 +424,30 @@ TEST(AnimalTools, FoodAndCollectingToolsReachOnlyTheirAnimals) {
 }
 
 }  // namespace
+
+TEST(FishPondTest, TheShownFishSwimTheirLapsAndFlipAsTheyTurn) {
+  Pond f;
+  f.exec("UPDATE Items SET Unlock=1,Status=4 WHERE ItemName='Fish'");
+  f.enter();
+  f.toFarm();
+  f.pond->feedAnimal("FishFood");
+  std::vector<ov::Vec3> starts;
+  for (const ov::Ref<ov::GameObject>& fish : f.pond->swimFishes) starts.push_back(fish->localPosition);
+  std::vector<int> flips(starts.size(), 0);
+  std::vector<bool> was(starts.size(), false);
+  for (int step = 0; step < 80; ++step) {
+    f.app->runFor(1);
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      bool now = f.pond->swimFishes[i]->getComponent<ov::SpriteRenderer>()->flipX;
+      flips[i] += now != was[i];
+      was[i] = now;
+    }
+    if (step == 10)
+      if (const char* dir = std::getenv("ORCHAVA_SCREENSHOT_DIR")) ov::saveScreenshot(std::string(dir) + "/animal-pond.png");
+  }
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GE(flips[i], 2) << "one lap over the line and back turns the fish twice";
+    EXPECT_LT(f.pond->swimFishes[i]->localScale.x, 0.8f + 1e-3f) << "shrunk a little as it swims";
+  }
+}
