@@ -4,6 +4,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/PickerWheel.h"
+#include "game/effects/Feedback.h"
 #include "game/meta/DailyGift.h"
 #include "game/meta/DailyRewards.h"
 #include "game/meta/PickerSpinner.h"
@@ -164,6 +165,8 @@ void buildOverlays(GameObject* canvas, Offers* offers) {
 
   offers->ActivityIndicatorPanel =
       waitOverlay(canvas, "ActivityIndicatorPanel", pal::veil, kHourglass, "Please wait...", Color::white());
+  // Its hourglass turns in real time, so it turns over a paused level too.
+  if (GameObject* icon = offers->ActivityIndicatorPanel->find("Icon")) icon->addComponent<CommonLoadingRotate>()->speed = -180;
   offers->ShopLoadingPanel =
       waitOverlay(canvas, "ShopLoadingPanel", Color::rgb8(250, 236, 205), kShop, "Loading...", pal::title);
 
