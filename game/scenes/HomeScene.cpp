@@ -14,6 +14,7 @@
 #include "engine/ui/UI.h"
 #include "game/Game.h"
 #include "game/home/ActivateBooster.h"
+#include "game/effects/Feedback.h"
 #include "game/home/HomePrompts.h"
 #include "game/home/LevelManager.h"
 #include "game/home/ShopUnlocking.h"
@@ -298,7 +299,9 @@ void buildMap(GameObject* canvas, UiGamaManager* m) {
   // Placed beside the Veg shop by the welcome: the figure and its bubble stand on the path below
   // the shop's card, clear of the card itself.
   GameObject* helper = kit::node("HomeHelpCharacter", content, {300, 300}, {kMapShops[0].x + 100, kShopY + 100});
-  kit::picture("Figure", helper, "🧑‍🌾", 150, {-200, -400});
+  // The figure jumps up into its place each time the help character is shown.
+  GameObject* figure = kit::picture("Figure", helper, "🧑‍🌾", 150, {-200, -470})->gameObject();
+  figure->addComponent<CharacterAnimation>()->targetPosition = {-200, -400, 0};
   bubble("Bubble", helper, "Select your shop..!!", {320, 90}, {20, -390})->setActive(true);
   helper->setActive(false);
   m->helpCahracter = helper;

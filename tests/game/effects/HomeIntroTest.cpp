@@ -164,4 +164,14 @@ TEST(HomeIntroBareTest, WithoutAHomeScreenItsEndOnlyHides) {
   EXPECT_TRUE(intro.block->welcomed());
 }
 
+TEST_F(HomeIntroTest, TheHelpCharactersFigureJumpsIntoPlaceWhenShown) {
+  ASSERT_TRUE(enterHome());  // a first launch shows the help character at once
+  ov::GameObject* figure = home()->helpCahracter->find("Figure");
+  ASSERT_TRUE(ov::shown(figure));
+  app->runFor(0.5);
+  EXPECT_NEAR(figure->localPosition.y, -400, 0.01);
+  home()->helpCahracter->setActive(false);
+  EXPECT_NEAR(figure->localPosition.y, -470, 0.01) << "back below its place when hidden";
+}
+
 }  // namespace
