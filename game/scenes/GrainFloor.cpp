@@ -32,6 +32,8 @@
 #include "game/stations/grain/GrainPrices.h"
 #include "game/stations/grain/GrainProductController.h"
 #include "game/stations/grain/GrainFloorStates.h"
+#include "game/home/grain/GrainTutorialHelp.h"
+#include "game/scenes/GrainTutorialWindow.h"
 #include "game/stations/grain/GrainHints.h"
 #include "game/stations/TapHints.h"
 #include "game/stations/grain/GrainServable.h"
@@ -479,6 +481,25 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
         m->storageErrorPopUp = fk::storageErrorPopup(m->farmCanvas.get(), "Serve some items before you harvest more.");
         p->level = std::make_shared<GrainStoragePopUp>(m);
       }
+      // The tutorial's help side plays the Grain script; it is the stations', the schedule's,
+      // the view switch's, the coin piles' and the farm plots' tutorial.
+      auto help = std::make_shared<GrainTutorialHelp>(unlock, m);
+      auto tray = [&f](const char* code) -> GameObject* {
+        const Basket* b = f.hub->basket(code);
+        return b ? b->tray.get() : nullptr;
+      };
+      help->wheatBasket = tray("WSeeds");
+      help->cornBasket = tray("CoSeeds");
+      help->breadMaker = f.states->breadMaker ? f.states->breadMaker->gameObject() : nullptr;
+      help->oilPress = f.states->oilPress ? f.states->oilPress->gameObject() : nullptr;
+      help->coffeeMaker = f.states->coffeeMaker ? f.states->coffeeMaker->gameObject() : nullptr;
+      buildGrainTutorialFloor(help.get(), unlock, m, f.root);
+      buildGrainTutorialFarm(help.get(), m);
+      p->tutorial = help;
+      ctx->seams.unlock = help.get();
+      ctx->seams.tutorial = help.get();
+      ctx->seams.coinsHelp = help.get();
+      if (farm) farm->tutorial = help;
       ctx->seams.parts = p;
     }
   }

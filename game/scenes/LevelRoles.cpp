@@ -54,7 +54,8 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<ControllerMoveStyle>();
   // The Veg floor binds its tutorial's schedule, holds and farm steps and the Veg farm its
-  // view-switch side; the later shops' tutorials are not built. The Fruit floor binds its oven's
+  // view-switch side; the Grain floor binds its tutorial's schedule, view-switch side and coin
+  // pointer; the other later shops' tutorials are not built. The Fruit floor binds its oven's
   // popup.
   s.tutorial = ctx.own<NoLaterShopTutorial>();
   s.farmTutorial = ctx.own<NoVegFarmTutorial>();
@@ -67,7 +68,7 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.instantUnlock = instant;
   s.liveUpgrades = ctx.own<NoLiveUpgrades>();
   s.cakePopup = ctx.own<NoCakeOven>();
-  // The Veg floor binds its tutorial's coin pointer.
+  // The Veg and Grain floors bind their tutorial's coin pointer.
   s.coinsHelp = ctx.own<NoLaterShopCoinsHelp>();
   s.tutorialPauses = ctx.own<NoTutorialPauses>();
   s.seatHelp = ctx.own<NoFlowerSeatHelp>();

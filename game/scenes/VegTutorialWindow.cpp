@@ -173,6 +173,19 @@ GameObject* itemOf(const Ref<GameObject>& slot) { return slot ? slot->find("Item
 
 }  // namespace
 
+// The window's parts every shop's tutorial shows the same way.
+ov::GameObject* helpPointer(const std::string& name, ov::GameObject* parent, ov::Ref<ov::Text>& text, ov::Vec2 bubbleAt,
+                            ov::Vec2 handAt) {
+  return pointer(name, parent, text, bubbleAt, handAt);
+}
+void enterHelpsOf(ov::GameObject* parent, const std::string& where, ov::Ref<ov::GameObject>& swipe,
+                  ov::Ref<ov::GameObject>& tap) {
+  enterHelps(parent, where, swipe, tap);
+}
+ov::GameObject* helpCanvasOf(const std::string& name, ov::GameObject* root, ov::GameObject* camera) {
+  return helpCanvas(name, root, camera)->gameObject();
+}
+
 void buildVegTutorialFloor(UnlockTable* unlock, LevelManagerCore* manager) {
   if (!unlock || !manager) return;
   GameObject* c = helpCanvas("VegHelpCanvas", unlock->gameObject()->parent(), manager->secondCamera.get())->gameObject();

@@ -2,12 +2,30 @@
 // The Veg tutorials' objects: on the shop view the pointer with its bubble, the highlights over a
 // dim veil, the enter-farm helps, the play prompt and the how-to panels; on the farm view the
 // farm pointer, the enter-shop helps and the seeding panel. The unlock table moves them.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace ov {
+class Text;
+}
+
 namespace orchava {
 class UnlockTable;
 class LevelManagerCore;
 }
 
 namespace orchava::scenes {
+
+// Shared by the shops' tutorial windows: a pointer (hand and text bubble) hidden until a step
+// shows it, the enter-farm or enter-shop help's two variants at the view button, a help canvas
+// above the level's bar under a camera.
+ov::GameObject* helpPointer(const std::string& name, ov::GameObject* parent, ov::Ref<ov::Text>& text, ov::Vec2 bubbleAt,
+                            ov::Vec2 handAt);
+void enterHelpsOf(ov::GameObject* parent, const std::string& where, ov::Ref<ov::GameObject>& swipe,
+                  ov::Ref<ov::GameObject>& tap);
+ov::GameObject* helpCanvasOf(const std::string& name, ov::GameObject* root, ov::GameObject* camera);
 
 // Built after the Veg floor (its stations are the highlights' pictures) and the customers.
 void buildVegTutorialFloor(UnlockTable* unlock, LevelManagerCore* manager);

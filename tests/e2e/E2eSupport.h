@@ -4,6 +4,7 @@
 // end and the way home as every shop shows them, and values read from the files the program wrote.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,21 @@ inline std::string fieldAt(const json& dump, const std::string& path, const std:
 inline std::string plainText(const json& dump, const std::string& path) { return fieldAt(dump, path, "plainText"); }
 
 // A text that shows a number; any other text fails the test.
+// The centre of a widget's rect (x, y from the bottom left).
+inline std::pair<double, double> centre(const json& o) {
+  const json& r = o["rect"];
+  return {double(r[0]) + double(r[2]) / 2, double(r[1]) + double(r[3]) / 2};
+}
+
+// A tutorial's pointer over the replay's next tap: a hand (its name ends with "Hand") on its
+// target, a help panel beside its button.
+inline void expectPointsAt(const json& shown, const json& target, const std::string& pointer, const std::string& tap) {
+  auto [hx, hy] = centre(shown);
+  auto [tx, ty] = centre(target);
+  double reach = pointer.ends_with("Hand") ? 70 : 500;
+  EXPECT_LT(std::hypot(hx - tx, hy - ty), reach) << pointer << " at " << tap;
+}
+
 inline int numberAt(const json& dump, const std::string& path) {
   std::string s = plainText(dump, path);
   try {

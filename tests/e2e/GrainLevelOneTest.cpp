@@ -28,20 +28,20 @@ class GrainLevelOne : public FreshFolders {
 
 TEST_F(GrainLevelOne, TheFarmIsPlayedOnTheWay) {
   // Mid-level: the field was harvested into the basket and watered again.
-  json d = kReplay.runTo(boughtDir(), 1510);
+  json d = kReplay.runTo(boughtDir(), 2020);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["scene"], "Grain");
   EXPECT_EQ(fieldAt(d, "GameManagers/Farm/Plots/WSeeds", "sprite"), "WSeeds1")
       << "the wheat field is in play under its plant's name, watered again after its harvest";
 }
 
-// The watering can's tap lands on its release at frame 431, and wheat grows 12 s: 720 frames of
-// 1/60 s on the headless clock, so the field is ripe at frame 1151 and not a frame earlier.
+// The watering can's tap lands on its release at frame 1081, and wheat grows 12 s: 720 frames of
+// 1/60 s on the headless clock, so the field is ripe at frame 1801 and not a frame earlier.
 TEST_F(GrainLevelOne, TheWateredWheatRipensSevenHundredTwentyFramesLater) {
   const struct {
     int frames;
     const char* sprite;
-  } rows[] = {{1150, "WSeeds2"}, {1151, "WSeeds3"}};
+  } rows[] = {{1800, "WSeeds2"}, {1801, "WSeeds3"}};
   for (const auto& row : rows) {
     json d = kReplay.runTo(boughtDir(), row.frames);
     ASSERT_FALSE(d.is_discarded());
@@ -50,12 +50,12 @@ TEST_F(GrainLevelOne, TheWateredWheatRipensSevenHundredTwentyFramesLater) {
 }
 
 TEST_F(GrainLevelOne, LevelOneIsWonWithAFarmTripAndTheGameReturnsHome) {
-  json d = kReplay.runTo(boughtDir(), 3060);
+  json d = kReplay.runTo(boughtDir(), 3570);
   ASSERT_FALSE(d.is_discarded());
   int earned = expectLevelWon(d, "Grain", 1, 15);
 
   std::string home = boughtDir();
-  d = kReplay.runTo(home, 3510);
+  d = kReplay.runTo(home, 4020);
   ASSERT_FALSE(d.is_discarded());
   expectBackHome(d, home, {.shopFile = "GrainDB", .level = 1, .mainLevel = 2, .leastStars = 2, .coins = 500 + earned});
   // The field's row was saved on the way out.
@@ -71,12 +71,56 @@ TEST_F(GrainLevelOne, AnIdleWaitPointsAtTheWheatBasketAndThenAtTheFarm) {
     const char* shown;
   } rows[] = {
       {"the idle hand", 480, "GrainShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/WSeedsBasket/WheatBasketIdleTapHint"},
-      {"the go-to-farm strip", 1200, "ShopCanvas/JumpToFarmHelpIndicator"},
+      {"the go-to-farm strip", 1320, "ShopCanvas/JumpToFarmHelpIndicator"},
   };
   atCheckpoints(kReplay, rows, [](const auto& row, const json& d) {
     EXPECT_TRUE(fieldAt<bool>(d, row.shown, "active", false)) << row.shown << " is shown";
   }, [this] { return boughtDir(); });
 }
 
+// The tutorial leads the replay: its pointer is on the replay's next tap (the wheat basket, then
+// the plate), the second wheat handed over holds the level with the Farm help beside the Farm
+// button, the level stays held on the farm and runs again from the first return to the shop,
+// with the trip's key kept.
+TEST_F(GrainLevelOne, TheTutorialPointsAtEachNextTapAndHoldsForTheFarmTrip) {
+  const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
+  const std::string help = "GrainShopFloor/GrainHelpCanvas/";
+  struct Moment {
+    int frame;
+    bool held;            // the clock shows the same time a second earlier
+    const char* pointer;  // the hand or help shown; null: none
+    const char* nextTap;  // what the replay taps next
+  };
+  const Moment moments[] = {
+      {470, false, "helpIcon/Hand", "GrainShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/WSeedsBasket"},
+      {500, false, "helpIcon/Hand", "GrainShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/WSeeds"},
+      {1050, true, "EnterToFarmHelpPanel", "ShopCanvas/JumpToFarmButton"},
+      {1075, true, nullptr, "FarmCanvas/GrainGrowPopUp/ActiveFeedPopup/StartTool"},
+      {1160, false, nullptr, nullptr},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.frame);
+    json before = kReplay.runTo(boughtDir(), m.frame - 60);
+    json d = kReplay.runTo(boughtDir(), m.frame);
+    ASSERT_FALSE(d.is_discarded() || before.is_discarded());
+    int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
+    if (m.held) EXPECT_EQ(now, was) << "the level is held";
+    else EXPECT_LT(now, was) << "the level runs";
+    if (!m.pointer) {
+      EXPECT_EQ(at(d, help + "helpIcon"), nullptr);
+      EXPECT_EQ(at(d, help + "EnterToFarmHelpPanel"), nullptr);
+      if (m.nextTap) EXPECT_NE(at(d, m.nextTap), nullptr) << m.nextTap << " shows";
+      continue;
+    }
+    const json* shown = at(d, help + m.pointer);
+    const json* target = at(d, m.nextTap);
+    ASSERT_NE(shown, nullptr) << m.pointer << " shows";
+    ASSERT_NE(target, nullptr) << m.nextTap << " shows";
+    expectPointsAt(*shown, *target, m.pointer, m.nextTap);
+  }
+  std::string dir = boughtDir();
+  ASSERT_FALSE(kReplay.runTo(dir, 1160).is_discarded());
+  EXPECT_EQ(prefAt(dir, "EnterToShopAndEnterToFarmHelpCompletedInGrainShop"), 1);
+}
 
 }  // namespace

@@ -25,7 +25,7 @@ class LostPreferences : public FreshFolders {};
 
 TEST_F(LostPreferences, AfterALaterShopsLevelEndTheWalletAndTheUnlockAreKept) {
   const Shop shops[] = {
-      {"GrainShop", {replayFile("grain-level-1.jsonl"), "--seed 7"}, 3050, false},
+      {"GrainShop", {replayFile("grain-level-1.jsonl"), "--seed 7"}, 3560, false},
       {"AnimalShop", {replayFile("animal-level-1.jsonl")}, 6000, true},
       {"FlowerShop", {replayFile("flower-level-1.jsonl")}, 6650, true},
       {"FruitShop", {replayFile("fruit-level-1.jsonl"), "--seed 7"}, 3050, false},

@@ -17,7 +17,7 @@ using namespace e2e;
 const Replay kReplay{replayFile("grain-level-1.jsonl"), "--seed 7"};
 constexpr int kRuns = 24;
 // Past the loader, the level start and the first farm trip's harvest.
-constexpr int kFrames = 1500;
+constexpr int kFrames = 2010;
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -99,12 +99,6 @@ TEST_F(VegLevelOne, LevelOneIsWonByReplayedTapsAndTheGameReturnsHome) {
   EXPECT_EQ(plainText(d, "CommonCanvas/CoinsAndDaimondsPanel/Gems/TotalGemsText"), std::to_string(gems));
 }
 
-// The centre of a widget's rect (x, y from the bottom left).
-std::pair<double, double> centre(const json& o) {
-  const json& r = o["rect"];
-  return {double(r[0]) + double(r[2]) / 2, double(r[1]) + double(r[3]) / 2};
-}
-
 // The tutorial leads the replay: at each moment its pointer or panel shows the replay's next
 // tap, and the level's clock stands while the tutorial holds it and runs once it lets go.
 TEST_F(VegLevelOne, TheTutorialPointsAtEachNextTapAndHoldsTheLevelUntilTheFarmTrip) {
@@ -154,11 +148,7 @@ TEST_F(VegLevelOne, TheTutorialPointsAtEachNextTapAndHoldsTheLevelUntilTheFarmTr
     if (!m.nextTap) continue;
     const json* target = at(d, m.nextTap);
     ASSERT_NE(target, nullptr) << m.nextTap << " shows";
-    auto [hx, hy] = centre(*shown);
-    auto [tx, ty] = centre(*target);
-    // The hand is on its target; a help panel is beside its button.
-    double reach = std::string(m.pointer).ends_with("Hand") ? 70 : 500;
-    EXPECT_LT(std::hypot(hx - tx, hy - ty), reach) << m.pointer << " at " << m.nextTap;
+    expectPointsAt(*shown, *target, m.pointer, m.nextTap);
   }
   // The trip to the farm and back is taught once: its key is kept.
   std::string dir = freshDir();

@@ -3,8 +3,7 @@
 // toasts and idle hints are reached through the scene's context, StationRoles.h): the Grain
 // floor's parts (the level manager's flight, dustbin and game state, the basket hub, the
 // lookups, the machines), the unlock controller's tutorial side and the storage-full popup. The
-// floor's builder binds one set in the scene's context. The parts not built yet are named null
-// implementations here, so what is missing stays visible; a test puts recorders in their place.
+// floor's builder binds one set in the scene's context; a test puts recorders in their place.
 #include <memory>
 #include <string>
 
@@ -46,14 +45,14 @@ class GrainTutorial {
   bool isLevel13HelpCompleted = false;
 };
 
-// The Grain tutorials are not built yet: no pointer shows and no step is held.
+// Stations outside a Grain scene (or a test's floor without its tutorial): no pointer shows and
+// no step is held. The Grain floor binds the real one (GrainTutorialHelp).
 class NoGrainTutorial final : public GrainTutorial {
  public:
-  static inline const ov::NotBuilt notBuilt{"the Grain tutorial"};
-  void disabelIcon(int, const std::string&) override { notBuilt.say(); }
-  void enableHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override { notBuilt.say(); }
-  void showEnterFarmHelp() override { notBuilt.say(); }
-  void hideFirstUseHint(const std::string&) override { notBuilt.say(); }
+  void disabelIcon(int, const std::string&) override {}
+  void enableHelpIcon(int, ov::Vec3, const std::string&, const std::string&) override {}
+  void showEnterFarmHelp() override {}
+  void hideFirstUseHint(const std::string&) override {}
 };
 
 // The level manager's storage-full popup `storageErrorPopUp` (a harvest did not fit).

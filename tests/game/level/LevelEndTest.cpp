@@ -98,7 +98,8 @@ TEST(LevelEnd, ALostLevelStillCreditsItsCoins) {
 }
 
 TEST(LevelEnd, FirstClearGemsOnceAndNoneOnAReplayWhileStarsOnlyRise) {
-  EndLevel lv(kGrainShop, 7);
+  // Level 8: level 7's start waits for its sauce panel's button on every play.
+  EndLevel lv(kGrainShop, 8);
   tuning().FreeGemsEveryLevelComplete = "5";
   Prefs::setInt("TotalGems", 0);
   std::vector<int> unlocked;
@@ -117,18 +118,18 @@ TEST(LevelEnd, FirstClearGemsOnceAndNoneOnAReplayWhileStarsOnlyRise) {
     const char* gemsText;
   };
   // First clear with 2 stars, a replay with 3, a replay with 2.
-  const Run runs[] = {{7, 2, 2, 8, 5, "5"}, {8, 3, 3, 8, 5, "0"}, {8, 2, 3, 8, 5, "0"}};
+  const Run runs[] = {{8, 2, 2, 9, 5, "5"}, {9, 3, 3, 9, 5, "0"}, {9, 2, 3, 9, 5, "0"}};
   for (std::size_t i = 0; i < std::size(runs); ++i) {
     const Run& r = runs[i];
     SCOPED_TRACE(i);
-    if (i > 0) lv.enter(r.mainBefore, 7);
+    if (i > 0) lv.enter(r.mainBefore, 8);
     play(r.stars);
-    EXPECT_EQ(endtest::storedStars(kGrainShop, 7), r.storedStars);
+    EXPECT_EQ(endtest::storedStars(kGrainShop, 8), r.storedStars);
     EXPECT_EQ(endtest::storedMainLevel(kGrainShop), r.mainAfter);
     EXPECT_EQ(Prefs::getInt("TotalGems"), r.totalGems);
     EXPECT_EQ(text(lv.panels->levelSuccessEarnedGemsCount), r.gemsText);
   }
-  EXPECT_EQ(unlocked, std::vector<int>{7});  // the unlock schedule ran for the first clear only
+  EXPECT_EQ(unlocked, std::vector<int>{8});  // the unlock schedule ran for the first clear only
 }
 
 TEST(LevelEnd, DoubleCoinsCountTheLevelTwiceAndOnlyOnce) {
