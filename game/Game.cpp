@@ -18,6 +18,7 @@ void registerGame(ov::Engine& engine) {
     engine.registerScene(shop.number, shop.sceneName, shop.buildScene);
   engine.registerScene(kLoaderScene, "Loader", scenes::buildLoader);
   engine.registerTemplate("LevelButton", scenes::buildLevelButton);
+  engine.registerTemplate("AchievementRow", scenes::buildAchievementRow);
   engine.registerTemplate("BonusGem", scenes::buildBonusGem);
 }
 

@@ -79,6 +79,9 @@ void RewardVideoAds::RewardedAdClosed(bool earned) {
       if (OffersGameOver* o = OffersGameOver::live()) o->LevelContinue("VideoAd");
       break;
     case RewardVideo::DOUBLECOINS: RewardSuccessDoubleCoins(); break;
+    case RewardVideo::DOUBLEACHIEVEMENTGEMS:
+      if (AchievementDoubleReward* row = rememberedAchievementRow) row->RewardSuccessDoubleAchievementGems();
+      break;
     case RewardVideo::FREEZEBOOSTER: grantFreeBooster(Boosters::FROZEN, "FreezeFreeBoosterPanel"); break;
     case RewardVideo::CROPBOOSTER: grantFreeBooster(Boosters::EXTRACROP, "CropFreeBoosterPanel"); break;
     case RewardVideo::GEMS:
@@ -119,6 +122,7 @@ void whenVideoReachable(ov::Component* runner, std::function<void()> show) {
 void resetAdvertising() {
   RewardVideoAds::network = nullptr;
   RewardVideoAds::storedKind = RewardVideo::NONE;
+  RewardVideoAds::rememberedAchievementRow = nullptr;
   InterstitialAds::requests = InterstitialAds::showRequests = 0;
   HomeButtonPressInterstitialAds::showRequests = 0;
 }

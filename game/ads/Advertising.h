@@ -37,8 +37,17 @@ class RewardedVideoNetwork {
   virtual bool playRewardedVideo(RewardVideo kind) = 0;
 };
 
+// The achievement row that asked for a double-gems video; it is paid when the video ends.
+class AchievementDoubleReward {
+ public:
+  virtual ~AchievementDoubleReward() = default;
+  virtual void RewardSuccessDoubleAchievementGems() = 0;
+};
+
 class RewardVideoAds {
  public:
+  // Set by the row just before it asks for its video; cleared when the row goes.
+  static inline AchievementDoubleReward* rememberedAchievementRow = nullptr;
   // The player's message while no advertisement can be had.
   static constexpr const char* kNoAdvertisement = "No advertisement available, please try again later.. !";
 

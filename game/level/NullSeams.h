@@ -201,11 +201,10 @@ class NoStationHints final : public StationHints {
   void setJuiceMachineBusy(bool) override {}
 };
 
-// The achievements are not built.
+// A scene built without the persistent game controller (a test scene): nothing is counted.
 class NoAchievements final : public Achievements {
  public:
-  static inline const ov::NotBuilt notBuilt{"achievement tracking"};
-  void checkAchievement(const std::string&) override { notBuilt.say(); }
+  void checkAchievement(const std::string&) override {}
 };
 
 // A scene without the game controller's straight-move switch: items fly in an arc.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "game/shell/AchievementsRole.h"
 #include "game/shell/StorePanelRole.h"
 
 namespace ov {
@@ -369,13 +370,6 @@ class StationHints {
   virtual void showJumpToFarmHelp() = 0;
   // The mixer took an input / its glasses are filled.
   virtual void setJuiceMachineBusy(bool busy) = 0;
-};
-
-// The achievements a station's action counts for.
-class Achievements {
- public:
-  virtual ~Achievements() = default;
-  virtual void checkAchievement(const std::string& code) = 0;
 };
 
 // A shop's own station parts (a later shop's basket hub, price and picture lookups, machines),

@@ -13,6 +13,7 @@
 #include "engine/core/NotBuilt.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
+#include "game/home/AchievementsPanel.h"
 #include "game/home/ActivateBooster.h"
 #include "game/effects/Feedback.h"
 #include "game/home/HomePrompts.h"
@@ -34,6 +35,7 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/LinkSettings.h"
 #include "game/shell/Offers.h"
+#include "game/shell/GameController.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/OffersGameOver.h"
@@ -60,6 +62,9 @@ class PanelsLastLevelResult final : public LastLevelResult {
 // update, the store page); the rest are not built yet.
 class SharedPromptPanels final : public HomePromptPanels {
  public:
+  Ref<UiGamaManager> home;
+  Ref<GameObject> achievementsPanel;
+
   void checkSpinnerIsReadyForSpin() override {
     if (Offers* o = Offers::instance; alive(o)) o->checkSpinnerIsReadyForSpin();
   }
@@ -73,14 +78,19 @@ class SharedPromptPanels final : public HomePromptPanels {
   void ShowDailyRewardsPanel() override {
     if (DailyRewards* d = DailyRewards::instance; alive(d)) d->ShowDailyRewardsPanel();
   }
-  void ShowAchievementPanel() override { rest.ShowAchievementPanel(); }
+  void ShowAchievementPanel() override {
+    if (UiGamaManager* m = home.get(); m && achievementsPanel) m->ShowPanel(achievementsPanel.get());
+  }
   bool isRewardPanelShown() override {
     DailyRewards* d = DailyRewards::instance;
     Offers* o = Offers::instance;
     return (alive(d) && shown(d->dailyRewardPanel.get())) || (alive(o) && shown(o->SpinnerPanel.get())) ||
            rest.isRewardPanelShown();
   }
-  int collectableAchievements() override { return rest.collectableAchievements(); }
+  int collectableAchievements() override {
+    GameController* gc = GameController::instance;
+    return alive(gc) && gc->achievementsData ? gc->achievementsData->collectableCount() : 0;
+  }
   bool RequestInAppReview() override {
     Offers* o = Offers::instance;
     if (!alive(o)) return false;
@@ -356,6 +366,47 @@ std::shared_ptr<HomeView> addLaterShopView(GameObject* parent, const char* conne
 }
 
 }  // namespace
+
+// One achievement row: icon, description, progress bar and count, reward, and Collect, x2 or the
+// inactive button with its text and check mark.
+GameObject* buildAchievementRow(GameObject* parent) {
+  GameObject* row = kit::panel("AchievementRow", parent, {770, 118}, {}, Color::rgb8(255, 236, 200), 30)->gameObject();
+  auto* b = row->addComponent<AchievementButton>();
+  b->achievementIcon = kit::picture("Icon", row, "", 84, {-325, 0});
+  b->infoDisplay = kit::label("Info", row, "", 32, {330, 44}, {-100, 26}, pal::title, true);
+  kit::panel("BarBack", row, {300, 26}, {-120, -22}, pal::bar, 13)->raycastTarget = false;
+  auto* fill = kit::node("ProgressFill", row, {296, 22}, {-120, -22})->addComponent<Image>();
+  fill->sprite = Sprites::bar(296, 22);
+  fill->color = Color::rgb8(90, 170, 60);
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  fill->raycastTarget = false;
+  b->progressImage = fill;
+  b->progressText = kit::label("Progress", row, "0/0", 30, {130, 40}, {100, -22}, pal::body, true);
+  Ref<AchievementButton> ref = b;
+  Button* collect = kit::button("CollectButton", row, "", {150, 80}, {220, 0}, kPlay, clicking([ref] {
+                                  if (AchievementButton* r = ref.get()) r->CollectReward(false);
+                                }));
+  kit::picture("Gem", collect->gameObject(), "💎", 36, {-40, 0});
+  b->rewardGemsCountTextInCollectButton = kit::label("Gems", collect->gameObject(), "", 32, {80, 50}, {20, 0},
+                                                     Color::white(), true);
+  b->activeCollectButton = collect->gameObject();
+  Button* twice = kit::button("DoubleButton", row, "", {150, 80}, {385, 0}, Color::rgb8(60, 140, 220), clicking([ref] {
+                                if (AchievementButton* r = ref.get()) r->AchievementDouble();
+                              }));
+  kit::picture("Video", twice->gameObject(), "▶️", 36, {-45, 0});
+  b->rewardGemsCountTextInDoubleButton = kit::label("Gems", twice->gameObject(), "", 32, {90, 50}, {18, 0},
+                                                    Color::white(), true);
+  b->achievementDoubleButton = twice->gameObject();
+  GameObject* inactive = kit::panel("InactiveButton", row, {310, 80}, {300, 0}, Color::rgb8(170, 160, 150), 30)->gameObject();
+  b->inActiveText = kit::label("Text", inactive, "Collect", 34, {200, 60}, {-20, 0}, Color::white(), true);
+  b->CheckMark = kit::picture("CheckMark", inactive, "✅", 50, {110, 0})->gameObject();
+  b->inActiveCollectButton = inactive;
+  b->rewardGems = kit::label("RewardGems", row, "", 1, {1, 1}, {-400, 60});
+  b->rewardGems->gameObject()->setActive(false);
+  return row;
+}
 
 GameObject* buildLevelButton(GameObject* parent) {
   GameObject* tile = kit::panel("LevelButton", parent, {150, 120}, {}, kTile, 30)->gameObject();
@@ -715,6 +766,30 @@ GameObject* exclamation(GameObject* button) {
   return mark;
 }
 
+// The achievements panel: two columns of rows, made when it first shows.
+GameObject* buildAchievementsPanel(GameObject* canvas, UiGamaManager* m, HomePrompts* prompts) {
+  const Vec2 size{1640, 900};
+  Popup p = popup("AchievementsPanel", canvas, size);
+  kit::picture("Trophy", p.card, "🏆", 90, {-420, 380});
+  kit::label("Title", p.card, "Achievements", 66, {700, 90}, {0, 380}, pal::title, true);
+  GameObject* list = kit::node("AchievementsList", p.card, {1560, 760}, {0, -40});
+  auto* layout = list->addComponent<GridLayout>();
+  layout->columns = 2;
+  layout->cell = {770, 118};
+  layout->spacing = {14, 8};
+  auto* holder = p.root->addComponent<AchievementsHolder>();
+  holder->achievementParent = list;
+  holder->home = m;
+  holder->isAnyAchievementCompleted = &prompts->isAnyAchievementCompleted;
+  if (GameController* gc = GameController::instance; alive(gc) && gc->achievementsData)
+    holder->rewardCount = gc->achievementsData->collectableCount();
+  Button* close = closeCross(p.card, size, [home = Ref<UiGamaManager>(m), root = Ref<GameObject>(p.root)] {
+    if (UiGamaManager* h = home.get()) h->ClosePanel(root.get());
+  });
+  setCloseButton(p.root, close);
+  return p.root;
+}
+
 void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameObject*, 5>& upgradeScreens) {
   Ref<HomePrompts> ref(p);
   auto on = [ref](void (HomePrompts::*op)()) {
@@ -858,6 +933,12 @@ void buildHome(Scene& /*scene*/) {
     if (GameObject* c = views->find("ConnectDB" + std::to_string(i))) shopFiles[i] = c->getComponent<ConnectDBBase>();
   buildHomeButtons(canvas->gameObject(), prompts, buildShopUpdateScreens(panels->gameObject(), shopFiles, vegView));
   buildHomeIntro(canvas->gameObject());
+  promptPanels.home = m;
+  promptPanels.achievementsPanel = buildAchievementsPanel(panels->gameObject(), m, prompts);
+  if (auto* holder = promptPanels.achievementsPanel->getComponent<AchievementsHolder>()) {
+    holder->rewardCountButton = prompts->achievementCount ? prompts->achievementCount->gameObject()->parent() : nullptr;
+    holder->rewardCountText = prompts->achievementCount;
+  }
 
   // The language panel of the first visit: its OK button ends the welcome.
   GameObject* languageCanvas = GameObject::findByName("LanguageCanvas");

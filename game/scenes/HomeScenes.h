@@ -18,6 +18,8 @@ void buildLoader(ov::Scene& scene);
 // One level button under parent: a tile with three stars (child 0) and the lock overlay
 // (child 1, with its button and LevelButtonClick) whose child 0 is the level number.
 ov::GameObject* buildLevelButton(ov::GameObject* parent);
+// The template of one achievement row.
+ov::GameObject* buildAchievementRow(ov::GameObject* parent);
 // The opening intro, over everything else on the home canvas: it plays on every home load and
 // its end hides it and opens the welcome.
 void buildHomeIntro(ov::GameObject* canvas);

@@ -1,5 +1,6 @@
 // A shop level's roles: the persistent services through the level host, and a named null
 // implementation for each role no shop has built yet.
+#include "game/shell/GameController.h"
 #include "game/level/InstantUpgrade.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/NullSeams.h"
@@ -51,7 +52,8 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.farmView = ctx.own<NoLaterShopFarmView>();
   // Each shop's floor builder binds its stations' host.
   s.stations = ctx.own<NoLaterShopStationHost>();
-  s.achievements = ctx.own<NoAchievements>();
+  if (GameController* gc = GameController::instance; ov::alive(gc)) s.achievements = gc;
+  else s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<ControllerMoveStyle>();
   // The Veg floor binds its tutorial's schedule, holds and farm steps and the Veg farm its
   // view-switch side; the Grain floor binds its tutorial's schedule, view-switch side and coin

@@ -17,6 +17,20 @@ void GameController::awake() {
   ov::Display::targetFrameRate = 60;
   ov::Debug::enabled = false;
   InitializeBoosters();
+  InitializeAchievements();
+}
+
+namespace {
+ov::Routine loadAchievements(std::shared_ptr<AchievementsData> data) {
+  co_await ov::endOfFrame();
+  data->load();
+}
+}  // namespace
+
+void GameController::InitializeAchievements() { startRoutine(loadAchievements(achievementsData)); }
+
+void GameController::CheckAchievement(const std::string& id) {
+  if (achievementsData) achievementsData->CheckAchievement(id);
 }
 
 void GameController::SetInt(const std::string& key, int value) {

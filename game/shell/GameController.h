@@ -7,7 +7,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/meta/AchievementsData.h"
 #include "game/meta/BoosterStock.h"
+#include "game/shell/AchievementsRole.h"
 #include "game/shell/Services.h"
 #include "game/shell/tuning/DataHolder.h"
 #include "game/shell/tuning/InAppHolder.h"
@@ -16,7 +19,10 @@
 namespace orchava {
 
 // Also keeps the booster stock of the run.
-class GameController : public ov::Component, public BoosterStock, public services::GameTuningService {
+class GameController : public ov::Component,
+                       public BoosterStock,
+                       public services::GameTuningService,
+                       public Achievements {
  public:
   // The live controller; null when there is none.
   static GameController* instance;
@@ -30,6 +36,14 @@ class GameController : public ov::Component, public BoosterStock, public service
   std::shared_ptr<FlowerShopData> flowerShopData = std::make_shared<FlowerShopData>();
   std::shared_ptr<GrainShopData> grainShopData = std::make_shared<GrainShopData>();
   std::shared_ptr<InAppHolder> inappData = std::make_shared<InAppHolder>();
+  // The achievements and their file, loaded at the end of the first frame.
+  std::shared_ptr<AchievementsData> achievementsData = std::make_shared<AchievementsData>();
+
+  // Loads the achievements file once the first frame has ended.
+  void InitializeAchievements();
+  // One item with this code reached a customer.
+  void CheckAchievement(const std::string& id);
+  void checkAchievement(const std::string& code) override { CheckAchievement(code); }
 
   // A scene switch no code writes: on, the Veg basket-to-machine flight is a straight move.
   bool isUsingStraightMove = false;

@@ -64,7 +64,7 @@ void Dustbin::acceptProduct(ov::GameObject* place) {
 
   ServableItem* s = servableOn(place);
   const VegParts& parts = vegParts(this);
-  if (ProductPlacing* hub = parts.hub.get()) hub->givenProductToCustomer(place, s ? s->productPlaceId : 0, code);
+  if (ProductPlacing* hub = parts.hub.get()) hub->givenProductToCustomer(place, s ? s->productPlaceId : 0, code, false);
 
   services::sounds().playDustbinSound();
   closeDustbin();

@@ -269,7 +269,7 @@ void ProductPlacing::acceptOrder(ov::GameObject* target, ov::GameObject* flyImag
 
 // --- release -------------------------------------------------------------------------------------
 
-void ProductPlacing::givenProductToCustomer(ov::GameObject* place, int index, const std::string& id) {
+void ProductPlacing::givenProductToCustomer(ov::GameObject* place, int index, const std::string& id, bool served) {
   if (!ov::alive(place)) return;
   if (ServableItem* s = servableOn(place)) {
     s->resetPlate();
@@ -288,7 +288,8 @@ void ProductPlacing::givenProductToCustomer(ov::GameObject* place, int index, co
     listed = false;
   }
   if (listed) place->tag = ServableItem::kUntagged;
-  achievements(this).checkAchievement(id);
+  // Only what reached a customer counts; a dumped item is released here too.
+  if (served) achievements(this).checkAchievement(id);
 }
 
 }  // namespace orchava

@@ -67,7 +67,8 @@ class ProductPlacing : public BasketHub {
   // Release of a servable place after its item left (served, dumped): the place is emptied and
   // the plate, slot or cola cup of that code and index is freed; every code counts for the
   // achievements.
-  void givenProductToCustomer(ov::GameObject* place, int index, const std::string& id);
+  // served: the item reached a customer (false for the dustbin), so it counts for the achievements.
+  void givenProductToCustomer(ov::GameObject* place, int index, const std::string& id, bool served = true);
 
  protected:
   std::size_t fillIndex(const Basket& b) const override;

@@ -229,7 +229,7 @@ TEST_F(VegMachines, LockedMachinesAreHiddenWithTheirSlotsLocked) {
   EXPECT_EQ(mc->bladeRotating.get(), mc->cpMachines[2]->getComponent<Machines>()->bladeRotating.get());
 }
 
-TEST_F(VegMachines, ADumpedJuiceFreesItsGlassAndCountsForTheAchievements) {
+TEST_F(VegMachines, ADumpedJuiceFreesItsGlassAndCountsForNoAchievement) {
   enterOpen();
   startLevel();
   std::vector<std::string> achieved;
@@ -241,7 +241,7 @@ TEST_F(VegMachines, ADumpedJuiceFreesItsGlassAndCountsForTheAchievements) {
   land();
   EXPECT_EQ(glass->tag, "Untagged");
   EXPECT_FALSE(mc->freeJuiceGlasses[0]);
-  EXPECT_EQ(achieved, std::vector<std::string>{"TJuice"});
+  EXPECT_TRUE(achieved.empty()) << "only an item served to a customer counts";
 }
 
 // Each cup fills by itself in about 6.7 s of play, and again after it was served.
