@@ -155,12 +155,21 @@ void HomePrompts::ShowDailyReward() { panels().ShowDailyRewardsPanel(); }
 
 // ------------------------------------------------------------------ buttons
 
+void HomePrompts::update() {
+  Offers* offers = services::live<Offers>();
+  int status = offers ? offers->achievementStatus : 0;
+  if (status != shownAchievementStatus_ || panels().collectableAchievements() != shownAchievementCount_)
+    CheckAchievementCount();
+}
+
 void HomePrompts::CheckAchievementCount() {
   ov::GameObject* button = achievementButton.get();
   if (!button) return;
   Offers* offers = services::live<Offers>();
-  button->setActive(offers && offers->achievementStatus == 1);
+  shownAchievementStatus_ = offers ? offers->achievementStatus : 0;
+  button->setActive(shownAchievementStatus_ == 1);
   int count = panels().collectableAchievements();
+  shownAchievementCount_ = count;
   if (ov::Text* t = achievementCount.get()) {
     t->text = std::to_string(count);
     setShown(t->gameObject()->parent(), count > 0);

@@ -42,6 +42,8 @@ class HomePrompts : public ov::Component, public RewardPrompts, public HomeHelp,
   // The first launch (no "OrchavaFirstLaunch" yet): the welcome is done and the help character
   // points at the Veg shop, its highlight on and its play mark off.
   void start() override;
+  // The remote switch and the achievements file arrive after the start: the button follows them.
+  void update() override;
 
   // --- welcome ---
   // Taken when the home screen's opening intro ends.
@@ -87,6 +89,8 @@ class HomePrompts : public ov::Component, public RewardPrompts, public HomeHelp,
   HomePromptPanels& panels() const;
   int vegMainLevel() const;
   bool welcomeDue() const;
+ private:
+  int shownAchievementStatus_ = -1, shownAchievementCount_ = -1;
 };
 
 }  // namespace orchava

@@ -202,6 +202,14 @@ TEST_F(PromptsTest, TheButtonsFollowTheirSwitchesAndCounts) {
   EXPECT_FALSE(shown(p->achievementButton));
   EXPECT_FALSE(shown(p->achievementCount->gameObject()->parent()));
 
+  // The remote switch and the achievements file come after the home's start: the next frame
+  // shows what they say without another check.
+  orchava::Offers::instance->achievementStatus = 1;
+  spy.achievements = 2;
+  app->frames(1);
+  EXPECT_TRUE(shown(p->achievementButton));
+  EXPECT_EQ(ovtest::text(p->achievementCount), "2");
+
   orchava::DataHolder& d = *orchava::GameController::instance->dataHolder;
   d.GameOverMaxDiamondAvailable = 3;
   for (auto [status, watched, visible] : {std::tuple{"ON", 2, true}, {"ON", 3, false}, {"OFF", 0, false}}) {
