@@ -13,7 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/NotBuilt.h"
 #include "engine/core/Random.h"
+#include "engine/services/Ads.h"
 #include "engine/storage/Paths.h"
+#include "game/ads/AdComponent.h"
 #include "game/Game.h"
 #include "game/shell/ContentServerSetting.h"
 
@@ -54,6 +56,20 @@ int main(int argc, char** argv) {
                                                       : std::string("expected an http://, https:// or file:// address");
           },
           "URL"));
+  std::optional<std::string> adsSpec, consentRegion;
+  cli.add_option("--ads", adsSpec,
+                 "What advertisement loads answer: fill, never or fail-after=N, then any of ,delay=S ,duration=S "
+                 ",expire=S ,show-fails ,close-early ,null ,paid=MICROS (default: fill in a window, never headless)")
+      ->check(CLI::Validator(
+          [](std::string& s) {
+            std::string error;
+            return ov::ads::parseSpec(s, nullptr, &error) ? std::string() : error;
+          },
+          "SPEC"));
+  cli.add_option("--consent", consentRegion,
+                 "Where the consent service places the device: eea (a form is asked for), other, or error "
+                 "(default: eea in a window, other headless)")
+      ->check(CLI::IsMember({"eea", "other", "error"}));
   std::optional<std::uint32_t> seed;
   cli.add_option("--seed", seed, "Seed the game's random numbers, so a replay plays out the same way");
   cli.add_flag("--fullscreen", opt.fullscreen, "Start in full screen");
@@ -83,6 +99,14 @@ int main(int argc, char** argv) {
   cfg.headless = opt.headless;
   ov::Engine engine(cfg);
   ov::installLayers(engine);
+  ov::ads::LoadScript ads;
+  ov::ads::parseSpec(adsSpec.value_or(opt.headless ? "never" : "fill"), &ads, nullptr);
+  ov::ads::MobileAds::setDefault(ads);
+  std::string region = consentRegion.value_or(opt.headless ? "other" : "eea");
+  ov::ads::ConsentInformation::setRegion(region == "eea"     ? ov::ads::ConsentRegion::Eea
+                                         : region == "error" ? ov::ads::ConsentRegion::Error
+                                                             : ov::ads::ConsentRegion::Other);
+  orchava::useAdUnitSettings(dataDir);
   orchava::registerGame(engine);
   engine.loadScene(orchava::kHomeScene);
   return ov::run(engine, opt);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/services/Ads.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Simulate.h"
@@ -93,6 +94,9 @@ bool Replay::parse(const std::string& text, std::string* error) {
         if (!v.is_boolean()) return bad("\"focus\" is true or false");
         e.kind = ReplayEvent::Focus;
         e.flag = v.get<bool>();
+      } else if (k == "homeButton") {
+        if (!v.is_boolean() || !v.get<bool>()) return bad("\"homeButton\" is true");
+        e.kind = ReplayEvent::HomeButton;
       } else if (k == "quit") {
         if (!v.is_boolean()) return bad("\"quit\" is true or false");
         e.kind = ReplayEvent::Quit;
@@ -101,7 +105,7 @@ bool Replay::parse(const std::string& text, std::string* error) {
         return bad("unknown field \"" + k + "\"");
       }
     }
-    if (actions != 1) return bad("one action a line (tap, tapAt, drag, key, focus or quit)");
+    if (actions != 1) return bad("one action a line (tap, tapAt, drag, key, focus, homeButton or quit)");
     if (e.kind == ReplayEvent::Quit && !e.flag) continue;
     events_.push_back(e);
   }
@@ -169,6 +173,11 @@ void Replay::before(long frame, Engine& e) {
         break;
       case ReplayEvent::Focus:
         e.applicationFocus(ev.flag);
+        break;
+      case ReplayEvent::HomeButton:
+        // The device's home button: the player activity hears it, then the game loses focus.
+        ads::PlayerActivity::pressHomeButton();
+        e.applicationFocus(false);
         break;
       case ReplayEvent::Quit:
         break;

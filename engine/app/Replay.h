@@ -7,6 +7,8 @@
 //                                                 release at the last point one frame later
 //   {"frame":60,"key":"Escape"}                   key down in that frame, up in the next
 //   {"frame":70,"focus":false}                    focus lost (true: regained)
+//   {"frame":75,"homeButton":true}                the device's home button: the player
+//                                                 activity's flag is set and focus is lost
 //   {"frame":80,"quit":true}                      quit calls after that frame, then the end
 // Frames count from 1 (the first step). Blank lines and lines starting with // are skipped.
 #include <map>
@@ -21,7 +23,7 @@ namespace ov {
 class Engine;
 
 struct ReplayEvent {
-  enum Kind { Tap, TapAt, Drag, Key, Focus, Quit };
+  enum Kind { Tap, TapAt, Drag, Key, Focus, HomeButton, Quit };
   long frame = 0;
   Kind kind = Tap;
   std::string path;

@@ -214,13 +214,24 @@ std::vector<GameObject*> Engine::allRoots() const {
   return out;
 }
 
+void Engine::addAppEventHook(std::function<void(AppEvent)> fn) { appEventHooks_.push_back(std::move(fn)); }
+
+void Engine::runAppEventHooks(AppEvent e) {
+  for (std::size_t i = 0; i < appEventHooks_.size(); ++i) {
+    auto fn = appEventHooks_[i];
+    fn(e);
+  }
+}
+
 void Engine::applicationFocus(bool hasFocus) {
   forEachLive([&](Component* c) { c->onApplicationFocus(hasFocus); });
+  runAppEventHooks(hasFocus ? AppEvent::FocusGained : AppEvent::FocusLost);
   flushDestroyed();
 }
 
 void Engine::applicationPause(bool paused) {
   forEachLive([&](Component* c) { c->onApplicationPause(paused); });
+  runAppEventHooks(paused ? AppEvent::Paused : AppEvent::Resumed);
   flushDestroyed();
 }
 

@@ -36,6 +36,10 @@ class SceneLoadOperation : public AsyncOperation {
 // AfterQuit runs once, after every component's quit call (for closing what they saved through).
 enum class FramePhase { Input, AfterRoutines, Render, EndOfFrame, AfterQuit };
 
+// The application's focus and minimising, as the platform layers (the advertising stand-in, the
+// player activity) hear of them after the components' own calls.
+enum class AppEvent { FocusLost, FocusGained, Paused, Resumed };
+
 struct EngineConfig {
   std::string productName;    // the window title
   std::string appDataDir;     // read-only application data (the build's data output)
@@ -75,6 +79,7 @@ class Engine {
   // --- frame loop ---
   void step(float realDeltaSeconds);
   void addHook(FramePhase phase, std::function<void()> fn);
+  void addAppEventHook(std::function<void(AppEvent)> fn);
   void applicationFocus(bool hasFocus);
   void applicationPause(bool paused);
   void applicationQuit();
@@ -126,6 +131,7 @@ class Engine {
   // One per-frame call on the live components of a phase list; those whose class lacks it leave.
   template <class F> void runPhase(std::vector<Component*>& list, unsigned char noPhase, F&& f);
   void runHooks(FramePhase p);
+  void runAppEventHooks(AppEvent e);
 
   static Engine* current_;
   EngineConfig cfg_;
@@ -145,6 +151,7 @@ class Engine {
   int pendingLoad_ = -1;
   std::vector<std::shared_ptr<SceneLoadOperation>> asyncLoads_;
   std::map<FramePhase, std::vector<std::function<void()>>> hooks_;
+  std::vector<std::function<void(AppEvent)>> appEventHooks_;
   Scheduler scheduler_;
   std::shared_ptr<Clock> clock_;
   std::unique_ptr<PrefStore> prefs_;

@@ -2,6 +2,8 @@
 
 #include <sys/utsname.h>
 
+#include <random>
+
 #include "engine/core/Engine.h"
 #include "engine/net/MainThread.h"
 #include "engine/storage/Paths.h"
@@ -42,5 +44,17 @@ std::string DeviceInfo::productName() {
 }
 
 std::string DeviceInfo::appVersion() { return ORCHAVA_VERSION; }
+
+std::string DeviceInfo::deviceUniqueIdentifier() {
+  std::string path = Paths::join(Paths::writable(), "device-id");
+  std::string id = firstLine(path);
+  if (id.size() == 32) return id;
+  std::random_device rd;
+  static const char* hex = "0123456789abcdef";
+  id.clear();
+  for (int i = 0; i < 32; ++i) id += hex[rd() % 16];
+  Paths::writeFileAtomic(path, id + "\n");
+  return id;
+}
 
 }  // namespace ov

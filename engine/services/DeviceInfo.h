@@ -11,6 +11,8 @@ class DeviceInfo {
   static std::string deviceModel();
   static std::string productName();
   static std::string appVersion();
+  // A random identifier made once per writable folder (kept in its file "device-id").
+  static std::string deviceUniqueIdentifier();
 
   struct Override {
     bool set = false;

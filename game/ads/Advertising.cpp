@@ -95,15 +95,6 @@ void RewardVideoAds::RewardSuccessDoubleCoins() {
   storedKind = RewardVideo::NONE;
 }
 
-void InterstitialAds::RequestInterstitial() { ++requests; }
-
-void InterstitialAds::ShowInterstitialAd() {
-  ++showRequests;
-  RequestInterstitial();  // nothing is loaded: ask for one
-}
-
-void HomeButtonPressInterstitialAds::ShowInterstitialAd() { ++showRequests; }
-
 void checkInternetConnection(ov::Component* runner, std::function<void(bool online)> reply) {
   if (ov::alive(runner)) runner->startRoutine(connectivity(std::move(reply)));
 }
@@ -123,8 +114,6 @@ void resetAdvertising() {
   RewardVideoAds::network = nullptr;
   RewardVideoAds::storedKind = RewardVideo::NONE;
   RewardVideoAds::rememberedAchievementRow = nullptr;
-  InterstitialAds::requests = InterstitialAds::showRequests = 0;
-  HomeButtonPressInterstitialAds::showRequests = 0;
 }
 
 }  // namespace orchava

@@ -1,10 +1,9 @@
 #pragma once
-// What the level flow asks of the advertising objects: the main rewarded video with its
-// rewards, the game-over interstitial and the home-button interstitial.
+// What the level flow asks of the rewarded videos: the main rewarded video with its rewards.
+// The interstitials are InterstitialAds.h's.
 //
-// Until the advertising objects are built these are stand-ins: no advertisement ever loads, so
-// asking for a rewarded video tells the player that no advertisement is available and grants
-// nothing, and an interstitial request is only counted. A video network bound as
+// Until the rewarded videos run on the advertising frame this is a stand-in: no video ever loads,
+// so asking for one tells the player that no advertisement is available and grants nothing. A video network bound as
 // `RewardVideoAds::network` (the advertising objects, or a test) plays a video and answers
 // whether its reward was earned; the reward is then granted by its kind as the real objects do.
 #include <functional>
@@ -68,22 +67,6 @@ class RewardVideoAds {
   static void RewardSuccessDoubleCoins();
 };
 
-class InterstitialAds {
- public:
-  static inline int requests = 0;  // preload requests made
-  static inline int showRequests = 0;
-  // Preloads the game-over interstitial (none can load yet).
-  static void RequestInterstitial();
-  // Shows it when loaded; the stand-in has none to show.
-  static void ShowInterstitialAd();
-};
-
-class HomeButtonPressInterstitialAds {
- public:
-  static inline int showRequests = 0;
-  static void ShowInterstitialAd();
-};
-
 // The connectivity check: reply(online) once it has an answer, from a routine run on runner
 // (nothing happens when runner is gone).
 void checkInternetConnection(ov::Component* runner, std::function<void(bool online)> reply);
@@ -92,7 +75,7 @@ void checkInternetConnection(ov::Component* runner, std::function<void(bool onli
 // check, online the same, offline the connection toast.
 void whenVideoReachable(ov::Component* runner, std::function<void()> show);
 
-// Back to no video source and no counted requests (tests).
+// Back to no video source (tests).
 void resetAdvertising();
 
 }  // namespace orchava

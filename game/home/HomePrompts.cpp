@@ -50,16 +50,6 @@ std::string HomePrompts::promptKey(const std::string& shopName, int mainLevel) {
   return shopName + kPromptKey + std::to_string(mainLevel);
 }
 
-void HomePrompts::start() {
-  UiGamaManager* m = home.get();
-  if (!m || ov::Prefs::hasKey(kFirstLaunch)) return;
-  ov::Prefs::setInt("Welcome", 2);
-  closeWelcome();
-  setShown(m->VegetableShopPlayButton, false);
-  ov::Prefs::setInt(kFirstLaunch, 1);
-  ov::Prefs::save();
-}
-
 // ------------------------------------------------------------------ welcome
 
 void HomePrompts::enableWelcome() {

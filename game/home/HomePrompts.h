@@ -26,7 +26,6 @@ class HomePrompts : public ov::Component, public RewardPrompts, public HomeHelp,
   static constexpr const char* kHelpText = "Select your shop..!!";
   static constexpr const char* kPromptKey = "SpinnerDailyRewardAchievementShownOnLevelNo";
   static constexpr const char* kDateFormat = "MM/dd/yyyy";
-  static constexpr const char* kFirstLaunch = "OrchavaFirstLaunch";
 
   ov::Ref<UiGamaManager> home;
   ov::Ref<ov::GameObject> achievementButton;
@@ -39,9 +38,6 @@ class HomePrompts : public ov::Component, public RewardPrompts, public HomeHelp,
   ov::Ref<ov::GameObject> GameUpdatePanel;
   std::vector<ov::Ref<ov::GameObject>> objs;
 
-  // The first launch (no "OrchavaFirstLaunch" yet): the welcome is done and the help character
-  // points at the Veg shop, its highlight on and its play mark off.
-  void start() override;
   // The remote switch and the achievements file arrive after the start: the button follows them.
   void update() override;
 

@@ -144,13 +144,6 @@ class NoFlowerSeatHelp final : public SeatHelp {
   void enableFlowerHelpIcon(int, const std::string&, const std::string&) override { notBuilt.say(); }
 };
 
-// The app-open advertisements are not built: nothing waits on the target strip.
-class NoAppOpenAds final : public AppOpenAdsHold {
- public:
-  static inline const ov::NotBuilt notBuilt{"app-open advertising"};
-  void setGameplayInitializing(bool) override { notBuilt.say(); }
-};
-
 // The Flower tutorial's helps are not joined to the serving flight: none holds a plate.
 class NoFlowerTutorialHelps final : public TutorialHelpsShown {
  public:

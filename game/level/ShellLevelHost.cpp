@@ -2,6 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "game/ads/Advertising.h"
+#include "game/ads/AppOpenAds.h"
+#include "game/ads/InterstitialAds.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/shell/PanelStack.h"
 #include "game/level/gameover/PlayingShopLevelEnd.h"
@@ -50,8 +52,16 @@ void ShellLevelHost::closeLevelChallenge() { levelend::closePanel(challengePanel
 void ShellLevelHost::checkLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus) {
   if (LevelManagerCore* m = manager_.get()) m->startRoutine(PlayingShopLevelEnd::hurryUpOn(manager_, count, isTimer, showStatus));
 }
-void ShellLevelHost::requestInterstitial() { InterstitialAds::RequestInterstitial(); }
-void ShellLevelHost::showHomeButtonInterstitial() { HomeButtonPressInterstitialAds::ShowInterstitialAd(); }
+void AppOpenAdsGameplayHold::setGameplayInitializing(bool on) {
+  if (ov::alive(AppOpenAds::instance)) AppOpenAds::instance->IsGameplayInitializing = on;
+}
+
+void ShellLevelHost::requestInterstitial() {
+  if (ov::alive(InterstitialAds::instance)) InterstitialAds::instance->RequestInterstitial();
+}
+void ShellLevelHost::showHomeButtonInterstitial() {
+  if (ov::alive(HomeButtonPressInterstitialAds::instance)) HomeButtonPressInterstitialAds::instance->ShowInterstitialAd();
+}
 
 void ShellLevelHost::playBGM() {
   if (sounds_) sounds_->playBGM();

@@ -8,6 +8,12 @@ namespace orchava {
 
 class GameSoundController;
 
+// The target strip's hold on the app-open advertisement (`AppOpenAds.IsGameplayInitializing`).
+class AppOpenAdsGameplayHold final : public AppOpenAdsHold {
+ public:
+  void setGameplayInitializing(bool on) override;
+};
+
 class ShellLevelHost : public LevelHost {
  public:
   ShellLevelHost(LevelManagerCore* manager, GameSoundController* sounds);

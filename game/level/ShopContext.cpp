@@ -135,7 +135,7 @@ CustomerPrefabs& use(CustomerPrefabs* s) { return s ? *s : unboundRole<NoCustome
 CoinsHelp& use(CoinsHelp* s) { return s ? *s : unboundRole<NoLaterShopCoinsHelp>("CoinsHelp"); }
 TutorialPauses& use(TutorialPauses* s) { return s ? *s : unboundRole<NoTutorialPauses>("TutorialPauses"); }
 SeatHelp& use(SeatHelp* s) { return s ? *s : unboundRole<NoFlowerSeatHelp>("SeatHelp"); }
-AppOpenAdsHold& use(AppOpenAdsHold* s) { return s ? *s : unboundRole<NoAppOpenAds>("AppOpenAdsHold"); }
+AppOpenAdsHold& use(AppOpenAdsHold* s) { return s ? *s : unboundRole<AppOpenAdsGameplayHold>("AppOpenAdsHold"); }
 TutorialHelpsShown& use(TutorialHelpsShown* s) { return s ? *s : unboundRole<NoFlowerTutorialHelps>("TutorialHelpsShown"); }
 
 }  // namespace orchava

@@ -312,7 +312,10 @@ void buildMap(GameObject* canvas, UiGamaManager* m) {
   // The figure jumps up into its place each time the help character is shown.
   GameObject* figure = kit::picture("Figure", helper, "🧑‍🌾", 150, {-200, -470})->gameObject();
   figure->addComponent<CharacterAnimation>()->targetPosition = {-200, -400, 0};
-  bubble("Bubble", helper, "Select your shop..!!", {320, 90}, {20, -390})->setActive(true);
+  GameObject* said = bubble("Bubble", helper, "Select your shop..!!", {320, 90}, {20, -390});
+  said->setActive(true);
+  // A term, so the first launch's welcome reads in the player's language.
+  if (Text* t = said->getComponentInChildren<Text>(true)) t->setTerm("Select your shop..!!");
   helper->setActive(false);
   m->helpCahracter = helper;
 

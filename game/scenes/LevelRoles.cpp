@@ -74,7 +74,7 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.coinsHelp = ctx.own<NoLaterShopCoinsHelp>();
   s.tutorialPauses = ctx.own<NoTutorialPauses>();
   s.seatHelp = ctx.own<NoFlowerSeatHelp>();
-  s.appOpenAds = ctx.own<NoAppOpenAds>();
+  s.appOpenAds = ctx.own<AppOpenAdsGameplayHold>();
   s.helpsShown = ctx.own<NoFlowerTutorialHelps>();
   // Each shop's stations bind their item lookup and their own parts.
   s.items = ctx.own<NoShopItems>();

@@ -57,6 +57,7 @@ PersistentObjects buildPersistentObjects() {
   buildKitchenUpgrades(offers);
   out.keepObjects = buildKeepObjects();
   out.uiSound = buildUiSound();
+  buildAdvertising();
   engine().endBatch();
   return out;
 }

@@ -113,6 +113,8 @@ void buildStorePanel(ov::GameObject* canvas, InApp_NoAds* store);
 // The kitchen upgrade panel's contents in the frame of the shared panels, and its persistent
 // logic object (with its connection and video), which answers as the scene's roles.
 void buildKitchenUpgrades(Offers* offers);
+// The launch and app-open advertisements, the consent step and the interstitials.
+void buildAdvertising();
 // A shop scene's sound player with its sources and clips (shop 1 to 5), under root.
 GameSoundController* buildGameSounds(ov::GameObject* root, const ShopSounds& sounds);
 // The "BonusGem" template of the score's VIP gems and the level end's reward gems: its "+n"

@@ -11,16 +11,6 @@
 
 namespace orchava {
 
-const char* toString(AdPrecision p) {
-  switch (p) {
-    case AdPrecision::Unknown: return "Unknown";
-    case AdPrecision::Estimated: return "Estimated";
-    case AdPrecision::PublisherProvided: return "PublisherProvided";
-    case AdPrecision::Precise: return "Precise";
-  }
-  return "Unknown";
-}
-
 namespace {
 
 enum class ParamKind { Text, Integer };
@@ -146,26 +136,38 @@ void GameEvents::unlockShop(const std::string& shopName) {
 // --- advertisement revenue --------------------------------------------------------------------
 
 void GameEvents::Paid_Ad_Impression(const AdValue& adValue, const std::string& adUnitId) {
-  if (!serviceReady()) return;
-  ov::Analytics::logEvent("paid_ad_impression", {
-                                                    ov::EventParameter("value", double(adValue.Value) / 1000000.0),
-                                                    ov::EventParameter("currency", adValue.CurrencyCode),
-                                                    ov::EventParameter("precision", toString(adValue.Precision)),
-                                                    ov::EventParameter("adunitid", adUnitId),
-                                                    ov::EventParameter("network", "Admob"),
-                                                });
+  logPaidImpression(kSharedAdRevenue, adValue, adUnitId);
 }
 
-void GameEvents::Daily_Ads_Revenue(const AdValue& adValue) {
+void GameEvents::Daily_Ads_Revenue(const AdValue& adValue) { addDailyRevenue(kSharedAdRevenue, adValue); }
+
+void GameEvents::logAdRevenue(const AdRevenueEvents& events, const AdValue& adValue, const std::string& adUnitId) {
+  if (events.dailyFirst) addDailyRevenue(events, adValue);
+  logPaidImpression(events, adValue, adUnitId);
+  if (!events.dailyFirst) addDailyRevenue(events, adValue);
+}
+
+void GameEvents::logPaidImpression(const AdRevenueEvents& events, const AdValue& adValue, const std::string& adUnitId) {
   if (!serviceReady()) return;
-  // Small impressions gather until a cent is worth one event.
-  float cache = ov::Prefs::getFloat(kRevenueCacheKey, 0) + float(double(adValue.Value) / 1000000.0);
-  if (cache >= 0.01f) {
-    LogAnalyticsAdRevenueEvent(cache, adValue);
-    ov::Prefs::setFloat(kRevenueCacheKey, 0);
-  } else {
-    ov::Prefs::setFloat(kRevenueCacheKey, cache);
+  ov::Analytics::logEvent(events.impressionEvent, {
+                                                      ov::EventParameter("value", double(adValue.Value) / 1000000.0),
+                                                      ov::EventParameter("currency", adValue.CurrencyCode),
+                                                      ov::EventParameter("precision", toString(adValue.Precision)),
+                                                      ov::EventParameter("adunitid", adUnitId),
+                                                      ov::EventParameter("network", "Admob"),
+                                                  });
+}
+
+void GameEvents::addDailyRevenue(const AdRevenueEvents& events, const AdValue& adValue) {
+  if (!serviceReady()) return;
+  // Small impressions gather until a cent is worth one event; the sum is taken in double.
+  double sum = double(adValue.Value) / 1000000.0 + double(ov::Prefs::getFloat(events.cacheKey, 0));
+  if (events.logSum) ov::Debug::log(ov::cat("_revenue currentCache ============ ", sum));
+  if (sum >= 0.01) {
+    LogAnalyticsAdRevenueEvent(float(sum), adValue);
+    sum = 0;
   }
+  ov::Prefs::setFloat(events.cacheKey, float(sum));
   ov::Prefs::save();
 }
 

@@ -21,10 +21,15 @@
 #include "game/shell/Persistent.h"
 #include "game/shell/Services.h"
 
+namespace ov::ads {
+struct AdValue;
+}
+
 namespace orchava {
 
 class NativeToast;
-struct AdValue;
+struct AdRevenueEvents;
+using ov::ads::AdValue;
 
 // Why the game itself is sending the player out of the application (2 is not used).
 enum class GameMinimizeStatus : int { Foreground = 0, Ads = 1, Share = 3, Gmail = 4, Facebook = 5, Twitter = 6, Whatsapp = 7 };
@@ -110,6 +115,10 @@ class GameEvents : public Persistent<GameEvents>, public services::GameEventsSer
   static void Paid_Ad_Impression(const AdValue& adValue, const std::string& adUnitId);
   static void Daily_Ads_Revenue(const AdValue& adValue);
   static void LogAnalyticsAdRevenueEvent(float cache, const AdValue& adValue);
+  // Both revenue events of one paid value, in the variant's order.
+  static void logAdRevenue(const AdRevenueEvents& events, const AdValue& adValue, const std::string& adUnitId);
+  static void logPaidImpression(const AdRevenueEvents& events, const AdValue& adValue, const std::string& adUnitId);
+  static void addDailyRevenue(const AdRevenueEvents& events, const AdValue& adValue);
   // The preference holding revenue not yet reported.
   static constexpr const char* kRevenueCacheKey = "Cache";
 

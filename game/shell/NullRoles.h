@@ -17,11 +17,18 @@ class NoKitchenUpgradePanel final : public KitchenUpgrades {
   void InitializeKitchenItems() override {}
 };
 
-// The advertising objects' loading canvases are not built.
-class NoAdLoadingCanvases final : public AdCanvases {
+// No advertising object in the loaded scenes: no loading canvas.
+class NoAdLoadingCanvas final : public AdCanvases {
  public:
-  static inline const ov::NotBuilt notBuilt{"the advertising loading canvas"};
-  ov::GameObject* adLoadingCanvas(AdService) override { notBuilt.say(); return nullptr; }
+  ov::GameObject* adLoadingCanvas(AdService) override { return nullptr; }
+};
+
+// The notifications object is not built: no permission request is pending, no streak check runs.
+class NoNotifications final : public Notifications {
+ public:
+  static inline const ov::NotBuilt notBuilt{"the notifications object's permission request and streak check"};
+  bool permissionRequestPending() override { notBuilt.say(); return false; }
+  void getServerDateTime() override { notBuilt.say(); }
 };
 
 // No upgrade page video in the loaded scenes: its button stays hidden.

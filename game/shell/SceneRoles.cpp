@@ -70,9 +70,15 @@ KitchenUpgrades* kitchenUpgrades() {
 }
 
 ov::GameObject* adLoadingCanvas(AdService s) {
-  static NoAdLoadingCanvases none;
+  static NoAdLoadingCanvas none;
   AdCanvases* a = firstRole<AdCanvases>([](SceneRoles& r) { return r.adCanvases; });
   return (a ? a : &none)->adLoadingCanvas(s);
+}
+
+Notifications& notifications() {
+  static NoNotifications none;
+  Notifications* n = firstRole<Notifications>([](SceneRoles& r) { return r.notifications; });
+  return n ? *n : none;
 }
 
 bool checkUpgradePageVideoStatus() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Advertising.h"
+#include "game/ads/InterstitialAds.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ServingFlight.h"
 #include "game/level/ShopContext.h"
@@ -257,7 +258,7 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
     unit->commit();
     unit.reset();
     co_await ov::seconds(0.1);
-    if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) InterstitialAds::ShowInterstitialAd();
+    if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) CheckGameOverInterstitial();
     co_await ov::seconds(0.1);
     closingSteps();
     co_return;
@@ -369,7 +370,7 @@ ov::Routine LevelEndScreen::enableSuccessStars() {
     showNext();
   }
   co_await ov::seconds(0.6);
-  if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) InterstitialAds::ShowInterstitialAd();
+  if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) CheckGameOverInterstitial();
   co_await ov::nextFrame();
 }
 

@@ -61,7 +61,7 @@ TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
   }
   for (const char* feature : {"the later shops' live upgrade steps", "the level challenge",
-                              "the later shops' farm tutorial", "the Animal tutorial", "app-open advertising"})
+                              "the later shops' farm tutorial", "the Animal tutorial"})
     EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end()) << feature;
   for (const std::string& f : ov::featuresNotBuilt())
     EXPECT_NE(std::find(listed.begin(), listed.end(), f), listed.end()) << f << " is not listed by the program";

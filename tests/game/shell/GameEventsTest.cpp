@@ -202,7 +202,7 @@ TEST_F(GameEventsTest, AServiceThatNeverBecomesReadyLeavesTheBuiltInValues) {
   EXPECT_EQ(success().raiseCount(), 0);
   EXPECT_TRUE(eventsNamed(ov::Analytics::kEventLogin).empty());
   EXPECT_EQ(tuning().LaunchAdTimeout, orchava::DataHolder{}.LaunchAdTimeout);
-  EXPECT_FALSE(app().prefs().hasKey("LaunchAdTimeoutInRemoteConfig"));
+  EXPECT_EQ(app().prefs().getInt("LaunchAdTimeoutInRemoteConfig"), 15) << "the launch advertisement's own default";
 }
 
 }  // namespace

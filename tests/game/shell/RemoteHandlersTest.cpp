@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const DataHolder& d, orchava::GameController&) {
                    EXPECT_EQ(d.LaunchAdStatusInRemoteConfig, kBuiltIn.LaunchAdStatusInRemoteConfig);
                    EXPECT_EQ(d.LaunchAdTimeout, kBuiltIn.LaunchAdTimeout);
-                   EXPECT_FALSE(ov::Prefs::hasKey("LaunchAdStatusInRemoteConfig"));
+                   EXPECT_EQ(ov::Prefs::getInt("LaunchAdStatusInRemoteConfig"), 1) << "the launch advertisement's default";
                    EXPECT_EQ(d.android_latest_version_code, "77") << "the next handler ran";
                  }},
         BadValue{"ShopsWithoutGrain", "Shops", R"({"Animal":[3001,31],"Fruit":[6001,46],"Flower":[9001,61]})",

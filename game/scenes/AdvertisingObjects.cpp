@@ -1,0 +1,80 @@
+// The home screen's advertising objects, built with the other persistent objects: the launch
+// advertisement with its loading canvas, the app-open advertisement with its own, the consent
+// step and the two interstitials.
+#include "engine/ui/UI.h"
+#include "game/ads/AppOpenAds.h"
+#include "game/ads/GDPRScript.h"
+#include "game/ads/InterstitialAds.h"
+#include "game/ads/LaunchAds.h"
+#include "game/scenes/Scenes.h"
+#include "game/scenes/UiKit.h"
+
+namespace orchava::scenes {
+
+using namespace ov;
+
+namespace {
+
+// Above every game canvas, below the advertisement card and the consent form.
+constexpr int kLaunchCanvasOrder = 30000;
+constexpr int kAppOpenCanvasOrder = 30001;
+
+GameObject* childCanvas(const std::string& name, GameObject* parent, int order) {
+  GameObject* go = GameObject::create(name, parent);
+  go->addComponent<RectTransform>();
+  auto* c = go->addComponent<Canvas>();
+  c->sortingOrder = order;
+  c->overrideSorting = true;
+  return go;
+}
+
+void buildLaunchAds() {
+  GameObject* go = GameObject::create("LaunchAds");
+  auto* launch = go->addComponent<LaunchAds>();
+  auto* roles = go->addComponent<shell::SceneRoles>();
+  roles->adCanvases = go->addComponent<AdLoadingCanvases>();
+
+  GameObject* canvas = childCanvas("LoadingCanvas", go, kLaunchCanvasOrder);
+  kit::veil("Background", canvas, Color::rgb8(250, 236, 205));
+  kit::picture("Logo", canvas, "🧺", 320, {0, 170});
+  kit::label("Title", canvas, "Orchava", 110, {1000, 140}, {0, -40}, kit::palette::title, true);
+  kit::label("LoadingText", canvas, "Loading…", 52, {600, 70}, {0, -170}, kit::palette::body, true);
+  GameObject* sliderGo =
+      kit::panel("LoadingCanvasSliderFiller", canvas, {1000, 44}, {0, -250}, kit::palette::bar, 22)->gameObject();
+  GameObject* area = kit::filler("Fill Area", sliderGo);
+  auto* fill = kit::filler("Fill", area)->addComponent<Image>();
+  fill->sprite = Sprites::roundedPanel(66, 66, 22);
+  fill->type = ImageType::Sliced;
+  fill->color = Color::rgb8(250, 170, 50);
+  auto* slider = sliderGo->addComponent<Slider>();
+  slider->interactable = false;
+  slider->fillRect = fill->gameObject()->getComponent<RectTransform>();
+  slider->setValue(0, false);
+  canvas->setActive(false);
+  launch->LoadingCanvas = canvas;
+  launch->LoadingCanvasSliderFiller = slider;
+}
+
+void buildAppOpenAds() {
+  GameObject* go = GameObject::create("AppOpenAds");
+  auto* appOpen = go->addComponent<AppOpenAds>();
+  GameObject* canvas = childCanvas("AppOpenLoadingCanvas", go, kAppOpenCanvasOrder);
+  canvas->addComponent<CanvasGroup>();
+  kit::veil("Background", canvas, Color::rgb8(30, 30, 40, 235));
+  kit::picture("Hourglass", canvas, "⏳", 200, {0, 60});
+  kit::label("LoadingText", canvas, "Loading…", 52, {600, 70}, {0, -120}, Color::white(), true);
+  canvas->setActive(false);
+  appOpen->loadingCanvas = canvas;
+}
+
+}  // namespace
+
+void buildAdvertising() {
+  buildLaunchAds();
+  GameObject::create("GDPRScript")->addComponent<GDPRScript>();
+  buildAppOpenAds();
+  GameObject::create("InterstitialAds")->addComponent<InterstitialAds>();
+  GameObject::create("HomeButtonPressInterstitialAds")->addComponent<HomeButtonPressInterstitialAds>();
+}
+
+}  // namespace orchava::scenes
