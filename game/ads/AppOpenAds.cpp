@@ -5,9 +5,18 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UI.h"
 #include "game/ads/LaunchAds.h"
+#include "game/shell/Notification.h"
 #include "game/shell/SceneRoles.h"
 
 namespace orchava {
+
+namespace {
+
+bool permissionRequestPending() {
+  return ov::alive(Notification::instance) && Notification::instance->IS_POST_NOTIFICATIONS_PERMISSION_REQUESTED;
+}
+
+}  // namespace
 
 void AppOpenAds::awake() {
   if (!claim()) return;
@@ -34,7 +43,7 @@ void AppOpenAds::onLoaded() {
   bool canvasUp = ov::shown(loadingCanvas);
   if (!appInForeground() || adOnScreen() || !canvasUp || !ad_->CanShowAd()) return;  // held for the next return
   PrintStatus("Showing app open ad.");
-  if (shell::notifications().permissionRequestPending()) {
+  if (permissionRequestPending()) {
     PrintStatus("POST_NOTIFICATIONS_PERMISSION_REQUESTED --> Dont Show OpenAd");
     return;
   }
@@ -73,7 +82,7 @@ bool AppOpenAds::IsAnyRewardVideoAdLoading() const {
 }
 
 ov::Routine AppOpenAds::ShowAppOpenAdWithLoading() {
-  if (shell::notifications().permissionRequestPending()) {
+  if (permissionRequestPending()) {
     PrintStatus("POST_NOTIFICATIONS_PERMISSION_REQUESTED --> Dont Show OpenAd");
     co_return;
   }

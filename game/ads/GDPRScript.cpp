@@ -93,7 +93,6 @@ void GDPRScript::ConsentCompleted() {
   gameObject()->setActive(false);
   RequestAllAds();
   if (ov::GameObject* n = NotificationsObj.get()) n->setActive(true);
-  else notificationsNotBuilt.say();
 }
 
 void GDPRScript::RequestAllAds() {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/NotBuilt.h"
 #include "engine/core/Object.h"
 #include "engine/services/Ads.h"
 
@@ -17,8 +16,6 @@ class GDPRScript : public ov::Component {
  public:
   enum class ConsentShowType { Release = 0, Testing = 1 };
   static inline GDPRScript* instance = nullptr;
-  // No notifications object is made by the scenes yet.
-  static inline const ov::NotBuilt notificationsNotBuilt{"the notifications object"};
 
   ConsentShowType consentShowType = ConsentShowType::Release;
   std::shared_ptr<ov::ads::ConsentForm> _consentForm;

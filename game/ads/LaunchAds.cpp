@@ -2,6 +2,7 @@
 
 #include "engine/ui/UI.h"
 #include "game/ads/GDPRScript.h"
+#include "game/meta/DailyRewards.h"
 #include "game/shell/SceneRoles.h"
 
 namespace orchava {
@@ -252,7 +253,7 @@ ov::Routine LaunchAds::activateObjects() {
 
 ov::Routine LaunchAds::streakCheckLater() {
   co_await ov::seconds(1);
-  shell::notifications().getServerDateTime();
+  if (ov::alive(DailyRewards::instance)) DailyRewards::instance->getServerDateTime();
 }
 
 }  // namespace orchava

@@ -87,15 +87,8 @@ ov::GameObject* childAt(ov::GameObject* go, int i) {
 
 }  // namespace
 
-void DailyRewards::awake() {
-  if (claimInstance()) returningPlayer_ = ov::Prefs::hasKey("OrchavaFirstLaunch");
-}
-
-// The launch advertisement's hide will start the streak check; until it is built the home
-// screen's first start does, on every launch but the very first.
-void DailyRewards::start() {
-  if (instance == this && returningPlayer_) startRoutine(streakCheckOnce());
-}
+// The launch advertisement's first hide starts the streak check of a returning player.
+void DailyRewards::awake() { claimInstance(); }
 
 int DailyRewards::dayDistance() {
   ensureLastDay();
@@ -217,13 +210,6 @@ void DailyRewards::getServerDateTime() {
   setHomeMarker(true);
   ResetDailyRewardsPanel();
   SetDailyRewardsUI();
-}
-
-ov::Routine DailyRewards::streakCheckOnce() {
-  if (streakChecked_) co_return;
-  streakChecked_ = true;
-  co_await ov::seconds(1);
-  getServerDateTime();
 }
 
 void DailyRewards::ShowDailyRewardPanel() {

@@ -24,7 +24,6 @@ class DailyRewards : public Persistent<DailyRewards> {
   ov::Ref<ov::GameObject> dailyRewardPanel;
 
   void awake() override;
-  void start() override;
 
   // Days from the last collection to today (creating the date as yesterday when missing).
   static int dayDistance();
@@ -42,9 +41,6 @@ class DailyRewards : public Persistent<DailyRewards> {
   void ResetDailyRewardsPanelActiveStatus(bool isDoubleReward);
   void WatchVideoForDailyRewards();
 
-  // The streak check once per run, a second after the home screen's first start (until the
-  // launch advertisement starts it).
-  ov::Routine streakCheckOnce();
 
  private:
   ov::GameObject* window() const;
@@ -52,8 +48,6 @@ class DailyRewards : public Persistent<DailyRewards> {
   void look(int index, const char* kind);
   void setHomeMarker(bool on);
   ov::Routine fill(ov::Ref<ov::GameObject> overlay);
-  bool streakChecked_ = false;
-  bool returningPlayer_ = false;  // "OrchavaFirstLaunch" was set when the run began
 };
 
 }  // namespace orchava

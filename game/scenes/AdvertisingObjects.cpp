@@ -71,6 +71,7 @@ void buildAppOpenAds() {
 
 void buildAdvertising() {
   buildLaunchAds();
+  // The notifications object asks its permission from start-up on (NotificationsObj unset).
   GameObject::create("GDPRScript")->addComponent<GDPRScript>();
   buildAppOpenAds();
   GameObject::create("InterstitialAds")->addComponent<InterstitialAds>();

@@ -23,14 +23,6 @@ class NoAdLoadingCanvas final : public AdCanvases {
   ov::GameObject* adLoadingCanvas(AdService) override { return nullptr; }
 };
 
-// The notifications object is not built: no permission request is pending, no streak check runs.
-class NoNotifications final : public Notifications {
- public:
-  static inline const ov::NotBuilt notBuilt{"the notifications object's permission request and streak check"};
-  bool permissionRequestPending() override { notBuilt.say(); return false; }
-  void getServerDateTime() override { notBuilt.say(); }
-};
-
 // No upgrade page video in the loaded scenes: its button stays hidden.
 class NoUpgradePageVideo final : public UpgradePageVideo {
  public:

@@ -75,12 +75,6 @@ ov::GameObject* adLoadingCanvas(AdService s) {
   return (a ? a : &none)->adLoadingCanvas(s);
 }
 
-Notifications& notifications() {
-  static NoNotifications none;
-  Notifications* n = firstRole<Notifications>([](SceneRoles& r) { return r.notifications; });
-  return n ? *n : none;
-}
-
 bool checkUpgradePageVideoStatus() {
   static NoUpgradePageVideo none;
   UpgradePageVideo* v = firstRole<UpgradePageVideo>([](SceneRoles& r) { return r.upgradePageVideo; });

@@ -172,16 +172,6 @@ class AdCanvases {
   virtual ov::GameObject* adLoadingCanvas(AdService s) = 0;
 };
 
-// The notifications object (`Notification`) as the advertising objects ask it: its pending
-// permission request and the daily-reward streak check.
-class Notifications {
- public:
-  virtual ~Notifications() = default;
-  // `m_IS_POST_NOTIFICATIONS_PERMISSION_REQUESTED`: the permission request is pending.
-  virtual bool permissionRequestPending() = 0;
-  virtual void getServerDateTime() = 0;
-};
-
 // `Rewarded_video_upgrade_page::Check_rewarded_video_upgrade_page_status_in_remote_config`.
 class UpgradePageVideo {
  public:
@@ -244,7 +234,6 @@ class SceneRoles : public ov::Component {
   HomeWelcome* welcome = nullptr;
   KitchenUpgrades* kitchen = nullptr;
   AdCanvases* adCanvases = nullptr;
-  Notifications* notifications = nullptr;
   UpgradePageVideo* upgradePageVideo = nullptr;
   // Null: the live package service answers.
   ContentPackages* packages = nullptr;
@@ -262,8 +251,6 @@ class SceneRoles : public ov::Component {
 
 // --- what the shell code calls; each gives the "absent" answer where no scene has the role ---
 std::optional<LevelView> levelOf(int shopNumber);
-// The notifications object of the loaded scenes (a named null while none is).
-Notifications& notifications();
 LevelEndTotals* levelEndScreenOf(int shopNumber);
 std::optional<HomeScreenView> homeScreen();
 // The home screen's download side; null where no home screen is loaded.

@@ -108,6 +108,7 @@ TEST(Replay, MalformedLinesAreNamed) {
       {"{\"frame\":3,\"drag\":[[1,2],[3]]}", "replay line 1: \"drag\" needs a list of [x, y] points"},
       {"{\"frame\":3,\"key\":\"Hyper\"}", "replay line 1: unknown key"},
       {"{\"frame\":3,\"jump\":true}", "replay line 1: unknown field \"jump\""},
+      {"{\"frame\":3,\"homeButton\":false}", "replay line 1: \"homeButton\" is true"},
   };
   for (const auto& c : cases) {
     Replay r;
