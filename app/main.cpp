@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Validator(
           [](std::string& s) {
             std::string error;
-            return ov::ads::parseSpec(s, nullptr, &error) ? std::string() : error;
+            return ov::ads::parseLoadScript(s, nullptr, &error) ? std::string() : error;
           },
-          "SPEC"));
+          "SCRIPT"));
   cli.add_option("--consent", consentRegion,
                  "Where the consent service places the device: eea (a form is asked for), other, or error "
                  "(default: eea in a window, other headless)")
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   ov::Engine engine(cfg);
   ov::installLayers(engine);
   ov::ads::LoadScript ads;
-  ov::ads::parseSpec(adsSpec.value_or(opt.headless ? "never" : "fill"), &ads, nullptr);
+  ov::ads::parseLoadScript(adsSpec.value_or(opt.headless ? "never" : "fill"), &ads, nullptr);
   ov::ads::MobileAds::setDefault(ads);
   std::string region = consentRegion.value_or(opt.headless ? "other" : "eea");
   ov::ads::ConsentInformation::setRegion(region == "eea"     ? ov::ads::ConsentRegion::Eea

@@ -161,18 +161,18 @@ bool whole(const std::string& text, std::int64_t* out) {
 
 }  // namespace
 
-bool parseSpec(const std::string& spec, LoadScript* out, std::string* error) {
+bool parseLoadScript(const std::string& text, LoadScript* out, std::string* error) {
   auto fail = [&](const std::string& why) {
-    if (error) *error = "--ads " + spec + ": " + why;
+    if (error) *error = "--ads " + text + ": " + why;
     return false;
   };
   LoadScript s;
   std::size_t start = 0;
   bool first = true;
-  while (start <= spec.size()) {
-    std::size_t comma = spec.find(',', start);
-    std::string item = spec.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    start = comma == std::string::npos ? spec.size() + 1 : comma + 1;
+  while (start <= text.size()) {
+    std::size_t comma = text.find(',', start);
+    std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    start = comma == std::string::npos ? text.size() + 1 : comma + 1;
     std::size_t eq = item.find('=');
     std::string key = item.substr(0, eq), value = eq == std::string::npos ? "" : item.substr(eq + 1);
     double seconds = 0;

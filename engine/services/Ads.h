@@ -5,7 +5,7 @@
 // thread, from the frame after the call that caused it.
 //
 // Where an advertisement comes from: a test's queue of scripted loads first (`script`), else the
-// run's default (`--ads SPEC`, parsed by `parseSpec`). A fresh engine answers every load with no
+// run's default (`--ads SCRIPT`, parsed by `parseLoadScript`). A fresh engine answers every load with no
 // fill, so tests and headless runs see no advertisement unless they ask for one. A shown
 // advertisement is the full-screen card "AdvertisementCard" (📺, the format, a countdown, ✕).
 #include <cstdint>
@@ -54,7 +54,7 @@ struct LoadScript {
   bool showFails = false; // the show reports a failure instead of opening
   bool closeEarly = false;// the advertisement closes itself halfway (rewarded: unearned)
   std::int64_t paid = 4000;
-  int fillCount = -1;     // with a spec: loads that fill before the rest answer no fill (-1: all)
+  int fillCount = -1;     // with a script: loads that fill before the rest answer no fill (-1: all)
 
   static LoadScript fill() { return {}; }
   static LoadScript noFill() { LoadScript s; s.outcome = Outcome::NoFill; s.delay = 0; return s; }
@@ -63,7 +63,7 @@ struct LoadScript {
 
 // "fill", "never" or "fail-after=N", then any of ",delay=S", ",duration=S", ",expire=S",
 // ",show-fails", ",close-early", ",null", ",paid=MICROS". False with a message on anything else.
-bool parseSpec(const std::string& spec, LoadScript* out, std::string* error);
+bool parseLoadScript(const std::string& text, LoadScript* out, std::string* error);
 
 // The SDK's published test units, one per format.
 const char* testUnit(Format f);

@@ -43,7 +43,7 @@ class AdsTest : public ::testing::Test {
 
 TEST(AdsSpec, TheCommandLineSpecIsReadWholeOrRefused) {
   struct Case {
-    const char* spec;
+    const char* text;
     bool ok;
     LoadScript::Outcome outcome;
     double delay, duration, expire;
@@ -65,10 +65,10 @@ TEST(AdsSpec, TheCommandLineSpecIsReadWholeOrRefused) {
       {"delay=1,fill", false, O::Fill, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec);
+    SCOPED_TRACE(c.text);
     LoadScript s;
     std::string error;
-    ASSERT_EQ(parseSpec(c.spec, &s, &error), c.ok) << error;
+    ASSERT_EQ(parseLoadScript(c.text, &s, &error), c.ok) << error;
     if (!c.ok) {
       EXPECT_NE(error.find("--ads"), std::string::npos);
       continue;
@@ -100,7 +100,7 @@ TEST_F(AdsTest, ScriptedLoadsAnswerAfterTheirDelayAndTheDefaultAfterThem) {
   EXPECT_EQ(MobileAds::loadsAsked(Format::Interstitial), 3);
 
   LoadScript some;
-  ASSERT_TRUE(parseSpec("fail-after=1,delay=0", &some, nullptr));
+  ASSERT_TRUE(parseLoadScript("fail-after=1,delay=0", &some, nullptr));
   MobileAds::setDefault(some);
   auto d = load(Format::AppOpen), e = load(Format::AppOpen);
   app.frames(1);
