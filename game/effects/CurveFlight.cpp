@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace orchava::effects {
@@ -44,6 +45,20 @@ void AxisTurn::apply(ov::GameObject* go, char axis, float degrees) {
   float c = std::cos(degrees * float(M_PI) / 180.0f);
   if (axis == 'y') go->localScale.x = base_.x * c;
   else go->localScale.y = base_.y * c;
+}
+
+void AxisTurn::turnForever(ov::Component* owner, const std::string& axisName, float degrees, float seconds) {
+  char axis = axisOf(axisName);
+  if (axis == 'z') {
+    ov::Tween::rotate(owner->gameObject(), degrees, seconds).ease(ov::Ease::Linear).loops(-1);
+    return;
+  }
+  apply(owner->gameObject(), axis, 0);
+  ov::Tween::to(
+      owner, [this] { return angle; }, [this, owner, axis](float v) { apply(owner->gameObject(), axis, v); }, degrees,
+      seconds)
+      .ease(ov::Ease::Linear)
+      .loops(-1);
 }
 
 void faceAboutY(ov::GameObject* go, float degrees) {

@@ -38,6 +38,8 @@ class AxisTurn {
   // "x", "y" or "z" (any letter case); anything else is z.
   static char axisOf(const std::string& name);
   void apply(ov::GameObject* go, char axis, float degrees);
+  // Turns the owner's object by `degrees` every `seconds`, for ever, about the named axis.
+  void turnForever(ov::Component* owner, const std::string& axisName, float degrees, float seconds);
   float angle = 0;
 
  private:

@@ -136,17 +136,7 @@ void MoveObject::moveToTarget() {
 }
 
 void MoveObject::rotate() {
-  char axis = effects::AxisTurn::axisOf(rotateAxis);
-  if (axis == 'z') {
-    Tween::rotate(gameObject(), rotateAngle, rotateSpeed).ease(Ease::Linear).loops(-1);
-    return;
-  }
-  turn_.apply(gameObject(), axis, 0);
-  Tween::to(
-      this, [this] { return turn_.angle; }, [this, axis](float v) { turn_.apply(gameObject(), axis, v); }, rotateAngle,
-      rotateSpeed)
-      .ease(Ease::Linear)
-      .loops(-1);
+  turn_.turnForever(this, rotateAxis, rotateAngle, rotateSpeed);
 }
 
 void MoveObject::OnMoveComplete() {

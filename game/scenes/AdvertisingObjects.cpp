@@ -39,17 +39,7 @@ void buildLaunchAds() {
   kit::picture("Logo", canvas, "🧺", 320, {0, 170});
   kit::label("Title", canvas, "Orchava", 110, {1000, 140}, {0, -40}, kit::palette::title, true);
   kit::label("LoadingText", canvas, "Loading…", 52, {600, 70}, {0, -170}, kit::palette::body, true);
-  GameObject* sliderGo =
-      kit::panel("LoadingCanvasSliderFiller", canvas, {1000, 44}, {0, -250}, kit::palette::bar, 22)->gameObject();
-  GameObject* area = kit::filler("Fill Area", sliderGo);
-  auto* fill = kit::filler("Fill", area)->addComponent<Image>();
-  fill->sprite = Sprites::roundedPanel(66, 66, 22);
-  fill->type = ImageType::Sliced;
-  fill->color = Color::rgb8(250, 170, 50);
-  auto* slider = sliderGo->addComponent<Slider>();
-  slider->interactable = false;
-  slider->fillRect = fill->gameObject()->getComponent<RectTransform>();
-  slider->setValue(0, false);
+  Slider* slider = kit::progressBar("LoadingCanvasSliderFiller", canvas, {1000, 44}, {0, -250});
   canvas->setActive(false);
   launch->LoadingCanvas = canvas;
   launch->LoadingCanvasSliderFiller = slider;

@@ -173,16 +173,7 @@ void buildOverlays(GameObject* canvas, Offers* offers) {
   GameObject* loading = kit::veil("SceneLoadingPanel", canvas, Color::rgb8(120, 190, 110))->gameObject();
   kit::label("Title", loading, "Orchava", 140, {1200, 180}, {0, 230}, Color::rgb8(255, 248, 230), true);
   for (int i = 0; i < 5; ++i) kit::picture("Item" + std::to_string(i), loading, kItems[i], 120, {float(i - 2) * 170, 30});
-  GameObject* sliderGo = kit::panel("SceneLoadingPanelSlider", loading, {1200, 44}, {0, -260}, pal::bar, 22)->gameObject();
-  GameObject* area = kit::filler("Fill Area", sliderGo);
-  auto* fill = kit::filler("Fill", area)->addComponent<Image>();
-  fill->sprite = Sprites::roundedPanel(66, 66, 22);
-  fill->type = ImageType::Sliced;
-  fill->color = Color::rgb8(250, 170, 50);
-  auto* slider = sliderGo->addComponent<Slider>();
-  slider->interactable = false;
-  slider->fillRect = fill->gameObject()->getComponent<RectTransform>();
-  slider->setValue(0, false);
+  Slider* slider = kit::progressBar("SceneLoadingPanelSlider", loading, {1200, 44}, {0, -260});
   offers->SceneLoadingPanelSliderFiller = slider;
   offers->SceneLoadingPanelSliderPercentageText =
       kit::label("SceneLoadingPanelSliderPercentageText", loading, "", 56, {400, 80}, {0, -190}, Color::white(), true);

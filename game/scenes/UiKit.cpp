@@ -96,4 +96,18 @@ Button* closeCross(GameObject* card, Vec2 cardSize, std::function<void()> fn) {
                 clicking(std::move(fn)));
 }
 
+Slider* progressBar(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos) {
+  GameObject* track = panel(name, parent, size, pos, palette::bar, 22)->gameObject();
+  GameObject* area = filler("Fill Area", track);
+  auto* fill = filler("Fill", area)->addComponent<Image>();
+  fill->sprite = Sprites::roundedPanel(66, 66, 22);
+  fill->type = ImageType::Sliced;
+  fill->color = Color::rgb8(250, 170, 50);
+  auto* slider = track->addComponent<Slider>();
+  slider->interactable = false;
+  slider->fillRect = fill->gameObject()->getComponent<RectTransform>();
+  slider->setValue(0, false);
+  return slider;
+}
+
 }  // namespace orchava::scenes::kit

@@ -11,6 +11,7 @@ namespace ov {
 class Image;
 class Text;
 class Button;
+class Slider;
 }  // namespace ov
 
 namespace orchava::scenes::kit {
@@ -52,6 +53,8 @@ Popup popup(const std::string& name, ov::GameObject* parent, ov::Vec2 cardSize, 
 void setCloseButton(ov::GameObject* panel, ov::Button* b);
 // The round red close button in a card's top-right corner.
 ov::Button* closeCross(ov::GameObject* card, ov::Vec2 cardSize, std::function<void()> fn);
+// A loading bar: a dark rounded track with an orange fill, not taken by the pointer, at 0.
+ov::Slider* progressBar(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos);
 
 namespace palette {
 constexpr ov::Color veil = ov::Color::rgb8(0, 0, 0, 150);
