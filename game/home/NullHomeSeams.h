@@ -42,13 +42,12 @@ class NoHomeHelp final : public HomeHelp {
   void CheckHelpNeed() override {}
 };
 
-// The spin wheel, the seven-day reward, the achievements and the rewarded videos are not built:
-// nothing is ready, shown or collectable, and what would open one says once in the log that it
-// is missing. (The settings, rating and update calls stand for a home built without the shared
-// panels service.)
+// A home built without the shared panels service (a test's), and the rewarded videos, which are
+// not built: nothing is ready, shown or collectable, and what would open one says once in the
+// log that it is missing. The home scene's panels pass only the two video calls on to it.
 class NoHomePromptPanels final : public HomePromptPanels {
  public:
-  static inline const ov::NotBuilt notBuilt{"the home screen's achievements panel and videos"};
+  static inline const ov::NotBuilt notBuilt{"the home screen's rewarded videos"};
   void checkSpinnerIsReadyForSpin() override {}
   bool checkDailyRewardIsReady() override { return false; }
   void ShowSpinnerPanel() override { missing(); }
