@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/home/HomeMapRow.h"
 #include "game/home/NullHomeSeams.h"
 #include "game/level/NullSeams.h"
 #include "game/meta/FreeShopOffer.h"
@@ -64,11 +65,8 @@ HomePromptPanels& HomeRoles::panelsRole() const { return boundOr<NoHomePromptPan
 
 std::shared_ptr<HomeView> HomeViews::viewOf(int shop) const {
   if (shop == kVegShop) return db ? homeview::vegView(db.get()) : nullptr;
-  // The later shops' views in shop-number order.
-  using View = std::shared_ptr<HomeView> HomeViews::*;
-  static constexpr View kLater[] = {nullptr, &HomeViews::db1, &HomeViews::db2, &HomeViews::db3, &HomeViews::db4};
-  View v = shopEntry(kLater, shop, View{nullptr});
-  return v ? this->*v : nullptr;
+  const HomeMapRow* row = homeMapRow(shop);
+  return row && row->view ? this->*(row->view) : nullptr;
 }
 
 int HomeViews::mainLevelOf(int shop) const {
@@ -117,10 +115,7 @@ void UiGamaManager::awake() {
 }
 
 void UiGamaManager::start() {
-  setPlayShopSprite("AnimalShop", animalShopPlayButton.get());
-  setPlayShopSprite("FruitShop", fruitShopPlayButton.get());
-  setPlayShopSprite("FlowerShop", flowerShopPlayButton.get());
-  setPlayShopSprite("GrainShop", grainShopPlayButton.get());
+  setShopsLockOrPlaySprites();
   RewardPrompts& rewards = roles.rewardsRole();
   rewards.CheckAchievementCount();
   services::sharedPanels().CloseSceneLoadingPanel();
@@ -146,17 +141,17 @@ void UiGamaManager::setPlayShopSprite(const std::string& shopName, ov::Image* im
 }
 
 void UiGamaManager::setShopsLockOrPlaySprites() {
-  setPlayShopSprite("AnimalShop", animalShopPlayButton.get());
-  setPlayShopSprite("FruitShop", fruitShopPlayButton.get());
-  setPlayShopSprite("FlowerShop", flowerShopPlayButton.get());
-  setPlayShopSprite("GrainShop", grainShopPlayButton.get());
+  for (int shop = kVegShop; isShopScene(shop); ++shop) {
+    const HomeMapRow* row = homeMapRow(shop);
+    const char* key = shell::unlockKeyOf(shop);
+    if (row && row->playButton && key) setPlayShopSprite(key, (this->*(row->playButton)).get());
+  }
 }
 
 float UiGamaManager::getTargetShopScrollBarValue(int shopNo) {
-  // Where each shop lies along the map, in shop-number order (Veg, Animal, Fruit, Flower, Grain).
-  static constexpr float kScroll[] = {0, 1, 0.75f, 0.25f, 0.5f};
   if (shopNo == kHomeScene) return 0.25f;
-  return shopEntry(kScroll, shopNo, 0.f);
+  const HomeMapRow* row = homeMapRow(shopNo);
+  return row ? row->scroll : 0.f;
 }
 
 ov::Routine UiGamaManager::SmoothlyLerpToTargetShop(int shopNo) {

@@ -11,6 +11,7 @@
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
 #include "game/shell/Services.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/stations/BasketHub.h"
 #include "game/stations/TapHints.h"
@@ -266,8 +267,9 @@ TapHints* tapHints(LevelManagerCore* manager, BasketHub* hub) {
   if (!manager) return nullptr;
   auto* hints = manager->gameObject()->addComponent<TapHints>();
   hints->hub = hub;
+  hints->shopRow = shopRow(manager->shopNumber()).tapHints;
   if (hub) {
-    const TapHintRow& row = tapHintRow(manager->shopNumber());
+    const TapHintRow& row = *hints->shopRow;
     for (const HintBasket& b : row.baskets)
       if (const Basket* basket = hub->basket(b.code)) tapHint(*hints, basket->tray.get(), b.hint);
     for (std::size_t i = 0; i < hub->plates.size(); ++i)

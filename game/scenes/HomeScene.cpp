@@ -2,6 +2,7 @@
 // panel, the download and network-error popups and the exit panel, the Veg home view with the
 // wallet, the home-screen controller, and the persistent objects of the whole run.
 // Layout values are design pixels of the 1920 x 1080 screen, relative to the parent's centre.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/NotBuilt.h"
 #include "engine/ui/UI.h"
 #include "game/Game.h"
+#include "game/home/HomeMapRow.h"
 #include "game/home/AchievementsPanel.h"
 #include "game/home/ActivateBooster.h"
 #include "game/effects/Feedback.h"
@@ -29,6 +31,7 @@
 #include "game/persistence/UiDatabase.h"
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "engine/services/UrlOpener.h"
 #include "game/meta/DailyRewards.h"
@@ -133,28 +136,13 @@ constexpr Color kCover = Color::rgb8(0, 0, 0, 140);
 constexpr Vec2 kMapSize{2320, 1080};
 constexpr float kShopY = -40;
 
-struct MapShop {
-  int shop;
-  const char* object;   // the map object and its button
-  const char* emoji;
-  Color wall, roof;
-  float x;              // from the content's centre
-  // The controller's fields of the card's play mark and of the card; the Veg card keeps only its
-  // mark, as an object (VegetableShopPlayButton).
-  Ref<Image> UiGamaManager::*playButton;
-  Ref<GameObject> UiGamaManager::*mapObject;
-};
-const std::array<MapShop, 5> kMapShops = {{
-    {kVegShop, "VegShop", "🥕", Color::rgb8(255, 236, 200), Color::rgb8(214, 72, 52), -970, nullptr, nullptr},
-    {kFlowerShop, "FlowerShop", "🌻", Color::rgb8(255, 228, 240), Color::rgb8(220, 90, 150), -585,
-     &UiGamaManager::flowerShopPlayButton, &UiGamaManager::FlowerShopMapObject},
-    {kGrainShop, "GrainShop", "🌾", Color::rgb8(255, 246, 205), Color::rgb8(200, 150, 40), -200,
-     &UiGamaManager::grainShopPlayButton, &UiGamaManager::GrainShopMapObject},
-    {kFruitShop, "FruitShop", "🍎", Color::rgb8(255, 232, 210), Color::rgb8(230, 110, 40), 185,
-     &UiGamaManager::fruitShopPlayButton, &UiGamaManager::FruitShopMapObject},
-    {kAnimalShop, "AnimalShop", "🐄", Color::rgb8(235, 228, 220), Color::rgb8(130, 90, 60), 570,
-     &UiGamaManager::animalShopPlayButton, &UiGamaManager::AnimalShopMapObject},
-}};
+// The shops' cards from left to right along the map.
+std::vector<const HomeMapRow*> mapCards() {
+  std::vector<const HomeMapRow*> cards;
+  for (const ShopRow& r : shopRows()) cards.push_back(r.home);
+  std::sort(cards.begin(), cards.end(), [](const HomeMapRow* a, const HomeMapRow* b) { return a->x < b->x; });
+  return cards;
+}
 
 using kit::clicking;
 using kit::closeCross;
@@ -256,7 +244,7 @@ void buildScenery(GameObject* content) {
 }
 
 // One shop of the map: its card is the button that enters it (shop number as argument).
-GameObject* buildShopCard(GameObject* content, const MapShop& s, UiGamaManager* m) {
+GameObject* buildShopCard(GameObject* content, const HomeMapRow& s, UiGamaManager* m) {
   Image* wall = kit::panel(std::string(s.object) + "Button", content, {330, 440}, {s.x, kShopY}, s.wall, 40);
   GameObject* card = wall->gameObject();
   auto* b = card->addComponent<Button>();
@@ -297,18 +285,19 @@ void buildMap(GameObject* canvas, UiGamaManager* m) {
 
   buildScenery(content);
   // The Veg highlight and the help character of the first visit sit behind and beside the Veg shop.
+  const float vegX = vegShop().home->x;
   GameObject* highlight =
-      plainPanel("VegetableShop", content, {390, 500}, {kMapShops[0].x, kShopY}, Color::rgb8(255, 230, 90, 200), 60)
+      plainPanel("VegetableShop", content, {390, 500}, {vegX, kShopY}, Color::rgb8(255, 230, 90, 200), 60)
           ->gameObject();
   highlight->setActive(false);
   m->VegetableShop = highlight;
-  for (const MapShop& s : kMapShops) {
-    GameObject* card = buildShopCard(content, s, m);
-    if (s.shop == kVegShop) m->vegShop = card;
+  for (const HomeMapRow* s : mapCards()) {
+    GameObject* card = buildShopCard(content, *s, m);
+    if (s->shop == kVegShop) m->vegShop = card;
   }
   // Placed beside the Veg shop by the welcome: the figure and its bubble stand on the path below
   // the shop's card, clear of the card itself.
-  GameObject* helper = kit::node("HomeHelpCharacter", content, {300, 300}, {kMapShops[0].x + 100, kShopY + 100});
+  GameObject* helper = kit::node("HomeHelpCharacter", content, {300, 300}, {vegX + 100, kShopY + 100});
   // The figure jumps up into its place each time the help character is shown.
   GameObject* figure = kit::picture("Figure", helper, "🧑‍🌾", 150, {-200, -470})->gameObject();
   figure->addComponent<CharacterAnimation>()->targetPosition = {-200, -400, 0};
@@ -355,17 +344,6 @@ void buildLevelPanel(GameObject* canvas, UiGamaManager* m, const HomeViews& view
   grid->boostersHelp = help;
   if (auto* t = help->getComponentInChildren<Text>(true)) grid->BoosterTapHelpCharacterText = t;
   m->levelPanel = p.root;
-}
-
-// A later shop's home view on its own connection class, chosen by the shop's flag.
-template <class View, class Connection, class Flag>
-std::shared_ptr<HomeView> addLaterShopView(GameObject* parent, const char* connectionName, const char* viewName,
-                                        Flag flag) {
-  auto* connection = GameObject::create(connectionName, parent)->addComponent<Connection>();
-  connection->*flag = true;
-  auto* view = GameObject::create(viewName, parent)->addComponent<View>();
-  view->db = connection;
-  return homeview::laterShopView(view);
 }
 
 }  // namespace
@@ -868,14 +846,8 @@ void buildHome(Scene& /*scene*/) {
   vegView->db = connection;
   HomeViews homeViews;
   homeViews.db = vegView;
-  homeViews.db1 = addLaterShopView<AnimalUiDatabase, ConnectDBTest1>(views, "ConnectDB1", "AnimalUiDatabase",
-                                                                   &ConnectDBTest1::animalShop);
-  homeViews.db2 = addLaterShopView<FruitUiDatabase, ConnectDBTest2>(views, "ConnectDB2", "FruitUiDatabase",
-                                                                 &ConnectDBTest2::fruitShop);
-  homeViews.db3 = addLaterShopView<FlowerUiDatabase, ConnectDBTest3>(views, "ConnectDB3", "FlowerUiDatabase",
-                                                                  &ConnectDBTest3::flowerShop);
-  homeViews.db4 = addLaterShopView<GrainUiDatabase, ConnectDBTest4>(views, "ConnectDB4", "GrainUiDatabase",
-                                                                 &ConnectDBTest4::grainShop);
+  for (const ShopRow& r : shopRows())
+    if (r.home->addView) homeViews.*(r.home->view) = r.home->addView(views);
   GameObject::create("StartOverNotice", views)->addComponent<StartOverNotice>();
   // On a first start each connection copies its shipped file when it wakes: made side by side.
   std::vector<std::string> files;

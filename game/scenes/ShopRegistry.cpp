@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/customers/CustomerProfile.h"
+#include "game/home/HomeMapRow.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopProfile.h"
 #include "game/persistence/LaterShopDBMS.h"
@@ -12,6 +13,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/stations/TapHints.h"
 
 namespace orchava {
 
@@ -49,6 +51,8 @@ const LaterShopRow& laterShopRow(int shopNumber) {
 }
 const ShopPackage* shopPackage(int shop) { return isShopScene(shop) ? scenes::shopRow(shop).package : nullptr; }
 const ViewSwitchSteps& viewSwitchSteps(int shopNumber) { return *scenes::shopRow(shopNumber).viewSwitch; }
+const TapHintRow& tapHintRow(int shop) { return *scenes::shopRow(shop).tapHints; }
+const HomeMapRow* homeMapRow(int shop) { return isShopScene(shop) ? scenes::shopRow(shop).home : nullptr; }
 
 const shell::ShopNames* shell::shopNames(int shopNumber) {
   return isShopScene(shopNumber) ? scenes::shopRow(shopNumber).names : nullptr;

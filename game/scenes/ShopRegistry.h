@@ -5,7 +5,7 @@
 // look, the sounds, the view switch's steps, the names, the content package, the database manager's row and the farm's classes) and the factories of its
 // named classes. The scene builders take a shop's parts from its row. A layer's look-up of its
 // own row by shop number (shopProfile, customerProfile, levelEndProfile, gameOverProfile,
-// viewSwitchSteps, floorLook, shell::shopNames, shopPackage, laterShopRow) is declared with its row type and answered here from the rows.
+// viewSwitchSteps, floorLook, shell::shopNames, shopPackage, laterShopRow, tapHintRow, homeMapRow) is declared with its row type and answered here from the rows.
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -39,6 +39,8 @@ struct LevelEndProfile;
 struct GameOverProfile;
 struct ViewSwitchSteps;
 struct ShopPackage;
+struct TapHintRow;
+struct HomeMapRow;
 namespace shell {
 struct ShopNames;
 }
@@ -88,6 +90,8 @@ struct ShopRow {
   const ViewSwitchSteps* viewSwitch;
   const shell::ShopNames* names;
   const ShopPackage* package;  // the content package
+  const TapHintRow* tapHints;   // the idle hints' baskets and ranking
+  const HomeMapRow* home;       // the card on the home map and the home view
 
   LevelManagerCore* (*addManager)(ov::GameObject* go);
   TargetPopUpStrip* (*addStrip)(ov::GameObject* go);

@@ -21,64 +21,6 @@ namespace orchava {
 
 namespace {
 
-const TapHintRow kRows[] = {
-    {.shop = kVegShop,
-     .ranking = WishRanking::groups,
-     .order = {},
-     .totals = {},
-     .baskets = {{"Tomato", "TomatoStorageTrayIdleTapHint"},
-                 {"Potato", "PotatoStorageTrayIdleTapHint"},
-                 {"Corn", "CornStorageTrayIdleTapHint"},
-                 {"Carrot", "CarrotStorageTrayIdleTapHint"},
-                 {"Brinjal", "BrinjalStorageTrayIdleTapHint"},
-                 {"Cucumber", "CucumberStorageTrayIdleTapHint"}},
-     .farmSeedingHand = true,
-     .allEmptyWithoutHub = false,
-     .forcedFarmHelpUpToMainLevel = 5,
-     .juiceHelpLessons = {{2, "isLevel2HelpShowingCompleted"}, {3, "isLevel3HelpShowingCompleted"}}},
-    {.shop = kAnimalShop,
-     .ranking = WishRanking::fixedOrder,
-     .order = {"Milk", "MMilk", "SMilk", "BMilk", "VIce", "CIce", "Fish", "PFish", "POmlet", "Shirt"},
-     .totals = {{"TotalFish", {"Fish", "PFish"}},
-                {"TotalMilk", {"MMilk", "SMilk", "BMilk"}},
-                {"TotalIceCream", {"VIce", "CIce"}}},
-     .baskets = {{"Milk", "MilkTrayIdleTapHint", 1},
-                 {"Eggs", "EggTrayIdleTapHint", 6},
-                 {"Wool", "WoolTrayIdleTapHint", 9},
-                 {"Fish", "FishTrayIdleTapHint", 11}}},
-    {.shop = kFruitShop,
-     .ranking = WishRanking::fixedOrder,
-     .order = {"Apple", "Mango", "Grape", "Banana", "Berrys", "ABowl", "AMBowl", "AGBowl", "AMGBowl", "MBowl",
-               "MGBowl", "GBowl", "ABq", "MBq", "BBq", "Cake", "GCake", "BCake", "GBCake", "MJuice", "GJuice",
-               "BJuice", "WBottle"},
-     .totals = {{"TotalCakes", {"Cake", "GCake", "BCake", "GBCake"}},
-                {"TotalBowls", {"ABowl", "AMBowl", "AGBowl", "AMGBowl", "MBowl", "MGBowl", "GBowl"}},
-                {"TotalBBQs", {"ABq", "MBq", "BBq"}},
-                {"TotalJuices", {"MJuice", "GJuice", "BJuice"}}},
-     .baskets = {{"Apple", "AppleBasketIdleTapHint", 1},
-                 {"Mango", "MangoBasketIdleTapHint", 4},
-                 {"Grape", "GrapesBasketIdleTapHint", 8},
-                 {"Banana", "BananaBasketIdleTapHint", 17},
-                 {"Berrys", "BerrysBasketIdleTapHint", 20}}},
-    {.shop = kFlowerShop,
-     .ranking = WishRanking::groups,
-     .order = {},
-     .totals = {},
-     .baskets = {{"RFlower", "RFlowerBasketIdleTapHint", 1},
-                 {"YFlower", "YFlowerBasketIdleTapHint", 5},
-                 {"PFlower", "PFlowerBasketIdleTapHint", 8},
-                 {"WFlower", "WFlowerBasketIdleTapHint", 14}},
-     .plateHints = {"Plate1IdleTapHint", "Plate2IdleTapHint", "Plate3IdleTapHint", "Pate4IdleTapHint"}},
-    {.shop = kGrainShop,
-     .ranking = WishRanking::fixedOrder,
-     .order = {"WSeeds", "CSeeds", "CoSeeds", "SSeeds", "Bread", "SBread", "Coffee", "Popcorn", "SOil"},
-     .totals = {},
-     .baskets = {{"WSeeds", "WheatBasketIdleTapHint", 1},
-                 {"SSeeds", "SunFlowerBasketIdleTapHint", 5},
-                 {"CSeeds", "CoffeeBasketIdleTapHint", 9},
-                 {"CoSeeds", "CornBasketIdleTapHint", 12}}},
-};
-
 constexpr const char* kSeedingHelpCompleted = "vegShopFarmSeedingHelpCompleted";
 constexpr const char* kCropHelpCompleted = "vegShopFarmCropHelpCompleted";
 
@@ -87,8 +29,6 @@ bool farmTutorialsDone() {
 }
 
 }  // namespace
-
-const TapHintRow& tapHintRow(int shop) { return shopEntry(kRows, shop, kRows[0]); }
 
 int idleThreshold(int mainLevel) { return mainLevel <= 2 ? 2 : mainLevel <= 9 ? 3 : 5; }
 
@@ -158,6 +98,7 @@ LevelManagerCore* TapHints::manager() const {
 }
 
 const TapHintRow& TapHints::row() const {
+  if (shopRow) return *shopRow;
   LevelManagerCore* m = manager();
   return tapHintRow(m ? m->shopNumber() : kVegShop);
 }

@@ -90,6 +90,8 @@ class NoMadeItemPointer final : public MadeItemPointer {
 class TapHints : public ov::Component, public IdleHints, public StationHints {
  public:
   ov::Ref<BasketHub> hub;
+  // The shop's row, handed by the scene builder; without one it is looked up by the manager's shop.
+  const TapHintRow* shopRow = nullptr;
   // Every hint object, hidden by a reset.
   std::vector<ov::Ref<ov::GameObject>> hints;
   std::shared_ptr<MadeItemPointer> madeItems = std::make_shared<NoMadeItemPointer>();

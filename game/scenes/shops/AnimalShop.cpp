@@ -5,7 +5,9 @@
 #include "game/customers/CustomerDropPlane.h"
 #include "game/customers/CustomerProfile.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/home/HomeMapRow.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/UiGamaManager.h"
 #include "game/level/ShopProfile.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/ViewSwitch.h"
@@ -14,12 +16,14 @@
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/LaterShopDBMS.h"
+#include "game/persistence/LaterShopUiDatabase.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/stations/TapHints.h"
 
 namespace orchava::scenes {
 
@@ -188,6 +192,37 @@ constexpr ShopPackage kPackage{
     .title = "Animal Shop",
 };
 
+const TapHintRow kTapHints{
+    .shop = kAnimalShop,
+    .ranking = WishRanking::fixedOrder,
+    .order = {"Milk", "MMilk", "SMilk", "BMilk", "VIce", "CIce", "Fish", "PFish", "POmlet", "Shirt"},
+    .totals = {{"TotalFish", {"Fish", "PFish"}},
+               {"TotalMilk", {"MMilk", "SMilk", "BMilk"}},
+               {"TotalIceCream", {"VIce", "CIce"}}},
+    .baskets = {{"Milk", "MilkTrayIdleTapHint", 1},
+                {"Eggs", "EggTrayIdleTapHint", 6},
+                {"Wool", "WoolTrayIdleTapHint", 9},
+                {"Fish", "FishTrayIdleTapHint", 11}},
+};
+
+const HomeMapRow kHome{
+    .shop = kAnimalShop,
+    .object = "AnimalShop",
+    .emoji = "🐄",
+    .wall = Color::rgb8(235, 228, 220),
+    .roof = Color::rgb8(130, 90, 60),
+    .x = 570,
+    .scroll = 1,
+    .playButton = &UiGamaManager::animalShopPlayButton,
+    .mapObject = &UiGamaManager::AnimalShopMapObject,
+    .view = &HomeViews::db1,
+    .addView =
+        [](ov::GameObject* parent) {
+          return addLaterShopView<AnimalUiDatabase, ConnectDBTest1>(parent, "ConnectDB1", "AnimalUiDatabase",
+                                                                    &ConnectDBTest1::animalShop);
+        },
+};
+
 }  // namespace
 
 const ShopRow& animalShop() {
@@ -206,6 +241,8 @@ const ShopRow& animalShop() {
       .viewSwitch = &kViewSwitch,
       .names = &kNames,
       .package = &kPackage,
+      .tapHints = &kTapHints,
+      .home = &kHome,
       .addManager = &addAs<AnimalShopGamemanager, LevelManagerCore>,
       .addStrip = &addAs<AnimalTargetPopUp, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<AnimalGameUI, LevelEndScreen>,

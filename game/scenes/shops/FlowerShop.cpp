@@ -10,7 +10,9 @@
 #include "game/farm/PlotKind.h"
 #include "game/farm/PlotLand.h"
 #include "game/farm/PlotTools.h"
+#include "game/home/HomeMapRow.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/UiGamaManager.h"
 #include "game/level/ShopProfile.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/ViewSwitch.h"
@@ -19,12 +21,14 @@
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/LaterShopDBMS.h"
+#include "game/persistence/LaterShopUiDatabase.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/stations/TapHints.h"
 
 namespace orchava::scenes {
 
@@ -201,6 +205,36 @@ constexpr ShopPackage kPackage{
     .title = "Flower Shop",
 };
 
+const TapHintRow kTapHints{
+    .shop = kFlowerShop,
+    .ranking = WishRanking::groups,
+    .order = {},
+    .totals = {},
+    .baskets = {{"RFlower", "RFlowerBasketIdleTapHint", 1},
+                {"YFlower", "YFlowerBasketIdleTapHint", 5},
+                {"PFlower", "PFlowerBasketIdleTapHint", 8},
+                {"WFlower", "WFlowerBasketIdleTapHint", 14}},
+    .plateHints = {"Plate1IdleTapHint", "Plate2IdleTapHint", "Plate3IdleTapHint", "Pate4IdleTapHint"},
+};
+
+const HomeMapRow kHome{
+    .shop = kFlowerShop,
+    .object = "FlowerShop",
+    .emoji = "🌻",
+    .wall = Color::rgb8(255, 228, 240),
+    .roof = Color::rgb8(220, 90, 150),
+    .x = -585,
+    .scroll = 0.25f,
+    .playButton = &UiGamaManager::flowerShopPlayButton,
+    .mapObject = &UiGamaManager::FlowerShopMapObject,
+    .view = &HomeViews::db3,
+    .addView =
+        [](ov::GameObject* parent) {
+          return addLaterShopView<FlowerUiDatabase, ConnectDBTest3>(parent, "ConnectDB3", "FlowerUiDatabase",
+                                                                    &ConnectDBTest3::flowerShop);
+        },
+};
+
 }  // namespace
 
 const ShopRow& flowerShop() {
@@ -219,6 +253,8 @@ const ShopRow& flowerShop() {
       .viewSwitch = &kViewSwitch,
       .names = &kNames,
       .package = &kPackage,
+      .tapHints = &kTapHints,
+      .home = &kHome,
       .addManager = &addAs<FlowerShopGameManager, LevelManagerCore>,
       .addStrip = &addAs<FlowerTargetPopUp, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<FlowerGameUI, LevelEndScreen>,

@@ -10,7 +10,9 @@
 #include "game/farm/PlotKind.h"
 #include "game/farm/PlotLand.h"
 #include "game/farm/PlotTools.h"
+#include "game/home/HomeMapRow.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/UiGamaManager.h"
 #include "game/level/ShopProfile.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/ViewSwitch.h"
@@ -19,12 +21,14 @@
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/LaterShopDBMS.h"
+#include "game/persistence/LaterShopUiDatabase.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/stations/TapHints.h"
 
 namespace orchava::scenes {
 
@@ -201,6 +205,41 @@ constexpr ShopPackage kPackage{
     .title = "Fruit Shop",
 };
 
+const TapHintRow kTapHints{
+    .shop = kFruitShop,
+    .ranking = WishRanking::fixedOrder,
+    .order = {"Apple", "Mango", "Grape", "Banana", "Berrys", "ABowl", "AMBowl", "AGBowl", "AMGBowl", "MBowl",
+              "MGBowl", "GBowl", "ABq", "MBq", "BBq", "Cake", "GCake", "BCake", "GBCake", "MJuice", "GJuice",
+              "BJuice", "WBottle"},
+    .totals = {{"TotalCakes", {"Cake", "GCake", "BCake", "GBCake"}},
+               {"TotalBowls", {"ABowl", "AMBowl", "AGBowl", "AMGBowl", "MBowl", "MGBowl", "GBowl"}},
+               {"TotalBBQs", {"ABq", "MBq", "BBq"}},
+               {"TotalJuices", {"MJuice", "GJuice", "BJuice"}}},
+    .baskets = {{"Apple", "AppleBasketIdleTapHint", 1},
+                {"Mango", "MangoBasketIdleTapHint", 4},
+                {"Grape", "GrapesBasketIdleTapHint", 8},
+                {"Banana", "BananaBasketIdleTapHint", 17},
+                {"Berrys", "BerrysBasketIdleTapHint", 20}},
+};
+
+const HomeMapRow kHome{
+    .shop = kFruitShop,
+    .object = "FruitShop",
+    .emoji = "🍎",
+    .wall = Color::rgb8(255, 232, 210),
+    .roof = Color::rgb8(230, 110, 40),
+    .x = 185,
+    .scroll = 0.75f,
+    .playButton = &UiGamaManager::fruitShopPlayButton,
+    .mapObject = &UiGamaManager::FruitShopMapObject,
+    .view = &HomeViews::db2,
+    .addView =
+        [](ov::GameObject* parent) {
+          return addLaterShopView<FruitUiDatabase, ConnectDBTest2>(parent, "ConnectDB2", "FruitUiDatabase",
+                                                                    &ConnectDBTest2::fruitShop);
+        },
+};
+
 }  // namespace
 
 const ShopRow& fruitShop() {
@@ -219,6 +258,8 @@ const ShopRow& fruitShop() {
       .viewSwitch = &kViewSwitch,
       .names = &kNames,
       .package = &kPackage,
+      .tapHints = &kTapHints,
+      .home = &kHome,
       .addManager = &addAs<FruitShopGameManager, LevelManagerCore>,
       .addStrip = &addAs<FruitTargetPopUp, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<FruitGameUI, LevelEndScreen>,

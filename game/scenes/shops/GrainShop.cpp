@@ -10,7 +10,9 @@
 #include "game/farm/PlotKind.h"
 #include "game/farm/PlotLand.h"
 #include "game/farm/PlotTools.h"
+#include "game/home/HomeMapRow.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/UiGamaManager.h"
 #include "game/level/ShopProfile.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/ViewSwitch.h"
@@ -19,12 +21,14 @@
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/LaterShopDBMS.h"
+#include "game/persistence/LaterShopUiDatabase.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/stations/TapHints.h"
 
 namespace orchava::scenes {
 
@@ -201,6 +205,35 @@ constexpr ShopPackage kPackage{
     .title = "Grain Shop",
 };
 
+const TapHintRow kTapHints{
+    .shop = kGrainShop,
+    .ranking = WishRanking::fixedOrder,
+    .order = {"WSeeds", "CSeeds", "CoSeeds", "SSeeds", "Bread", "SBread", "Coffee", "Popcorn", "SOil"},
+    .totals = {},
+    .baskets = {{"WSeeds", "WheatBasketIdleTapHint", 1},
+                {"SSeeds", "SunFlowerBasketIdleTapHint", 5},
+                {"CSeeds", "CoffeeBasketIdleTapHint", 9},
+                {"CoSeeds", "CornBasketIdleTapHint", 12}},
+};
+
+const HomeMapRow kHome{
+    .shop = kGrainShop,
+    .object = "GrainShop",
+    .emoji = "🌾",
+    .wall = Color::rgb8(255, 246, 205),
+    .roof = Color::rgb8(200, 150, 40),
+    .x = -200,
+    .scroll = 0.5f,
+    .playButton = &UiGamaManager::grainShopPlayButton,
+    .mapObject = &UiGamaManager::GrainShopMapObject,
+    .view = &HomeViews::db4,
+    .addView =
+        [](ov::GameObject* parent) {
+          return addLaterShopView<GrainUiDatabase, ConnectDBTest4>(parent, "ConnectDB4", "GrainUiDatabase",
+                                                                    &ConnectDBTest4::grainShop);
+        },
+};
+
 }  // namespace
 
 const ShopRow& grainShop() {
@@ -219,6 +252,8 @@ const ShopRow& grainShop() {
       .viewSwitch = &kViewSwitch,
       .names = &kNames,
       .package = &kPackage,
+      .tapHints = &kTapHints,
+      .home = &kHome,
       .addManager = &addAs<GrainShopGameManager, LevelManagerCore>,
       .addStrip = &addAs<GrainTargetPopUp, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<GrainGameUI, LevelEndScreen>,

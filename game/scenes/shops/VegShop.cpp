@@ -5,6 +5,7 @@
 #include "game/customers/CustomerDropPlane.h"
 #include "game/customers/CustomerProfile.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/home/HomeMapRow.h"
 #include "game/level/ShopProfile.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/ViewSwitch.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/stations/TapHints.h"
 
 namespace orchava::scenes {
 
@@ -152,6 +154,33 @@ constexpr ShopPackage kPackage{
     .title = "Vegetable Shop",
 };
 
+const TapHintRow kTapHints{
+    .shop = kVegShop,
+    .ranking = WishRanking::groups,
+    .order = {},
+    .totals = {},
+    .baskets = {{"Tomato", "TomatoStorageTrayIdleTapHint"},
+                {"Potato", "PotatoStorageTrayIdleTapHint"},
+                {"Corn", "CornStorageTrayIdleTapHint"},
+                {"Carrot", "CarrotStorageTrayIdleTapHint"},
+                {"Brinjal", "BrinjalStorageTrayIdleTapHint"},
+                {"Cucumber", "CucumberStorageTrayIdleTapHint"}},
+    .farmSeedingHand = true,
+    .allEmptyWithoutHub = false,
+    .forcedFarmHelpUpToMainLevel = 5,
+    .juiceHelpLessons = {{2, "isLevel2HelpShowingCompleted"}, {3, "isLevel3HelpShowingCompleted"}},
+};
+
+const HomeMapRow kHome{
+    .shop = kVegShop,
+    .object = "VegShop",
+    .emoji = "🥕",
+    .wall = Color::rgb8(255, 236, 200),
+    .roof = Color::rgb8(214, 72, 52),
+    .x = -970,
+    .scroll = 0,
+};
+
 }  // namespace
 
 const ShopRow& vegShop() {
@@ -170,6 +199,8 @@ const ShopRow& vegShop() {
       .viewSwitch = &kViewSwitch,
       .names = &kNames,
       .package = &kPackage,
+      .tapHints = &kTapHints,
+      .home = &kHome,
       .addManager = &addAs<Gamemanager, LevelManagerCore>,
       .addStrip = &addAs<TargetPopUP, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<FarmGameUI, LevelEndScreen>,

@@ -12,6 +12,7 @@
 #include "game/customers/CustomerProfile.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/farm/PlotKind.h"
+#include "game/home/HomeMapRow.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/ShopProfile.h"
@@ -23,6 +24,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/ShopRegistry.h"
 #include "game/shell/ShopNames.h"
+#include "game/stations/TapHints.h"
 #include "support/ShopScene.h"
 #include "support/TestApp.h"
 
@@ -41,8 +43,9 @@ TEST(ShopRows, EveryRowIsCompleteAndEachOfItsLayerRowsIsItsShops) {
     EXPECT_TRUE(isShopScene(row.number));
     ASSERT_TRUE(row.buildScene && row.addManager && row.addStrip && row.addLevelEndScreen && row.linkLevelEndDatabase);
     ASSERT_TRUE(row.level && row.customers && row.levelEnd && row.gameOver && row.floorLook && row.sounds &&
-                row.viewSwitch && row.names);
+                row.viewSwitch && row.names && row.tapHints);
     EXPECT_EQ(row.level->shopNumber, row.number);
+    EXPECT_EQ(row.tapHints->shop, row.number);
     EXPECT_EQ(row.customers->shop, row.number);
     EXPECT_EQ(row.levelEnd->shopNumber, row.number);
     EXPECT_EQ(row.gameOver->shopNumber, row.number);
@@ -58,6 +61,10 @@ TEST(ShopRows, EveryRowIsCompleteAndEachOfItsLayerRowsIsItsShops) {
     EXPECT_EQ(&viewSwitchSteps(row.number), row.viewSwitch);
     EXPECT_EQ(&scenes::floorkit::floorLook(row.number), row.floorLook);
     EXPECT_EQ(shell::shopNames(row.number), row.names);
+    EXPECT_EQ(&tapHintRow(row.number), row.tapHints);
+    ASSERT_TRUE(row.home);
+    EXPECT_EQ(row.home->shop, row.number);
+    EXPECT_EQ(homeMapRow(row.number), row.home);
 
     // The later shops build their own database manager, unlock schedule and farm; the Veg scene
     // builds its own.
@@ -70,6 +77,8 @@ TEST(ShopRows, EveryRowIsCompleteAndEachOfItsLayerRowsIsItsShops) {
       flags.push_back(row.connectionFlag);
     }
     EXPECT_EQ(row.addDatabase != nullptr, later);
+    EXPECT_EQ(row.home->playButton && row.home->mapObject && row.home->view && row.home->addView, later)
+        << "a later shop's card and home view";
     EXPECT_EQ(row.unlockName != nullptr, later);
     EXPECT_EQ(row.addUnlock != nullptr, later);
     EXPECT_EQ(row.buildFarm != nullptr, later);
@@ -117,6 +126,9 @@ TEST(ShopRows, EachShopSceneIsBuiltFromItsRow) {
     auto* decision = m->getComponent<GameOverDecision>();
     ASSERT_NE(decision, nullptr);
     EXPECT_EQ(&decision->profile(), row.gameOver);
+    auto* hints = m->getComponent<TapHints>();
+    ASSERT_NE(hints, nullptr);
+    EXPECT_EQ(hints->shopRow, row.tapHints);
   }
 }
 
