@@ -800,7 +800,7 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
   GameObject* wheel = roundButton("SpinnerButton", canvas, "🎡", {960 - 690, y}, Color::rgb8(150, 90, 200),
                                   on(&HomePrompts::ShowSpinner))->gameObject();
   if (UiGamaManager* m = p->home.get()) m->spinnerExclamation = exclamation(wheel);
-  roundButton("StoreCartButton", canvas, "🛒", {960 - 840, y}, Color::rgb8(90, 170, 60), clicking([] {
+  roundButton("StoreCartButton", canvas, "🛒", {960 - 840, y}, Color::rgb8(30, 150, 170), clicking([] {
     if (InApp_NoAds* store = services::live<InApp_NoAds>()) store->ShowInAppPanel();
   }));
 
