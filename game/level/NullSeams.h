@@ -97,11 +97,10 @@ class NoInstantUnlockPanel final : public InstantUnlockPanel {
   void hideInstantUnlockPanel() override {}
 };
 
-// A floor whose steps bought in a level are not applied at once: they show from the next level.
+// A scene built without its floor: a step bought in a level shows from the next level.
 class NoLiveUpgrades final : public LiveUpgrades {
  public:
-  static inline const ov::NotBuilt notBuilt{"the later shops' live upgrade steps"};
-  void applyLive(const std::string&) override { notBuilt.say(); }
+  void applyLive(const std::string&) override {}
 };
 
 // A scene without a cake oven: there is no choice popup to close.

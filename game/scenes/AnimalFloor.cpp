@@ -330,6 +330,56 @@ class AnimalFloorStates : public Component {
   }
 };
 
+// The steps an instant upgrade applies at once, read back from the rows it has just written: the
+// table plates, pans, serving plates, cloth slots and cutting slots (the rest shows from the next
+// level).
+class AnimalLiveUpgrades final : public LiveUpgrades {
+ public:
+  AnimalLiveUpgrades(LevelManagerCore* manager, LaterShopUnlock* unlock, ProductController* hub,
+                     AnimalMachineController* machines)
+      : manager_(manager), unlock_(unlock), hub_(hub), machines_(machines) {}
+  void applyLive(const std::string& code) override {
+    LaterShopUnlock* u = unlock_.get();
+    int v = fk::liveValue(manager_.get(), code);
+    if (!u || v < 1) return;
+    AnimalMachineController* m = machines_.get();
+    if (code == "TPlacing") {
+      u->states["freePlates"] = v;
+      ProductController* h = hub_.get();
+      if (fk::unlockPlace(u->objects["totalNoOfPlaces"], v - 1, "Animal table plate") && h) {
+        fk::freePlace(h->noOfFreePlacePosition, v - 1, "Animal table plate");
+        h->noOfFreePlaceUnlocked = v;
+      }
+    } else if (code == "Pans") {
+      u->assaignUnlockValues(code, v);
+    } else if (code == "Plates") {
+      u->assaignUnlockValues(code, v);
+      if (m)
+        for (std::size_t i = 0; i < m->totalPlates.size() && int(i) < v; ++i)
+          if (auto* p = m->totalPlates[i] ? m->totalPlates[i]->getComponent<AnimalPlates>() : nullptr) p->isUnlocked = true;
+    } else if (code == "Shirt" && m) {
+      m->sewingTableStatus = v;
+      if (fk::unlockPlace(u->objects["sewingTableUnlock"], v - 1, "cloth"))
+        for (auto& variant : m->sewingMachines)
+          if (auto* sew = variant ? variant->getComponent<SewingMachine>() : nullptr)
+            fk::freePlace(sew->noOfFreePlaces, v - 1, "cloth");
+      u->assaignMachineValues(code, v);
+    } else if (code == "FishFry" && m) {
+      m->fihsCuttingTableStatus = v;
+      if (fk::unlockPlace(u->objects["fishTableUnlock"], v - 1, "cutting"))
+        if (auto* cutter = m->fishCutter ? m->fishCutter->getComponent<FishCutter>() : nullptr)
+          fk::freePlace(cutter->noOfFreePlaces, v - 1, "cutting");
+      u->assaignMachineValues(code, v);
+    }
+  }
+
+ private:
+  Ref<LevelManagerCore> manager_;
+  Ref<LaterShopUnlock> unlock_;
+  Ref<ProductController> hub_;
+  Ref<AnimalMachineController> machines_;
+};
+
 // --- the floor ------------------------------------------------------------------------------------
 
 struct Floor {
@@ -787,6 +837,7 @@ ProductController* buildAnimalFloor(const AnimalFloorParts& parts) {
       buildMadeItemHints(f, fk::tapHints(f.manager, f.hub));
       ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
       ctx->seams.items = ctx->own<AnimalShopItems>(f.sprites, f.prices, f.hub);
+      ctx->seams.liveUpgrades = ctx->own<AnimalLiveUpgrades>(f.manager, f.unlock, f.hub, f.machines);
     }
   if (parts.database) parts.database->stations = std::make_shared<AnimalFileStations>(f.hub, f.prices);
   if (parts.farm) parts.farm->hub = f.hub->plotHub();

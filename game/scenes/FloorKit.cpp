@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/persistence/ShopFile.h"
+#include "game/upgrades/UpgradeModel.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
 #include "game/shell/Services.h"
@@ -306,6 +308,34 @@ void FloorJoin::join(LevelManagerCore& m) {
   }
   for (auto& p : pool)
     if (p) m.animObjs.push_back(p);
+}
+
+int liveValue(LevelManagerCore* manager, const std::string& code) {
+  ShopFile* file = manager ? manager->shopFile() : nullptr;
+  ConnectDBBase* c = file ? file->shopConnection() : nullptr;
+  const upgrades::ShopUpgradeSpec* shop = manager ? upgrades::shopSpec(manager->shopNumber()) : nullptr;
+  if (!c || !shop || !upgrades::itemSpec(*shop, code)) return -1;
+  return upgrades::UpgradeModel(*shop, *c).storedValue(code);
+}
+
+bool unlockPlace(const std::vector<Ref<GameObject>>& locks, int index, const std::string& what) {
+  if (index < 0 || std::size_t(index) >= locks.size() || !locks[std::size_t(index)]) {
+    ov::Debug::logWarning(ov::cat("The floor has no ", what, " lock ", index, " of ", locks.size(),
+                                  "; the step shows from the next level"));
+    return false;
+  }
+  GameObject* lock = locks[std::size_t(index)].get();
+  if (!lock->activeSelf()) return false;
+  lock->setActive(false);
+  return true;
+}
+
+void freePlace(std::vector<bool>& taken, int index, const std::string& what) {
+  if (index >= 0 && std::size_t(index) < taken.size()) {
+    taken[std::size_t(index)] = false;
+    return;
+  }
+  ov::Debug::logWarning(ov::cat("The floor has no ", what, " place ", index, " of ", taken.size()));
 }
 
 }  // namespace orchava::scenes::floorkit

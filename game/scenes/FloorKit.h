@@ -188,6 +188,18 @@ TapHints* tapHints(LevelManagerCore* manager, BasketHub* hub);
 // One more station's hint, named, under the station and known to the hints.
 ov::GameObject* tapHint(TapHints& hints, ov::GameObject* station, const std::string& name);
 
+// --- a step bought in the running level (the floors' LiveUpgrades) ---
+
+// What the step just stored for the floor to read (UpgradeModel::storedValue) in the shop file of
+// the scene's manager; -1 without a file or a sold code.
+int liveValue(LevelManagerCore* manager, const std::string& code);
+// Place `index` of a row opens when its lock still shows: the lock is hidden, true. A place
+// already open (one in use keeps its item) answers false; so does an index outside the row,
+// logged with `what`, and the purchase stands.
+bool unlockPlace(const std::vector<ov::Ref<ov::GameObject>>& locks, int index, const std::string& what);
+// The free flag of place `index` (false = free); an index outside the flags is logged.
+void freePlace(std::vector<bool>& taken, int index, const std::string& what);
+
 // What a later shop's stations ask of the level and the shop: the score of its scene's manager,
 // its price table by code and, where its picture lookup keeps them, the made items' states
 // (without, 0: those shops' pictures take their states from the lookup itself).

@@ -179,6 +179,35 @@ class FlowerFloorOpenings : public Component {
   }
 };
 
+// The steps an instant upgrade applies at once, read back from what it has just stored: the table
+// plates, the bouquet places and the bouquet maker's level (the rest shows from the next level).
+class FlowerLiveUpgrades final : public LiveUpgrades {
+ public:
+  FlowerLiveUpgrades(LevelManagerCore* manager, FlowerFloorOpenings* openings, BoquetMaking* maker)
+      : manager_(manager), openings_(openings), maker_(maker) {}
+  void applyLive(const std::string& code) override {
+    FlowerFloorOpenings* o = openings_.get();
+    FlowerUnlock* u = o ? o->unlock.get() : nullptr;
+    FlowerProductController* h = o ? o->hub.get() : nullptr;
+    int a = fk::liveValue(manager_.get(), code);
+    if (a < 1) return;
+    if (code == "ABQMachine") {
+      if (BoquetMaking* m = maker_.get()) m->upgradeTo(a);
+    } else if (code == "TPlacing" && u && h) {
+      u->assaignTableValues(code, a);
+      if (fk::unlockPlace(h->plateLocks, a, "Flower table plate")) fk::freePlace(h->noOfFreePlacePosition, a, "Flower table plate");
+    } else if (code == "BokehPlace" && u && h) {
+      u->assaignTableValues(code, a);
+      if (fk::unlockPlace(h->bokehLocks, a, "bouquet place")) fk::freePlace(h->noOfFreeBokehPlaces, a, "bouquet place");
+    }
+  }
+
+ private:
+  Ref<LevelManagerCore> manager_;
+  Ref<FlowerFloorOpenings> openings_;
+  Ref<BoquetMaking> maker_;
+};
+
 // What the shop file's opening load hands the stations: the prices with their states.
 class FlowerFileStations final : public LaterShopStations {
  public:
@@ -498,6 +527,7 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
     ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
     ctx->seams.bouquet = f.maker;
     ctx->seams.items = f.prices;
+    ctx->seams.liveUpgrades = ctx->own<FlowerLiveUpgrades>(f.manager, openings, f.maker);
     auto* p = ctx->own<FlowerParts>();
     p->manager = f.manager;
     p->hub = f.hub;

@@ -261,6 +261,38 @@ class FruitFloorOpenings : public Component {
   }
 };
 
+// The steps an instant upgrade applies at once, read back from the rows it has just written: the
+// table plates, salad bowls and the barbecue's stick places, grills and plates (the rest shows
+// from the next level).
+class FruitLiveUpgrades final : public LiveUpgrades {
+ public:
+  FruitLiveUpgrades(LevelManagerCore* manager, FruitFloorOpenings* openings) : manager_(manager), openings_(openings) {}
+  void applyLive(const std::string& code) override {
+    FruitFloorOpenings* o = openings_.get();
+    LaterShopUnlock* u = o ? o->unlock.get() : nullptr;
+    int a = fk::liveValue(manager_.get(), code);
+    if (!u || a < 1) return;
+    if (code == "TPlacing") {
+      u->states["freePlates"] = a;
+      FruitProductController* h = o->hub.get();
+      if (h && fk::unlockPlace(h->plateLocks, a - 1, "Fruit table plate")) {
+        fk::freePlace(h->plateTaken, a - 1, "Fruit table plate");
+        h->noOfFreePlaceUnlocked = a;
+      }
+    } else if (code == "SaladBowls" || code == "BqSticks" || code == "BqGrills" || code == "BqPlates") {
+      // Places 0 .. a open, as a load at state a lays them out.
+      u->assaignTableValues(code, a);
+      const int open = a + 1;
+      if (code == "BqGrills") FruitFloorOpenings::openFirst(o->grills, &open);
+      if (code == "BqPlates") FruitFloorOpenings::openFirst(o->bqPlates, &open);
+    }
+  }
+
+ private:
+  Ref<LevelManagerCore> manager_;
+  Ref<FruitFloorOpenings> openings_;
+};
+
 // What the shop file's opening load hands the stations: the prices (the Fruit table takes no
 // state).
 class FruitFileStations final : public LaterShopStations {
@@ -778,6 +810,7 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
     buildMadeItemHints(f, fk::tapHints(level.manager, f.hub));
     ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
     ctx->seams.items = ctx->own<FruitShopItems>(f.sprites, f.prices, f.hub);
+    ctx->seams.liveUpgrades = ctx->own<FruitLiveUpgrades>(level.manager, openings);
     auto* p = ctx->own<FruitParts>();
     p->juiceMachine = f.juice;
     p->cakeOven = f.oven;

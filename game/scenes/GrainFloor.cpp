@@ -138,6 +138,61 @@ class UnlockStatesOf final : public GrainUnlockStates {
   Ref<LaterShopUnlock> unlock_;
 };
 
+// The steps an instant upgrade applies at once, read back from the rows it has just written: the
+// table plates, bread plates and the machines' slots (the rest shows from the next level). The
+// oil press keeps the variant it shows and the coffee pictures follow the maker until the next
+// level.
+class GrainLiveUpgrades final : public LiveUpgrades {
+ public:
+  GrainLiveUpgrades(LevelManagerCore* manager, GrainFloorStates* states, LaterShopUnlock* unlock)
+      : manager_(manager), states_(states), unlock_(unlock) {}
+  void applyLive(const std::string& code) override {
+    GrainFloorStates* st = states_.get();
+    LaterShopUnlock* u = unlock_.get();
+    int a = fk::liveValue(manager_.get(), code);
+    if (!st || !u || a < 1) return;
+    GrainProductController* h = st->hub.get();
+    if (code == "TPlacing" && h) {
+      bool opened = std::size_t(a - 1) < h->totalPlates.size() && !ov::shown(h->totalPlates[std::size_t(a - 1)].get());
+      u->assaignTableValues(code, a);
+      if (opened) fk::freePlace(h->noOfFreePlacePosition, a - 1, "Grain table plate");
+      h->noOfFreePlaceUnlocked = a + 1;
+    } else if (code == "BreadPlate" && h) {
+      u->assaignTableValues(code, a);
+      if (std::size_t(a - 1) < h->breadPlates.size())
+        if (GameObject* go = h->breadPlates[std::size_t(a - 1)].get())
+          if (auto* plate = go->getComponent<BreadPlate>(); plate && !plate->isUnlock) plate->unlock();
+    } else if (code == "BMachine") {
+      u->assaignTableValues(code, a);
+      openSlot(st->breadMaker.get(), a);
+    } else if (code == "SMachine") {
+      u->assaignTableValues(code, a);
+      openSlot(st->oilPress.get(), a);
+    } else if (code == "CMachine") {
+      u->assaignTableValues(code, a);
+      openSlot(st->coffeeMaker.get(), a);
+      if (GrainSpriteController* sp = st->sprites.get()) sp->coffeeStatus = a;
+    } else if (code == "PMachine") {
+      u->assaignTableValues(code, a);
+      openSlot(st->popcornMaker.get(), a);
+      if (GrainSpriteController* sp = st->sprites.get()) sp->popCornMachineStatus = a;
+      if (auto* pm = dynamic_cast<GrainPopcornMachine*>(st->popcornMaker.get()))
+        if (Image* body = pm->machineBody.get()) body->sprite = grainSprite(pm, "PMO" + std::to_string(a));
+    }
+  }
+
+ private:
+  // Slot a of a machine opens (when still locked) and the machine works at state a.
+  static void openSlot(GrainMachine* m, int a) {
+    if (!m) return;
+    m->machineStatus = a;
+    if (fk::unlockPlace(m->slotLocks, a - 1, m->row().machineClass)) m->openSlot(a - 1);
+  }
+  Ref<LevelManagerCore> manager_;
+  Ref<GrainFloorStates> states_;
+  Ref<LaterShopUnlock> unlock_;
+};
+
 struct Floor {
   GameObject* root = nullptr;
   Canvas* canvas = nullptr;
@@ -467,6 +522,7 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
       buildMadeItemHints(f, fk::tapHints(m, f.hub));
       ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices, f.sprites);
       ctx->seams.items = f.prices;
+      ctx->seams.liveUpgrades = ctx->own<GrainLiveUpgrades>(m, f.states, unlock);
       // Each load of the scene starts its tutorial side afresh (a step acts once per load).
       auto* p = ctx->own<GrainParts>();
       p->manager = m;

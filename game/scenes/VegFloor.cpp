@@ -474,18 +474,22 @@ void buildKitchen(Floor& f) {
   if (VegParts* parts = bindVegParts(f.root)) parts->cola = f.cola;
 }
 
-// The steps an instant upgrade applies at once, read back from the rows it has just written; the
-// others show from the next level.
+// The steps an instant upgrade applies at once, read back from the rows it has just written: the
+// table plates and the machines (the rest shows from the next level).
 class VegLiveUpgrades final : public LiveUpgrades {
  public:
-  VegLiveUpgrades(UnlockTable* unlock, DatabaseManagement* db) : unlock_(unlock), db_(db) {}
+  VegLiveUpgrades(UnlockTable* unlock, MachineController* machines, DatabaseManagement* db)
+      : unlock_(unlock), machines_(machines), db_(db) {}
   void applyLive(const std::string& code) override {
-    UnlockTable* u = unlock_.get();
     DatabaseManagement* d = db_.get();
     ConnectDBBase* c = d ? d->shopConnection() : nullptr;
-    if (!u || !c || code != "TPlacing") return;
-    int plates = upgrades::UpgradeModel(*upgrades::shopSpec(kVegShop), *c)
-                     .getCurrentStatusOfItem("Unlock", "NoUnlocked", "ItemName", "Table");
+    const upgrades::ItemSpec* item = upgrades::itemSpec(*upgrades::shopSpec(kVegShop), code);
+    if (!c || !item) return;
+    upgrades::UpgradeModel model(*upgrades::shopSpec(kVegShop), *c);
+    if (item->kind == upgrades::StepKind::Machine) return machineStep(model, item->row);
+    UnlockTable* u = unlock_.get();
+    if (!u || item->kind != upgrades::StepKind::TablePlates) return;
+    int plates = model.getCurrentStatusOfItem("Unlock", "NoUnlocked", "ItemName", "Table");
     // The newly opened plates look as a level load shows them.
     for (std::size_t k = 0; k < u->allLockImages.size() && int(k) < plates; ++k)
       if (ov::shown(u->allLockImages[k].get()) && k < u->allTablePlaces.size())
@@ -495,7 +499,20 @@ class VegLiveUpgrades final : public LiveUpgrades {
   }
 
  private:
+  void machineStep(upgrades::UpgradeModel& model, const std::string& row) {
+    MachineController* mc = machines_.get();
+    if (!mc) return;
+    int status = model.machineStatus(row);
+    auto [time, capacity] = model.machineCapacityAndTime(row, status);
+    if (capacity <= 0) {
+      Debug::logWarning(cat("No machine details for ", row, " at status ", status,
+                            "; the machine shows its step from the next level"));
+      return;
+    }
+    mc->applyLiveStep(row, status, time, capacity);
+  }
   Ref<UnlockTable> unlock_;
+  Ref<MachineController> machines_;
   Ref<DatabaseManagement> db_;
 };
 
@@ -504,7 +521,7 @@ void linkDatabase(Floor& f, DatabaseManagement* database) {
   f.unlock->db = database;
   ShopContext* ctx = ShopContext::of(f.unlock);
   if (!database || !ctx) return;
-  ctx->seams.liveUpgrades = ctx->own<VegLiveUpgrades>(f.unlock, database);
+  ctx->seams.liveUpgrades = ctx->own<VegLiveUpgrades>(f.unlock, f.machines, database);
   if (auto* instant = ctx->managerPart<InstantUpgrade>()) instant->vegTutorial = f.unlock;
   auto* load = ctx->own<VegFloorLoad>(f.unlock, f.machines, f.hub);
   database->roles.unlock = load;

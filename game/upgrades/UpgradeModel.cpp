@@ -307,6 +307,12 @@ int UpgradeModel::stateOf(const std::string& code) {
   return getCurrentStatusOfItem("ShopUpdate", "State", "Name", code);
 }
 
+int UpgradeModel::storedValue(const std::string& code) {
+  const ItemSpec* item = itemSpec(shop_, code);
+  if (item && item->kind == StepKind::Count) return getCurrentStatusOfItem(item->table, item->column, item->keyColumn, item->row);
+  return stateOf(code);
+}
+
 bool UpgradeModel::applyStep(const std::string& code, PurchaseWrites& w) {
   const ItemSpec* item = itemSpec(shop_, code);
   if (!item || !sells(code)) return false;

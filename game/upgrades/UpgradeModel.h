@@ -148,6 +148,9 @@ class UpgradeModel {
   bool sells(const std::string& code) const;
   // The item's state as stored: `ShopUpdate`.`State`, or a preference item's preference.
   int stateOf(const std::string& code);
+  // What a step of the item leaves for the floor to read: a Count item's count row, else its
+  // state.
+  int storedValue(const std::string& code);
   // The writes of one step of an item (its effect and `State` + 1, each read just before; a
   // preference item sets its preference through `w`). False when a statement failed (the
   // caller's unit then keeps none of them); a code outside the shop's tables writes nothing and

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEffect.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +45,21 @@ void BoquetMaking::initialize() {
     if (std::size_t(i) < lockObjs.size())
       if (ov::GameObject* lock = lockObjs[std::size_t(i)].get()) lock->setActive(false);
   }
+}
+
+void BoquetMaking::upgradeTo(int level) {
+  machineStatus = level;
+  if (ov::Image* body = machineBody.get()) body->sprite = atLevel(machineBodySprites);
+  if (ov::Image* thread = threadObj.get()) thread->sprite = atLevel(longThreadSprites);
+  std::size_t i = std::size_t(std::max(level, 0));
+  ov::GameObject* lock = i < lockObjs.size() ? lockObjs[i].get() : nullptr;
+  if (level >= 2 && i < freeSlots.size() && lock && lock->activeSelf()) {
+    lock->setActive(false);
+    freeSlots[i] = false;
+  } else if (level >= 2 && i >= freeSlots.size()) {
+    ov::Debug::logWarning(ov::cat("The bouquet maker has no slot ", level, "; it opens from the next level"));
+  }
+  if (running_ == 0) startMachine();
 }
 
 void BoquetMaking::startMachine() {

@@ -43,6 +43,9 @@ class BoquetMaking : public ov::Component, public BouquetMaker {
   void start() override { initialize(); }
 
   void initialize();
+  // A level bought in the running level: the pictures of the level, its slot opened when still
+  // locked (a slot holding a bouquet keeps it), and a cycle started only when none runs.
+  void upgradeTo(int level);
   void startMachine() override;
   ov::Routine startMachineTime();
   ov::Routine shakeTail();

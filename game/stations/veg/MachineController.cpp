@@ -124,39 +124,85 @@ void MachineController::setLook(ov::GameObject* machine, const std::string& name
   if (auto* img = machine->getComponent<ov::Image>()) img->sprite = FarmSpriteController::sprite(this, name);
 }
 
+void MachineController::showMachine(const std::string& name, int status) {
+  if (name == "JMachine") {
+    show(fullJMachine, true);
+    setLook(jMachine.get(), lookName("JM", status));
+  } else if (name == "FMachine") {
+    show(fMachine, true);
+    setLook(fMachine.get(), lookName("FMO", status));
+  } else if (name == "CMachine") {
+    show(cMachine, true);
+    setLook(cMachine.get(), lookName("PMO", status));
+  } else if (name == "CPMachine") {
+    if (cpMachines.empty()) return;
+    // A status beyond the variants (damaged rows) uses the nearest variant.
+    std::size_t v = std::size_t(std::clamp(status, 0, int(cpMachines.size()) - 1));
+    if (int(v) != status) ov::Debug::logWarning(ov::cat("Corn peeler status ", status, " has no variant"));
+    ov::GameObject* before = cPMachine.get();
+    Machines* working = machinesOn(cPMachine);
+    // A peeler at work keeps its variant until the next load: its batch is on it.
+    if (working && working->isMachineActive && before != cpMachines[v].get()) {
+      setLook(before, lookName("CP", status));
+      return;
+    }
+    if (before && before != cpMachines[v].get()) show(cPMachine, false);
+    cPMachine = cpMachines[v].get();
+    if (Machines* m = machinesOn(cPMachine)) {
+      cornMoving = m->cornMoving.get();
+      bladeRotating = m->bladeRotating.get();
+      seadsFalling = m->seadsFalling.get();
+    }
+    show(cPMachine, true);
+    setLook(cPMachine.get(), lookName("CP", status));
+  }
+}
+
 void MachineController::unlockMachines(const std::vector<std::string>& names, const std::vector<int>& statuses,
                                        const std::vector<int>& unlocks) {
   for (std::size_t i = 0; i < names.size() && i < statuses.size() && i < unlocks.size(); ++i) {
     if (unlocks[i] == 0) continue;
-    const std::string& name = names[i];
-    int status = statuses[i];
-    if (name == "JMachine") {
-      show(fullJMachine, true);
-      setLook(jMachine.get(), lookName("JM", status));
-      openSlots(row(name), juiceMixerCapacity);
-    } else if (name == "FMachine") {
-      show(fMachine, true);
-      setLook(fMachine.get(), lookName("FMO", status));
-      openSlots(row(name), fMachineCapacity);
-    } else if (name == "CMachine") {
-      show(cMachine, true);
-      setLook(cMachine.get(), lookName("PMO", status));
-      openSlots(row(name), cMachineCapacity);
-    } else if (name == "CPMachine") {
-      if (cpMachines.empty()) continue;
-      // A status beyond the variants (damaged rows) uses the nearest variant.
-      std::size_t v = std::size_t(std::clamp(status, 0, int(cpMachines.size()) - 1));
-      if (int(v) != status) ov::Debug::logWarning(ov::cat("Corn peeler status ", status, " has no variant"));
-      cPMachine = cpMachines[v].get();
-      if (Machines* m = machinesOn(cPMachine)) {
-        cornMoving = m->cornMoving.get();
-        bladeRotating = m->bladeRotating.get();
-        seadsFalling = m->seadsFalling.get();
-      }
-      show(cPMachine, true);
-      setLook(cPMachine.get(), lookName("CP", status));
-      openSlots(row(name), cPMachineCapacity);
+    Row r = row(names[i]);
+    if (!r.flags) continue;
+    if (names[i] == "CPMachine" && cpMachines.empty()) continue;
+    showMachine(names[i], statuses[i]);
+    openSlots(r, *r.capacity);
+  }
+}
+
+void MachineController::applyLiveStep(const std::string& tag, int status, int preparingTime, int capacity) {
+  Row r = row(tag);
+  if (!r.flags) return;
+  struct Fields {
+    const char* tag;
+    int MachineController::*status;
+    int MachineController::*time;
+  };
+  static constexpr Fields kFields[] = {
+      {"JMachine", &MachineController::jMachineStatus, &MachineController::juiceMixerPreparingTime},
+      {"FMachine", &MachineController::fMachineStatus, &MachineController::friesPreparingTime},
+      {"CMachine", &MachineController::cMachineStatus, &MachineController::popCornPreparingTime},
+      {"CPMachine", &MachineController::cPMachineStatus, &MachineController::cornBowlPreparingTime},
+  };
+  for (const Fields& f : kFields)
+    if (tag == f.tag) {
+      this->*f.status = status;
+      this->*f.time = preparingTime;
     }
+  *r.capacity = capacity;
+  if (tag == "CPMachine") {
+    tempFreeCornBowls.clear();
+    tempFreeCornBowlsIndex.clear();
+  }
+  showMachine(tag, status);
+  std::size_t n = std::min({std::size_t(std::max(capacity, 0)), r.flags->size(), r.slots->size()});
+  if (std::size_t(std::max(capacity, 0)) > n)
+    ov::Debug::logWarning(ov::cat("Machine capacity ", capacity, " is more than its ", r.slots->size(), " slots"));
+  for (std::size_t k = 0; k < n && k < r.locks->size(); ++k) {
+    ov::GameObject* lock = (*r.locks)[k].get();
+    if (!lock || !lock->activeSelf()) continue;
+    lock->setActive(false);
+    (*r.flags)[k] = false;
   }
 }
 

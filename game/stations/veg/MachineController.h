@@ -53,6 +53,11 @@ class MachineController : public ov::Component {
   void unlockMachines(const std::vector<std::string>& names, const std::vector<int>& statuses,
                       const std::vector<int>& unlocks);
 
+  // A step bought in the running level, read back from its rows: the machine row's status,
+  // preparing time and capacity, its picture and corn peeler variant as the next load shows them,
+  // and every still-locked slot below the capacity opened (a slot holding an item keeps it).
+  void applyLiveStep(const std::string& machineTag, int status, int preparingTime, int capacity);
+
   bool getFreeGlassStatus() const;
   bool getFreeFriesStatus() const;
   bool getFreePopCornStatus() const;
@@ -101,6 +106,8 @@ class MachineController : public ov::Component {
   // Loads the first min(capacity, free) slots with the item; answers how many.
   int fill(const std::string& machineTag, const std::string& itemCode, const std::string& picture);
   void openSlots(Row r, int capacity);
+  // Shows an unlocked machine at a status (its look, the corn peeler's variant).
+  void showMachine(const std::string& machineTag, int status);
   void setLook(ov::GameObject* machine, const std::string& name);
 };
 

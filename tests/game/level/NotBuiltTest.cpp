@@ -60,9 +60,10 @@ TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
     int rc = pclose(out);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
   }
-  for (const char* feature : {"the later shops' live upgrade steps", "the level challenge",
-                              "the later shops' farm tutorial", "the Animal tutorial"})
+  for (const char* feature : {"the level challenge", "the later shops' farm tutorial", "the Animal tutorial"})
     EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end()) << feature;
+  // Built since: no longer listed.
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), "the later shops' live upgrade steps"), listed.end());
   for (const std::string& f : ov::featuresNotBuilt())
     EXPECT_NE(std::find(listed.begin(), listed.end(), f), listed.end()) << f << " is not listed by the program";
   EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));

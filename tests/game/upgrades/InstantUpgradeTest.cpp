@@ -1,9 +1,12 @@
 // The instant upgrade in a running Veg level over the shipped file: the table lock's tap, the
 // popup's offer and pause, the purchase as one unit with the plate opened at once, a buy acting
 // once per offer, the timed close of its own offer only, short funds and the two-step machine.
+#include <sstream>
+
 #include "../level/LevelTestSupport.h"
 
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/home/veg/UnlockTable.h"
@@ -11,6 +14,7 @@
 #include "game/persistence/ShopFiles.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
+#include "game/stations/veg/MachineController.h"
 #include "game/stations/veg/ProductPlacing.h"
 
 namespace {
@@ -153,6 +157,90 @@ TEST(InstantUpgrade, AVegMachineNotYetWorkingIsBoughtToItsSecondStepAtBothRowsCo
   EXPECT_EQ(VegLevel::wallet(), std::pair(0, 0));
   EXPECT_EQ(fileInt("SELECT Status FROM Machines WHERE MachineName='JMachine'"), 2);
   EXPECT_EQ(fileInt("SELECT State FROM ShopUpdate WHERE Name='Mixer'"), 2);
+}
+
+// The machines as the floor holds them: statuses, times, capacities, free slots, locks, the
+// pictures and the corn peeler in use.
+std::string machinesOf(ovtest::TestApp& app) {
+  auto* mc = app.component<MachineController>("MachineController");
+  if (!mc) return "no machines";
+  auto flags = [](const std::vector<bool>& f) {
+    std::string s;
+    for (bool b : f) s += b ? '1' : '0';
+    return s;
+  };
+  auto shown = [](const std::vector<ov::Ref<ov::GameObject>>& v) {
+    std::string s;
+    for (auto& g : v) s += g && g->activeSelf() ? '1' : '0';
+    return s;
+  };
+  auto look = [](const ov::Ref<ov::GameObject>& g) {
+    auto* img = g ? g->getComponent<ov::Image>() : nullptr;
+    return img && img->sprite ? img->sprite->name : std::string("-");
+  };
+  std::ostringstream out;
+  out << mc->jMachineStatus << mc->fMachineStatus << mc->cMachineStatus << mc->cPMachineStatus << ' '
+      << mc->juiceMixerPreparingTime << mc->friesPreparingTime << mc->popCornPreparingTime << mc->cornBowlPreparingTime
+      << ' ' << mc->juiceMixerCapacity << mc->fMachineCapacity << mc->cMachineCapacity << mc->cPMachineCapacity << '\n'
+      << flags(mc->freeJuiceGlasses) << ' ' << shown(mc->juiceGlassLocks) << ' ' << look(mc->jMachine) << '\n'
+      << flags(mc->freeFries) << ' ' << shown(mc->ffriesLocks) << ' ' << look(mc->fMachine) << '\n'
+      << flags(mc->freeCornBowls) << ' ' << shown(mc->cBowlLocks) << ' ' << look(mc->cPMachine) << ' '
+      << shown(mc->cpMachines) << '\n';
+  return out.str();
+}
+
+TEST(InstantUpgrade, AMachineStepBoughtInTheLevelLeavesTheMachineAsALoadAtItsNewStatus) {
+  struct Case {
+    const char* code;
+    const char* row;
+    int from, to;  // the corn peeler from 0 goes two steps at once
+  };
+  for (const Case c : {Case{"Mixer", "JMachine", 1, 2}, Case{"FMachine", "FMachine", 2, 3}, Case{"CPMachine", "CPMachine", 0, 2}}) {
+    SCOPED_TRACE(c.code);
+    auto rows = [&c](int status) {
+      return "UPDATE Machines SET Status=" + std::to_string(status) + ",Unlock=1 WHERE MachineName='" + c.row +
+             "';UPDATE ShopUpdate SET State=" + std::to_string(status) + ",Unlock=1 WHERE Name='" + c.code + "'";
+    };
+    std::string live, loaded;
+    {
+      VegLevel v(20, rows(c.from));
+      v.level.runStrip();
+      VegLevel::setWallet(100000, 1000);
+      v.instant->instantUnlock(c.code);
+      ASSERT_TRUE(v.instant->isOpen());
+      ASSERT_TRUE(v.instant->instantUpdate());
+      EXPECT_EQ(fileInt(std::string("SELECT Status FROM Machines WHERE MachineName='") + c.row + "'"), c.to);
+      v.level.app.frames(40);
+      live = machinesOf(v.level.app);
+    }
+    {
+      VegLevel v(20, rows(c.to));
+      v.level.runStrip();
+      v.level.app.frames(40);
+      loaded = machinesOf(v.level.app);
+    }
+    EXPECT_EQ(live, loaded);
+  }
+}
+
+TEST(InstantUpgrade, ALiveMixerStepOpensOnlyTheLockedSlotAndKeepsAGlassInUse) {
+  VegLevel v(20, "UPDATE Machines SET Status=1,Unlock=1 WHERE MachineName='JMachine';"
+                 "UPDATE ShopUpdate SET State=1,Unlock=1 WHERE Name='Mixer'");
+  v.level.runStrip();
+  VegLevel::setWallet(100000, 1000);
+  auto* mc = v.level.app.component<MachineController>("MachineController");
+  ASSERT_TRUE(mc);
+  ASSERT_GE(mc->freeJuiceGlasses.size(), 3u);
+  // Capacities 2 then 3: the first glass holds a juice when the step is bought.
+  mc->freeJuiceGlasses[0] = true;
+  v.instant->instantUnlock("Mixer");
+  ASSERT_TRUE(v.instant->instantUpdate());
+  EXPECT_TRUE(mc->freeJuiceGlasses[0]) << "a glass in use keeps its juice";
+  EXPECT_FALSE(mc->freeJuiceGlasses[1]);
+  EXPECT_FALSE(mc->freeJuiceGlasses[2]) << "the third glass opens at once";
+  EXPECT_FALSE(ov::shown(mc->juiceGlassLocks[2].get()));
+  EXPECT_EQ(mc->juiceMixerCapacity, 3);
+  EXPECT_EQ(mc->jMachineStatus, 2) << "the mixer's status follows, as a load sets it";
 }
 
 }  // namespace
