@@ -24,7 +24,7 @@ void CuttingParticles::start() { target = kTarget; }
 
 void CuttingParticles::update() {
   ov::Vec3 p = gameObject()->position();
-  float dx = target.x - p.x, dy = target.y - p.y;
+  float dx = origin.x + target.x - p.x, dy = origin.y + target.y - p.y;
   if (std::sqrt(dx * dx + dy * dy) <= kReach) {
     ov::destroy(gameObject());
     return;
@@ -36,7 +36,15 @@ void CuttingParticles::update() {
 // ------------------------------------------------------------------ ItemTweenAnimations
 
 void ItemTweenAnimations::basketJump(ov::GameObject* basket) {
-  if (ov::alive(basket)) Tween::punchPosition(basket, {0, 0.1f, 0}, 1);
+  if (!ov::alive(basket)) return;
+  std::erase_if(hops_, [](const auto& h) { return !h.first || !h.second.isActive(); });
+  auto running = std::find_if(hops_.begin(), hops_.end(), [basket](const auto& h) { return h.first.get() == basket; });
+  if (running != hops_.end()) {
+    running->second.complete();
+    hops_.erase(running);
+  }
+  float scale = basket->parent() ? basket->parent()->lossyScale().y : 1;
+  hops_.emplace_back(basket, Tween::punchPosition(basket, {0, kHop / (scale > 0 ? scale : 1), 0}, kHopTime));
 }
 
 void ItemTweenAnimations::coinsMoveUp(ov::GameObject* coins, ov::GameObject* target) {

@@ -5,11 +5,13 @@
 // spinners, an object that removes itself, a picture in grey and a farm backdrop from the
 // shop's package. Each starts by itself on its object; none touches game state.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/motion/Tween.h"
 #include "game/effects/CurveFlight.h"
 
 namespace ov {
@@ -25,6 +27,9 @@ class CuttingParticles : public ov::Component {
   static constexpr float kReach = 0.8f;
   ov::Vec2 target;
   float speed = 3;
+  // Where the farm's world starts: the farms lie away from the shop floor, so the corner is
+  // counted from the farm's origin (zero for a farm at the world's origin).
+  ov::Vec2 origin;
   void start() override;
   void update() override;
 };
@@ -34,11 +39,17 @@ class ItemTweenAnimations : public ov::Component {
   static constexpr float kCoinsRate = 0.5f, kCoinsEnd = 1.2f, kCoinsWait = 0.1f;
   static constexpr float kCoinsRise = 100, kCoinsDip = 20, kCoinsPastTarget = 280;
   static constexpr int kSideMin = -50, kSideMax = 49;
+  static constexpr float kHop = 0.1f, kHopTime = 1;
 
+  // The hop's height is 0.1 world units, whatever the scale of the basket's canvas.
   void basketJump(ov::GameObject* basket);
   void coinsMoveUp(ov::GameObject* coins, ov::GameObject* target);
   ov::Routine rotateAnimation(ov::Ref<ov::GameObject> item, ov::Curve curveX, ov::Curve curveY, float waitTime);
   void coinsReached();
+
+ private:
+  // Each basket's running hop: a new hop first ends the last at rest, so hops never drift.
+  std::vector<std::pair<ov::Ref<ov::GameObject>, ov::Tween>> hops_;
 };
 
 class SeedingPopUpAnimation : public ov::Component {

@@ -259,6 +259,7 @@ void FarmPlot::collectProduct() {
       });
   if (doubleCrop) ov::setShown(extraCropBooster, false);
   if (!take.taken) return;
+  look->cuttingParticles(gameObject(), packageSprite(kind_->package, kind_->itemPicture(code())));
 
   status = 0;
   startPreparing = false;

@@ -397,7 +397,9 @@ ov::Routine FarmingLand::ShowCropText(std::string info, float rise, float delay,
 }
 
 void FarmingLand::playCuttingParticles() {
-  if (isCrop(fieldHolding)) startRoutine(playCuttngAnimation(fieldHolding));
+  if (!isCrop(fieldHolding)) return;
+  look->cuttingParticles(gameObject(), vegSprite(this, fieldHolding));
+  startRoutine(playCuttngAnimation(fieldHolding));
 }
 
 ov::Routine FarmingLand::playCuttngAnimation(std::string crop) {

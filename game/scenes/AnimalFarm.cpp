@@ -157,6 +157,7 @@ void buildGround(Build& b) {
   grass->size = {kViewW, kViewH};
   grass->color = kGrass;
   grass->sortingOrder = -100;
+  farmkit::backdrop(grass, kAnimalShop);
   ground->addComponent<BoxCollider2D>()->size = {kViewW, kViewH};
   ground->addComponent<Land>();
 }

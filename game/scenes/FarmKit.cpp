@@ -1,9 +1,12 @@
 #include "game/scenes/FarmKit.h"
 
 #include "engine/anim/ParticleEffect.h"
+#include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UI.h"
+#include "game/effects/Feedback.h"
 #include "game/farm/CropStatus.h"
+#include "game/shell/AssetBundleManager.h"
 #include "game/scenes/UiKit.h"
 
 namespace orchava::scenes::farmkit {
@@ -18,6 +21,9 @@ constexpr Color kPopupEdge = Color::rgb8(150, 90, 40);
 constexpr Color kBarBack = Color::rgb8(62, 39, 35, 220);
 constexpr Color kBarFill = Color::rgb8(124, 179, 66);
 constexpr Color kCaptionStrip = Color::rgb8(255, 248, 230, 200);
+// The cut crop's pieces: how many, their size and how far about the field they start.
+constexpr int kCutPieces = 5;
+constexpr float kCutPieceSize = 0.45f, kCutSpread = 0.5f;
 // How far above its place the countdown bar's card sits: clear of a plot's or an animal's top.
 constexpr float kBarRise = 136;
 
@@ -26,6 +32,17 @@ constexpr float kBarRise = 136;
 void placeFarm(GameObject* root, GameObject* camera) {
   root->localPosition = kFarmOrigin;
   if (camera) camera->localPosition = {kFarmOrigin.x, kFarmOrigin.y, -10};
+}
+
+void backdrop(SpriteRenderer* ground, int shop) {
+  const ShopPackage* package = shopPackage(shop);
+  if (!ground || !package || !*package->farmBackdrop) return;
+  auto* bg = ground->gameObject()->addComponent<FarmBackground>();
+  bg->spriteName = package->farmBackdrop;
+  SpriteRef plain = ground->sprite;
+  bg->SetBG();
+  // The picture is drawn in its own colours; a scene without the package keeps its plain ground.
+  if (ground->sprite && ground->sprite != plain) ground->color = Color::white();
 }
 
 SpriteRef tile(Color color) { return Sprites::roundedPanel(128, 128, 22, color); }
@@ -69,6 +86,24 @@ ParticleEffect* burst(const std::string& name, GameObject* parent, int count, fl
   p->endColor = Color(color.r, color.g, color.b, 0);
   p->sortingOrder = order;
   return p;
+}
+
+void cuttingParticles(GameObject* field, const SpriteRef& crop) {
+  if (!alive(field) || !crop) return;
+  Vec3 at = field->position();
+  for (int i = 0; i < kCutPieces; ++i) {
+    // Scene-level objects, so a field that hides after its harvest does not take them along.
+    GameObject* piece = GameObject::create("CuttingParticles", nullptr);
+    piece->setPosition({at.x + DecorRandom::range(-kCutSpread, kCutSpread),
+                        at.y + DecorRandom::range(-kCutSpread, kCutSpread), 0});
+    auto* r = piece->addComponent<SpriteRenderer>();
+    r->sprite = crop;
+    r->size = {kCutPieceSize, kCutPieceSize};
+    r->sortingLayer = "Particles";
+    r->sortingOrder = 190;
+    auto* fly = piece->addComponent<CuttingParticles>();
+    fly->origin = {kFarmOrigin.x, kFarmOrigin.y};
+  }
 }
 
 GameObject* rowCaption(GameObject* canvas, const std::string& name, const std::string& term, Vec2 world) {

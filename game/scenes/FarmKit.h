@@ -22,6 +22,9 @@ inline constexpr ov::Vec3 kFarmOrigin{100, 0, 0};
 inline constexpr float kViewW = 19.2f, kViewH = 10.8f;  // what the farm view shows, world units
 // Puts a farm's root at the farm origin and the farm view's camera (when there is one) over it.
 void placeFarm(ov::GameObject* root, ov::GameObject* camera);
+// The farm's ground shows the shop's backdrop picture from its content package (a FarmBackground,
+// named in the shop's package row); without that picture the farm camera's colour shows.
+void backdrop(ov::SpriteRenderer* ground, int shop);
 // A field's or plot's rounded tile in a colour.
 ov::SpriteRef tile(ov::Color color);
 
@@ -32,11 +35,17 @@ ov::SpriteRenderer* worldSprite(const std::string& name, ov::GameObject* parent,
 ov::Image* card(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos = {});
 // The floating yield text ("+2"), on the farm view's canvas.
 ov::GameObject* floatingText(ov::GameObject* canvas, const std::string& name);
+// The cut crop's pieces: a few small copies of its picture about the field, each flying off to
+// the farm view's lower right corner (CuttingParticles) and gone there.
+void cuttingParticles(ov::GameObject* field, const ov::SpriteRef& crop);
 // The later farms' look (plots, animals, the pond): the yield text "CropText2", no sowing effect.
 class PlotFarmLook final : public FarmLook {
  public:
   ov::GameObject* floatingText(ov::GameObject* canvas) override { return farmkit::floatingText(canvas, "CropText2"); }
   ov::GameObject* sowingEffect(ov::GameObject*) override { return nullptr; }
+  void cuttingParticles(ov::GameObject* field, const ov::SpriteRef& crop) override {
+    farmkit::cuttingParticles(field, crop);
+  }
 };
 // A burst of particles (soil at sowing, sparks at a harvest), fading from its colour.
 ov::ParticleEffect* burst(const std::string& name, ov::GameObject* parent, int count, float gravity, float lifetime,

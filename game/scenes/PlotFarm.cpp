@@ -122,6 +122,7 @@ void buildGround(Build& b) {
   grass->size = {kViewW, kViewH};
   grass->color = b.layout->grass;
   grass->sortingOrder = -100;
+  farmkit::backdrop(grass, b.layout->shop);
   ground->addComponent<BoxCollider2D>()->size = {kViewW, kViewH};
   ground->addComponent<Land>();
 }

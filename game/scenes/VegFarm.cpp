@@ -107,7 +107,9 @@ struct Farm {
 
 void buildGround(Farm& f) {
   GameObject* ground = GameObject::create("Ground", f.root);
-  worldSprite("Grass", ground, Sprites::white(), {kViewW, kViewH}, {}, -100)->color = kGrass;
+  SpriteRenderer* grass = worldSprite("Grass", ground, Sprites::white(), {kViewW, kViewH}, {}, -100);
+  grass->color = kGrass;
+  farmkit::backdrop(grass, kVegShop);
   worldSprite("Path", ground, Sprites::white(), {0.6f, kViewH}, {-2, 0, 0}, -99)->color = kPath;
   worldSprite("Path", ground, Sprites::white(), {0.6f, kViewH}, {2, 0, 0}, -99)->color = kPath;
   for (int i = 0; i < 6; ++i)
@@ -143,6 +145,7 @@ class VegFarmLook final : public FarmLook {
     p->play();
     return p->gameObject();
   }
+  void cuttingParticles(GameObject* field, const SpriteRef& crop) override { farmkit::cuttingParticles(field, crop); }
 };
 
 GameObject* buildField(Farm& f, GameObject* fields, int i, const SpriteRef& locked, const SpriteRef& soil) {

@@ -43,6 +43,7 @@ struct ShopPackage {
   const char* versionKey = "";   // version key of this release ("AnimalShopV1.19")
   const char* earlierKey = "";   // version key of the release before
   const char* title = "";        // the download panel's title: "Animal Shop"
+  const char* farmBackdrop = ""; // the farm view's ground picture in the package
   bool builtIn() const { return shop == 1; }
 };
 

@@ -8,7 +8,10 @@
 // fields and its own:
 //   name            the sprite's name (with "states" or "variants": the common prefix)
 //   emoji           colour-emoji glyph(s) drawn in the middle; emojiScale: share of the side
-//   shape, color    background: "none", "circle", "rounded" or "rect", in "#rrggbb[aa]"
+//   shape, color    background: "none", "circle", "rounded", "rect" or "stripes", in "#rrggbb[aa]"
+//   stripeColor     "stripes" only: every second of `stripes` (default 8) level bands
+//   scatter         ["glyph", ...]: scatterCount (default 12) small glyphs, scatterScale of the
+//                   height (default 0.08), at places drawn from the sprite's name (a backdrop)
 //   outline         a border colour
 //   label           text along the bottom (labelColor); text: a large glyph instead (textColor)
 //   badge           a second colour-emoji glyph in the lower right corner (what a drink is made of);
@@ -22,6 +25,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -114,6 +118,7 @@ void drawShape(SDL_Surface* s, const std::string& shape, float inset, Color c) {
   if (shape == "circle") fillEllipse(s, x0, y0, x1, y1, c);
   else if (shape == "rounded") fillRounded(s, x0, y0, x1, y1, std::min(x1 - x0, y1 - y0) * 0.18f, c);
   else if (shape == "rect") fillRounded(s, x0, y0, x1, y1, 0.01f, c);
+  else if (shape == "stripes") fillRounded(s, 0, 0, float(s->w), float(s->h), 0.01f, c);  // edge to edge
   else if (shape != "none") throw Fail("unknown shape " + shape);
 }
 
@@ -139,7 +144,33 @@ std::vector<unsigned char> render(const json& r, int state) {
   std::string shape = r.value("shape", "none");
   if (r.contains("outline")) drawShape(surf.get(), shape, 1, parseColor(r["outline"]));
   if (shape != "none") drawShape(surf.get(), shape, r.contains("outline") ? 5.f : 1.f, parseColor(r.value("color", "#888888")));
+  if (shape == "stripes") {
+    int bands = std::max(1, r.value("stripes", 8));
+    Color other = parseColor(r.value("stripeColor", "#777777"));
+    for (int i = 1; i < bands; i += 2)
+      fillRounded(surf.get(), 0, float(h) * float(i) / float(bands), float(w), float(h) * float(i + 1) / float(bands),
+                  0.01f, other);
+  }
   SDL_UnlockSurface(surf.get());
+  if (r.contains("scatter")) {
+    const json& glyphs = r["scatter"];
+    if (!glyphs.is_array() || glyphs.empty()) throw Fail("scatter wants a list of glyphs");
+    int count = r.value("scatterCount", 12);
+    int size = std::max(1, int(std::lround(float(h) * r.value("scatterScale", 0.08f))));
+    // Places from the name, so a package is drawn the same on every build.
+    std::uint32_t state = 2166136261u;
+    for (char ch : r.value("name", std::string())) state = (state ^ std::uint8_t(ch)) * 16777619u;
+    auto next = [&state] {
+      state = state * 1664525u + 1013904223u;
+      return float(state >> 8) / float(1u << 24);
+    };
+    for (int i = 0; i < count; ++i) {
+      std::string g = glyphs[std::size_t(i) % glyphs.size()].get<std::string>();
+      auto glyph = Glyphs::renderEmoji(g, size);
+      if (!glyph) throw Fail("no glyph for " + g + " (is the colour-emoji font installed?)");
+      blitCentered(glyph.get(), surf.get(), int(next() * float(w)), int(next() * float(h)), 0);
+    }
+  }
 
   std::string label = r.value("label", "");
   int side = std::min(w, h);

@@ -190,6 +190,7 @@ constexpr ShopPackage kPackage{
     .versionKey = "AnimalShopV1.19",
     .earlierKey = "AnimalShopV1.0",
     .title = "Animal Shop",
+    .farmBackdrop = "AnimalFarmBG",
 };
 
 const TapHintRow kTapHints{

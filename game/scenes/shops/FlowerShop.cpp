@@ -203,6 +203,7 @@ constexpr ShopPackage kPackage{
     .versionKey = "FlowerShopV1.29",
     .earlierKey = "FlowerShopV1.19",
     .title = "Flower Shop",
+    .farmBackdrop = "FlowerFarmBG",
 };
 
 const TapHintRow kTapHints{

@@ -203,6 +203,7 @@ constexpr ShopPackage kPackage{
     .versionKey = "FruitShopV1.19",
     .earlierKey = "FruitShopV1.0",
     .title = "Fruit Shop",
+    .farmBackdrop = "FruitFarmBG",
 };
 
 const TapHintRow kTapHints{

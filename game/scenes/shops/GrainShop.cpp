@@ -203,6 +203,7 @@ constexpr ShopPackage kPackage{
     .versionKey = "GrainShopV1.19",
     .earlierKey = "GrainShopV1.0",
     .title = "Grain Shop",
+    .farmBackdrop = "GrainFarmBG",
 };
 
 const TapHintRow kTapHints{

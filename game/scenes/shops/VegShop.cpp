@@ -152,6 +152,7 @@ constexpr ShopPackage kPackage{
     .name = "vegshop",
     .version = "1.0",
     .title = "Vegetable Shop",
+    .farmBackdrop = "VegFarmBG",
 };
 
 const TapHintRow kTapHints{

@@ -2,6 +2,8 @@
 // spinners in game and real time, the rocket, and the self-removing and grey pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -33,16 +35,20 @@ TEST_F(FeedbackTest, CutParticlesFlyToTheCornerAndGoWithinReachOfIt) {
     ov::Vec3 from;
     float speed;
     int goneAfterFrames;  // 0: still there after 10 frames
+    ov::Vec2 origin = {};
   };
   const Case cases[] = {
       {"created within reach: gone on its first frame", {12.5f, -7.5f, 0}, 3, 1},
       {"a step of the whole way: lands, then goes", {0, 0, 0}, 60, 2},
       {"far, at the default rate: on its way", {0, 0, 0}, 3, 0},
+      {"a farm away from the world's origin: its own corner is in reach", {112.5f, -7.5f, 0}, 3, 1, {100, 0}},
+      {"the world's corner is not that farm's", {12.5f, -7.5f, 0}, 3, 0, {100, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto* p = make<CuttingParticles>("Cut", c.from);
     p->speed = c.speed;
+    p->origin = c.origin;
     p->target = {0, 0};  // set to the corner before the first frame, whatever the scene holds
     ov::Ref<ov::GameObject> go = p->gameObject();
     go->setActive(true);
@@ -54,7 +60,7 @@ TEST_F(FeedbackTest, CutParticlesFlyToTheCornerAndGoWithinReachOfIt) {
     }
     EXPECT_EQ(gone, c.goneAfterFrames);
     if (ov::GameObject* left = go.get()) {
-      EXPECT_GT(left->position().x, 0);
+      EXPECT_GT(left->position().x, c.from.x) << "on its way right";
       EXPECT_LT(left->position().y, 0);
       ov::destroy(left);
     }
@@ -94,6 +100,31 @@ TEST_F(FeedbackTest, CoinsRiseGoBackDownAndLandPastTheTargetThenGo) {
   app.runFor(0.3);
   EXPECT_FALSE(first.get());
   EXPECT_FALSE(second.get());
+}
+
+// The hop is 0.1 world units high on a canvas of any scale, and hops in a row end where it rests.
+TEST_F(FeedbackTest, ABasketHopsAWorldTenthAndComesBackToRestHowEverOftenItHops) {
+  auto* anim = make<ItemTweenAnimations>("Anim");
+  anim->gameObject()->setActive(true);
+  ov::GameObject* canvas = ov::GameObject::create("Canvas");
+  canvas->localScale = {0.01f, 0.01f, 1};  // 100 canvas units a world unit
+  ov::GameObject* basket = ov::GameObject::create("Basket", canvas);
+  basket->localPosition = {40, -300, 0};
+  float highest = -300;
+  anim->basketJump(basket);
+  for (int f = 0; f < 30; ++f) {  // half the hop, then a second tap
+    app.frames(1);
+    highest = std::max(highest, basket->localPosition.y);
+  }
+  anim->basketJump(basket);
+  for (int f = 0; f < 70; ++f) {
+    app.frames(1);
+    highest = std::max(highest, basket->localPosition.y);
+  }
+  EXPECT_GT(highest, -300 + 5) << "visibly up: a tenth of a world unit is 10 canvas units here";
+  EXPECT_LE(highest, -300 + 10 + 1e-3);
+  EXPECT_NEAR(basket->localPosition.y, -300, 1e-3) << "back at rest after the second hop";
+  EXPECT_NEAR(basket->localPosition.x, 40, 1e-3);
 }
 
 TEST_F(FeedbackTest, FlightsStandStillWhileGameTimeDoes) {
