@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -237,11 +238,60 @@ void InstantUpgrade::fetchUpdteDetails() {
   if (!file) return;
   m->updateNames.clear();
   m->updateState.clear();
+  readytoUpdateItems.clear();
   try {
     file->fetchShopUpdateDetails();
   } catch (const std::exception& e) {
     ov::Debug::logError(std::string("The offered upgrades could not be read again: ") + e.what());
   }
+}
+
+void InstantUpgrade::removeFullyUpdateItems() {
+  LevelManagerCore* m = manager.get();
+  const upgrades::ShopUpgradeSpec* shop = m ? upgrades::shopSpec(m->shopNumber()) : nullptr;
+  if (!shop) return;
+  for (const char* code : shop->neverSuggested) {
+    auto it = std::find(m->updateNames.begin(), m->updateNames.end(), code);
+    if (it == m->updateNames.end()) continue;
+    std::size_t i = std::size_t(it - m->updateNames.begin());
+    m->updateNames.erase(it);
+    if (i < m->updateState.size()) m->updateState.erase(m->updateState.begin() + long(i));
+  }
+}
+
+void InstantUpgrade::chekctUpdateItem() {
+  LevelManagerCore* m = manager.get();
+  ShopFile* file = m ? m->shopFile() : nullptr;
+  ConnectDBBase* c = file ? file->shopConnection() : nullptr;
+  const upgrades::ShopUpgradeSpec* shop = m ? upgrades::shopSpec(m->shopNumber()) : nullptr;
+  if (!c || !shop) return;
+  fetchUpdteDetails();
+  removeFullyUpdateItems();
+  std::vector<std::string>& names = m->updateNames;
+  if (names.empty()) return;
+  totalCoins = Wallet::total(Currency::Coins);
+  totalGems = Wallet::total(Currency::Gems);
+  upgrades::UpgradeModel model(*shop, *c);
+  std::vector<upgrades::Candidate> candidates;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    int state = i < m->updateState.size() ? m->updateState[i] : 0;
+    upgrades::StepCost cost = model.FetchUpgradingItemRequiredCoinsGemsAndPrice(names[i], state);
+    candidates.push_back({state, cost});
+    if (cost.coins <= totalCoins && cost.gems <= totalGems) readytoUpdateItems.push_back(int(i));
+  }
+  int pick = upgrades::recommendedPosition(candidates, totalCoins, totalGems, ov::Random::gen());
+  if (pick < 0) return;
+  assaignInformation(names[std::size_t(pick)], candidates[std::size_t(pick)].state);
+}
+
+bool InstantUpgrade::updateItemGameOver() {
+  LevelManagerCore* m = manager.get();
+  ShopFile* file = m ? m->shopFile() : nullptr;
+  const upgrades::ShopUpgradeSpec* shop = m ? upgrades::shopSpec(m->shopNumber()) : nullptr;
+  if (!file || !shop || !*shop->lockedBelowLevel3) return false;
+  if (currentButtonId != shop->lockedBelowLevel3 || file->mainLevel > 2) return false;
+  services::events().ShowToast("Updrade available from level 3");
+  return true;
 }
 
 }  // namespace orchava

@@ -11,11 +11,17 @@
 //
 // Each opening is an offer of its own: a buy acts once per offer, and a purchase's timed close
 // shuts only the offer it belongs to.
+//
+// At a level's end it also picks the step to suggest (chekctUpdateItem): among the offered items
+// the affordable one with the lowest state, the earlier on a tie, else one drawn from the game's
+// seeded random; the pick fills the popup's fields without opening it.
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/level/Seams.h"
+#include "game/shell/SceneRoles.h"
 
 namespace ov {
 class Image;
@@ -27,7 +33,7 @@ namespace orchava {
 class LevelManagerCore;
 class VegTutorial;
 
-class InstantUpgrade : public ov::Component, public InstantUnlockPanel {
+class InstantUpgrade : public ov::Component, public InstantUnlockPanel, public shell::UpgradeSuggestion {
  public:
   static constexpr float kCloseAfterSeconds = 0.6f;
 
@@ -59,6 +65,16 @@ class InstantUpgrade : public ov::Component, public InstantUnlockPanel {
   void fetchUpdteDetails();
   // The popup shows an offer (its info or its done part).
   bool isOpen() const;
+
+  // --- the level-end suggestion ---
+  // Indexes into the offered list of the entries the wallet pays for, at the last suggestion.
+  std::vector<int> readytoUpdateItems;
+  void chekctUpdateItem() override;
+  // Takes the codes the shop never suggests out of the offered list.
+  void removeFullyUpdateItems();
+  // Veg: the table plates as the current item before main level 3 answer with their toast
+  // (true when it was shown); it buys nothing.
+  bool updateItemGameOver();
 
   // --- InstantUnlockPanel: the level's end closes it ---
   void hideInstantUnlockPanel() override;

@@ -68,6 +68,8 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   instant->manager = m;
   buildInstantUpgradePanel(instant, m->shopCanvas.get());
   s.instantUnlock = instant;
+  // It also makes the level-end suggestion.
+  ctx.upgrade = instant;
   s.liveUpgrades = ctx.own<NoLiveUpgrades>();
   s.cakePopup = ctx.own<NoCakeOven>();
   // The Veg and Grain floors bind their tutorial's coin pointer.

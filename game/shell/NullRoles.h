@@ -29,11 +29,10 @@ class NoUpgradePageVideo final : public UpgradePageVideo {
   bool checkUpgradePageVideoStatus() override { return false; }
 };
 
-// The upgrade suggestion after a level is not built.
+// A scene built without the level's instant upgrade: nothing is suggested.
 class NoUpgradeSuggestion final : public UpgradeSuggestion {
  public:
-  static inline const ov::NotBuilt notBuilt{"the upgrade suggestion"};
-  void chekctUpdateItem() override { notBuilt.say(); }
+  void chekctUpdateItem() override {}
 };
 
 // No shop level is joined to the shared game-over panels (a scene made without the shop scene
