@@ -135,19 +135,17 @@ class NoTutorialPauses final : public TutorialPauses {
   void showFirstHelp() override { notBuilt.say(); }
 };
 
-// The Flower tutorial's seated-customer steps are not joined.
-class NoFlowerSeatHelp final : public SeatHelp {
+// A shop without seated-customer steps (every shop but Flower, whose floor binds its tutorial).
+class NoSeatSteps final : public SeatHelp {
  public:
-  static inline const ov::NotBuilt notBuilt{"the Flower seated-customer help"};
-  void customerOnSeat() override { notBuilt.say(); }
-  void enableFlowerHelpIcon(int, const std::string&, const std::string&) override { notBuilt.say(); }
+  void customerOnSeat() override {}
+  void enableFlowerHelpIcon(int, const std::string&, const std::string&) override {}
 };
 
-// The Flower tutorial's helps are not joined to the serving flight: none holds a plate.
-class NoFlowerTutorialHelps final : public TutorialHelpsShown {
+// A shop whose tutorial never holds the flower choice (every shop but Flower).
+class NoServingHelps final : public TutorialHelpsShown {
  public:
-  static inline const ov::NotBuilt notBuilt{"the Flower serving help"};
-  bool isAnyHelpShowing() override { notBuilt.say(); return false; }
+  bool isAnyHelpShowing() override { return false; }
 };
 
 // A scene without a bouquet maker (every shop but Flower).

@@ -134,8 +134,8 @@ CakeSelectPopup& use(CakeSelectPopup* s) { return s ? *s : unboundRole<NoCakeOve
 CustomerPrefabs& use(CustomerPrefabs* s) { return s ? *s : unboundRole<NoCustomerPrefabs>("CustomerPrefabs"); }
 CoinsHelp& use(CoinsHelp* s) { return s ? *s : unboundRole<NoLaterShopCoinsHelp>("CoinsHelp"); }
 TutorialPauses& use(TutorialPauses* s) { return s ? *s : unboundRole<NoTutorialPauses>("TutorialPauses"); }
-SeatHelp& use(SeatHelp* s) { return s ? *s : unboundRole<NoFlowerSeatHelp>("SeatHelp"); }
+SeatHelp& use(SeatHelp* s) { return s ? *s : unboundRole<NoSeatSteps>("SeatHelp"); }
 AppOpenAdsHold& use(AppOpenAdsHold* s) { return s ? *s : unboundRole<AppOpenAdsGameplayHold>("AppOpenAdsHold"); }
-TutorialHelpsShown& use(TutorialHelpsShown* s) { return s ? *s : unboundRole<NoFlowerTutorialHelps>("TutorialHelpsShown"); }
+TutorialHelpsShown& use(TutorialHelpsShown* s) { return s ? *s : unboundRole<NoServingHelps>("TutorialHelpsShown"); }
 
 }  // namespace orchava

@@ -18,11 +18,13 @@
 #include "game/customers/ShopItems.h"
 #include "game/farm/PlotFarmSide.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/flower/FlowerTutorialHelp.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/scenes/FloorKit.h"
+#include "game/scenes/FlowerTutorialWindow.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Services.h"
@@ -240,9 +242,14 @@ void buildWall(Floor& f) {
   k::picture("HangingPlant", wall, "🌷", 110, {680, -130});
 }
 
-// One flower popup per bouquet or vase place: a button per flower.
+// One flower popup per bouquet or vase place: its close first (a running lesson makes it
+// untappable, so the choice is made), then a button per flower.
 GameObject* flowerPopup(Floor& f, GameObject* parent, const std::string& name, float x, BouquetPlace* place) {
   GameObject* pop = k::panel(name, parent, {330, 96}, {x, kPopupY}, kLook.popup, 30)->gameObject();
+  Ref<GameObject> popRef = pop;
+  Image* close = k::panel("CloseButton", pop, {44, 44}, {165, 48}, Color::rgb8(229, 57, 53), 22);
+  k::picture("Cross", close->gameObject(), "\xE2\x9C\x96", 26, {})->raycastTarget = false;  // ✖
+  tapArea(close->gameObject(), [popRef] { ov::setShown(popRef, false); });
   Ref<BouquetPlace> ref = place;
   for (int i = 0; i < 4; ++i) {
     std::string code = kFlowerLooks[i].code;
@@ -535,6 +542,17 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
     p->sprites = f.sprites;
     p->maker = f.maker;
     ctx->seams.parts = p;
+    // The tutorial's help side plays the Flower script; it is the stations' helps, the schedule's,
+    // the view switch's, the seated customers', the serving flight's and the farm plots' tutorial.
+    auto help = std::make_shared<FlowerTutorialHelp>(f.manager);
+    buildFlowerTutorialFloor(help.get(), f.manager, f.root);
+    buildFlowerTutorialFarm(help.get(), f.manager, parts.farm);
+    f.hub->flowerUnlock = help;
+    ctx->seams.unlock = help.get();
+    ctx->seams.tutorial = help.get();
+    ctx->seams.seatHelp = help.get();
+    ctx->seams.helpsShown = help.get();
+    if (parts.farm) parts.farm->tutorial = help;
   }
   if (parts.database) parts.database->stations = std::make_shared<FlowerFileStations>(f.prices);
   if (parts.farm) parts.farm->hub = f.hub->plotHub();

@@ -75,9 +75,9 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   // The Veg and Grain floors bind their tutorial's coin pointer.
   s.coinsHelp = ctx.own<NoLaterShopCoinsHelp>();
   s.tutorialPauses = ctx.own<NoTutorialPauses>();
-  s.seatHelp = ctx.own<NoFlowerSeatHelp>();
+  s.seatHelp = ctx.own<NoSeatSteps>();
   s.appOpenAds = ctx.own<AppOpenAdsGameplayHold>();
-  s.helpsShown = ctx.own<NoFlowerTutorialHelps>();
+  s.helpsShown = ctx.own<NoServingHelps>();
   // Each shop's stations bind their item lookup and their own parts.
   s.items = ctx.own<NoShopItems>();
   s.parts = ctx.own<NoShopStationParts>();

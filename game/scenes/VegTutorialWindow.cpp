@@ -185,12 +185,20 @@ void enterHelpsOf(ov::GameObject* parent, const std::string& where, ov::Ref<ov::
 ov::GameObject* helpCanvasOf(const std::string& name, ov::GameObject* root, ov::GameObject* camera) {
   return helpCanvas(name, root, camera)->gameObject();
 }
+ov::GameObject* helpVeilOf(ov::GameObject* parent) {
+  GameObject* v = passVeil("HelpVeil", parent, kHelpVeil);
+  v->setActive(false);
+  return v;
+}
+ov::GameObject* helpHighlight(ov::GameObject* parent, const char* name, ov::GameObject* station, float size,
+                              const char* emoji) {
+  return highlight(parent, name, station, size, emoji);
+}
 
 void buildVegTutorialFloor(UnlockTable* unlock, LevelManagerCore* manager) {
   if (!unlock || !manager) return;
   GameObject* c = helpCanvas("VegHelpCanvas", unlock->gameObject()->parent(), manager->secondCamera.get())->gameObject();
-  unlock->helpVeil = passVeil("HelpVeil", c, kHelpVeil);
-  unlock->helpVeil->setActive(false);
+  unlock->helpVeil = helpVeilOf(c);
 
   const ProductPlacing* hub = vegParts(unlock).hub.get();
   const MachineController* mc = vegParts(unlock).machines.get();

@@ -26,6 +26,11 @@ ov::GameObject* helpPointer(const std::string& name, ov::GameObject* parent, ov:
 void enterHelpsOf(ov::GameObject* parent, const std::string& where, ov::Ref<ov::GameObject>& swipe,
                   ov::Ref<ov::GameObject>& tap);
 ov::GameObject* helpCanvasOf(const std::string& name, ov::GameObject* root, ov::GameObject* camera);
+// A dim veil over the help canvas that lets every tap through, hidden.
+ov::GameObject* helpVeilOf(ov::GameObject* parent);
+// A highlight: a glow and a lit copy of its station's picture (or a fixed emoji), hidden.
+ov::GameObject* helpHighlight(ov::GameObject* parent, const char* name, ov::GameObject* station, float size,
+                              const char* emoji);
 
 // Built after the Veg floor (its stations are the highlights' pictures) and the customers.
 void buildVegTutorialFloor(UnlockTable* unlock, LevelManagerCore* manager);

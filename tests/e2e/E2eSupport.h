@@ -95,16 +95,19 @@ T fieldAt(const json& dump, const std::string& path, const std::string& field, T
   return o && o->contains(field) ? (*o)[field].get<T>() : missing;
 }
 
-// A later shop's idle hints from outside: left alone once its opening taps (up to frame 20) have
-// bought the shop, the idle hand shows at `hand` by frame 700; the whole replay, played to frame
-// 660, shows the Farm button's strip. Each run gets a folder of `folder`.
+// A later shop's idle hints from outside: left alone once its opening taps (by default up to
+// frame 20, which buy the shop) have played, the idle hand shows at `hand` by frame 700; the whole
+// replay, played to frame 660, shows the Farm button's strip. Each run gets a folder of `folder`.
+struct IdleFrames {
+  int openingEnd = 20, idle = 700, strip = 660;  // the opening's last input, the two checks
+};
 inline void expectIdleHandAndFarmStrip(const Replay& replay, const std::function<std::string()>& folder,
-                                       const std::string& hand) {
+                                       const std::string& hand, IdleFrames at = {}) {
   std::string idle = folder();
-  json d = replay.openingTo(idle, 20).runTo(idle, 700);
+  json d = replay.openingTo(idle, at.openingEnd).runTo(idle, at.idle);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_TRUE(fieldAt<bool>(d, hand, "active", false)) << "the idle hand " << hand;
-  d = replay.runTo(folder(), 660);
+  d = replay.runTo(folder(), at.strip);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_TRUE(fieldAt<bool>(d, "ShopCanvas/JumpToFarmHelpIndicator", "active", false)) << "the go-to-farm strip";
 }

@@ -1,7 +1,8 @@
 // The Flower shop end to end, from outside: bought on the home screen from a wallet that holds its
-// price, level 1 won by replayed taps (flower-level-1.jsonl) with roses and the
-// bouquet maker, the level-end screen, and the way back home with the wallet, the stars and the
-// main level kept in the shop's file.
+// price, level 1 won by replayed taps (flower-level-1.jsonl) that follow its tutorial: the
+// bouquet maker's slot, the rose basket and the plate, each lit while the level holds, then the
+// trip to the farm for roses; the level-end screen, and the way back home with the wallet, the
+// stars and the main level kept in the shop's file.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +14,8 @@ namespace {
 
 using namespace e2e;
 
-const Replay kReplay{replayFile("flower-level-1.jsonl")};
+// The replay plays out the same way on one seed.
+const Replay kReplay{replayFile("flower-level-1.jsonl"), "--seed 7"};
 
 class FlowerLevelOne : public FreshFolders {
  protected:
@@ -25,21 +27,73 @@ class FlowerLevelOne : public FreshFolders {
 };
 
 TEST_F(FlowerLevelOne, LevelOneIsWonByReplayedTapsAndTheGameReturnsHome) {
-  json d = kReplay.runTo(boughtDir(), 6660);
+  json d = kReplay.runTo(boughtDir(), 3490);
   ASSERT_FALSE(d.is_discarded());
   int earned = expectLevelWon(d, "Flower", 1, 30);
 
   std::string home = boughtDir();
-  d = kReplay.runTo(home, 7310);
+  d = kReplay.runTo(home, 4180);
   ASSERT_FALSE(d.is_discarded());
   expectBackHome(d, home, {.shopFile = "FlowerDB", .level = 1, .mainLevel = 2, .leastStars = 2, .coins = 500 + earned});
 }
 
-// Left alone once the shop is bought, the player is pointed at the rose basket the first customers
-// want; in the played level the Farm button's strip shows while a basket is empty.
+// Left alone once the second customer's bouquet is served, the player is pointed at the rose
+// basket its rose needs; in the played level the Farm button's strip shows once the basket is
+// empty.
 TEST_F(FlowerLevelOne, AnIdleWaitPointsAtTheRoseBasketAndAnEmptyBasketAtTheFarm) {
   expectIdleHandAndFarmStrip(kReplay, [this] { return boughtDir(); },
-                             "ShopFloor/ShopFloorCanvas/Kitchen/RFlowerBasket/RFlowerBasketIdleTapHint");
+                             "ShopFloor/ShopFloorCanvas/Kitchen/RFlowerBasket/RFlowerBasketIdleTapHint",
+                             {.openingEnd = 1040, .idle = 1380, .strip = 1140});
+}
+
+// The tutorial leads the replay: its pointer is on the replay's next tap (the maker's slot, the
+// rose basket, the plate), each held at a seated customer; the second rose handed over holds the
+// level with the Farm help beside the Farm button; the level stays held on the farm until the
+// roses are harvested and runs from then on, with the lesson's and the trip's keys kept.
+TEST_F(FlowerLevelOne, TheTutorialPointsAtEachNextTapAndHoldsUntilItIsTaken) {
+  const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
+  const std::string help = "ShopFloor/FlowerHelpCanvas/";
+  struct Moment {
+    int frame;
+    bool held;            // the clock shows the same time a second earlier
+    const char* pointer;  // the hand or help shown; null: none
+    const char* nextTap;  // what the replay taps next
+  };
+  const Moment moments[] = {
+      {390, true, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/Kitchen/ABqSlot1/ABq"},
+      {970, true, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/Kitchen/RFlowerBasket"},
+      {1000, true, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/RFlower"},
+      {1210, true, "EnterToFarmHelpPanel", "ShopCanvas/JumpToFarmButton"},
+      {2150, true, nullptr, "FarmCanvas/FlowerGrowPopUp/ActiveCollectPopup/HarvestTool"},
+      {2260, false, nullptr, nullptr},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.frame);
+    json before = kReplay.runTo(boughtDir(), m.frame - 60);
+    json d = kReplay.runTo(boughtDir(), m.frame);
+    ASSERT_FALSE(d.is_discarded() || before.is_discarded());
+    int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
+    if (m.held) EXPECT_EQ(now, was) << "the level is held";
+    else EXPECT_LT(now, was) << "the level runs";
+    if (!m.pointer) {
+      EXPECT_EQ(at(d, help + "helpIcon"), nullptr);
+      EXPECT_EQ(at(d, help + "EnterToFarmHelpPanel"), nullptr);
+      EXPECT_EQ(at(d, help + "HelpVeil"), nullptr);
+      if (m.nextTap) {
+        EXPECT_NE(at(d, m.nextTap), nullptr) << m.nextTap << " shows";
+      }
+      continue;
+    }
+    const json* shown = at(d, help + m.pointer);
+    const json* target = at(d, m.nextTap);
+    ASSERT_NE(shown, nullptr) << m.pointer << " shows";
+    ASSERT_NE(target, nullptr) << m.nextTap << " shows";
+    expectPointsAt(*shown, *target, m.pointer, m.nextTap);
+  }
+  std::string dir = boughtDir();
+  ASSERT_FALSE(kReplay.runTo(dir, 2260).is_discarded());
+  EXPECT_EQ(prefAt(dir, "isLevel1HelpShowingCompletedInFlowerShop"), 1);
+  EXPECT_EQ(prefAt(dir, "EnterToShopAndEnterToFarmHelpCompletedInFlowerShop"), 1);
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #pragma once
 // What the Flower floor's stations ask of the Flower tutorial's help side: whether a help is on
 // screen (the taps it holds back), the helps a station asks for and ends, and the flower count
-// of the first lesson. The tutorial's helps are not built: the floor binds NoFlowerHelps, which
-// shows nothing and holds nothing.
+// of the first lesson. The Flower floor binds the tutorial's help side (FlowerTutorialHelp).
 #include <string>
 
-#include "engine/core/NotBuilt.h"
 
 namespace orchava {
 
@@ -25,18 +23,18 @@ class FlowerHelps {
   virtual void showEnterFarmHelp() = 0;
 };
 
-// The Flower tutorial's helps are not built yet.
+// A Flower station outside the Flower floor (a part a test builds on its own): no help shows,
+// none holds a tap.
 class NoFlowerHelps final : public FlowerHelps {
  public:
-  static inline const ov::NotBuilt notBuilt{"the Flower tutorial"};
-  bool isAnyHelpShowing() override { notBuilt.say(); return false; }
-  bool isRoseBasketHelpShown() override { notBuilt.say(); return false; }
-  bool isLevel3HelpShowing() override { notBuilt.say(); return false; }
-  bool isLevel9HelpShowing() override { notBuilt.say(); return false; }
-  bool isLevel12HelpShowing() override { notBuilt.say(); return false; }
-  bool enableHelpIcon(int, const std::string&) override { notBuilt.say(); return false; }
-  void disabelIcon(int, const std::string&) override { notBuilt.say(); }
-  void showEnterFarmHelp() override { notBuilt.say(); }
+  bool isAnyHelpShowing() override { return false; }
+  bool isRoseBasketHelpShown() override { return false; }
+  bool isLevel3HelpShowing() override { return false; }
+  bool isLevel9HelpShowing() override { return false; }
+  bool isLevel12HelpShowing() override { return false; }
+  bool enableHelpIcon(int, const std::string&) override { return false; }
+  void disabelIcon(int, const std::string&) override {}
+  void showEnterFarmHelp() override {}
 };
 
 }  // namespace orchava

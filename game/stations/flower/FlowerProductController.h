@@ -23,7 +23,7 @@ class FlowerProductController : public BasketHub {
 
   FlowerProductController();
 
-  // The tutorial's help side (not built: NoFlowerHelps).
+  // The tutorial's help side (the floor binds FlowerTutorialHelp).
   std::shared_ptr<FlowerHelps> flowerUnlock = std::make_shared<NoFlowerHelps>();
   // The paper bunch, basket group and vase group, punched when a bouquet starts.
   ov::Ref<ov::GameObject> bokehPapers, basketBokehGrop, flowerVaseBokehGrop;
