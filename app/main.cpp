@@ -18,6 +18,7 @@
 #include "game/ads/AdComponent.h"
 #include "game/Game.h"
 #include "game/shell/ContentServerSetting.h"
+#include "game/shell/TimeServerSetting.h"
 
 namespace {
 constexpr const char* kProductName = "Orchava";
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   orchava::useContentServer(contentServer, dataDir);
+  orchava::useTimeServer(dataDir, opt.headless);
   ov::EngineConfig cfg;
   cfg.productName = kProductName;
   cfg.appDataDir = appData;

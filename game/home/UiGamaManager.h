@@ -72,6 +72,8 @@ class UiGamaManager : public ov::Component,
   ov::Ref<ov::Text> downloadPanelTitle, downloadPercent;
   ov::Ref<ov::Image> downloadFiller;
   ov::Ref<ov::GameObject> dailyRewardsExclamation, spinnerExclamation;
+  // The overlay that introduces the gems shop when its first gem is due.
+  ov::Ref<ov::GameObject> rewardsHelpScreen;
 
   // --- the home screen's own scene load ---
   bool isSceneLoad = false;

@@ -147,6 +147,15 @@ bool UiDatabase::useCoins(int n) { return changeTotal(Currency::Coins, Move::Spe
 
 bool UiDatabase::useGems(int n) { return changeTotal(Currency::Gems, Move::Spend, n); }
 
+Bought UiDatabase::purchase(Price price, const std::function<bool(PurchaseWrites&)>& writes) {
+  Bought b = Wallet(db.get()).purchase(price, nullptr, writes);
+  if (b != Bought::Yes) return b;
+  setHeld(Currency::Coins, Wallet::total(Currency::Coins));
+  setHeld(Currency::Gems, Wallet::total(Currency::Gems));
+  totalsOf(totals).updateCoinsDiamonds();
+  return b;
+}
+
 Bought UiDatabase::buyShopUnlock(Price price, Price reward, const std::string& unlockKey) {
   if (reward.coins < 0 || reward.gems < 0 || !Wallet::totalAfter(Currency::Coins, Move::Spend, price.coins) ||
       !Wallet::totalAfter(Currency::Gems, Move::Spend, price.gems))

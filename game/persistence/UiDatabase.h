@@ -82,6 +82,8 @@ class UiDatabase : public ov::Component, public ShopViewFigures {
   bool buyGems(int n);
   bool useCoins(int n);
   bool useGems(int n);
+  // A purchase of preferences (the master pays, the copy follows): nothing is kept unless all is.
+  Bought purchase(Price price, const std::function<bool(PurchaseWrites&)>& writes);
   // A later shop's unlock: pays the price, sets the shop's unlock key and credits the reward,
   // or (CannotPay, WriteFailed) changes nothing.
   Bought buyShopUnlock(Price price, Price reward, const std::string& unlockKey);

@@ -126,6 +126,10 @@ Bought Wallet::purchase(Price price, ConnectDBBase* shopFile, const std::functio
   }
   try {
     ok = writes(w);
+    if (ok && shop && !w.texts_.empty()) {
+      ov::Debug::logError("A purchase with a shop file cannot keep text preferences; nothing is bought");
+      ok = false;
+    }
     if (ok && copyInUnit) ok = writeCopy(Currency::Coins, *coins) == 1 && writeCopy(Currency::Gems, *gems) == 1;
     if (ok && shop) {
       serial = storeDebit(*shop, shopFile->dbName, price, w.prefs_);
@@ -147,6 +151,7 @@ Bought Wallet::purchase(Price price, ConnectDBBase* shopFile, const std::functio
   setTotal(Currency::Coins, *coins);
   setTotal(Currency::Gems, *gems);
   for (const auto& [key, value] : w.prefs_) ov::Prefs::setInt(key, value);
+  for (const auto& [key, value] : w.texts_) ov::Prefs::setString(key, value);
   if (shop) ov::Prefs::setInt(purchaseAppliedKey(shopFile->dbName), int(serial));
   if (!prefs.commitBatch()) {
     if (!shop) return Bought::WriteFailed;

@@ -42,6 +42,9 @@ enum class Bought {
 class PurchaseWrites {
  public:
   void setInt(const std::string& key, int value) { prefs_.emplace_back(key, value); }
+  // A text preference: only in a purchase of preferences alone (with a shop file the writes
+  // fail, since the file's pending debit keeps whole numbers only).
+  void setString(const std::string& key, const std::string& value) { texts_.emplace_back(key, value); }
   // The shop file the purchase was given, in its open transaction (null: preferences only).
   ov::sql::Database* shopFile() const { return shop_; }
 
@@ -50,6 +53,7 @@ class PurchaseWrites {
   explicit PurchaseWrites(ov::sql::Database* shop) : shop_(shop) {}
   ov::sql::Database* shop_;
   std::vector<std::pair<std::string, int>> prefs_;
+  std::vector<std::pair<std::string, std::string>> texts_;
 };
 
 class Wallet {

@@ -903,6 +903,7 @@ void buildHome(Scene& /*scene*/) {
   buildNetworkError(panels->gameObject(), m);
   buildExitPanel(panels->gameObject(), m);
   buildUnlockPanels(panels->gameObject(), unlocking);
+  buildGemsShop(canvas->gameObject()->find("Map/MapContent"), panels->gameObject(), m, vegView);
   std::array<ConnectDBBase*, 5> shopFiles{connection};
   for (std::size_t i = 1; i < 5; ++i)
     if (GameObject* c = views->find("ConnectDB" + std::to_string(i))) shopFiles[i] = c->getComponent<ConnectDBBase>();

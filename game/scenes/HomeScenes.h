@@ -9,6 +9,8 @@ namespace orchava {
 class ConnectDBBase;
 class UiDatabase;
 class PanelsManager;
+class GemsShop;
+class UiGamaManager;
 }  // namespace orchava
 
 namespace orchava::scenes {
@@ -28,6 +30,11 @@ void buildHomeIntro(ov::GameObject* canvas);
 void buildHomeScenery(ov::GameObject* mapContent, ov::GameObject* title);
 // The fly-to-target effect's end point (by the coin-and-gem bar) and burst, on the home canvas.
 void buildItemFly(ov::GameObject* canvas, PanelsManager* panels);
+
+// The gems shop: its entry and the overlay introducing it on the map, its panel under panels,
+// paying through the Veg view. Build after the network-error popup.
+GemsShop* buildGemsShop(ov::GameObject* mapContent, ov::GameObject* panels, UiGamaManager* home,
+                        UiDatabase* wallet);
 
 // The five shops' upgrade screens (hidden popups under panels), each on the home screen's
 // connection to its shop's file, charging through the Veg view; in shop order.

@@ -98,6 +98,11 @@ TEST_F(WalletPurchase, AFailedWriteKeepsNothingAndChargesNothing) {
                          conn->update1FieldtoDatabse(sqltext::table("NoSuchTable"), {sqltext::is("Level", 1)}) == 1;
                 }},
            Case{"the file is inside another unit's transaction", buyRowAndKey, true},
+           Case{"a text preference, which a shop file's pending debit cannot keep",
+                [](ConnectDBBase* conn, PurchaseWrites& w) {
+                  w.setString("BoughtText", "yes");
+                  return buyRowAndKey(conn, w);
+                }},
        }) {
     SCOPED_TRACE(c.what);
     restart();
@@ -114,6 +119,7 @@ TEST_F(WalletPurchase, AFailedWriteKeepsNothingAndChargesNothing) {
     EXPECT_EQ(copy("Coins"), 100);
     EXPECT_EQ(copy("Gems"), 10);
     EXPECT_FALSE(ov::Prefs::hasKey(kItem));
+    EXPECT_FALSE(ov::Prefs::hasKey("BoughtText"));
     EXPECT_EQ(level(), 1);
   }
 }
