@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/storage/Sqlite.h"
+#include "game/shell/tuning/DataHolder.h"
 
 extern char** environ;
 
@@ -36,27 +37,33 @@ namespace fs = std::filesystem;
 constexpr int kFirstFrames = 600;
 
 // Each shop's level replay and the folder its end-to-end test gives it.
+// A later shop's folder has been through one start and its wallet holds the shop's price: the
+// replay taps the shop on the map and buys it.
 struct ShopRun {
   const char* replay;
-  const char* seed;       // "" for none
-  const char* shopPref;   // the shop unlocked in the preferences, or none (Veg)
-  bool afterFirstStart;   // the folder has been through one start before the pref is set
+  const char* seed;  // "" for none
+  int orchava::DataHolder::*coins;  // the shop's price, or none (Veg)
+  int orchava::DataHolder::*gems;
 };
+using orchava::DataHolder;
 constexpr ShopRun kShops[] = {
-    {"veg-level-1.jsonl", "7", nullptr, false},         {"animal-level-1.jsonl", "", "AnimalShop", true},
-    {"fruit-level-1.jsonl", "7", "FruitShop", false},    {"flower-level-1.jsonl", "", "FlowerShop", true},
-    {"grain-level-1.jsonl", "7", "GrainShop", false},
+    {"veg-level-1.jsonl", "7", nullptr, nullptr},
+    {"animal-level-1.jsonl", "", &DataHolder::AnimalShopUnlockCoins, &DataHolder::AnimalShopUnlockGems},
+    {"fruit-level-1.jsonl", "7", &DataHolder::FruitShopUnlockCoins, &DataHolder::FruitShopUnlockGems},
+    {"flower-level-1.jsonl", "", &DataHolder::FlowerShopUnlockCoins, &DataHolder::FlowerShopUnlockGems},
+    {"grain-level-1.jsonl", "7", &DataHolder::GrainShopUnlockCoins, &DataHolder::GrainShopUnlockGems},
 };
 
-// Peak resident megabytes of a program run to its end; negative when it fails.
-double peakMb(std::vector<std::string> args) {
+// Peak resident megabytes of a program run to its end; negative when it fails. Its error output
+// goes to `errors`.
+double peakMb(std::vector<std::string> args, const std::string& errors = "/dev/null") {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t io;
   posix_spawn_file_actions_init(&io);
   posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&io, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&io);
@@ -88,14 +95,12 @@ std::string levelReplay(const fs::path& dir, const std::string& file, int frames
 bool prepare(const fs::path& data, const ShopRun& shop) {
   fs::remove_all(data);
   fs::create_directories(data);
-  if (shop.afterFirstStart &&
-      peakMb({ORCHAVA_PROGRAM, "--headless", "--frames", "5", "--data-dir", data.string()}) < 0)
-    return false;
-  if (shop.shopPref) {
-    ov::sql::Database prefs((data / "prefs.sqlite").string());
-    prefs.exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)");
-    prefs.exec(std::string("INSERT OR REPLACE INTO prefs VALUES ('") + shop.shopPref + "', 0, 1)");
-  }
+  if (!shop.coins) return true;
+  if (peakMb({ORCHAVA_PROGRAM, "--headless", "--frames", "5", "--data-dir", data.string()}) < 0) return false;
+  const DataHolder prices;
+  ov::sql::Database prefs((data / "prefs.sqlite").string());
+  for (auto [key, price] : {std::pair{"TotalCoins", prices.*shop.coins}, std::pair{"TotalGems", prices.*shop.gems}})
+    prefs.exec("INSERT OR REPLACE INTO prefs VALUES ('" + std::string(key) + "', 0, " + std::to_string(price) + ")");
   return true;
 }
 
@@ -117,15 +122,37 @@ void BM_LevelMemory(benchmark::State& state) {
     std::string start = levelReplay(dir, shop.replay, kFirstFrames);
     auto run = [&](const std::string& replay, int frames) {
       if (!prepare(dir / "data", shop)) return -1.0;
+      // No advertisement and no consent form, as headless: in a window both would cover the map
+      // the replay taps.
       std::vector<std::string> args = {ORCHAVA_PROGRAM, "--data-dir", (dir / "data").string(), "--frames",
-                                       std::to_string(frames), "--replay", replay};
+                                       std::to_string(frames), "--replay", replay, "--ads", "never",
+                                       "--consent", "other"};
       if (*shop.seed) args.insert(args.end(), {"--seed", shop.seed});
       // Headless, the last frame is drawn (into a screenshot), as a window draws every frame.
       if (!windowed) args.insert(args.end(), {"--headless", "--screenshot", (dir / "last.png").string()});
-      return peakMb(args);
+      return peakMb(args, (dir / "errors.txt").string());
+    };
+    // A replay whose first taps (into the shop) found nothing measured the home screen, not the
+    // level; later misses can be the replay's own (a tap on an empty plate).
+    auto missedTaps = [&] {
+      std::ifstream in(dir / "errors.txt");
+      std::string line;
+      while (std::getline(in, line)) {
+        auto at = line.find("no object");
+        auto frame = line.find(" at frame ");
+        if (at != std::string::npos && frame != std::string::npos && std::atoi(line.c_str() + frame + 10) <= 30)
+          return true;
+      }
+      return false;
     };
     double f = run(start, kFirstFrames);
+    bool missed = missedTaps();
     double p = run(whole, last + 30);
+    missed = missed || missedTaps();
+    if (missed) {
+      state.SkipWithError("the replay's first taps missed their objects: the level was not played");
+      break;
+    }
     double b = windowed ? peakMb({BARE_WINDOW_PROGRAM}) : 0;
     if (p < 0 || f < 0 || b < 0) {
       state.SkipWithError("a program did not run to its end");

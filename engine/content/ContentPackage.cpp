@@ -1,6 +1,5 @@
 #include "engine/content/ContentPackage.h"
 
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/SharedLibrary.h"
 #include "engine/net/MainThread.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Sqlite.h"
@@ -320,23 +318,6 @@ const PackageRecord* PackageManifest::find(const std::string& packageName) const
   return nullptr;
 }
 
-namespace {
-// OpenSSL's libcrypto is large; it loads with the first downloaded package checked.
-struct CryptoLibrary {
-  SharedLibrary lib{"libcrypto.so.3", "the checksum library libcrypto"};
-  decltype(&EVP_Digest) digest = nullptr;
-  decltype(&EVP_sha256) sha256 = nullptr;
-  CryptoLibrary() {
-    lib.bind(digest, "EVP_Digest");
-    lib.bind(sha256, "EVP_sha256");
-  }
-};
-const CryptoLibrary& cryptoLibrary() {
-  static const CryptoLibrary c;
-  return c;
-}
-}  // namespace
-
 bool PackageManifest::verify(const std::string& packageName, const std::string& bytes, std::string* error) const {
   const PackageRecord* r = find(packageName);
   if (!r) {
@@ -347,33 +328,11 @@ bool PackageManifest::verify(const std::string& packageName, const std::string& 
     if (error) *error = cat("package ", packageName, " has ", bytes.size(), " bytes, expected ", r->size);
     return false;
   }
-  std::string sum = sha256Hex(bytes);
-  if (sum.empty()) {
-    const CryptoLibrary& c = cryptoLibrary();
-    if (error) *error = cat("package ", packageName, " cannot be checked: ",
-                            c.lib.ok() ? std::string("its checksum could not be worked out") : c.lib.error());
-    return false;
-  }
-  if (sum != r->sha256) {
+  if (sha256Hex(bytes) != r->sha256) {
     if (error) *error = cat("package ", packageName, " does not match its recorded checksum");
     return false;
   }
   return true;
-}
-
-std::string sha256Hex(const void* data, std::size_t size) {
-  const CryptoLibrary& c = cryptoLibrary();
-  if (!c.lib.ok()) return "";
-  unsigned char md[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  if (!c.digest(data, size, md, &len, c.sha256(), nullptr)) return "";
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned i = 0; i < len; ++i) {
-    out += hex[md[i] >> 4];
-    out += hex[md[i] & 15];
-  }
-  return out;
 }
 
 }  // namespace ov

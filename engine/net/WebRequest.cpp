@@ -254,6 +254,123 @@ class Network {
   std::thread thread_;
 };
 
+// The path of a "file:" address (empty host or localhost, %XX decoded); empty when it names
+// another machine or is not a file address.
+std::string filePath(const std::string& url) {
+  if (url.rfind("file://", 0) != 0) return "";
+  std::string rest = url.substr(7);
+  std::size_t slash = rest.find('/');
+  if (slash == std::string::npos) return "";
+  std::string host = rest.substr(0, slash);
+  if (!host.empty() && host != "localhost") return "";
+  std::string path;
+  for (std::size_t i = slash; i < rest.size(); ++i) {
+    char c = rest[i];
+    if (c == '?' || c == '#') break;
+    if (c == '%' && i + 2 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
+      path += char(std::stoi(rest.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      path += c;
+    }
+  }
+  return path;
+}
+
+// Files are read on a thread of their own: libcurl and the libraries it brings (TLS, Kerberos,
+// LDAP...) load only when an address outside this machine's files is asked for.
+class LocalFiles {
+ public:
+  static LocalFiles& instance() {
+    static LocalFiles f;
+    return f;
+  }
+
+  void start(std::shared_ptr<Transfer> t) {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      queue_.push_back(std::move(t));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  LocalFiles() : thread_([this] { loop(); }) {}
+  ~LocalFiles() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  static void finish(Transfer& t, CURLcode code, const std::string& error) {
+    std::lock_guard<std::mutex> lock(t.m);
+    t.code = code;
+    t.status = 0;
+    if (code != CURLE_OK) t.error = error;
+    t.finished = true;
+    if (t.localDone) t.localDone->store(true);
+  }
+
+  static void read(Transfer& t) {
+    std::string path = filePath(t.url);
+    std::FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!f) {
+      finish(t, path.empty() ? CURLE_URL_MALFORMAT : CURLE_FILE_COULDNT_READ_FILE,
+             path.empty() ? "Not a file on this machine: " + t.url : "Couldn't open file " + path);
+      return;
+    }
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    if (!ec) t.total.store(size);
+    if (!ec && size > t.options.maxBodyBytes) {
+      std::fclose(f);
+      finish(t, CURLE_FILESIZE_EXCEEDED, "");
+      return;
+    }
+    char buf[64 * 1024];
+    CURLcode code = CURLE_OK;
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, f)) {
+      if (t.cancel.load()) {
+        code = CURLE_ABORTED_BY_CALLBACK;
+        break;
+      }
+      if (t.body.size() + n > t.options.maxBodyBytes) {
+        t.tooLarge = true;
+        code = CURLE_WRITE_ERROR;
+        break;
+      }
+      t.body.append(buf, n);
+      t.received.store(t.body.size());
+    }
+    if (code == CURLE_OK && std::ferror(f)) code = CURLE_READ_ERROR;
+    std::fclose(f);
+    finish(t, code, code == CURLE_READ_ERROR ? "Couldn't read file " + path : "");
+  }
+
+  void loop() {
+    std::unique_lock<std::mutex> lock(m_);
+    while (true) {
+      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      if (stop_) return;
+      std::shared_ptr<Transfer> t = std::move(queue_.front());
+      queue_.erase(queue_.begin());
+      lock.unlock();
+      read(*t);
+      lock.lock();
+    }
+  }
+
+  std::mutex m_;
+  std::condition_variable wake_;
+  std::vector<std::shared_ptr<Transfer>> queue_;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
 WebResult classify(const Transfer& t, std::string& error) {
   if (t.code == CURLE_OK) {
     if (t.status >= 400) {
@@ -350,7 +467,8 @@ std::shared_ptr<WebRequest> WebRequest::send() {
   MainThread::everyFrame(weak, [weak] {
     if (auto r = weak.lock()) r->poll();
   });
-  Network::instance().start(transfer_);
+  if (url_.rfind("file:", 0) == 0) LocalFiles::instance().start(transfer_);
+  else Network::instance().start(transfer_);
   return self;
 }
 
@@ -377,7 +495,7 @@ void WebRequest::abort() {
   error_ = "Request aborted";
   if (transfer_) {
     transfer_->cancel.store(true);
-    Network::instance().wake();
+    if (url_.rfind("file:", 0) != 0) Network::instance().wake();
   }
 }
 

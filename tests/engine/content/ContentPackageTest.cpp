@@ -242,7 +242,17 @@ TEST_F(ContentPackageTest, TheSameEntriesGiveTheSameBytesAndTheRecordCatchesAnyC
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(record.verify("animalshop", bytes.substr(0, bytes.size() - 1)));
   EXPECT_FALSE(record.verify("seashop", bytes));
-  EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  // The standard vectors, across the one- and two-block tails (55, 56 and 64 bytes).
+  const std::pair<std::string, const char*> sums[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+      {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+       "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+      {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+      {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+      {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+  };
+  for (const auto& [text, sum] : sums) EXPECT_EQ(sha256Hex(text), sum) << text.size() << " bytes";
 
   std::string broken = app.dataDir() + "/record.json";
   writeAll(broken, "{\"packages\": {\"x\": {\"file\": 3}}}");

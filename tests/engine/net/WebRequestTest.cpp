@@ -204,6 +204,44 @@ TEST_F(WebRequestTest, FileAddressesWorkAndARoutineCanAwaitARequest) {
   EXPECT_EQ(missing->result(), WebResult::ConnectionError);
 }
 
+// Files are read without the network library, with the same outcomes as the network's: the size
+// limit, another machine's file refused, an abort, the progress of a whole file.
+TEST_F(WebRequestTest, FileAddressesKeepTheLimitsOfTheNetworksRequests) {
+  fs::path file = fs::path(app.dataDir()) / "big.bin";
+  std::ofstream(file, std::ios::binary) << std::string(300000, 'x');
+  WebRequestOptions small = WebRequest::defaults();
+  small.maxBodyBytes = 1000;
+  struct Case {
+    const char* name;
+    std::string url;
+    WebRequestOptions options;
+    WebResult result;
+    std::size_t bytes;
+  };
+  const Case cases[] = {
+      {"a whole file", WebRequest::fileUrl(file.string()), WebRequest::defaults(), WebResult::Success, 300000},
+      {"a file over the size limit", WebRequest::fileUrl(file.string()), small, WebResult::DataProcessingError, 0},
+      {"localhost's file", "file://localhost" + file.generic_string(), WebRequest::defaults(), WebResult::Success,
+       300000},
+      {"another machine's file", "file://elsewhere" + file.generic_string(), WebRequest::defaults(),
+       WebResult::ConnectionError, 0},
+      {"a folder", WebRequest::fileUrl(app.dataDir()), WebRequest::defaults(), WebResult::ConnectionError, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto req = WebRequest::get(c.url, c.options)->send();
+    ASSERT_TRUE(pumpUntil(app, [&] { return req->isDone(); }));
+    EXPECT_EQ(req->result(), c.result) << req->error();
+    EXPECT_EQ(req->body().size(), c.bytes);
+    if (c.result == WebResult::Success) EXPECT_EQ(req->progress(), 1.f);
+    else EXPECT_FALSE(req->error().empty());
+  }
+  auto aborted = WebRequest::get(WebRequest::fileUrl(file.string()))->send();
+  aborted->abort();
+  EXPECT_TRUE(aborted->isDone());
+  EXPECT_EQ(aborted->result(), WebResult::ConnectionError);
+}
+
 // A relative folder is made absolute first; otherwise its first name would be read as the host.
 TEST(WebRequestFileUrl, ARelativePathBecomesAnAbsoluteAddress) {
   std::string url = WebRequest::fileUrl("app-data/remote-config.json");
