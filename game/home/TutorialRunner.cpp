@@ -50,6 +50,12 @@ void TutorialRunner::point(const HelpPointer& p, ov::Vec3 position, ov::Vec3 off
   if (show) icon->setActive(true);
 }
 
+void TutorialRunner::pointAtPlot(const HelpPointer& p, const ov::GameObject* plot, const std::string& msg) {
+  // The hand's tip stands on the plot from a little above its centre.
+  constexpr ov::Vec3 kAbovePlot{0, 40, 0};
+  point(p, plot ? plot->position() : kStayPut, kAbovePlot, msg, true);
+}
+
 void TutorialRunner::hold(LevelManagerCore* m, const char* why) {
   if (!m) return;
   m->gamePauseDate = ov::engine().clock().localNow();

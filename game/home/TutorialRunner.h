@@ -52,6 +52,8 @@ class TutorialRunner {
   // text, and shows it when asked.
   static void point(const HelpPointer& p, ov::Vec3 position, ov::Vec3 offset, const std::string& msg, bool show);
   static void setText(const HelpPointer& p, const std::string& msg);
+  // The farm pointer over its plot (where it stands without one), with its text, shown.
+  static void pointAtPlot(const HelpPointer& p, const ov::GameObject* plot, const std::string& msg);
   // An offset in design units (as the steps give them) in the world units of the icon's canvas.
   static ov::Vec3 designToWorld(const ov::GameObject* icon, ov::Vec3 offset);
   static std::string localized(const std::string& term);

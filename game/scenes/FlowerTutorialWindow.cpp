@@ -5,7 +5,6 @@
 
 #include "engine/ui/UI.h"
 #include "game/customers/CustomerSpawner.h"
-#include "game/farm/PlotFarmSide.h"
 #include "game/home/flower/FlowerTutorialHelp.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
@@ -72,8 +71,7 @@ void buildFlowerTutorialFarm(FlowerTutorialHelp* help, LevelManagerCore* manager
   enterHelpsOf(c, "Shop", help->enterShop.swipePanel, help->enterShop.tapBackground);
   help->farmHelpIcon = helpPointer("farmHelpIcon", c, help->farmHelpText, {0, 160}, {24, -40});
   help->farmHelpIcon->localPosition = {-300, 120, 0};
-  if (GameObject* plots = farm && farm->gameObject()->parent() ? farm->gameObject()->parent()->find("Plots") : nullptr)
-    help->farmPlot = plots->find("RFlower0");
+  help->farmPlot = tutorialPlotOf(farm, ft::kFarmPlant);
 }
 
 }  // namespace orchava::scenes

@@ -550,7 +550,7 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
       help->oilPress = f.states->oilPress ? f.states->oilPress->gameObject() : nullptr;
       help->coffeeMaker = f.states->coffeeMaker ? f.states->coffeeMaker->gameObject() : nullptr;
       buildGrainTutorialFloor(help.get(), unlock, m, f.root);
-      buildGrainTutorialFarm(help.get(), m);
+      buildGrainTutorialFarm(help.get(), m, farm);
       p->tutorial = help;
       ctx->seams.unlock = help.get();
       ctx->seams.tutorial = help.get();

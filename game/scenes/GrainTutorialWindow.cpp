@@ -70,12 +70,13 @@ void buildGrainTutorialFloor(GrainTutorialHelp* help, LaterShopUnlock* unlock, L
   }
 }
 
-void buildGrainTutorialFarm(GrainTutorialHelp* help, LevelManagerCore* manager) {
+void buildGrainTutorialFarm(GrainTutorialHelp* help, LevelManagerCore* manager, PlotFarmSide* farm) {
   if (!help || !manager || !manager->gameObject()->parent()) return;
   GameObject* c = helpCanvasOf("GrainFarmHelpCanvas", manager->gameObject()->parent(), manager->mainCamera.get());
   enterHelpsOf(c, "Shop", help->enterShop.swipePanel, help->enterShop.tapBackground);
   help->farmHelpIcon = helpPointer("farmHelpIcon", c, help->farmHelpText, {0, 160}, {24, -40});
   help->farmHelpIcon->localPosition = {-300, 120, 0};
+  help->farmPlot = tutorialPlotOf(farm, graintutorial::kFarmPlant);
 }
 
 }  // namespace orchava::scenes

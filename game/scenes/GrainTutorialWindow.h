@@ -7,6 +7,7 @@ namespace orchava {
 class GrainTutorialHelp;
 class LaterShopUnlock;
 class LevelManagerCore;
+class PlotFarmSide;
 }
 
 namespace orchava::scenes {
@@ -14,6 +15,7 @@ namespace orchava::scenes {
 // Built after the Grain floor (its machines carry the first-use hints).
 void buildGrainTutorialFloor(GrainTutorialHelp* help, LaterShopUnlock* unlock, LevelManagerCore* manager,
                              ov::GameObject* floorRoot);
-void buildGrainTutorialFarm(GrainTutorialHelp* help, LevelManagerCore* manager);
+// The farm pointer stands over the wheat field the first lesson waters.
+void buildGrainTutorialFarm(GrainTutorialHelp* help, LevelManagerCore* manager, PlotFarmSide* farm);
 
 }  // namespace orchava::scenes

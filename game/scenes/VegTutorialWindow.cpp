@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/farm/PlotFarmSide.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/VegParts.h"
 #include "game/shell/Services.h"
@@ -185,6 +186,13 @@ void enterHelpsOf(ov::GameObject* parent, const std::string& where, ov::Ref<ov::
 ov::GameObject* helpCanvasOf(const std::string& name, ov::GameObject* root, ov::GameObject* camera) {
   return helpCanvas(name, root, camera)->gameObject();
 }
+ov::GameObject* tutorialPlotOf(PlotFarmSide* farm, const std::string& code) {
+  GameObject* root = farm ? farm->gameObject()->parent() : nullptr;
+  GameObject* plots = root ? root->find("Plots") : nullptr;
+  // A plot is built as its code and its place; it is renamed after its plant later.
+  return plots ? plots->find(code + "0") : nullptr;
+}
+
 ov::GameObject* helpVeilOf(ov::GameObject* parent) {
   GameObject* v = passVeil("HelpVeil", parent, kHelpVeil);
   v->setActive(false);

@@ -14,6 +14,7 @@ class Text;
 namespace orchava {
 class UnlockTable;
 class LevelManagerCore;
+class PlotFarmSide;
 }
 
 namespace orchava::scenes {
@@ -31,6 +32,9 @@ ov::GameObject* helpVeilOf(ov::GameObject* parent);
 // A highlight: a glow and a lit copy of its station's picture (or a fixed emoji), hidden.
 ov::GameObject* helpHighlight(ov::GameObject* parent, const char* name, ov::GameObject* station, float size,
                               const char* emoji);
+
+// A later farm's first plot of a plant (the one a first lesson waters); null without a farm.
+ov::GameObject* tutorialPlotOf(PlotFarmSide* farm, const std::string& code);
 
 // Built after the Veg floor (its stations are the highlights' pictures) and the customers.
 void buildVegTutorialFloor(UnlockTable* unlock, LevelManagerCore* manager);

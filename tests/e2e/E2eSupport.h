@@ -275,6 +275,45 @@ inline std::string eventParam(const json& e, const std::string& name) {
   return "";
 }
 
+// A later shop's tutorial leading its replay, at each moment: the level's clock stands (the same
+// time a second earlier) while held and runs otherwise; the hand or help panel named under the
+// help canvas shows over the replay's next tap, or, with none named, no hand, Farm help or veil
+// shows and the next tap's object does.
+struct TutorialMoment {
+  int frame;
+  bool held;
+  const char* pointer;  // under the help canvas; null: none
+  const char* nextTap;  // what the replay taps next; null: nothing to check
+};
+template <std::size_t N>
+void expectTutorialMoments(const Replay& replay, const std::function<std::string()>& folder,
+                           const std::string& helpCanvas, const TutorialMoment (&moments)[N]) {
+  const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
+  for (const TutorialMoment& m : moments) {
+    SCOPED_TRACE(m.frame);
+    json before = replay.runTo(folder(), m.frame - 60);
+    json d = replay.runTo(folder(), m.frame);
+    ASSERT_FALSE(d.is_discarded() || before.is_discarded());
+    int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
+    if (m.held) EXPECT_EQ(now, was) << "the level is held";
+    else EXPECT_LT(now, was) << "the level runs";
+    if (!m.pointer) {
+      EXPECT_EQ(at(d, helpCanvas + "helpIcon"), nullptr);
+      EXPECT_EQ(at(d, helpCanvas + "EnterToFarmHelpPanel"), nullptr);
+      EXPECT_EQ(at(d, helpCanvas + "HelpVeil"), nullptr);
+      if (m.nextTap) {
+        EXPECT_NE(at(d, m.nextTap), nullptr) << m.nextTap << " shows";
+      }
+      continue;
+    }
+    const json* shown = at(d, helpCanvas + m.pointer);
+    const json* target = at(d, m.nextTap);
+    ASSERT_NE(shown, nullptr) << m.pointer << " shows";
+    ASSERT_NE(target, nullptr) << m.nextTap << " shows";
+    expectPointsAt(*shown, *target, m.pointer, m.nextTap);
+  }
+}
+
 // A test that runs the program over fresh folders, removed at its end.
 class FreshFolders : public ::testing::Test {
  protected:

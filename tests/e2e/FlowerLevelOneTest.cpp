@@ -51,15 +51,7 @@ TEST_F(FlowerLevelOne, AnIdleWaitPointsAtTheRoseBasketAndAnEmptyBasketAtTheFarm)
 // level with the Farm help beside the Farm button; the level stays held on the farm until the
 // roses are harvested and runs from then on, with the lesson's and the trip's keys kept.
 TEST_F(FlowerLevelOne, TheTutorialPointsAtEachNextTapAndHoldsUntilItIsTaken) {
-  const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
-  const std::string help = "ShopFloor/FlowerHelpCanvas/";
-  struct Moment {
-    int frame;
-    bool held;            // the clock shows the same time a second earlier
-    const char* pointer;  // the hand or help shown; null: none
-    const char* nextTap;  // what the replay taps next
-  };
-  const Moment moments[] = {
+  const TutorialMoment moments[] = {
       {390, true, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/Kitchen/ABqSlot1/ABq"},
       {970, true, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/Kitchen/RFlowerBasket"},
       {1000, true, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/RFlower"},
@@ -67,29 +59,7 @@ TEST_F(FlowerLevelOne, TheTutorialPointsAtEachNextTapAndHoldsUntilItIsTaken) {
       {2150, true, nullptr, "FarmCanvas/FlowerGrowPopUp/ActiveCollectPopup/HarvestTool"},
       {2260, false, nullptr, nullptr},
   };
-  for (const Moment& m : moments) {
-    SCOPED_TRACE(m.frame);
-    json before = kReplay.runTo(boughtDir(), m.frame - 60);
-    json d = kReplay.runTo(boughtDir(), m.frame);
-    ASSERT_FALSE(d.is_discarded() || before.is_discarded());
-    int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
-    if (m.held) EXPECT_EQ(now, was) << "the level is held";
-    else EXPECT_LT(now, was) << "the level runs";
-    if (!m.pointer) {
-      EXPECT_EQ(at(d, help + "helpIcon"), nullptr);
-      EXPECT_EQ(at(d, help + "EnterToFarmHelpPanel"), nullptr);
-      EXPECT_EQ(at(d, help + "HelpVeil"), nullptr);
-      if (m.nextTap) {
-        EXPECT_NE(at(d, m.nextTap), nullptr) << m.nextTap << " shows";
-      }
-      continue;
-    }
-    const json* shown = at(d, help + m.pointer);
-    const json* target = at(d, m.nextTap);
-    ASSERT_NE(shown, nullptr) << m.pointer << " shows";
-    ASSERT_NE(target, nullptr) << m.nextTap << " shows";
-    expectPointsAt(*shown, *target, m.pointer, m.nextTap);
-  }
+  expectTutorialMoments(kReplay, [this] { return boughtDir(); }, "ShopFloor/FlowerHelpCanvas/", moments);
   std::string dir = boughtDir();
   ASSERT_FALSE(kReplay.runTo(dir, 2260).is_discarded());
   EXPECT_EQ(prefAt(dir, "isLevel1HelpShowingCompletedInFlowerShop"), 1);

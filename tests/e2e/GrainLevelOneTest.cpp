@@ -83,41 +83,14 @@ TEST_F(GrainLevelOne, AnIdleWaitPointsAtTheWheatBasketAndThenAtTheFarm) {
 // button, the level stays held on the farm and runs again from the first return to the shop,
 // with the trip's key kept.
 TEST_F(GrainLevelOne, TheTutorialPointsAtEachNextTapAndHoldsForTheFarmTrip) {
-  const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
-  const std::string help = "GrainShopFloor/GrainHelpCanvas/";
-  struct Moment {
-    int frame;
-    bool held;            // the clock shows the same time a second earlier
-    const char* pointer;  // the hand or help shown; null: none
-    const char* nextTap;  // what the replay taps next
-  };
-  const Moment moments[] = {
+  const TutorialMoment moments[] = {
       {470, false, "helpIcon/Hand", "GrainShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/WSeedsBasket"},
       {500, false, "helpIcon/Hand", "GrainShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/WSeeds"},
       {1050, true, "EnterToFarmHelpPanel", "ShopCanvas/JumpToFarmButton"},
       {1075, true, nullptr, "FarmCanvas/GrainGrowPopUp/ActiveFeedPopup/StartTool"},
       {1160, false, nullptr, nullptr},
   };
-  for (const Moment& m : moments) {
-    SCOPED_TRACE(m.frame);
-    json before = kReplay.runTo(boughtDir(), m.frame - 60);
-    json d = kReplay.runTo(boughtDir(), m.frame);
-    ASSERT_FALSE(d.is_discarded() || before.is_discarded());
-    int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
-    if (m.held) EXPECT_EQ(now, was) << "the level is held";
-    else EXPECT_LT(now, was) << "the level runs";
-    if (!m.pointer) {
-      EXPECT_EQ(at(d, help + "helpIcon"), nullptr);
-      EXPECT_EQ(at(d, help + "EnterToFarmHelpPanel"), nullptr);
-      if (m.nextTap) EXPECT_NE(at(d, m.nextTap), nullptr) << m.nextTap << " shows";
-      continue;
-    }
-    const json* shown = at(d, help + m.pointer);
-    const json* target = at(d, m.nextTap);
-    ASSERT_NE(shown, nullptr) << m.pointer << " shows";
-    ASSERT_NE(target, nullptr) << m.nextTap << " shows";
-    expectPointsAt(*shown, *target, m.pointer, m.nextTap);
-  }
+  expectTutorialMoments(kReplay, [this] { return boughtDir(); }, "GrainShopFloor/GrainHelpCanvas/", moments);
   std::string dir = boughtDir();
   ASSERT_FALSE(kReplay.runTo(dir, 1160).is_discarded());
   EXPECT_EQ(prefAt(dir, "EnterToShopAndEnterToFarmHelpCompletedInGrainShop"), 1);

@@ -32,8 +32,6 @@ constexpr float kAbove = 150;
 // A pointer whose place is higher than this (design units) points at the counter.
 constexpr float kCounterTop = -100;
 constexpr float kBubbleBelow = -330;
-// The farm pointer's hand stands on the plot from this far above its centre.
-constexpr float kAbovePlot = 40;
 
 std::size_t lessonIndex(int level) {
   for (std::size_t i = 0; i < std::size(ft::kLessons); ++i)
@@ -147,11 +145,7 @@ void FlowerTutorialHelp::pointAt(const ft::Step& s) {
       bubble->localPosition.y = icon->localPosition.y > kCounterTop ? kBubbleBelow : 0;
 }
 
-void FlowerTutorialHelp::pointFarm(const std::string& msg) {
-  ov::GameObject* plot = farmPlot.get();
-  TutorialRunner::point(farmPointer(), plot ? plot->position() : TutorialRunner::kStayPut, {0, kAbovePlot, 0}, msg,
-                        true);
-}
+void FlowerTutorialHelp::pointFarm(const std::string& msg) { TutorialRunner::pointAtPlot(farmPointer(), farmPlot.get(), msg); }
 
 bool FlowerTutorialHelp::seatedCustomerWants(const char* code) const {
   LevelManagerCore* m = manager_.get();

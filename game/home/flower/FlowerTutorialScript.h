@@ -10,6 +10,8 @@ namespace orchava::flowertutorial {
 inline constexpr const char* kTripKey = "EnterToShopAndEnterToFarmHelpCompletedInFlowerShop";
 inline constexpr const char* kFarmStartText = "Tap Here to pour water on field...!!!";
 // The farm's level-1 pointer step.
+// The plant whose first plot the farm pointer stands over.
+inline constexpr const char* kFarmPlant = "RFlower";
 inline constexpr const char* kFarmCollectStep = "Flwoers Collect Help";
 
 // The highlights a step lights (the floor's stations copied into the help canvas).

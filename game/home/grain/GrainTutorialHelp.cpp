@@ -51,8 +51,7 @@ bool GrainTutorialHelp::showUnlockPanel(int currentLevel) {
   if (currentLevel == 1) {
     setSwipePause(true);
     if (at) TutorialRunner::point(pointer(), at->position(), {0, kAbove, 0}, s->text, true);
-    TutorialRunner::setText(farmPointer(), gt::kFarmStartText);
-    ov::setShown(farmHelpIcon, true);
+    TutorialRunner::pointAtPlot(farmPointer(), farmPlot.get(), gt::kFarmStartText);
     help1Completed();
     return false;
   }
@@ -103,7 +102,7 @@ void GrainTutorialHelp::disabelIcon(int levelReq, const std::string& uniqueID) {
 
 void GrainTutorialHelp::enableFarmHelpIcon(int levelReq, const std::string& msg, const std::string& uniqueID) {
   if (!playing(levelReq) || !runner.record(uniqueID)) return;
-  TutorialRunner::point(farmPointer(), TutorialRunner::kStayPut, {}, msg, true);
+  TutorialRunner::pointAtPlot(farmPointer(), farmPlot.get(), msg);
 }
 
 void GrainTutorialHelp::disabelFarmHelpIcon(int levelReq) {

@@ -38,6 +38,8 @@ class GrainTutorialHelp final : public GrainTutorial,
   EnterHelp enterFarm, enterShop;
   // Where each level-start step points (the scene's stations).
   ov::Ref<ov::GameObject> wheatBasket, breadMaker, oilPress, coffeeMaker, cornBasket;
+  // The wheat field the farm pointer stands over.
+  ov::Ref<ov::GameObject> farmPlot;
 
   // --- the level's start ---
   // False when the tutorial (or the sauce panel's button) starts the customers itself.

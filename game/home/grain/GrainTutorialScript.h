@@ -67,6 +67,8 @@ inline const Step* step(std::string_view id) {
 // pile collected, the farm entered) hides the pointer alike, so the closes need no table.
 
 // The farm's level-1 pointer step.
+// The plant whose first plot the farm pointer stands over.
+inline constexpr const char* kFarmPlant = "WSeeds";
 inline constexpr const char* kFarmCollectStep = "Wheat Collect Help";
 
 // The stations' first-use hints, each over its machine until the machine's first use.

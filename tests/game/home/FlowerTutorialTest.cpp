@@ -305,4 +305,16 @@ TEST_F(FlowerLessons, TheSecondRoseHandedOverHoldsUntilTheHarvestAndOnlyOnce) {
   }
 }
 
+// Level 1's farm pointer stands over the rose plot it asks to water.
+TEST_F(FlowerLessons, TheFarmPointerStandsOverTheRosePlot) {
+  enterAt(1, 1);
+  help->showUnlockPanel(1);
+  ov::GameObject* plot = help->farmPlot.get();
+  ASSERT_TRUE(plot) << "the farm's first rose plot";
+  ASSERT_TRUE(ov::shown(help->farmHelpIcon));
+  EXPECT_EQ(help->farmHelpText->text, ft::kFarmStartText);
+  EXPECT_NEAR(help->farmHelpIcon->position().x, plot->position().x, 0.01);
+  EXPECT_GT(help->farmHelpIcon->position().y, plot->position().y);
+}
+
 }  // namespace

@@ -29,6 +29,7 @@ class GrainLessons : public GrainFloor {
   bool held() { return TutorialRunner::held(m); }
   std::string pointerText() { return help->helpText ? help->helpText->text : ""; }
   bool pointerShown() { return ov::shown(help->helpIcon); }
+  static std::string pointerTextOf(const ov::Ref<ov::Text>& t) { return t ? t->text : ""; }
   // The real tutorial back in the stations' parts (the fixture records their calls).
   void stationsUseTheTutorial() {
     spies::partsOf<GrainParts>(m)->tutorial = std::shared_ptr<GrainTutorial>(std::shared_ptr<void>{}, help);
@@ -184,6 +185,20 @@ TEST_F(GrainLessons, AMachinesFirstUseHintHidesAtItsStationsFirstUse) {
     }
     EXPECT_FALSE(ov::shown(hint));
   }
+}
+
+// Level 1's farm pointer stands over the wheat field it asks to water, and the ripe wheat's
+// pointer there too.
+TEST_F(GrainLessons, TheFarmPointerStandsOverTheWheatField) {
+  enterAt(1, 1);
+  help->showUnlockPanel(1);
+  ov::GameObject* field = help->farmPlot.get();
+  ASSERT_TRUE(field) << "the farm's first wheat field";
+  ASSERT_TRUE(ov::shown(help->farmHelpIcon));
+  EXPECT_EQ(pointerTextOf(help->farmHelpText), "Tap Here to pour water on field...!!");
+  ov::Vec3 above = TutorialRunner::designToWorld(help->farmHelpIcon.get(), {0, 40, 0});
+  EXPECT_NEAR(help->farmHelpIcon->position().x, field->position().x, 0.01);
+  EXPECT_NEAR(help->farmHelpIcon->position().y, field->position().y + above.y, 0.01);
 }
 
 }  // namespace
