@@ -246,6 +246,7 @@ bool FlowerTutorialHelp::enableHelpIcon(int levelReq, const std::string& uniqueI
   const ft::Step* s = ft::step(uniqueID);
   if (!s) return false;
   // A lesson opens only where its stations can end it: it holds back every other tap meanwhile.
+  // One that only a served item ends waits for a seated customer who wants that item.
   if (s->closedByServing && !seatedCustomerWants(s->closedByServing)) {
     pending_ = uniqueID;
     return false;
@@ -280,9 +281,9 @@ void FlowerTutorialHelp::WaitUntillCustomerArriveToSeat() {
   }
   if (waiting_.empty() || !isCustomerOnSeat) return;
   std::string id = std::exchange(waiting_, {});
-  ov::GameObject* group = CustomersWaitingGo.get();
-  CustomerSpawner* sp = ShopContext::of(manager_.get()) ? ShopContext::of(manager_.get())->spawner.get() : nullptr;
-  ov::GameObject* seated = sp ? sp->customerWaitingParent.get() : group;
+  ShopContext* ctx = ShopContext::of(manager_.get());
+  CustomerSpawner* sp = ctx ? ctx->spawner.get() : nullptr;
+  ov::GameObject* seated = sp ? sp->customerWaitingParent.get() : nullptr;
   ov::GameObject* first = seated && seated->childCount() > 0 ? seated->child(0) : nullptr;
   if (!first) return;
   if (id == "Item Drag Help") {
@@ -296,14 +297,13 @@ void FlowerTutorialHelp::WaitUntillCustomerArriveToSeat() {
     ft::Light light;
     ov::GameObject* station;
     bool firstChild;  // the station's first child shows its picture
-    bool intoFirstChild;
   };
   const Copy copies[] = {
-      {ft::Light::abq1, ABq1.get(), true, true},
-      {ft::Light::plate1, plate1.get(), false, false},
-      {ft::Light::paperBunch, bokehPapers.get(), false, false},
-      {ft::Light::basketBouquet, basketBokehGrop.get(), true, true},
-      {ft::Light::giftTray, giftCardTray.get(), false, false},
+      {ft::Light::abq1, ABq1.get(), true},
+      {ft::Light::plate1, plate1.get(), false},
+      {ft::Light::paperBunch, bokehPapers.get(), false},
+      {ft::Light::basketBouquet, basketBokehGrop.get(), false},
+      {ft::Light::giftTray, giftCardTray.get(), false},
   };
   for (const Copy& c : copies) {
     ov::Image* from = pictureOf(c.station, c.firstChild);
@@ -340,6 +340,9 @@ void FlowerTutorialHelp::disabelIcon(int levelReq, const std::string& uniqueID) 
   if (c->closesFlowerChoice && m)
     if (auto* f = m->getComponent<ServingFlight>()) f->disableSelectPopup();
   if (c->endsLesson) endLesson(c->level);
+  // A step closed before its customer sat holds nothing when one does.
+  if (const ft::Step* w = ft::step(waiting_); w && (c->endsLesson ? w->level == c->level : w->lights == c->dims))
+    waiting_.clear();
   if (c->releases) {
     TutorialRunner::release(m, uniqueID.c_str());
     raiseCustomers(false);

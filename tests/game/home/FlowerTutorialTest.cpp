@@ -172,6 +172,27 @@ TEST_F(FlowerLessons, TheFirstLessonHoldsAtEachSeatUntilItsStationIsTapped) {
   EXPECT_EQ(ov::Prefs::getInt("isLevel1HelpShowingCompletedInFlowerShop"), 1);
 }
 
+// A step closed before any customer sat (the slot tapped early, the lesson ended) holds nothing
+// at the next seat: nothing would let it go.
+TEST_F(FlowerLessons, AStepClosedBeforeItsCustomerSatHoldsNothing) {
+  const struct {
+    int level;
+    const char* close;
+  } rows[] = {{1, "Disable ABq1 Help"}, {3, "Deselect Flower Help"}, {9, "Deselect Basket Flower Help"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.close);
+    enterAt(r.level, r.level);
+    help->showUnlockPanel(r.level);
+    ASSERT_TRUE(help->isAnyHelpShowing());
+    help->disabelIcon(r.level, r.close);
+    seated({"RFlower"});
+    app->frames(2);
+    // Level 1's next seat opens the rose basket's step, whose own hold the basket lets go.
+    EXPECT_EQ(held(), lit(ft::Light::roseBasket));
+    EXPECT_EQ(held(), r.level == 1);
+  }
+}
+
 // The plate's step waits for a seated customer and holds only when the first of them has two
 // items to wait for.
 TEST_F(FlowerLessons, ThePlatesStepHoldsOnlyForAFirstCustomerWithTwoItems) {
