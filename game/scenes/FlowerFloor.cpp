@@ -247,7 +247,7 @@ void buildWall(Floor& f) {
 GameObject* flowerPopup(Floor& f, GameObject* parent, const std::string& name, float x, BouquetPlace* place) {
   GameObject* pop = k::panel(name, parent, {330, 96}, {x, kPopupY}, kLook.popup, 30)->gameObject();
   Ref<GameObject> popRef = pop;
-  Image* close = k::panel("CloseButton", pop, {44, 44}, {165, 48}, Color::rgb8(229, 57, 53), 22);
+  Image* close = k::panel("CloseButton", pop, {44, 44}, {192, 0}, Color::rgb8(229, 57, 53), 22);
   k::picture("Cross", close->gameObject(), "\xE2\x9C\x96", 26, {})->raycastTarget = false;  // ✖
   tapArea(close->gameObject(), [popRef] { ov::setShown(popRef, false); });
   Ref<BouquetPlace> ref = place;

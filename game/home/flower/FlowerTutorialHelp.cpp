@@ -31,7 +31,7 @@ namespace {
 constexpr float kAbove = 150;
 // A pointer whose place is higher than this (design units) points at the counter.
 constexpr float kCounterTop = -100;
-constexpr float kBubbleBelow = -330;
+constexpr float kBubbleBelow = -390;
 
 std::size_t lessonIndex(int level) {
   for (std::size_t i = 0; i < std::size(ft::kLessons); ++i)
@@ -317,6 +317,12 @@ void FlowerTutorialHelp::WaitUntillCustomerArriveToSeat() {
   holdFor(id);
 }
 
+void FlowerTutorialHelp::followRoseChoice() {
+  ov::GameObject* h = lights[std::size_t(ft::Light::roseSelect)].get();
+  ov::GameObject* rose = ov::shown(h) ? targetOf(ft::Target::roseChoice) : nullptr;
+  if (rose && rose->activeInHierarchy()) h->setPosition(rose->position());
+}
+
 void FlowerTutorialHelp::disabelIcon(int levelReq, const std::string& uniqueID) {
   if (!playing(levelReq) || runner.recorded(uniqueID)) return;
   runner.record(uniqueID);
@@ -334,7 +340,7 @@ void FlowerTutorialHelp::disabelIcon(int levelReq, const std::string& uniqueID) 
       to->color = ov::Color::white();
     }
     light(ft::Light::roseSelect, true);
-    if (ov::GameObject* place = targetOf(ft::Target::newBouquet); place && h) h->setPosition(place->position());
+    followRoseChoice();
   }
   LevelManagerCore* m = manager_.get();
   if (c->closesFlowerChoice && m)

@@ -79,6 +79,8 @@ class FlowerTutorialHelp final : public FlowerHelps,
   void enableFlowerHelpIcon(int level, const std::string&, const std::string& id) override { enableHelpIcon(level, id); }
   // The waiting step's routine, once a frame: a seated customer lets it go on.
   void WaitUntillCustomerArriveToSeat();
+  // Once a frame: the flower choice's highlight stays on the rose of the choice that is open.
+  void followRoseChoice();
   const std::string& waitingStep() const { return waiting_; }
 
   // --- the farm ---
@@ -134,12 +136,15 @@ class FlowerTutorialHelp final : public FlowerHelps,
   int customersOrder_ = 0;
 };
 
-// Runs the waiting step's routine once a frame, for as long as the help lives.
+// Runs the help's per-frame routines for as long as the help lives.
 class FlowerSeatWatch final : public ov::Component {
  public:
   std::weak_ptr<FlowerTutorialHelp> help;
   void update() override {
-    if (std::shared_ptr<FlowerTutorialHelp> h = help.lock()) h->WaitUntillCustomerArriveToSeat();
+    if (std::shared_ptr<FlowerTutorialHelp> h = help.lock()) {
+      h->WaitUntillCustomerArriveToSeat();
+      h->followRoseChoice();
+    }
   }
 };
 

@@ -247,6 +247,8 @@ TEST_F(FlowerLessons, TheBouquetLessonsEndAtTheFlowerChoice) {
     ov::GameObject* rose = popup->find("RFlowerButton");
     ASSERT_TRUE(rose);
     EXPECT_TRUE(rose->getComponent<ov::Button>()->interactable) << "the rose is the lesson's choice";
+    ov::GameObject* roseLight = help->lights[std::size_t(ft::Light::roseSelect)].get();
+    EXPECT_NEAR(roseLight->position().x, rose->position().x, 0.01) << "lit where the rose is";
     EXPECT_FALSE(popup->child(0)->getComponent<ov::Button>()->interactable) << "its close waits";
     EXPECT_TRUE(held());
     tap(rose);
