@@ -20,6 +20,7 @@ namespace {
 struct State {
   std::vector<std::string> opened;
   std::vector<std::string> packages;
+  std::vector<std::string> installed;
   bool launchWhenHeadless = false;
 };
 State& state() { return MainThread::local<State>(); }
@@ -61,7 +62,7 @@ bool UrlOpener::accepts(const std::string& address) {
   if (colon == std::string::npos) return false;
   std::string scheme = address.substr(0, colon);
   std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  for (const char* s : {"https", "http", "mailto", "market", "fb"})
+  for (const char* s : {"https", "http", "mailto", "market", "fb", "twitter"})
     if (scheme == s) return colon + 1 < address.size();
   return false;
 }
@@ -87,5 +88,12 @@ bool AppLauncher::startPackage(const std::string& package) {
 }
 
 const std::vector<std::string>& AppLauncher::asked() { return state().packages; }
+
+bool AppLauncher::isInstalled(const std::string& package) {
+  const std::vector<std::string>& in = state().installed;
+  return std::find(in.begin(), in.end(), package) != in.end();
+}
+
+void AppLauncher::setInstalledForTest(std::vector<std::string> packages) { state().installed = std::move(packages); }
 
 }  // namespace ov

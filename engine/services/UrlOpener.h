@@ -11,7 +11,7 @@ class UrlOpener {
  public:
   static constexpr const char* kProgram = "xdg-open";
 
-  // The address names a scheme the game opens (https, http, mailto, market, fb) and holds no
+  // The address names a scheme the game opens (https, http, mailto, market, fb, twitter) and holds no
   // control character.
   static bool accepts(const std::string& address);
   // Opens the address in the program that serves its scheme. False, with a warning in the log,
@@ -33,6 +33,10 @@ class AppLauncher {
   // False: no such application is installed.
   static bool startPackage(const std::string& package);
   static const std::vector<std::string>& asked();
+  // Whether the one application of that exact package name is installed (the desktop: none,
+  // unless a test installs it).
+  static bool isInstalled(const std::string& package);
+  static void setInstalledForTest(std::vector<std::string> packages);
 };
 
 }  // namespace ov

@@ -191,6 +191,7 @@ class LevelManagerCore : public ov::Component, public shell::LevelControl {
   shell::LevelFlags levelFlags() const override { return {isGameStarted, isGameOver, isGamePaused, isHelp}; }
   // What the shared services ask of the level beside its flags (LevelShellRoles.cpp).
   int playingLevel() const override;
+  void giveUpLevel() override;
   void showExtraCropBoosterCount(int count) override;
   void hideExtraCropBoosterEmptyMark() override;
   // Pause and resume do not nest: each sets or clears the pause flag with the time scale, and

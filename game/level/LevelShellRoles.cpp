@@ -3,12 +3,17 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ViewSwitch.h"
+#include "game/level/gameover/GameOverDecision.h"
 
 namespace orchava {
 
 // --- the level manager as the shared services' LevelControl ---
 
 int LevelManagerCore::playingLevel() const { return figures().currentPlayingLevel; }
+
+void LevelManagerCore::giveUpLevel() {
+  if (auto* d = getComponent<GameOverDecision>()) d->ShowGameOver();
+}
 
 void LevelManagerCore::showExtraCropBoosterCount(int count) {
   if (ov::Text* t = ExtraCropBoosterCountText.get()) t->text = std::to_string(count);

@@ -75,12 +75,12 @@ class NoVegFarmTutorial final : public FarmTutorial {
   ov::GameObject* EnterToShopHelpBackground() override { return nullptr; }
 };
 
-// The level challenge is not built: no warning holds a decline, no challenge counts a level.
+// A level built without the persistent level challenges (a test scene): no warning holds a
+// decline, no challenge counts a level.
 class NoLevelChallenge final : public LevelChallenge {
  public:
-  static inline const ov::NotBuilt notBuilt{"the level challenge"};
-  bool CheckLevelChallenge() override { notBuilt.say(); return false; }
-  void CheckContinueGameChallengeStatus(int, bool) override { notBuilt.say(); }
+  bool CheckLevelChallenge() override { return false; }
+  void CheckContinueGameChallengeStatus(int, bool) override {}
 };
 
 // A level built without the persistent free-shop offer (a test scene): every shop counts as

@@ -7,6 +7,7 @@
 #include "game/level/LevelManagerCore.h"
 #include "game/shell/PanelStack.h"
 #include "game/level/gameover/PlayingShopLevelEnd.h"
+#include "game/meta/LevelChallenges.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/Services.h"
@@ -48,7 +49,10 @@ void ShellLevelHost::closeGameOverPanel() {
 }
 void ShellLevelHost::showKitchenUpgradePanel() { services::sharedPanels().ShowKitchenUpgradePanel(); }
 bool ShellLevelHost::isLevelChallengePanelShown() { return shownPanel(challengePanel()); }
-void ShellLevelHost::closeLevelChallenge() { levelend::closePanel(challengePanel()); }
+void ShellLevelHost::closeLevelChallenge() {
+  levelend::closePanel(challengePanel());
+  if (LevelChallenges* c = services::live<LevelChallenges>()) c->CloseLevelChallengePanelPopups();
+}
 void ShellLevelHost::checkLastFewCustomersOrTimeHelp(int count, bool isTimer, bool showStatus) {
   if (LevelManagerCore* m = manager_.get()) m->startRoutine(PlayingShopLevelEnd::hurryUpOn(manager_, count, isTimer, showStatus));
 }

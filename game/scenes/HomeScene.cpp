@@ -19,6 +19,7 @@
 #include "game/home/ActivateBooster.h"
 #include "game/effects/Feedback.h"
 #include "game/home/HomePrompts.h"
+#include "game/home/FacebookFreeGems.h"
 #include "game/home/LevelManager.h"
 #include "game/home/ShopUnlocking.h"
 #include "game/home/NullHomeSeams.h"
@@ -322,19 +323,20 @@ void buildTitle(GameObject* canvas) {
 // --- the level grid ----------------------------------------------------------------------------
 
 void buildLevelPanel(GameObject* canvas, UiGamaManager* m, const HomeViews& views) {
-  const Vec2 size{1560, 840};
+  // Below the coin-and-gem bar, with the booster row under the grid.
+  const Vec2 size{1560, 900};
   Popup p = popup("LevelPanel", canvas, size);
-  kit::label("Title", p.card, "Choose a Level", 64, {900, 90}, {0, 355}, pal::title, true);
+  kit::label("Title", p.card, "Choose a Level", 64, {900, 90}, {0, 395}, pal::title, true);
   Button* close = closeCross(p.card, size, [home = Ref<UiGamaManager>(m)] {
     if (UiGamaManager* h = home.get()) h->ClosePanel(h->levelPanel.get());
   });
   setCloseButton(p.root, close);
-  GameObject* buttons = kit::node("LevelButtons", p.card, {1400, 660}, {0, -35});
+  GameObject* buttons = kit::node("LevelButtons", p.card, {1400, 632}, {0, 20});
   auto* layout = buttons->addComponent<GridLayout>();
   layout->cell = {150, 120};
-  layout->spacing = {22, 14};
-  GameObject* boosterRow = kit::node("BoosterPanel", p.card, {900, 10}, {0, -400});
-  GameObject* help = bubble("BoostersHelp", p.card, "", {900, 100}, {0, -340});
+  layout->spacing = {22, 8};
+  GameObject* boosterRow = kit::node("BoosterPanel", p.card, {480, 130}, {0, -378});
+  GameObject* help = bubble("BoostersHelp", p.card, "", {460, 100}, {500, -378});
 
   auto* grid = p.root->addComponent<LevelManager>();
   grid->home = m;
@@ -427,13 +429,26 @@ struct BoosterLook {
   float x;
 };
 
-GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGamaManager* m,
-                               Ref<GameObject> UiGamaManager::*toggleField, Ref<GameObject> UiGamaManager::*lockField,
-                               Ref<Text> UiGamaManager::*countField, Ref<GameObject> UiGamaManager::*recommendedField,
-                               Ref<GameObject> UiGamaManager::*hintField, Ref<GameObject> UiGamaManager::*coverField,
-                               Ref<GameObject> UiGamaManager::*handField) {
-  const float y = -110;
-  Image* back = kit::panel(look.object, card, {220, 200}, {look.x, y}, Color::rgb8(255, 255, 255, 160), 40);
+constexpr BoosterLook kBoosterLooks[3] = {{Boosters::FROZEN, "FreezeBooster", "❄️", "Freezes the time", -300},
+                                         {Boosters::EXTRACROP, "ExtraCropBooster", "🌽", "Double harvests", 0},
+                                         {Boosters::VIP, "VipBooster", "👑", "VIP customers", 300}};
+
+// The parts of one booster toggle, for the panel that keeps them.
+struct TogglePieces {
+  GameObject* toggle;
+  GameObject* lock;
+  Text* count;
+  GameObject* recommended;  // null without bubbles
+  GameObject* hint;
+  GameObject* cover;
+  GameObject* hand;
+};
+
+// A booster toggle: its picture with a lock, the count badge, the tick, the empty mark, and the
+// help's cover and hand; with bubbles also the recommendation and the hint. A tap goes to the
+// home screen's booster toggles.
+TogglePieces makeBoosterToggle(GameObject* parent, const BoosterLook& look, UiGamaManager* m, Vec2 pos, bool bubbles) {
+  Image* back = kit::panel(look.object, parent, {220, 200}, pos, Color::rgb8(255, 255, 255, 160), 40);
   GameObject* toggle = back->gameObject();
   auto* b = toggle->addComponent<Button>();
   Ref<GameObject> toggleRef = toggle;
@@ -459,21 +474,30 @@ GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGama
   choice->doneTick = tick;
   choice->boosterCountZeroSprite = zero;
   choice->home = m;
-  GameObject* recommended = bubble("Recommended", toggle, "Recommended!", {230, 56}, {0, 135});
-  GameObject* hint = bubble("SmallHint", toggle, look.hint, {240, 70}, {0, -150});
+  GameObject* recommended = bubbles ? bubble("Recommended", toggle, "Recommended!", {230, 56}, {0, 135}) : nullptr;
+  GameObject* hint = bubbles ? bubble("SmallHint", toggle, look.hint, {240, 70}, {0, -150}) : nullptr;
   GameObject* cover = kit::veil("TapHelpImage", toggle, kCover)->gameObject();
   cover->getComponent<Image>()->raycastTarget = false;
   cover->setActive(false);
   GameObject* hand = kit::picture("TapHelpHand", toggle, "👆", 100, {60, -60})->gameObject();
   hand->setActive(false);
-  m->*toggleField = toggle;
-  m->*lockField = lock;
-  m->*countField = count;
-  m->*recommendedField = recommended;
-  m->*hintField = hint;
-  m->*coverField = cover;
-  m->*handField = hand;
-  return toggle;
+  return {toggle, lock, count, recommended, hint, cover, hand};
+}
+
+GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGamaManager* m,
+                               Ref<GameObject> UiGamaManager::*toggleField, Ref<GameObject> UiGamaManager::*lockField,
+                               Ref<Text> UiGamaManager::*countField, Ref<GameObject> UiGamaManager::*recommendedField,
+                               Ref<GameObject> UiGamaManager::*hintField, Ref<GameObject> UiGamaManager::*coverField,
+                               Ref<GameObject> UiGamaManager::*handField) {
+  TogglePieces t = makeBoosterToggle(card, look, m, {look.x, -110}, true);
+  m->*toggleField = t.toggle;
+  m->*lockField = t.lock;
+  m->*countField = t.count;
+  m->*recommendedField = t.recommended;
+  m->*hintField = t.hint;
+  m->*coverField = t.cover;
+  m->*handField = t.hand;
+  return t.toggle;
 }
 
 void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
@@ -503,9 +527,7 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
       kit::label("CoinsToCollectHint", card, "Earn the target coins before the time runs out!", 34, {1100, 50}, {0, 30},
                  pal::body)->gameObject();
 
-  const BoosterLook looks[] = {{Boosters::FROZEN, "FreezeBooster", "❄️", "Freezes the time", -300},
-                               {Boosters::EXTRACROP, "ExtraCropBooster", "🌽", "Double harvests", 0},
-                               {Boosters::VIP, "VipBooster", "👑", "VIP customers", 300}};
+  const BoosterLook (&looks)[3] = kBoosterLooks;
   buildBoosterToggle(card, looks[0], m, &UiGamaManager::FrozenEffectBoosterScriptObj, &UiGamaManager::FreezeBoosterLock,
                      &UiGamaManager::currentPlayingLevel_freezeBoosterCount, &UiGamaManager::FreezeBoosterRecomended,
                      &UiGamaManager::FreezeBoosterSmallHint, &UiGamaManager::FreezeBoosterTapHelpImage,
@@ -590,6 +612,36 @@ void buildFreeBoosterPanels(GameObject* canvas, UiGamaManager* m) {
     t->boosterErrorPanel = m->FreezeFreeBoosterPanel;
   if (auto* t = m->ExtraCopBoosterScriptObj->getComponent<ActivateBooster>())
     t->boosterErrorPanel = m->CropFreeBoosterPanel;
+}
+
+// The level grid's booster row: the same three toggles, smaller, under the grid, with the grid's
+// help covers and hands; an empty freeze or extra-crop toggle opens the same free-booster panel.
+void buildLevelPanelBoosters(UiGamaManager* m) {
+  auto* grid = m->levelPanel ? m->levelPanel->getComponent<LevelManager>() : nullptr;
+  if (!grid || !grid->boosterPanel) return;
+  Ref<GameObject> LevelManager::*covers[] = {&LevelManager::FreezeBoosterTapHelpImage,
+                                             &LevelManager::ExtraCropBoosterTapHelpImage,
+                                             &LevelManager::VIPBoosterTapHelpImage};
+  Ref<GameObject> LevelManager::*hands[] = {&LevelManager::FreezeBoosterTapHelpHand,
+                                            &LevelManager::ExtraCropBoosterTapHelpHand,
+                                            &LevelManager::VIPBoosterTapHelpHand};
+  GameObject* freePanels[] = {m->FreezeFreeBoosterPanel.get(), m->CropFreeBoosterPanel.get(), nullptr};
+  for (int i = 0; i < 3; ++i) {
+    BoosterLook look = kBoosterLooks[i];
+    const std::string name = std::string("Grid") + look.object;
+    look.object = name.c_str();
+    TogglePieces t = makeBoosterToggle(grid->boosterPanel.get(), look, m, {float(i - 1) * 170, 0}, false);
+    t.toggle->localScale = {0.65f, 0.65f, 1};
+    // The grid has no level figures to redraw its badges by: they keep one look.
+    if (auto* badge = t.count->gameObject()->parent()->getComponent<Image>())
+      badge->sprite = Sprites::circle(96, Color::rgb8(60, 140, 220));
+    auto* choice = t.toggle->getComponent<ActivateBooster>();
+    choice->levels = grid;
+    choice->boosterErrorPanel = freePanels[i];
+    grid->boosters.emplace_back(t.toggle);
+    grid->*covers[i] = t.cover;
+    grid->*hands[i] = t.hand;
+  }
 }
 
 void buildBoostersHelp(GameObject* canvas, UiGamaManager* m) {
@@ -771,7 +823,54 @@ GameObject* buildAchievementsPanel(GameObject* canvas, UiGamaManager* m, HomePro
   return p.root;
 }
 
-void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameObject*, 5>& upgradeScreens) {
+// The free-gems panel of the social actions: four buttons, each with its picture, its words, the
+// open reward (+1 gem, child 2) and the done mark (child 3).
+GameObject* buildSocialRewardsPanel(GameObject* canvas, UiGamaManager* m) {
+  const Vec2 size{1200, 720};
+  Popup p = popup("FacebookFreeGemsPanel", canvas, size);
+  kit::picture("Icon", p.card, "👍", 90, {-360, 280});
+  kit::label("Title", p.card, "Free Gems", 66, {600, 90}, {0, 280}, pal::title, true)->setTerm("Free Gems");
+  auto* social = p.root->addComponent<FacebookFreeGems>();
+  social->home = m;
+  Ref<FacebookFreeGems> ref(social);
+  struct Action {
+    const char* name;
+    const char* emoji;
+    const char* words;
+    void (FacebookFreeGems::*op)();
+    Ref<GameObject> FacebookFreeGems::*field;
+  };
+  const Action actions[] = {
+      {"LikeButton", "👍", "Like our page", &FacebookFreeGems::FBLike, &FacebookFreeGems::LikeButton},
+      {"InviteButton", "💌", "Invite friends", &FacebookFreeGems::inviteFriends, &FacebookFreeGems::inviteButton},
+      {"ShareButton", "📣", "Share the game", &FacebookFreeGems::Share, &FacebookFreeGems::shareButton},
+      {"FollowUsButton", "🐦", "Follow us", &FacebookFreeGems::Twitter, &FacebookFreeGems::followUsButton},
+  };
+  for (int i = 0; i < 4; ++i) {
+    const Action& a = actions[i];
+    Vec2 at{float(i % 2) * 540 - 270, 90 - float(i / 2) * 200};
+    Button* b = kit::button(a.name, p.card, "", {500, 170}, at, Color::rgb8(60, 90, 170), clicking([ref, op = a.op] {
+                              if (FacebookFreeGems* f = ref.get()) (f->*op)();
+                            }));
+    GameObject* go = b->gameObject();
+    kit::picture("Icon", go, a.emoji, 80, {-180, 0});
+    GameObject* open = kit::node("Reward", go, {160, 80}, {170, 0});
+    kit::label("Plus", open, "+1", 44, {80, 70}, {-25, 0}, Color::white(), true);
+    kit::picture("Gem", open, "💎", 54, {40, 0});
+    kit::picture("Done", go, "✅", 70, {180, 0})->gameObject()->setActive(false);
+    kit::label("Words", go, a.words, 38, {260, 70}, {-10, 0}, Color::white(), true)->setTerm(a.words);
+    social->*a.field = go;
+  }
+  kit::label("Hint", p.card, "1 gem for each, once", 36, {900, 60}, {0, -290}, pal::body, true)->setTerm("1 gem for each, once");
+  Button* close = closeCross(p.card, size, [home = Ref<UiGamaManager>(m), root = Ref<GameObject>(p.root)] {
+    if (UiGamaManager* h = home.get()) h->ClosePanel(root.get());
+  });
+  setCloseButton(p.root, close);
+  return p.root;
+}
+
+void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameObject*, 5>& upgradeScreens,
+                      GameObject* socialPanel) {
   Ref<HomePrompts> ref(p);
   auto on = [ref](void (HomePrompts::*op)()) {
     return [ref, op] {
@@ -803,6 +902,10 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
   roundButton("StoreCartButton", canvas, "🛒", {960 - 840, y}, Color::rgb8(30, 150, 170), clicking([] {
     if (InApp_NoAds* store = services::live<InApp_NoAds>()) store->ShowInAppPanel();
   }));
+  roundButton("FreeGemsButton", canvas, "👍", {960 - 990, y}, Color::rgb8(60, 90, 170),
+              [home = p->home, panel = Ref<GameObject>(socialPanel)] {
+                if (UiGamaManager* m = home.get(); m && panel) m->ShowPanel(panel.get());
+              });
 
   GameObject* settings = kit::node("Settings", canvas, {130, 130}, {960 - 390, y});
   roundButton("SettingButton", settings, "⚙️", {}, Color::rgb8(120, 120, 130), on(&HomePrompts::settingButtonClick));
@@ -898,6 +1001,7 @@ void buildHome(Scene& /*scene*/) {
   buildLevelPanel(panels->gameObject(), m, homeViews);
   buildTargetPanel(panels->gameObject(), m);
   buildFreeBoosterPanels(panels->gameObject(), m);
+  buildLevelPanelBoosters(m);
   buildBoostersHelp(panels->gameObject(), m);
   buildDownloadPanel(panels->gameObject(), m);
   buildNetworkError(panels->gameObject(), m);
@@ -907,7 +1011,9 @@ void buildHome(Scene& /*scene*/) {
   std::array<ConnectDBBase*, 5> shopFiles{connection};
   for (std::size_t i = 1; i < 5; ++i)
     if (GameObject* c = views->find("ConnectDB" + std::to_string(i))) shopFiles[i] = c->getComponent<ConnectDBBase>();
-  buildHomeButtons(canvas->gameObject(), prompts, buildShopUpdateScreens(panels->gameObject(), shopFiles, vegView));
+  GameObject* socialPanel = buildSocialRewardsPanel(panels->gameObject(), m);
+  buildHomeButtons(canvas->gameObject(), prompts, buildShopUpdateScreens(panels->gameObject(), shopFiles, vegView),
+                   socialPanel);
   buildHomeIntro(canvas->gameObject());
   promptPanels.home = m;
   promptPanels.achievementsPanel = buildAchievementsPanel(panels->gameObject(), m, prompts);

@@ -29,6 +29,7 @@
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
+#include "game/meta/LevelChallenges.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ShopRegistry.h"
@@ -252,7 +253,9 @@ void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
   video->gameObject()->tag = "VideoAdDiamond";
   video->gameObject()->setActive(false);
   o->freeVideoButton = video->gameObject();
-  GameObject* challenge = kit::button("ChallengeButton", c.card, "Challenge", {260, 90}, {500, 40}, kGold, nullptr)->gameObject();
+  GameObject* challenge = kit::button("ChallengeButton", c.card, "Challenge", {260, 90}, {500, 40}, kGold, kit::clicking([] {
+                                        if (LevelChallenges* l = services::live<LevelChallenges>()) l->ShowLevelChallenge();
+                                      }))->gameObject();
   challenge->setActive(false);
   o->challengeButton = challenge;
 

@@ -9,6 +9,7 @@
 #include "game/level/ShopContext.h"
 #include "game/scenes/Scenes.h"
 #include "game/meta/FreeShopOffer.h"
+#include "game/meta/LevelChallenges.h"
 #include "game/shell/GameController.h"
 #include "game/shell/Services.h"
 
@@ -27,6 +28,18 @@ class ControllerMoveStyle final : public MoveStyle {
 
 // The free shop offer is the persistent one the home screen finishes; without it no shop is
 // offered.
+// The run's level challenges, found when the level asks (they outlive the scene).
+class PersistentLevelChallenge final : public LevelChallenge {
+ public:
+  bool CheckLevelChallenge() override {
+    LevelChallenges* c = services::live<LevelChallenges>();
+    return c && c->CheckLevelChallenge();
+  }
+  void CheckContinueGameChallengeStatus(int level, bool clearedForTheFirstTime) override {
+    if (LevelChallenges* c = services::live<LevelChallenges>()) c->CheckContinueGameChallengeStatus(level, clearedForTheFirstTime);
+  }
+};
+
 class PersistentFreeShopOffer final : public FreeShopOffer {
  public:
   bool IsAllShopsUnlocked() override { return FreeShopOffers::IsAllShopsUnlocked(); }
@@ -61,7 +74,8 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   // popup.
   s.tutorial = ctx.own<NoLaterShopTutorial>();
   s.farmTutorial = ctx.own<NoVegFarmTutorial>();
-  s.challenge = ctx.own<NoLevelChallenge>();
+  if (services::live<LevelChallenges>()) s.challenge = ctx.own<PersistentLevelChallenge>();
+  else s.challenge = ctx.own<NoLevelChallenge>();
   s.freeShop = ctx.own<PersistentFreeShopOffer>();
   // The instant upgrade sells in every shop; each floor binds the steps it applies at once.
   auto* instant = m->gameObject()->addComponent<InstantUpgrade>();

@@ -9,6 +9,7 @@
 #include "game/meta/DailyRewards.h"
 #include "game/meta/PickerSpinner.h"
 #include "game/meta/FreeShopOffer.h"
+#include "game/meta/LevelChallenges.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/InApp_NoAds.h"
@@ -200,6 +201,82 @@ void buildFreeShopPanel(GameObject* canvas, FreeShopOffers* offer) {
   });
   kit::setCloseButton(p.root, close);
   offer->FreeShopUnlockPanel = p.root;
+}
+
+// One reward part: its picture and amount; the amount's parent row is hidden for a part the
+// block does not give.
+Text* rewardPart(GameObject* parent, const std::string& name, const char* emoji, Vec2 pos) {
+  GameObject* row = kit::node(name, parent, {220, 110}, pos);
+  kit::picture("Icon", row, emoji, 80, {-55, 0});
+  return kit::label("Amount", row, "0", 48, {130, 80}, {60, 0}, pal::title, true);
+}
+
+// The level challenge panel over the level end: the progress popup (also the quit warning, with
+// its own two buttons) and the reward popup. The panel's own veil shows for the reward only.
+void buildLevelChallengePanel(GameObject* canvas, Offers* offers, LevelChallenges* challenges) {
+  GameObject* root = kit::veil("LevelChallengePanel", canvas, pal::veil)->gameObject();
+  root->getComponent<Image>()->setEnabled(false);
+  Ref<LevelChallenges> ref(challenges);
+  auto on = [ref](void (LevelChallenges::*op)()) {
+    return clicking([ref, op] {
+      if (LevelChallenges* c = ref.get()) (c->*op)();
+    });
+  };
+
+  const Vec2 size{980, 640};
+  GameObject* edge = kit::panel("LevelChallengePopup", root, {size.x + 16, size.y + 16}, {}, pal::cardEdge, 52)->gameObject();
+  GameObject* card = kit::panel("Inner", edge, size, {}, pal::card, 44)->gameObject();
+  kit::picture("Trophy", card, "🏆", 90, {-390, 240});
+  challenges->levelChallengePopupTitleText = kit::label("Title", card, "Challenge", 46, {700, 120}, {40, 240}, pal::title, true);
+  challenges->levelChallengePopupChallengeText = kit::label("ChallengeText", card, "", 40, {860, 90}, {0, 120}, pal::body, true);
+  kit::panel("ProgressBack", card, {620, 50}, {-60, 30}, pal::bar, 25)->raycastTarget = false;
+  auto* fill = kit::node("ProgressFill", card, {610, 40}, {-60, 30})->addComponent<Image>();
+  fill->sprite = Sprites::bar(610, 40);
+  fill->color = Color::rgb8(90, 170, 60);
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Horizontal;
+  fill->fillAmount = 0;
+  fill->raycastTarget = false;
+  challenges->levelChallengePopupProgressImage = fill;
+  challenges->levelChallengePopupProgressText = kit::label("ProgressText", card, "0/6", 48, {180, 70}, {340, 30}, pal::title, true);
+  GameObject* rewards = kit::node("Reward", card, {900, 120}, {0, -90});
+  challenges->levelChallengePopupCoinsText = rewardPart(rewards, "Coins", kCoin, {-260, 0});
+  challenges->levelChallengePopupDiamondsText = rewardPart(rewards, "Gems", kGem, {0, 0});
+  challenges->levelChallengePopupBoosterText = rewardPart(rewards, "Boosters", "🚀", {260, 0});
+  GameObject* warning = kit::node("WarningButtons", card, {900, 130}, {0, -230});
+  kit::button("QuitButton", warning, "Quit", {340, 120}, {-200, 0}, pal::close, on(&LevelChallenges::CloseLevelChallenge))
+      ->gameObject()->child(0)->getComponent<Text>()->setTerm("Quit");
+  kit::button("PlayOnButton", warning, "Play on", {340, 120}, {200, 0}, pal::ok, on(&LevelChallenges::BackToLevelContinue))
+      ->gameObject()->child(0)->getComponent<Text>()->setTerm("Play on");
+  warning->setActive(false);
+  challenges->levelChallengeWarningButtons = warning;
+  Button* close = closeCross(card, size, [ref] {
+    if (LevelChallenges* c = ref.get()) c->CloseLevelChallenge();
+  });
+  challenges->LevelChallengePopupCloseButton = close->gameObject();
+  edge->setActive(false);
+  challenges->levelChallengePopup = edge;
+
+  const Vec2 rewardSize{900, 620};
+  GameObject* rewardEdge =
+      kit::panel("LevelChallengeRewardPopup", root, {rewardSize.x + 16, rewardSize.y + 16}, {}, pal::cardEdge, 52)->gameObject();
+  GameObject* rewardCard = kit::panel("Inner", rewardEdge, rewardSize, {}, pal::card, 44)->gameObject();
+  kit::label("Title", rewardCard, "Challenge Completed!", 60, {800, 90}, {0, 230}, pal::title, true)->setTerm("Challenge Completed!");
+  kit::picture("Trophy", rewardCard, "🏆", 150, {0, 90});
+  GameObject* won = kit::node("Reward", rewardCard, {860, 120}, {0, -60});
+  challenges->levelChallengeRewardCoinsText = rewardPart(won, "Coins", kCoin, {-260, 0});
+  challenges->levelChallengeRewardDiamondsText = rewardPart(won, "Gems", kGem, {0, 0});
+  challenges->levelChallengeRewardBoosterText = rewardPart(won, "Boosters", "🚀", {260, 0});
+  kit::button("CollectButton", rewardCard, "Collect", {380, 120}, {0, -220}, pal::ok,
+              on(&LevelChallenges::CollectLevelChallengeReward))
+      ->gameObject()->child(0)->getComponent<Text>()->setTerm("Collect");
+  rewardEdge->setActive(false);
+  challenges->levelChallengeRewardPopup = rewardEdge;
+
+  // The back key stands for the panel's close control.
+  setCloseButton(root, close);
+  root->setActive(false);
+  offers->levelChallengePanel = root;
 }
 
 // Calls op on the live shared panels service itself (its settings part is not a scene role).
@@ -539,6 +616,8 @@ GameObject* buildSharedPanels(Offers* offers) {
                                       "Clear new levels to earn more gems.", &Panels::CloseInsufficientGemsErrorPanel);
   buildSettingsPanel(root, offers);
   buildRatingPanels(root, offers);
+  // Over the level end and its continue offer.
+  buildLevelChallengePanel(root, offers, GameObject::create("LevelChallenges")->addComponent<LevelChallenges>());
   // Over the panels that start them (daily rewards, spin wheel), under the overlays.
   buildTrails(root, offers);
   buildOverlays(root, offers);

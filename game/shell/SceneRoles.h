@@ -47,6 +47,9 @@ class LevelControl {
   // The level's time stops under a panel (the store) and runs again.
   virtual void pauseGameTime() = 0;
   virtual void resumeGameTime() = 0;
+  // The player gives the failed level up from the level challenge's quit warning: the continue
+  // offer closes and the level ends as failed.
+  virtual void giveUpLevel() = 0;
 };
 // The upgrade suggestion after a level.
 class UpgradeSuggestion {

@@ -166,3 +166,43 @@ TEST_F(BoosterChoiceTest, DuringTheHelpAnEmptyToggleOnlyAdvancesTheHelp) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level grid's own row: its toggles arm the same kinds as the target panel's, an empty one
+// opens the same free-booster panel, and showing the grid again disarms what its row armed.
+TEST_F(BoosterChoiceTest, TheLevelGridsRowArmsAndShowingTheGridAgainDisarms) {
+  setVegLevels(UiGamaManager::boostersHelpLevel() + 2, UiGamaManager::boostersHelpLevel() + 2);
+  setPref("isBoostersHelpShown", 1);
+  UiGamaManager* m = enterHome();
+  m->roles.store = &store;
+  tap("VegShopButton");
+  ASSERT_TRUE(shown(m->levelPanel));
+  LevelManager* grid = m->levelPanel->getComponent<LevelManager>();
+  ASSERT_EQ(grid->boosters.size(), 3u);
+  ActivateBooster* vip = toggle(grid->boosters[2]);
+  EXPECT_EQ(ovtest::text(vip->boosterCount->getComponentInChildren<ov::Text>()), "2");
+  tap("GridVipBooster");
+  EXPECT_TRUE(stock().isVIPBooster);
+  EXPECT_TRUE(vip->doneTick->activeSelf());
+
+  setPref(BoosterStock::kFrozenBoosterCount, 0);
+  toggle(grid->boosters[0])->InitializeBooster();
+  tap("GridFreezeBooster");
+  EXPECT_FALSE(stock().isFrozenBooster);
+  EXPECT_TRUE(shown(m->FreezeFreeBoosterPanel));
+  m->CloseFreeBoosterPanel(m->FreezeFreeBoosterPanel.get());
+
+  // Armed from the grid, the level chosen next takes it.
+  tap("Level3");
+  EXPECT_TRUE(shown(m->CurrentLevelTargetPanel));
+  EXPECT_TRUE(stock().isVIPBooster);
+  m->CloseCurrentPlayingLevelPanel();
+  m->ClosePanel(m->levelPanel.get());
+  tap("VegShopButton");
+  EXPECT_FALSE(stock().isVIPBooster);
+  EXPECT_FALSE(vip->isActive);
+  EXPECT_FALSE(vip->doneTick->activeSelf());
+}
+
+}  // namespace

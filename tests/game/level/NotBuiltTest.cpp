@@ -21,20 +21,23 @@ using namespace orchava;
 
 TEST(NotBuilt, AMissingFeatureSaysSoOnceAndAFallbackStaysQuiet) {
   const int before = ov::Debug::warningCount;
-  const bool saidBefore = NoLevelChallenge::notBuilt.said();
-  NoLevelChallenge a, b;
-  a.CheckContinueGameChallengeStatus(1, true);
-  EXPECT_FALSE(a.CheckLevelChallenge());
-  b.CheckContinueGameChallengeStatus(1, true);
-  EXPECT_TRUE(NoLevelChallenge::notBuilt.said());
+  const bool saidBefore = NoLaterShopTutorial::notBuilt.said();
+  NoLaterShopTutorial a, b;
+  a.help1Completed();
+  EXPECT_FALSE(a.isTutorialHelpShowing());
+  b.help1Completed();
+  EXPECT_TRUE(NoLaterShopTutorial::notBuilt.said());
   EXPECT_EQ(ov::Debug::warningCount, before + (saidBefore ? 0 : 1)) << "one line for the feature, not one per call";
   if (!saidBefore) {
-    EXPECT_EQ(ov::Debug::lastWarning, "the level challenge is not built");
+    EXPECT_EQ(ov::Debug::lastWarning, "the later shops' view-switch tutorial is not built");
   }
 
   const int quiet = ov::Debug::warningCount;
   NoFarmSide farm;
   farm.saveFarm();
+  NoLevelChallenge challenge;  // built: only a bare test scene is without it
+  challenge.CheckContinueGameChallengeStatus(12, true);
+  EXPECT_FALSE(challenge.CheckLevelChallenge());
   NoShopItems items;
   EXPECT_EQ(items.itemPrice("TO", nullptr), 0);
   NoToastHandover toasts;  // kept on purpose: nothing is missing
@@ -60,10 +63,11 @@ TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
     int rc = pclose(out);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
   }
-  for (const char* feature : {"the level challenge", "the later shops' farm tutorial", "the Animal tutorial"})
+  for (const char* feature : {"the later shops' view-switch tutorial", "the later shops' farm tutorial", "the Animal tutorial"})
     EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end()) << feature;
   // Built since: no longer listed.
-  EXPECT_EQ(std::find(listed.begin(), listed.end(), "the later shops' live upgrade steps"), listed.end());
+  for (const char* built : {"the later shops' live upgrade steps", "the level challenge"})
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), built), listed.end()) << built;
   for (const std::string& f : ov::featuresNotBuilt())
     EXPECT_NE(std::find(listed.begin(), listed.end(), f), listed.end()) << f << " is not listed by the program";
   EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));

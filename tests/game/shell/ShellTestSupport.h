@@ -160,6 +160,7 @@ struct ShellTest::FakeRoles final : orchava::shell::SceneRoles,
     void hideExtraCropBoosterEmptyMark() override {}
     void pauseGameTime() override { f->isGamePaused = true; }
     void resumeGameTime() override { f->isGamePaused = false; }
+    void giveUpLevel() override {}
   };
   std::map<int, Control> controls;
   orchava::shell::LevelControl* levelFor(int shop) override {
