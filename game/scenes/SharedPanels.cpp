@@ -211,6 +211,15 @@ Text* rewardPart(GameObject* parent, const std::string& name, const char* emoji,
   return kit::label("Amount", row, "0", 48, {130, 80}, {60, 0}, pal::title, true);
 }
 
+// The boosters' part: one of each kind, the amount each.
+Text* boostersPart(GameObject* parent, Vec2 pos) {
+  GameObject* row = kit::node("Boosters", parent, {260, 110}, pos);
+  const char* kinds[] = {"❄️", "🌽", "👑"};
+  for (int i = 0; i < 3; ++i) kit::picture(std::string("Icon") + std::to_string(i), row, kinds[i], 56, {float(i) * 52 - 110, 0});
+  Text* amount = kit::label("Amount", row, "0", 48, {110, 80}, {80, 0}, pal::title, true);
+  return amount;
+}
+
 // The level challenge panel over the level end: the progress popup (also the quit warning, with
 // its own two buttons) and the reward popup. The panel's own veil shows for the reward only.
 void buildLevelChallengePanel(GameObject* canvas, Offers* offers, LevelChallenges* challenges) {
@@ -242,7 +251,7 @@ void buildLevelChallengePanel(GameObject* canvas, Offers* offers, LevelChallenge
   GameObject* rewards = kit::node("Reward", card, {900, 120}, {0, -90});
   challenges->levelChallengePopupCoinsText = rewardPart(rewards, "Coins", kCoin, {-260, 0});
   challenges->levelChallengePopupDiamondsText = rewardPart(rewards, "Gems", kGem, {0, 0});
-  challenges->levelChallengePopupBoosterText = rewardPart(rewards, "Boosters", "🚀", {260, 0});
+  challenges->levelChallengePopupBoosterText = boostersPart(rewards, {270, 0});
   GameObject* warning = kit::node("WarningButtons", card, {900, 130}, {0, -230});
   kit::button("QuitButton", warning, "Quit", {340, 120}, {-200, 0}, pal::close, on(&LevelChallenges::CloseLevelChallenge))
       ->gameObject()->child(0)->getComponent<Text>()->setTerm("Quit");
@@ -266,7 +275,7 @@ void buildLevelChallengePanel(GameObject* canvas, Offers* offers, LevelChallenge
   GameObject* won = kit::node("Reward", rewardCard, {860, 120}, {0, -60});
   challenges->levelChallengeRewardCoinsText = rewardPart(won, "Coins", kCoin, {-260, 0});
   challenges->levelChallengeRewardDiamondsText = rewardPart(won, "Gems", kGem, {0, 0});
-  challenges->levelChallengeRewardBoosterText = rewardPart(won, "Boosters", "🚀", {260, 0});
+  challenges->levelChallengeRewardBoosterText = boostersPart(won, {270, 0});
   kit::button("CollectButton", rewardCard, "Collect", {380, 120}, {0, -220}, pal::ok,
               on(&LevelChallenges::CollectLevelChallengeReward))
       ->gameObject()->child(0)->getComponent<Text>()->setTerm("Collect");

@@ -2,6 +2,7 @@
 // per action once, through the home screen's wallet, what each failed answer leaves, and the
 // done buttons after a restart.
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "HomeTestSupport.h"
@@ -96,6 +97,15 @@ TEST_F(SocialRewardsTest, OfflineTheLoginIsNotAsked) {
 }
 
 TEST_F(SocialRewardsTest, AShareOrInvitePaysOnlyForAnAnswerThatSaysItWasDone) {
+  // An answer: its error, whether it was cancelled, its raw text and its values.
+  auto answer = [](std::string error, bool cancelled, std::string raw, std::map<std::string, std::string> values) {
+    SocialResult r;
+    r.error = std::move(error);
+    r.cancelled = cancelled;
+    r.rawResult = std::move(raw);
+    r.values = std::move(values);
+    return r;
+  };
   struct Case {
     const char* what;
     const char* button;
@@ -103,14 +113,14 @@ TEST_F(SocialRewardsTest, AShareOrInvitePaysOnlyForAnAnswerThatSaysItWasDone) {
     SocialResult answer;
     bool paid;
   } cases[] = {
-      {"a failed share", "ShareButton", "FBShare", {.error = "network down"}, false},
-      {"a cancelled share", "ShareButton", "FBShare", {.cancelled = true, .rawResult = "{}"}, false},
-      {"an empty share answer", "ShareButton", "FBShare", {}, false},
-      {"a share posted", "ShareButton", "FBShare", {.rawResult = R"({"postId":"7"})"}, true},
-      {"a cancelled invite", "InviteButton", "FBInvite", {.values = {{"cancelled", "true"}}}, false},
-      {"an invite to nobody", "InviteButton", "FBInvite", {.values = {{"request", "5"}}}, false},
-      {"an invite with no request", "InviteButton", "FBInvite", {.values = {{"to", "a,b"}}}, false},
-      {"an invite sent", "InviteButton", "FBInvite", {.values = {{"request", "5"}, {"to", "a,b"}}}, true},
+      {"a failed share", "ShareButton", "FBShare", answer("network down", false, "", {}), false},
+      {"a cancelled share", "ShareButton", "FBShare", answer("", true, "{}", {}), false},
+      {"an empty share answer", "ShareButton", "FBShare", answer("", false, "", {}), false},
+      {"a share posted", "ShareButton", "FBShare", answer("", false, R"({"postId":"7"})", {}), true},
+      {"a cancelled invite", "InviteButton", "FBInvite", answer("", false, "", {{"cancelled", "true"}}), false},
+      {"an invite to nobody", "InviteButton", "FBInvite", answer("", false, "", {{"request", "5"}}), false},
+      {"an invite with no request", "InviteButton", "FBInvite", answer("", false, "", {{"to", "a,b"}}), false},
+      {"an invite sent", "InviteButton", "FBInvite", answer("", false, "", {{"request", "5"}, {"to", "a,b"}}), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../level/LevelEndSupport.h"
+#include <cstdlib>
+
+#include "engine/render/Glyphs.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 #include "game/meta/BoosterStock.h"
@@ -34,6 +38,16 @@ void play(EndLevel& lv, int main, int level, bool win) {
   ASSERT_TRUE(shown(lv.panels->gameOverPanel));
 }
 
+// With ORCHAVA_SHOT_DIR set, the frame as a PNG there (to look at the panels).
+void shot(const std::string& name) {
+  const char* dir = std::getenv("ORCHAVA_SHOT_DIR");
+  if (!dir) return;
+  if (auto r = ov::Renderer::offscreen()) {
+    r->drawFrame();
+    if (ov::SurfacePtr s = r->readPixels()) ov::Glyphs::savePng(s.get(), std::string(dir) + "/" + name + ".png");
+  }
+}
+
 struct Totals {
   int coins, gems, frozen, crop, vip;
   bool operator==(const Totals&) const = default;
@@ -60,6 +74,7 @@ TEST(LevelChallenges, SixFirstClearsInARowEarnTheBlocksRewardOnce) {
   EXPECT_EQ(text(challenges().levelChallengeRewardCoinsText), "500");
   EXPECT_EQ(text(challenges().levelChallengeRewardDiamondsText), "5");
   EXPECT_EQ(text(challenges().levelChallengeRewardBoosterText), "2");
+  shot("challenge-reward");
   const Totals before = totals();
   challenges().CloseLevelChallenge();  // the panel's close collects a shown reward
   EXPECT_EQ(totals(), (Totals{before.coins + 500, before.gems + 5, before.frozen + 2, before.crop + 2, before.vip + 2}));
@@ -75,7 +90,10 @@ TEST(LevelChallenges, TheProgressPopupShowsTheRunningBlock) {
   Prefs::setInt(kBlock1, 2);
   play(lv, 13, 13, true);
   ASSERT_TRUE(shown(lv.panels->challengeButton));
+  shot("challenge-button");
   lv.panels->challengeButton->getComponent<ov::Button>()->onClick.invoke();
+  lv.app->frames(1);
+  shot("challenge-progress");
   EXPECT_TRUE(shown(challenges().levelChallengePopup));
   EXPECT_EQ(text(challenges().levelChallengePopupProgressText), "3/6");
   EXPECT_FLOAT_EQ(challenges().levelChallengePopupProgressImage->fillAmount, 0.5f);
@@ -137,6 +155,8 @@ TEST(LevelChallenges, DecliningTheNewestLevelWarnsThenQuitsOrGoesBackToTheOffer)
   EXPECT_EQ(c.levelChallengePopup->localPosition, (ov::Vec3{-120, 5, 0}));
   EXPECT_FALSE(shown(c.LevelChallengePopupCloseButton));
   EXPECT_EQ(lv.decision->stage(), Stage::Offering) << "the level waits for the player";
+  lv.app->frames(1);
+  shot("challenge-warning");
 
   c.BackToLevelContinue();
   EXPECT_FALSE(shown(challengePanel()));
