@@ -829,7 +829,7 @@ GameObject* buildSocialRewardsPanel(GameObject* canvas, UiGamaManager* m) {
   const Vec2 size{1200, 720};
   Popup p = popup("FacebookFreeGemsPanel", canvas, size);
   kit::picture("Icon", p.card, "👍", 90, {-360, 280});
-  kit::label("Title", p.card, "Free Gems", 66, {600, 90}, {0, 280}, pal::title, true)->setTerm("Free Gems");
+  kit::label("Title", p.card, "Like & Share", 66, {600, 90}, {0, 280}, pal::title, true)->setTerm("Like & Share");
   auto* social = p.root->addComponent<FacebookFreeGems>();
   social->home = m;
   Ref<FacebookFreeGems> ref(social);
