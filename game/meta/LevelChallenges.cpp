@@ -123,12 +123,13 @@ void LevelChallenges::CheckContinueGameChallengeStatus(int levelNo, bool isFirst
   // could touch its block.
   if (int b = pendingBlock(); b && !isRewardShown()) {
     const Block& block = blocks()[std::size_t(b - 1)];
-    if (counterOf(block) == kBlockLength && switchOn()) {
+    if (counterOf(block) != kBlockLength) {
+      ov::Prefs::deleteKey(kPendingRewardKey);
+    } else if (switchOn()) {
       levelChallengeString = block.key;
       startReward(b);
-    } else {
-      ov::Prefs::deleteKey(kPendingRewardKey);
     }
+    // With the switch off the shown reward waits, unpaid, for the switch to come back.
   }
   if (isOpeningLevel(levelNo) && !isFirstTimeLevelCleared) return;
   if (!isRewardShown()) CloseLevelChallengePanelPopups();

@@ -198,7 +198,13 @@ TEST(LevelChallenges, ARewardShownButNeverCollectedOpensAgainAndPaysOnce) {
   EXPECT_FALSE(shown(challengePanel()));
   EXPECT_EQ(Prefs::getInt(kBlock1), 6);
 
-  // A replay inside the finished block takes nothing from it; the reward opens again.
+  // With the challenges switched off the reward waits unshown; back on, a replay inside the
+  // finished block takes nothing from it and the reward opens again.
+  tuning().ContinueGameChallengeStatus = false;
+  play(lv, 17, 5, true);
+  EXPECT_FALSE(shown(challengePanel()));
+  EXPECT_EQ(Prefs::getInt(LevelChallenges::kPendingRewardKey), 1);
+  tuning().ContinueGameChallengeStatus = true;
   play(lv, 17, 12, true);
   EXPECT_EQ(Prefs::getInt(kBlock1), 6);
   ASSERT_TRUE(shown(challenges().levelChallengeRewardPopup));
