@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/i18n/Localization.h"
+#include "engine/render/Camera.h"
 #include "game/home/UiGamaManager.h"
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
@@ -12,6 +13,8 @@ namespace orchava {
 void registerGame(ov::Engine& engine) {
   // Texts bound to a term follow the chosen language from the first frame.
   ov::Localization::install();
+  // The machines' particles sit on "UI" under an open instant upgrade popup and on "UI2" otherwise.
+  ov::Layers::define(8, "UI2");
   scenes::registerShopFileHost();
   engine.registerScene(kHomeScene, "Home", scenes::buildHome);
   for (const scenes::ShopRow& shop : scenes::shopRows())

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -51,12 +52,13 @@ bool InstantUpgrade::gatesPass(const std::string& id) {
   if (!t || !m) return true;
   if (t->isCurrentLevelHelpShowing()) {
     // The level-3 lesson points at the table: only that tap goes on, and it ends the lesson's hold.
-    if (!t->isLevel3HelpShowing || id != "TPlacing") return false;
+    if (!t->isLevel3HelpShowing || id != "TPlacing" || t->Lock3UnlockHelp != "Lock3") return false;
     ov::Prefs::setInt("isLevel3HelpShowingCompleted", 1);
     m->release(LevelHold::help, "the level-3 table lesson");
   } else if (t->isDustbinHelpShowing) {
     return false;
   }
+  t->Lock3UnlockHelp.clear();
   t->isLevel3HelpShowing = false;
   t->disabelIcon(3, "InstantUnlockDisable");
   return true;
@@ -96,6 +98,7 @@ bool InstantUpgrade::openOffer(const std::string& id, int state) {
   }
   try {
     assaignInformation(id, state);
+    HideOrShowMachineParticles("UI");
     services::panelStack().ShowPanel(popup);
     // Shown even where no panel stack lists it.
     ov::setShown(popup, true);
@@ -108,6 +111,7 @@ bool InstantUpgrade::openOffer(const std::string& id, int state) {
   } catch (const std::exception& e) {
     // Nothing is left open over a running level.
     ov::Debug::logError(std::string("The instant upgrade offer could not be prepared: ") + e.what());
+    HideOrShowMachineParticles("UI2");
     services::panelStack().ClosePanel(popup);
     ov::setShown(popup, false);
     services::sharedPanels().HideCoinsAndDaimondsPanel();
@@ -216,6 +220,7 @@ ov::Routine InstantUpgrade::AutoCloseInstantDonePopup(int offer, float waitTime)
 
 void InstantUpgrade::closeInstantUpdate() {
   if (LevelManagerCore* m = manager.get()) m->resumeGameTime();
+  HideOrShowMachineParticles("UI2");
   services::panelStack().ClosePanel(instantUnlockPanel.get());
   ov::setShown(instantUnlockPanel.get(), false);
   services::sharedPanels().HideCoinsAndDaimondsPanel();
@@ -228,6 +233,7 @@ void InstantUpgrade::CloseInstantUnlockPanelFromFarm(ov::GameObject* instantUnlo
 
 void InstantUpgrade::hideInstantUnlockPanel() {
   if (!isOpen()) return;
+  HideOrShowMachineParticles("UI2");
   services::panelStack().ClosePanel(instantUnlockPanel.get());
   ov::setShown(instantUnlockPanel.get(), false);
 }
@@ -243,6 +249,18 @@ void InstantUpgrade::fetchUpdteDetails() {
     file->fetchShopUpdateDetails();
   } catch (const std::exception& e) {
     ov::Debug::logError(std::string("The offered upgrades could not be read again: ") + e.what());
+  }
+}
+
+void InstantUpgrade::HideOrShowMachineParticles(const std::string& layerName) {
+  int layer = ov::Layers::nameToLayer(layerName);
+  if (layer < 0) return;
+  for (const ov::Ref<ov::GameObject>& p : ParticleObjs) {
+    ov::GameObject* go = p.get();
+    if (!go) continue;
+    go->layer = layer;
+    for (const auto& child : go->children())
+      if (child && child->activeSelf()) child->layer = layer;
   }
 }
 

@@ -44,6 +44,8 @@ class InstantUpgrade : public ov::Component, public InstantUnlockPanel, public s
   ov::Ref<ov::Image> instantUpdateImage;
   // The Veg tutorial, whose level helps hold the taps (null elsewhere).
   ov::Ref<VegTutorial> vegTutorial;
+  // The machines' particle effects (Veg and Grain), on the layer "UI" while the popup is up.
+  std::vector<ov::Ref<ov::GameObject>> ParticleObjs;
 
   // --- the offer in the popup ---
   std::string currentButtonId;
@@ -63,6 +65,8 @@ class InstantUpgrade : public ov::Component, public InstantUnlockPanel, public s
   void CloseInstantUnlockPanelFromFarm(ov::GameObject* instantUnlockPanelFromFarm);
   // The offered list again from the shop's file.
   void fetchUpdteDetails();
+  // Puts each particle object and its shown children on the named object layer.
+  void HideOrShowMachineParticles(const std::string& layerName);
   // The popup shows an offer (its info or its done part).
   bool isOpen() const;
 

@@ -827,6 +827,11 @@ ProductController* buildAnimalFloor(const AnimalFloorParts& parts) {
   buildKitchen(f);
   f.flyImages = fk::flyImages(f.canvas->gameObject(), kFlyImages);
   buildStorageError(f);
+  // The locked places and slots open their item's instant offer.
+  if (f.unlock)
+    for (auto [group, code] : {std::pair{"totalNoOfPlaces", "TPlacing"}, {"pansUnlock", "Pans"}, {"platesUnlock", "Plates"},
+                               {"sewingTableUnlock", "Shirt"}, {"fishTableUnlock", "FishFry"}})
+      fk::offerTaps(f.unlock->objects[group], code);
 
   auto* join = GameObject::create("AnimalFloorJoin", f.root)->addComponent<AnimalFloorJoin>();
   join->manager = f.manager;

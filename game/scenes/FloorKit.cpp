@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/level/InstantUpgrade.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/persistence/ShopFile.h"
 #include "game/upgrades/UpgradeModel.h"
@@ -336,6 +337,23 @@ void freePlace(std::vector<bool>& taken, int index, const std::string& what) {
     return;
   }
   ov::Debug::logWarning(ov::cat("The floor has no ", what, " place ", index, " of ", taken.size()));
+}
+
+void offerTap(GameObject* lock, const std::string& code, GameObject* unlessShown) {
+  if (!lock) return;
+  if (auto* img = lock->getComponent<Image>()) img->raycastTarget = true;
+  auto* b = lock->getComponent<Button>();
+  if (!b) b = lock->addComponent<Button>();
+  Ref<GameObject> self = lock, guard = unlessShown;
+  b->onClick.addListener([self, guard, code] {
+    if (!self || (guard && ov::shown(guard.get()))) return;
+    if (auto* t = self->getComponent<Button>())
+      if (auto* instant = ShopContext::managerPartOf<InstantUpgrade>(t)) instant->instantUnlock(code);
+  });
+}
+
+void offerTaps(const std::vector<Ref<GameObject>>& locks, const std::string& code) {
+  for (const Ref<GameObject>& l : locks) offerTap(l.get(), code);
 }
 
 }  // namespace orchava::scenes::floorkit

@@ -199,6 +199,11 @@ int liveValue(LevelManagerCore* manager, const std::string& code);
 bool unlockPlace(const std::vector<ov::Ref<ov::GameObject>>& locks, int index, const std::string& what);
 // The free flag of place `index` (false = free); an index outside the flags is logged.
 void freePlace(std::vector<bool>& taken, int index, const std::string& what);
+// A locked station's or place's lock takes taps: the scene's instant upgrade offers the next
+// step of the item code (or plays its lock toast). `unlessShown`: the tap does nothing while that
+// object shows (a machine's locked look under the working machine).
+void offerTap(ov::GameObject* lock, const std::string& code, ov::GameObject* unlessShown = nullptr);
+void offerTaps(const std::vector<ov::Ref<ov::GameObject>>& locks, const std::string& code);
 
 // What a later shop's stations ask of the level and the shop: the score of its scene's manager,
 // its price table by code and, where its picture lookup keeps them, the made items' states

@@ -522,6 +522,10 @@ void buildFlowerFloor(const FlowerFloorParts& parts) {
   buildStorageError(f);
   f.canvas->gameObject()->find("FlowerPopUps")->setAsLastSibling();
 
+  // The locked plates, bouquet places and the bouquet maker's slots open their item's instant offer.
+  fk::offerTaps(f.hub->plateLocks, "TPlacing");
+  fk::offerTaps(f.hub->bokehLocks, "BokehPlace");
+  if (f.maker) fk::offerTaps(f.maker->lockObjs, "ABQMachine");
   auto* join = GameObject::create("FlowerFloorJoin", f.root)->addComponent<FlowerFloorJoin>();
   join->manager = f.manager;
   join->take(f.canvas, f.dustbin->gameObject(), f.flyImages);

@@ -788,6 +788,11 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   popups->setAsLastSibling();
   f.flyImages = fk::flyImages(f.canvas->gameObject(), kFlyImages);
 
+  // The locked plates, bowls and barbecue places open their item's instant offer.
+  if (unlock)
+    for (auto [group, code] : {std::pair{"totalNoOfPlaces", "TPlacing"}, {"bowlLocks", "SaladBowls"},
+                               {"bqStickLocks", "BqSticks"}, {"bqGrillLocks", "BqGrills"}, {"bqPlateLocks", "BqPlates"}})
+      fk::offerTaps(unlock->objects[group], code);
   auto* join = GameObject::create("FruitFloorJoin", f.root)->addComponent<FruitFloorJoin>();
   join->take(f.canvas, f.dustbin->gameObject(), f.flyImages);
   auto* openings = GameObject::create("FruitFloorOpenings", f.root)->addComponent<FruitFloorOpenings>();

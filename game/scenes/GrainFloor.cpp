@@ -20,6 +20,7 @@
 #include "game/customers/ShopItems.h"
 #include "game/farm/PlotFarmSide.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/level/InstantUpgrade.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/grain/GrainShopGameManager.h"
@@ -469,6 +470,27 @@ void buildBreadMaker(Floor& f) {
   f.group("BreadMaker").push_back(m->gameObject());
 }
 
+// The locked plates, bread plates, machines and slots open their item's instant offer.
+void buildOfferTaps(Floor& f) {
+  for (const Ref<GameObject>& plate : f.hub->totalPlates)
+    if (auto* d = plate ? plate->getComponent<GrainItemDrag>() : nullptr) fk::offerTap(d->lockObject.get(), "TPlacing");
+  fk::offerTaps(f.group("breadPlateLocks"), "BreadPlate");
+  const std::pair<GrainMachine*, const char*> machines[] = {{f.states->breadMaker.get(), "BMachine"},
+                                                             {f.states->oilPress.get(), "SMachine"},
+                                                             {f.states->coffeeMaker.get(), "CMachine"},
+                                                             {f.states->popcornMaker.get(), "PMachine"}};
+  for (auto [m, code] : machines) {
+    if (!m) continue;
+    fk::offerTaps(m->slotLocks, code);
+    // A working machine lies over its locked look and takes the taps.
+    for (GameObject* s = m->gameObject()->parent(); s; s = s->parent())
+      if (GameObject* preview = s->find("LockedPreview")) {
+        fk::offerTap(preview, code, m->gameObject());
+        break;
+      }
+  }
+}
+
 GrainDustbin* buildDustbin(Floor& f) {
   // Its first child carries the deduction label.
   GameObject* go = fk::dustbin(f.kitchen, "GrainDustbin", kDustbinPos, f.sprite("DustbinClose"), &kLook);
@@ -515,6 +537,7 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
   buildCounter(f);
   buildKitchen(f);
   GrainDustbin* bin = buildDustbin(f);
+  buildOfferTaps(f);
 
   if (auto* m = dynamic_cast<GrainShopGameManager*>(level.manager)) {
     m->grainDustbin = bin->gameObject();
@@ -523,6 +546,13 @@ void buildGrainFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
       ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices, f.sprites);
       ctx->seams.items = f.prices;
       ctx->seams.liveUpgrades = ctx->own<GrainLiveUpgrades>(m, f.states, unlock);
+      if (auto* instant = ctx->managerPart<InstantUpgrade>()) {
+        auto* oil = dynamic_cast<OilMachine*>(f.states->oilPress.get());
+        auto* popcorn = dynamic_cast<GrainPopcornMachine*>(f.states->popcornMaker.get());
+        for (ParticleEffect* ps : {oil ? oil->preparingPS.get() : nullptr, popcorn ? popcorn->preparePS.get() : nullptr})
+          if (ps) instant->ParticleObjs.push_back(ps->gameObject());
+        instant->HideOrShowMachineParticles("UI2");
+      }
       // Each load of the scene starts its tutorial side afresh (a step acts once per load).
       auto* p = ctx->own<GrainParts>();
       p->manager = m;

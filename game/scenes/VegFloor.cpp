@@ -462,6 +462,30 @@ void buildDustbin(Floor& f) {
   f.dustbin = d;
 }
 
+// A locked machine's look and its locked slots open the machine's instant offer.
+void buildOfferTaps(Floor& f) {
+  MachineController* mc = f.machines;
+  struct Line {
+    const char* station;
+    const char* code;
+    GameObject* machine;
+    const std::vector<Ref<GameObject>>* locks;
+  };
+  const Line lines[] = {
+      {"JuiceMixerStation", "Mixer", mc->fullJMachine.get(), &mc->juiceGlassLocks},
+      {"FriesStation", "FMachine", mc->fMachine.get(), &mc->ffriesLocks},
+      {"PopcornStation", "PMachine", mc->cMachine.get(), &mc->popcornLocks},
+      {"CornPeelerStation", "CPMachine", nullptr, &mc->cBowlLocks},
+  };
+  for (const Line& l : lines) {
+    fk::offerTaps(*l.locks, l.code);
+    GameObject* s = f.kitchen->findDeep(l.station);
+    GameObject* preview = s ? s->find("LockedPreview") : nullptr;
+    // A working machine lies over its look and takes the taps.
+    if (preview) fk::offerTap(preview, l.code, l.machine);
+  }
+}
+
 void buildKitchen(Floor& f) {
   f.kitchen = fk::tiledKitchen(f.canvas->gameObject(), kLook);
   buildBaskets(f);
@@ -472,6 +496,7 @@ void buildKitchen(Floor& f) {
   buildColaDispenser(f);
   buildDustbin(f);
   if (VegParts* parts = bindVegParts(f.root)) parts->cola = f.cola;
+  buildOfferTaps(f);
 }
 
 // The steps an instant upgrade applies at once, read back from the rows it has just written: the
@@ -522,7 +547,11 @@ void linkDatabase(Floor& f, DatabaseManagement* database) {
   ShopContext* ctx = ShopContext::of(f.unlock);
   if (!database || !ctx) return;
   ctx->seams.liveUpgrades = ctx->own<VegLiveUpgrades>(f.unlock, f.machines, database);
-  if (auto* instant = ctx->managerPart<InstantUpgrade>()) instant->vegTutorial = f.unlock;
+  if (auto* instant = ctx->managerPart<InstantUpgrade>()) {
+    instant->vegTutorial = f.unlock;
+    instant->ParticleObjs = {f.machines->fFriesParticles, f.machines->popCornParticles};
+    instant->HideOrShowMachineParticles("UI2");
+  }
   auto* load = ctx->own<VegFloorLoad>(f.unlock, f.machines, f.hub);
   database->roles.unlock = load;
   database->roles.machines = load;

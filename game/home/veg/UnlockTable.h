@@ -38,7 +38,6 @@ class UnlockTable : public VegTutorial {
   std::vector<int> unlockItemStatus;  // the count read for each name when the scene started
   std::vector<ov::Ref<ov::GameObject>> allBaskets;      // crop baskets in opening order
   std::vector<ov::Ref<ov::GameObject>> allTablePlaces;  // table plates in opening order
-  std::string Lock3UnlockHelp;  // the table-plate lock the player tapped last
 
   // Applies each name with the count at the same position, in list order.
   void unlockAllitems();
@@ -55,7 +54,6 @@ class UnlockTable : public VegTutorial {
   bool firstClear(int playedLevel);
   // The count read for `id` when the scene started, 0 when `id` is not applied.
   int currentUnlockValue(const std::string& id) const;
-  void Lock3UnlockHelpClick(const std::string& Lock3Unlock) { Lock3UnlockHelp = Lock3Unlock; }
 
   // --- help side ---
   ov::Ref<ov::GameObject> enterToFarmHelpPanel, enterToShopPanel;          // the swipe variant

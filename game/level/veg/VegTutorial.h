@@ -32,6 +32,9 @@ class VegTutorial : public ov::Component {
   ov::Ref<ov::Button> isLevel2PopupHelpCloseButton;
   ov::Ref<ov::GameObject> DustbinThrowHelpHelpCharacter, PlateDoubleTapDustbinHelp, PlateDoubleTapDustbinHelp2;
   ov::Ref<ov::GameObject> JuiceLockUnlockHelp, JuiceGlassHelp;
+  // The table-plate lock the player tapped last ("Lock3" is the one the level-3 lesson points at).
+  std::string Lock3UnlockHelp;
+  void Lock3UnlockHelpClick(const std::string& Lock3Unlock) { Lock3UnlockHelp = Lock3Unlock; }
   // The farm's seed-choice popups, one per basket count (entry n-1 lists the crops of n baskets).
   std::vector<ov::Ref<ov::GameObject>> totalSeedsPopups;
 

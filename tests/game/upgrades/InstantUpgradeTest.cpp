@@ -79,7 +79,7 @@ TEST(InstantUpgrade, ATableStepBoughtInTheLevelOpensThePlateAtOnceAndChargesOnce
   v.level.app.frames(1);
   UnlockTable* unlock = v.level.app.component<UnlockTable>("UnlockTable");
   ASSERT_TRUE(unlock);
-  EXPECT_EQ(unlock->Lock3UnlockHelp, "Lock3") << "the tap reached the lock";
+  EXPECT_EQ(unlock->Lock3UnlockHelp, "") << "the offer spends the tapped lock's mark";
   ASSERT_TRUE(v.instant->isOpen());
   EXPECT_TRUE(v.paused());
   EXPECT_EQ(v.instant->instantReqCoins->text, "500");
