@@ -549,6 +549,8 @@ void linkDatabase(Floor& f, DatabaseManagement* database) {
   ctx->seams.liveUpgrades = ctx->own<VegLiveUpgrades>(f.unlock, f.machines, database);
   if (auto* instant = ctx->managerPart<InstantUpgrade>()) {
     instant->vegTutorial = f.unlock;
+    // Level 3's lesson ends with the table's instant offer, which this scene has.
+    f.unlock->tableUpgradeInLevel = true;
     instant->ParticleObjs = {f.machines->fFriesParticles, f.machines->popCornParticles};
     instant->HideOrShowMachineParticles("UI2");
   }

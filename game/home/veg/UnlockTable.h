@@ -73,8 +73,8 @@ class UnlockTable : public VegTutorial {
       PopCornBowlHelp;
   // The dim veil under the highlights, shown while one is lit.
   ov::Ref<ov::GameObject> helpVeil;
-  // The in-level table upgrade exists, so level 3's lesson can be closed: until then it neither
-  // opens nor holds.
+  // The scene sells the table's step in the level, so level 3's lesson can be closed; a scene
+  // built without the instant upgrade neither opens nor holds it.
   bool tableUpgradeInLevel = false;
   // A highlight by its name; null when unknown.
   ov::GameObject* highlight(std::string_view name) const;

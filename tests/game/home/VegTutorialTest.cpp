@@ -3,7 +3,9 @@
 // lesson shows (nothing), and the holds that could not be released (none).
 #include "engine/storage/Prefs.h"
 #include "game/home/veg/VegTutorialScript.h"
+#include "game/level/InstantUpgrade.h"
 #include "game/level/ShopContext.h"
+#include "game/persistence/Wallet.h"
 #include "game/shell/GameController.h"
 #include "game/stations/VegFloorFixture.h"
 
@@ -108,6 +110,8 @@ TEST_F(VegLessons, ALessonWithoutItsStationNeitherOpensNorHolds) {
     if (c.machine) exec(std::string("UPDATE Machines SET Unlock=0 WHERE MachineName='") + c.machine + "'");
     exec("UPDATE Unlock SET NoUnlocked=2 WHERE ItemName='Table'");
     enter();
+    // Level 3: a scene without the in-level table upgrade.
+    if (!c.machine) unlock->tableUpgradeInLevel = false;
     startAt(c.level, c.level);
     firstCustomer(c.level);
     EXPECT_FALSE(unlock->isCurrentLevelHelpShowing());
@@ -159,6 +163,51 @@ TEST_F(VegLessons, AStepActsOncePerLoadAndTheStayPutPositionKeepsThePointer) {
 }
 
 // Leaving the level while a lesson holds it ends the hold and records nothing.
+// Level 3's lesson against the instant offer: the hold lasts until the tap on the lock it points
+// at, which opens the table's offer (the popup's pause takes over); the purchase opens the plate
+// and the level runs on; the next load of level 3 teaches nothing.
+TEST_F(VegLessons, TheLevelThreeLessonHoldsUntilItsLockOpensTheTablesOffer) {
+  exec("UPDATE Unlock SET NoUnlocked=2 WHERE ItemName='Table'");
+  exec("UPDATE MainTable SET Levels=3");
+  enter();
+  ASSERT_TRUE(unlock->tableUpgradeInLevel) << "the scene sells the table in the level";
+  startAt(3, 3);
+  firstCustomer(3);
+  ASSERT_TRUE(unlock->isLevel3HelpShowing);
+  ASSERT_TRUE(m->isHelp);
+  auto* instant = m->gameObject()->getComponent<InstantUpgrade>();
+  ASSERT_TRUE(instant);
+  // A tap elsewhere goes nowhere while the lesson holds.
+  instant->instantUnlock("Mixer");
+  EXPECT_FALSE(instant->isOpen());
+  EXPECT_TRUE(m->isHelp);
+  ASSERT_GE(unlock->allLockImages.size(), 4u);
+  ASSERT_TRUE(app->tap(unlock->allLockImages[3].get()));  // the fourth plate's lock
+  EXPECT_FALSE(instant->isOpen());
+  EXPECT_TRUE(m->isHelp);
+  ASSERT_TRUE(app->tap(unlock->allLockImages[2].get()));  // the lock it points at
+  EXPECT_TRUE(instant->isOpen());
+  EXPECT_FALSE(m->isHelp) << "the lesson lets go";
+  EXPECT_TRUE(m->isGamePaused) << "the popup holds the level now";
+  EXPECT_FALSE(pointerShown());
+  EXPECT_FALSE(lit("LockImageHelp"));
+  EXPECT_EQ(ov::Prefs::getInt("isLevel3HelpShowingCompleted"), 1);
+  Wallet::setTotal(Currency::Coins, instant->reqUpdateCoins);
+  Wallet::setTotal(Currency::Gems, instant->reqUpdateGems);
+  ASSERT_TRUE(instant->instantUpdate());
+  EXPECT_FALSE(ov::shown(unlock->allLockImages[2]));
+  EXPECT_FALSE(m->isGamePaused);
+  EXPECT_FALSE(m->held());
+
+  restart();
+  ov::Prefs::setInt("isLevel3HelpShowingCompleted", 1);
+  enter();
+  startAt(3, 3);
+  firstCustomer(3);
+  EXPECT_FALSE(unlock->isLevel3HelpShowing);
+  EXPECT_FALSE(m->isHelp);
+}
+
 TEST_F(VegLessons, LeavingDuringAHoldEndsItAndRecordsNothing) {
   enterOpen();
   startAt(5, 5);
