@@ -273,8 +273,9 @@ struct VegLevel {
   int mainLevel;
   VegLevel(int main, LoadScript loads, int homeButtonSwitch = 0) : mainLevel(main) {
     lv = std::make_unique<endtest::EndLevel>(kVegShop, mainLevel, [=] {
-      // No launch advertisement over the level.
+      // No launch advertisement over the level, and no level-3 lesson holding it.
       ov::Prefs::setInt(LaunchAds::kStatusKey, 0);
+      ov::Prefs::setInt("isLevel3HelpShowingCompleted", 1);
       ov::Prefs::setInt(HomeButtonInterstitialPolicy::switchKey, homeButtonSwitch);
       MobileAds::setDefault(loads);
     });

@@ -8,6 +8,8 @@
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/farm/PlotKind.h"
+#include "game/farm/ShopFilePlotStore.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/persistence/Wallet.h"
 #include "game/ads/Advertising.h"
@@ -339,6 +341,68 @@ TEST_F(KitchenUpgradesTest, ALaterShopsItemIsSoldWithItsPlotAndCharged) {
   EXPECT_EQ(read("SELECT State FROM ShopUpdate WHERE Name='WSeeds'"), 1);
   EXPECT_EQ(read("SELECT Unlock FROM Grains WHERE GrainName='WSeeds' AND Id=1"), 1);
   EXPECT_EQ(read("SELECT Unlock FROM Grains WHERE GrainName='WSeeds' AND Id=2"), 0);
+}
+
+// The farm's buy popup and the kitchen panel sell the same plot step: from the same rows and
+// wallet, the plot bought on the farm (its first locked plot) and the step bought in the panel
+// leave the same state, the same plot rows and the same totals.
+TEST_F(KitchenUpgradesTest, APlotBoughtOnTheFarmOrInThePanelLeavesTheSameRowsAndWallet) {
+  struct Case {
+    int shop;
+    const char* file;
+    const char* code;  // the item and the farm's lock name
+    const char* plots;  // the plot rows, as "name id unlock" in order
+    const orchava::PlotKind& (*kind)();
+    int freeId;
+  };
+  const Case cases[] = {
+      {5, "GrainDB", "WSeeds", "SELECT GrainName,Id,Unlock FROM Grains ORDER BY GrainName,Id", orchava::grainPlots, 1},
+      {3, "FruitDB", "AppleTree", "SELECT TreeName,Id,Unlock FROM Trees ORDER BY TreeName,Id", orchava::fruitPlots, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    setShop(c.shop);
+    auto shopFile = openShopFile(c.file);
+    shopFile->exec(std::string("UPDATE ItemDetails SET Coins=200,Gems=3 WHERE ItemName='") + c.code + "' AND Status=0");
+    shopFile->exec("UPDATE CurrentTable SET MainLevel=20");
+    auto rows = [&] {
+      std::string out;
+      auto st = shopFile->prepare(std::string("SELECT State FROM ShopUpdate WHERE Name='") + c.code + "'");
+      if (st.step()) out += "state " + std::to_string(st.getInt(0)) + "\n";
+      auto p = shopFile->prepare(c.plots);
+      while (p.step()) out += p.getText(0) + " " + std::to_string(p.getInt(1)) + " " + std::to_string(p.getInt(2)) + "\n";
+      auto [coins, gems] = wallet();
+      return out + "wallet " + std::to_string(coins) + "/" + std::to_string(gems);
+    };
+    setWallet(1000, 10);
+    const std::string before = rows();
+
+    open();
+    ov::GameObject* item = nullptr;
+    for (auto& e : kitchen()->shopItems[std::size_t(c.shop - 1)])
+      if (e->name == c.code) item = e.get();
+    ASSERT_TRUE(item);
+    kitchen()->CoinsAndGemsButtonClick();
+    kitchen()->UpgradeItemClick(item);
+    const std::string inPanel = rows();
+    ASSERT_NE(inPanel, before) << "the panel sold the step";
+
+    // The same start again, then the farm's purchase of its first locked plot.
+    const orchava::PlotKind& kind = c.kind();
+    std::string plotName = kind.rowNameOfLock(c.code);
+    shopFile->exec(std::string("UPDATE ShopUpdate SET State=0 WHERE Name='") + c.code + "'");
+    shopFile->exec(std::string("UPDATE ") + (c.shop == 5 ? "Grains SET Unlock=0 WHERE GrainName='" : "Trees SET Unlock=0 WHERE TreeName='") +
+                   plotName + "' AND Id=" + std::to_string(c.freeId));
+    setWallet(1000, 10);
+    ASSERT_EQ(rows(), before);
+    ASSERT_TRUE(kitchen()->ConnectToDB());
+    KitchenUpgradesDB* db = kitchen()->gameObject()->getComponent<KitchenUpgradesDB>();
+    orchava::ShopFilePlotStore store(kind, db, nullptr);
+    EXPECT_EQ(store.buyPlot(c.code, store.kindState(c.code) + 1, plotName, kind.rowIdOfLock(c.code, c.freeId),
+                            {.coins = 200, .gems = 3}),
+              Bought::Yes);
+    EXPECT_EQ(rows(), inPanel);
+  }
 }
 
 // One step of a later shop's item at a state, and the rows it leaves. Each case sets up what it
