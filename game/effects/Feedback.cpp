@@ -80,12 +80,23 @@ void ItemTweenAnimations::coinsReached() {
 
 // ------------------------------------------------------------------ SeedingPopUpAnimation
 
-void SeedingPopUpAnimation::onEnable() { Tween::punchScale(gameObject(), {0.5f, 0.5f, 0}, 0.1f); }
+void SeedingPopUpAnimation::onEnable() {
+  pop_.complete();
+  pop_ = Tween::punchScale(gameObject(), {0.5f, 0.5f, 0}, 0.1f);
+}
 
 ov::Routine SeedingPopUpAnimation::PlayAnimation() {
   co_await ov::seconds(0.1);
+  for (ov::Tween& t : piecePops_) t.complete();
+  piecePops_.clear();
   for (const ov::Ref<ov::GameObject>& piece : SeedingPopUp)
-    if (ov::GameObject* go = piece.get()) Tween::punchScale(go, {5, 5, 0}, 0.05f);
+    if (ov::GameObject* go = piece.get()) piecePops_.push_back(Tween::punchScale(go, {5, 5, 0}, 0.05f));
+}
+
+void SeedingPopUpAnimation::playOn(ov::GameObject* popup) {
+  if (!ov::alive(popup)) return;
+  if (auto* pop = popup->getComponent<SeedingPopUpAnimation>(); pop && popup->activeInHierarchy())
+    pop->startRoutine(pop->PlayAnimation());
 }
 
 // ------------------------------------------------------------------ Blast

@@ -57,6 +57,14 @@ class SeedingPopUpAnimation : public ov::Component {
   std::vector<ov::Ref<ov::GameObject>> SeedingPopUp;
   void onEnable() override;
   ov::Routine PlayAnimation();
+  // Pops the pieces of a popup just shown, where it carries this animation.
+  static void playOn(ov::GameObject* popup);
+
+ private:
+  // A pop begun while the last still runs first ends that one at rest, so a popup opened
+  // again at once never keeps a swollen scale.
+  ov::Tween pop_;
+  std::vector<ov::Tween> piecePops_;
 };
 
 class Blast : public ov::Component {

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/effects/Feedback.h"
 #include "game/farm/CropStatus.h"
 #include "game/farm/FarmShared.h"
 #include "game/farm/FarmTool.h"
@@ -205,6 +206,7 @@ void Animal::showPopUp(ov::GameObject* popup) {
   if (LevelManagerCore* m = managerOf(s)) m->popUpOpened(popup);
   if (s) s->currentPopUpAnimal = this;
   if (popup) popup->setActive(true);
+  SeedingPopUpAnimation::playOn(popup);
 }
 
 namespace {

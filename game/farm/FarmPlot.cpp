@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/customers/ShopItems.h"
+#include "game/effects/Feedback.h"
 #include "game/farm/CropStatus.h"
 #include "game/farm/FarmShared.h"
 #include "game/farm/FarmTool.h"
@@ -189,6 +190,7 @@ void FarmPlot::showPopUp(ov::GameObject* reqPopUp) {
   }
   s->currentPopUpPlot = this;
   if (reqPopUp) reqPopUp->setActive(true);
+  SeedingPopUpAnimation::playOn(reqPopUp);
 }
 
 void FarmPlot::hideFeedingPopUp() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/customers/ShopItems.h"
+#include "game/effects/Feedback.h"
 #include "game/farm/CropStatus.h"
 #include "game/farm/FarmShared.h"
 #include "game/farm/FarmTool.h"
@@ -203,6 +204,7 @@ void FarmingLand::openSeedingPopup(bool withLeastStockHint) {
   setCurrentPopUp(this, seeding);
   hideSickelPopUp();
   if (seeding) seeding->setActive(true);
+  SeedingPopUpAnimation::playOn(seeding);
   setCurrentFarmingLand(this);
   if (withLeastStockHint && !farm::done(farm::kSeedingHelpCompleted) && farm::vegMainLevel(this) == 1)
     if (VegFarmManager* f = farm::side(this)) f->ShowLeastCountHavingItem();

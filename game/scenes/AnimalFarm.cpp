@@ -313,7 +313,7 @@ void buildPond(Build& b) {
 }
 
 // A tool inside a popup face: dragged over the farm or tapped.
-void tool(GameObject* face, const std::string& tag, const char* emoji, PlotToolRole role) {
+GameObject* tool(GameObject* face, const std::string& tag, const char* emoji, PlotToolRole role) {
   Image* img = k::picture(tag, face, emoji, 110, {});
   img->raycastTarget = true;
   GameObject* go = img->gameObject();
@@ -321,6 +321,7 @@ void tool(GameObject* face, const std::string& tag, const char* emoji, PlotToolR
   go->addComponent<CanvasGroup>();
   if (role == PlotToolRole::Start) go->addComponent<Feeding>();
   else go->addComponent<CollectProducts>();
+  return go;
 }
 
 // A feed popup: its first child holds the feed face (child 0) and the collect face (child 1).
@@ -330,10 +331,11 @@ GameObject* feedPopup(Build& b, const std::string& name, const std::string& food
   GameObject* faces = popup->gameObject()->child(0);
   GameObject* feed = k::node("FeedFace", faces, {158, 158});
   feed->addComponent<CanvasGroup>();
-  tool(feed, food, foodEmoji, PlotToolRole::Start);
+  GameObject* start = tool(feed, food, foodEmoji, PlotToolRole::Start);
   GameObject* collect = k::node("CollectFace", faces, {158, 158});
   collect->addComponent<CanvasGroup>();
-  tool(collect, collector, collectorEmoji, PlotToolRole::Harvest);
+  GameObject* harvest = tool(collect, collector, collectorEmoji, PlotToolRole::Harvest);
+  farmkit::popUpAnimation(popup->gameObject(), {start, harvest});
   collect->setActive(false);
   popup->gameObject()->setActive(false);
   return popup->gameObject();

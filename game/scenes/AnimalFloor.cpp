@@ -23,6 +23,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/customers/ShopItems.h"
+#include "game/effects/Feedback.h"
 #include "game/farm/PlotFarmSide.h"
 #include "game/home/LaterShopUnlock.h"
 #include "game/level/LevelScore.h"
@@ -812,6 +813,8 @@ ProductController* buildAnimalFloor(const AnimalFloorParts& parts) {
   f.prices = GameObject::create("AnimalPriceController", f.root)->addComponent<AnimalPriceController>();
   f.machines = GameObject::create("AnimalMachineController", f.root)->addComponent<AnimalMachineController>();
   f.hub = GameObject::create("ProductController", f.root)->addComponent<ProductController>();
+  // A basket hops as a crop leaves it (the Grain, Fruit and Flower baskets punch on their own).
+  f.hub->gameObject()->addComponent<ItemTweenAnimations>();
   f.hub->sprtCtrl = f.sprites;
   f.hub->emptySprite = f.sprites->emptySprite;
   f.hub->machines = f.machines;

@@ -66,6 +66,11 @@ Image* card(const std::string& name, GameObject* parent, Vec2 size, Vec2 pos) {
   return edge;
 }
 
+void popUpAnimation(GameObject* popup, const std::vector<GameObject*>& pieces) {
+  auto* pop = popup->addComponent<SeedingPopUpAnimation>();
+  for (GameObject* p : pieces) pop->SeedingPopUp.emplace_back(p);
+}
+
 GameObject* floatingText(GameObject* canvas, const std::string& name) {
   Text* t = k::label(name, canvas, "", 56, {260, 80}, {}, Color::white(), true);
   auto* outline = t->gameObject()->addComponent<Outline>();

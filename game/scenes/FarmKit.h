@@ -33,6 +33,9 @@ ov::SpriteRenderer* worldSprite(const std::string& name, ov::GameObject* parent,
                                 ov::Vec3 pos, int order);
 // A farm popup's card: an edged panel that takes the touches landing on it.
 ov::Image* card(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos = {});
+// The farm popup's pop as it shows (SeedingPopUpAnimation), and of its pieces as the farm
+// opens it.
+void popUpAnimation(ov::GameObject* popup, const std::vector<ov::GameObject*>& pieces);
 // The floating yield text ("+2"), on the farm view's canvas.
 ov::GameObject* floatingText(ov::GameObject* canvas, const std::string& name);
 // The cut crop's pieces: a few small copies of its picture about the field, each flying off to

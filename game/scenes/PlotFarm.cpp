@@ -155,7 +155,7 @@ void buildPlots(Build& b) {
 }
 
 // A tool picture inside a popup half: dragged over the farm or tapped.
-void tool(Build& b, GameObject* half, const char* name, const char* emoji, PlotToolRole role) {
+GameObject* tool(Build& b, GameObject* half, const char* name, const char* emoji, PlotToolRole role) {
   Image* img = k::picture(name, half, emoji, 110, {});
   img->raycastTarget = true;
   GameObject* go = img->gameObject();
@@ -164,14 +164,16 @@ void tool(Build& b, GameObject* half, const char* name, const char* emoji, PlotT
     b.classes->addStartTool(go);
   else
     b.classes->addHarvestTool(go);
+  return go;
 }
 
 void buildGrowPopup(Build& b) {
   Image* popup = card(std::string(b.kind->plotClass) + "GrowPopUp", b.canvas, {170, 170});
   GameObject* feed = k::node("ActiveFeedPopup", popup->gameObject(), {170, 170});
-  tool(b, feed, "StartTool", b.layout->startTool, PlotToolRole::Start);
+  GameObject* start = tool(b, feed, "StartTool", b.layout->startTool, PlotToolRole::Start);
   GameObject* collect = k::node("ActiveCollectPopup", popup->gameObject(), {170, 170});
-  tool(b, collect, "HarvestTool", b.layout->harvestTool, PlotToolRole::Harvest);
+  GameObject* harvest = tool(b, collect, "HarvestTool", b.layout->harvestTool, PlotToolRole::Harvest);
+  farmkit::popUpAnimation(popup->gameObject(), {start, harvest});
   collect->setActive(false);
   popup->gameObject()->setActive(false);
   b.side->growPopUp = popup->gameObject();

@@ -224,7 +224,7 @@ void buildFields(Farm& f) {
 
 // One seed icon of a seed-choice popup: the crop's picture, its basket count, a hint and the
 // invisible tool over it that is dragged.
-void seedIcon(GameObject* popup, int index, const std::string& crop, Vec2 pos) {
+GameObject* seedIcon(GameObject* popup, int index, const std::string& crop, Vec2 pos) {
   Image* icon = picture(crop + "Seed", popup, {kSeedIcon, kSeedIcon}, pos, vegPicture(crop));
   icon->raycastTarget = true;
   GameObject* go = icon->gameObject();
@@ -245,11 +245,13 @@ void seedIcon(GameObject* popup, int index, const std::string& crop, Vec2 pos) {
   tool->addComponent<CanvasGroup>();
   auto* seeding = tool->addComponent<Seeding>();
   seeding->SeedCount = count->gameObject();
+  return go;
 }
 
 void buildSeedingPopup(Farm& f) {
   // The card is drawn by the variant shown, sized to its seeds; the root only places it.
   GameObject* popup = k::node("SeedingPopUp", f.canvas, {330, 230});
+  std::vector<GameObject*> seeds;
   // One popup per number of open baskets; the unlock schedule shows the one of its count.
   for (int n = 1; n <= 6; ++n) {
     const int cols = std::min(n, 3), rows = n > 3 ? 2 : 1;
@@ -259,11 +261,12 @@ void buildSeedingPopup(Farm& f) {
       const int col = i % 3, row = i / 3;
       const int inRow = row == 0 ? cols : n - 3;
       Vec2 pos{kSeedStep * (float(col) - float(inRow - 1) / 2), rows == 2 ? kSeedStep * (0.5f - float(row)) : 0.f};
-      seedIcon(variant, i, VegFarmManager::kSeedOrder[i], pos);
+      seeds.push_back(seedIcon(variant, i, VegFarmManager::kSeedOrder[i], pos));
     }
     variant->setActive(false);
     f.seedPopups.push_back(variant);
   }
+  farmkit::popUpAnimation(popup, seeds);
   popup->setActive(false);
   f.side->seedingPopUp = popup;
 }

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/effects/Feedback.h"
 #include "game/level/InstantUpgrade.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/veg/Gamemanager.h"
@@ -621,6 +622,8 @@ void buildVegFloor(GameObject* shopFloor, DatabaseManagement* database) {
   f.canvas->gameObject()->setParent(shopFloor, false);
   buildLookup(f);
   f.hub = GameObject::create("ProductPlacing", shopFloor)->addComponent<ProductPlacing>();
+  // A basket hops as a crop leaves it (the Grain, Fruit and Flower baskets punch on their own).
+  f.hub->gameObject()->addComponent<ItemTweenAnimations>();
   f.machines = GameObject::create("MachineController", shopFloor)->addComponent<MachineController>();
   f.unlock = GameObject::create("UnlockTable", shopFloor)->addComponent<UnlockTable>();
   f.hub->machines = f.machines;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/effects/Feedback.h"
 #include "game/level/ServingFlight.h"
 
 namespace orchava {
@@ -44,7 +45,13 @@ bool BasketHub::takeOne(const std::string& code) {
   if (!b || b->count < 1) return false;
   b->count -= 1;
   redraw(*b);
+  hop(*b);
   return true;
+}
+
+void BasketHub::hop(const Basket& b) {
+  // The scene gives the hub its hop; a hub without one keeps its baskets still.
+  if (auto* fx = getComponent<ItemTweenAnimations>()) fx->basketJump(b.tray.get());
 }
 
 bool BasketHub::giveOneBack(const std::string& code) {

@@ -47,7 +47,7 @@ class BasketHub : public ov::Component {
   static bool hasRoom(const Basket& b, int amount) { return b.capacity - b.count >= amount; }
   // A harvest: taken whole when it fits (count, label and picture follow), else refused.
   bool collect(const std::string& code, int amount);
-  // One crop out of a non-empty basket (count, label and picture follow).
+  // One crop out of a non-empty basket (count, label, picture and hop follow).
   bool takeOne(const std::string& code);
   // A crop that left its basket and was refused where it landed goes back in (it came out of
   // this basket, so it is not measured against the capacity again). The label follows.
@@ -57,6 +57,8 @@ class BasketHub : public ov::Component {
   // An item a station refused on landing goes back: a basket's object gives its basket one
   // (shown again if it hid), a place's item returns to its place.
   void giveBack(ov::GameObject* item);
+  // The basket's hop as a crop leaves it, where the scene gave the hub one (ItemTweenAnimations).
+  void hop(const Basket& b);
   // Redraws a basket's fill picture from its count, and its label unless told not to.
   void redraw(const Basket& b, bool label = true) const;
 

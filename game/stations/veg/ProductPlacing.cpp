@@ -161,6 +161,7 @@ void ProductPlacing::assignTagofProduct(ov::GameObject* plateObject, const std::
   b->count -= 1;
   place->setTakesTaps(true);
   redraw(*b);
+  hop(*b);
 }
 
 void ProductPlacing::punchProduct(ov::GameObject* plateObject) {

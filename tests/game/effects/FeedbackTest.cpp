@@ -127,6 +127,39 @@ TEST_F(FeedbackTest, ABasketHopsAWorldTenthAndComesBackToRestHowEverOftenItHops)
   EXPECT_NEAR(basket->localPosition.x, 40, 1e-3);
 }
 
+// The popup pops as it shows, its pieces 0.1 s after it is opened; shown again mid-pop (a quick
+// close and reopen), it still comes to rest at its own scale.
+TEST_F(FeedbackTest, ThePopupAndItsPiecesPopAndComeBackToTheirScaleWhenReopenedMidPop) {
+  auto* pop = make<SeedingPopUpAnimation>("Popup");
+  ov::GameObject* popup = pop->gameObject();
+  ov::GameObject* seed = ov::GameObject::create("Seed", popup);
+  pop->SeedingPopUp.emplace_back(seed);
+  popup->setActive(true);
+  SeedingPopUpAnimation::playOn(popup);
+  app.frames(3);
+  EXPECT_NE(popup->localScale.x, 1) << "popping";
+  EXPECT_EQ(seed->localScale.x, 1) << "its pieces wait 0.1 s";
+  popup->setActive(false);
+  popup->setActive(true);
+  SeedingPopUpAnimation::playOn(popup);
+  float seedMost = 1;
+  for (int f = 0; f < 12; ++f) {
+    app.frames(1);
+    seedMost = std::max(seedMost, seed->localScale.x);
+  }
+  EXPECT_GT(seedMost, 2) << "the pieces pop hard";
+  app.frames(6);
+  EXPECT_NEAR(popup->localScale.x, 1, 1e-4);
+  EXPECT_NEAR(popup->localScale.y, 1, 1e-4);
+  EXPECT_NEAR(seed->localScale.x, 1, 1e-4);
+  EXPECT_NEAR(seed->localScale.y, 1, 1e-4);
+
+  ov::GameObject* plain = ov::GameObject::create("PlainPopup");
+  SeedingPopUpAnimation::playOn(plain);  // a popup without the animation shows as it is
+  app.frames(10);
+  EXPECT_EQ(plain->localScale.x, 1);
+}
+
 TEST_F(FeedbackTest, FlightsStandStillWhileGameTimeDoes) {
   auto* anim = make<ItemTweenAnimations>("Anim");
   anim->gameObject()->setActive(true);
