@@ -68,6 +68,7 @@ nlohmann::json Dump::object(const GameObject* go) {
   if (auto* img = go->getComponent<Image>()) {
     j["sprite"] = img->sprite ? nlohmann::json(img->sprite->name) : nlohmann::json();
     j["fillAmount"] = r3(img->fillAmount);
+    if (img->grayscale > 0) j["grayscale"] = r3(img->grayscale);  // drawn grey (a locked item's look)
   } else if (auto* sr = go->getComponent<SpriteRenderer>()) {
     j["sprite"] = sr->sprite ? nlohmann::json(sr->sprite->name) : nlohmann::json();
   }

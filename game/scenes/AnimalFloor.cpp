@@ -473,8 +473,9 @@ void buildCounter(Floor& f) {
 
   GameObject* bowls = k::node("FlavorBowls", c, {1920, kCounterH}, {0, kBowlY});
   for (const BowlPlace& b : kBowls) {
-    fk::picture(std::string(b.code) + "Preview", bowls, {kBowlSize, kBowlSize}, {b.x, 0}, Sprites::circle(96, kLook.dish))
-        ->color = kLook.lockedPreview;
+    fk::lockedLook(
+        fk::picture(std::string(b.code) + "Preview", bowls, {kBowlSize, kBowlSize}, {b.x, 0}, Sprites::circle(96, kLook.dish)),
+        kLook);
     Image* img = fk::picture(b.code, bowls, {kBowlSize, kBowlSize}, {b.x, 0}, nullptr, true);
     GameObject* go = img->gameObject();
     go->tag = b.code;
@@ -667,7 +668,7 @@ void buildPans(Floor& f) {
   holder->setAsLastSibling();
   for (int i = 0; i < kPans; ++i) {
     std::string n = std::to_string(i + 1);
-    fk::picture("PanPreview" + n, holder, {kPanSize, kPanSize}, kPanPos[i], Sprites::emoji("🍳"))->color = kLook.lockedPreview;
+    fk::lockedLook(fk::picture("PanPreview" + n, holder, {kPanSize, kPanSize}, kPanPos[i], Sprites::emoji("🍳")), kLook);
     Image* body = fk::picture("Pan" + n, holder, {kPanSize, kPanSize}, kPanPos[i], Sprites::emoji("🍳"), true);
     GameObject* go = body->gameObject();
     auto* pan = f.station<AnimalShopPan>(go);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/effects/Feedback.h"
 #include "game/level/InstantUpgrade.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/persistence/ShopFile.h"
@@ -147,7 +148,7 @@ GameObject* basket(GameObject* group, Basket& b, const BasketPlace& place, const
                    SpriteRef preview, std::function<void()> onTap, const FloorLook& look) {
   std::string code = place.code;
   Vec2 size{shelf.basketSize, shelf.basketSize};
-  picture(code + "BasketPreview", group, size, place.pos, std::move(preview))->color = look.lockedPreview;
+  lockedLook(picture(code + "BasketPreview", group, size, place.pos, std::move(preview)), look);
   auto* img = k::node(code + "Basket", group, size, place.pos)->addComponent<Image>();
   img->preserveAspect = true;
   GameObject* tray = img->gameObject();
@@ -171,10 +172,15 @@ GameObject* stand(GameObject* kitchen, const std::string& name, float x, float w
   return s;
 }
 
+Image* lockedLook(Image* picture, const FloorLook& look) {
+  picture->color = look.lockedPreview;
+  picture->gameObject()->addComponent<GrayScaleSprite>();
+  return picture;
+}
+
 Image* lockedPreview(GameObject* stand, const StationRow& row, SpriteRef sprite, const FloorLook& look) {
-  Image* img = picture("LockedPreview", stand, {row.machineSize, row.machineSize}, {0, 0}, std::move(sprite));
-  img->color = look.lockedPreview;
-  return img;
+  return lockedLook(picture("LockedPreview", stand, {row.machineSize, row.machineSize}, {0, 0}, std::move(sprite)),
+                    look);
 }
 
 Image* slotShelf(const std::string& name, GameObject* stand, float width, const StationRow& row,

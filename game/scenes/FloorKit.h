@@ -150,6 +150,8 @@ struct StationRow {
 // slots' shelf.
 ov::GameObject* stand(ov::GameObject* kitchen, const std::string& name, float x, float width, const StationRow& row,
                       const FloorLook& look, const char* caption = nullptr);
+// A picture of something still locked, shown faint and grey (GrayScaleSprite).
+ov::Image* lockedLook(ov::Image* picture, const FloorLook& look);
 // The faint picture of the station's machine while it is locked.
 ov::Image* lockedPreview(ov::GameObject* stand, const StationRow& row, ov::SpriteRef sprite, const FloorLook& look);
 // The shelf under a stand's slots.

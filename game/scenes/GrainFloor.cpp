@@ -251,7 +251,7 @@ void buildCounter(Floor& f) {
   }
 
   // The sauce bottle, with a faint picture of it while it is locked.
-  picture("SaucePreview", c, {110, 110}, kSaucePos, f.sprite("Sauce0"))->color = kLook.lockedPreview;
+  fk::lockedLook(picture("SaucePreview", c, {110, 110}, kSaucePos, f.sprite("Sauce0")), kLook);
   GameObject* sauceObject = k::node("Sauce", c, {110, 110}, kSaucePos);
   Image* bottleImage = picture("Bottle", sauceObject, {110, 110}, {0, 0}, f.sprite("Sauce0"));
   auto* sauce = servable<Sauce>(sauceObject, bottleImage);

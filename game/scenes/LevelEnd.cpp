@@ -13,6 +13,7 @@
 #include "engine/ui/UI.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/customers/TutorialCustomers.h"
+#include "game/effects/Feedback.h"
 #include "game/home/LaterShopUnlock.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/LevelScore.h"
@@ -97,6 +98,7 @@ constexpr const char* kVideo = "\xF0\x9F\x8E\xAC";
 constexpr const char* kCrop = "\xF0\x9F\x8C\xBE";
 constexpr const char* kTrophy = "\xF0\x9F\x8F\x86";
 constexpr const char* kHome = "\xF0\x9F\x8F\xA0";
+constexpr const char* kRocket = "\xF0\x9F\x9A\x80";
 
 constexpr Color kGold = Color::rgb8(255, 179, 0);
 constexpr Color kGrey = Color::rgb8(120, 110, 100, 110);
@@ -169,6 +171,39 @@ Button* offerButton(const std::string& name, GameObject* parent, const std::stri
 
 // --- the game-over panel ---
 
+// Rockets that fly up from the foot of the win view and burst each time it shows; each removes
+// itself after 2 s.
+class WinRockets : public Component {
+ public:
+  void onEnable() override {
+    for (const Vec2& from : kFrom) launch(from);
+  }
+
+ private:
+  static constexpr Vec2 kFrom[] = {{-560, -330}, {560, -330}, {-380, -380}};
+  static constexpr float kRise = 520, kDrift = 60;
+
+  void launch(Vec2 from) {
+    Image* picture = kit::picture("Rocket", gameObject(), kRocket, 90, from);
+    picture->raycastTarget = false;
+    GameObject* go = picture->gameObject();
+    go->localRotation = from.x < 0 ? 30 : 60;  // the glyph points up and to the right
+    go->addComponent<AudioSource>();
+    auto* burst = kit::node("Burst", go, {10, 10})->addComponent<ParticleEffect>();
+    burst->burstCount = 24;
+    burst->lifetime = 0.6f;
+    burst->startSpeed = 220;
+    burst->startSize = 16;
+    burst->startColor = Color::rgb8(255, 214, 0);
+    burst->endColor = Color::rgb8(255, 87, 34, 0);
+    auto* rocket = go->addComponent<Blast>();
+    rocket->target = {from.x + (from.x < 0 ? kDrift : -kDrift), from.y + kRise};
+    rocket->rocketImage = picture;
+    rocket->blast = burst;
+    go->addComponent<AutoHideObject>();
+  }
+};
+
 void buildSuccessView(GameObject* inner, OffersGameOver* o) {
   GameObject* view = kit::filler("LevelSuccess", inner);
   o->gameOverSuccessLevelNo = kit::label("LevelNo", view, "", 48, {600, 70}, {0, 225}, pal::body, true);
@@ -194,6 +229,7 @@ void buildSuccessView(GameObject* inner, OffersGameOver* o) {
   o->gameOverDoubleCoinsButton = pulsing(twice);
   o->gameOverDoubleCoinsButton->setActive(false);
   view->setActive(false);
+  view->addComponent<WinRockets>();  // added hidden: the first volley is the first win's
   o->LevelSuccess = view;
 }
 
