@@ -38,6 +38,7 @@
 #include "game/ads/Advertising.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/SceneRoles.h"
+#include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Services.h"
@@ -171,15 +172,46 @@ Button* offerButton(const std::string& name, GameObject* parent, const std::stri
 
 // --- the game-over panel ---
 
-// Rockets that fly up from the foot of the win view and burst each time it shows; each removes
-// itself after 2 s.
-class WinRockets : public Component {
+// Each time the win view shows: rockets fly up from its foot and burst, each removing itself
+// after 2 s, and coins fly up from the earned coins and on to the wallet's count.
+class WinCelebration : public Component {
  public:
   void onEnable() override {
     for (const Vec2& from : kFrom) launch(from);
+    flyCoins();
   }
 
  private:
+  static constexpr Vec2 kCoinsFrom{-190, -75};  // the earned coins' pill
+  static constexpr int kCoins = 3;
+
+  void flyCoins() {
+    Offers* offers = services::live<Offers>();
+    GameObject* bar = offers ? offers->CoinsAndDaimondsPanel.get() : nullptr;
+    GameObject* icon = bar ? bar->find("Coins/Icon") : nullptr;
+    auto* fly = getComponent<ItemTweenAnimations>();
+    if (!icon || !fly) return;
+    // The wallet's coin in this view's own space: the flight ends past it, on the count.
+    GameObject* target = kit::node("CoinsTarget", gameObject(), {10, 10});
+    target->setPosition(icon->position());
+    for (int i = 0; i < kCoins; ++i) {
+      Image* coins = kit::picture("FlyingCoins", gameObject(), kCoin, 70, kCoinsFrom);
+      coins->raycastTarget = false;
+      auto* sparkle = coins->gameObject()->addComponent<ParticleEffect>();
+      sparkle->loop = true;
+      sparkle->burstCount = 0;
+      sparkle->rate = 20;
+      sparkle->lifetime = 0.4f;
+      sparkle->startSpeed = 60;
+      sparkle->startSize = 10;
+      sparkle->startColor = Color::rgb8(255, 236, 130);
+      sparkle->endColor = Color::rgb8(255, 193, 7, 0);
+      sparkle->play();
+      fly->coinsMoveUp(coins->gameObject(), target);
+    }
+    destroy(target);
+  }
+
   static constexpr Vec2 kFrom[] = {{-560, -330}, {560, -330}, {-380, -380}};
   static constexpr float kRise = 520, kDrift = 60;
 
@@ -229,7 +261,8 @@ void buildSuccessView(GameObject* inner, OffersGameOver* o) {
   o->gameOverDoubleCoinsButton = pulsing(twice);
   o->gameOverDoubleCoinsButton->setActive(false);
   view->setActive(false);
-  view->addComponent<WinRockets>();  // added hidden: the first volley is the first win's
+  view->addComponent<ItemTweenAnimations>();
+  view->addComponent<WinCelebration>();  // added hidden: the first volley is the first win's
   o->LevelSuccess = view;
 }
 

@@ -1,5 +1,6 @@
 // The shop floor's feedback from outside, on the Grain level-1 replay: what is still locked shows
-// as a grey picture, and the win view sends up rockets that burst and then leave.
+// as a grey picture, and the win view sends up rockets that burst and leave, and flies coins up
+// to the wallet.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,20 +45,33 @@ TEST_F(ShopFeedback, LockedStationsAndBasketsShowGreyPictures) {
   for (const json* p : previews) EXPECT_EQ(p->value("grayscale", 0.0), 1.0) << p->value("name", "");
 }
 
-TEST_F(ShopFeedback, TheWinViewSendsUpThreeRocketsThatBurstAndLeave) {
+// The win view shows at about frame 3235 of the replay: its rockets are gone 2 s later, and its
+// coins, having flown up, rest 280 right of the wallet's coin, at its height, until 2 s after.
+TEST_F(ShopFeedback, TheWinViewSendsUpRocketsAndFliesCoinsToTheWallet) {
   const struct {
     int frame;
-    std::size_t rockets;
-  } rows[] = {{3240, 3}, {3400, 0}};
+    std::size_t rockets, coins;
+    bool coinsAtWallet;
+  } rows[] = {{3240, 3, 3, false}, {3400, 0, 3, true}, {3560, 0, 0, false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.frame);
     json d = kReplay.runTo(boughtDir(), row.frame);
     ASSERT_FALSE(d.is_discarded());
     ASSERT_TRUE(fieldAt<bool>(d, kWinView, "active", false)) << "the level is won";
-    std::vector<const json*> rockets;
+    std::vector<const json*> rockets, coins;
     for (const json* r : named(d, "Rocket"))
       if (r->value("name", "") == "Rocket") rockets.push_back(r);
+    for (const json* c : named(d, "FlyingCoins")) coins.push_back(c);
     EXPECT_EQ(rockets.size(), row.rockets);
+    EXPECT_EQ(coins.size(), row.coins);
+    if (!row.coinsAtWallet) continue;
+    const json* icon = at(d, "CommonCanvas/CoinsAndDaimondsPanel/Coins/Icon");
+    ASSERT_TRUE(icon);
+    auto centre = [](const json& o, int i) { return o["rect"][i].get<float>() + o["rect"][i + 2].get<float>() / 2; };
+    for (const json* c : coins) {
+      EXPECT_NEAR(centre(*c, 0), centre(*icon, 0) + 280, 1) << "past the wallet's coin, on its count";
+      EXPECT_NEAR(centre(*c, 1), centre(*icon, 1), 1);
+    }
   }
 }
 
