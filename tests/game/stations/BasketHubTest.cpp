@@ -1,5 +1,8 @@
 // The Veg basket hub: basket taps onto the table plates, harvests, basket pictures and the
 // repair sweep.
+#include <algorithm>
+#include <cmath>
+
 #include "game/stations/VegFloorFixture.h"
 #include "support/LevelSpies.h"
 
@@ -42,6 +45,27 @@ TEST_F(BasketHub, ABasketTapLoadsTheFirstFreePlateAndAFullTableSaysNothing) {
   EXPECT_EQ(hub->noOfTomatoHaving, start - 2);
   EXPECT_EQ(plate(2)->tag, "Untagged") << "a locked plate is never loaded";
   EXPECT_TRUE(toasts.empty());
+}
+
+// A crop leaving its basket makes it hop and come back to rest; a tap that takes nothing leaves it still.
+TEST_F(BasketHub, ABasketHopsAsACropLeavesItAndOnlyThen) {
+  enter();
+  ov::GameObject* basket = basketOf("Tomato");
+  const float rest = basket->localPosition.y;
+  auto hopOver = [&](int frames) {
+    float most = 0;
+    for (int f = 0; f < frames; ++f) {
+      app->frames(1);
+      most = std::max(most, std::abs(basket->localPosition.y - rest));
+    }
+    return most;
+  };
+  tapBasket("Tomato");
+  EXPECT_GT(hopOver(70), 3) << "a crop went to the plate: the basket hops";
+  EXPECT_NEAR(basket->localPosition.y, rest, 1e-3) << "and is back at rest";
+  hub->noOfFreePlacePositions.assign(6, true);
+  tapBasket("Tomato");
+  EXPECT_EQ(hopOver(30), 0) << "every plate taken: nothing leaves, nothing hops";
 }
 
 TEST_F(BasketHub, AnEmptyBasketSendsThePlayerToTheFarmWhetherOrNotAPlateIsFree) {
