@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
   cli.add_flag("--fullscreen", opt.fullscreen, "Start in full screen");
   cli.add_flag("--report-first-frame", opt.reportFirstFrame,
                "Print when the first frame is presented (steady clock, nanoseconds) to standard output");
+  cli.add_option("--frame-times", opt.frameTimes,
+                 "Write one line a frame to this file: the frame, its step's and its whole time in microseconds");
   CLI11_PARSE(cli, argc, argv);
   if (seed) ov::Random::seed(*seed);
   if (version) {

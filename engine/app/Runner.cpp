@@ -12,6 +12,7 @@
 #include "engine/app/Replay.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameNote.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -81,13 +82,48 @@ void reportFirstFrame(const RunOptions& opt, long frame) {
   std::fflush(stdout);
 }
 
+// The per-frame timing report.
+class FrameTimes {
+ public:
+  using Steady = std::chrono::steady_clock;
+  explicit FrameTimes(const std::string& path) {
+    if (path.empty()) return;
+    file_ = std::fopen(path.c_str(), "w");
+    if (!file_) Debug::logError(cat("cannot write the frame times to ", path));
+    else std::fputs("# frame step_us frame_us [notes]\n", file_);
+    FrameNote::setEnabled(file_ != nullptr);
+  }
+  ~FrameTimes() {
+    FrameNote::setEnabled(false);
+    if (file_) std::fclose(file_);
+  }
+  FrameTimes(const FrameTimes&) = delete;
+  FrameTimes& operator=(const FrameTimes&) = delete;
+  void frameBegins() { frame_ = Steady::now(); }
+  void stepBegins() { step_ = Steady::now(); }
+  void stepEnds() { stepEnd_ = Steady::now(); }
+  void frameEnds(long frame) {
+    if (!file_) return;
+    auto us = [](Steady::duration d) { return (long long)std::chrono::duration_cast<std::chrono::microseconds>(d).count(); };
+    std::string notes = FrameNote::take();
+    std::fprintf(file_, "%ld %lld %lld%s%s\n", frame, us(stepEnd_ - step_), us(Steady::now() - frame_),
+                 notes.empty() ? "" : " ", notes.c_str());
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  Steady::time_point frame_, step_, stepEnd_;
+};
+
 bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
+  FrameTimes times(opt.frameTimes);
   std::shared_ptr<ManualClock> clock = steppedClock(engine);
   MainThread::setWaitForLocalWork(true);
   long frames = opt.frames;
   if (frames < 0) frames = std::max({1L, opt.screenshot.empty() ? 1L : 60L, replay.lastFrame()});
   bool ok = true, captured = false;
   for (long i = 1; i <= frames; ++i) {
+    times.frameBegins();
     long f = long(Time::frameCount) + 1;
     replay.before(f, engine);
     // Drawing happens only in the frame that is photographed.
@@ -95,13 +131,16 @@ bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
     if (i == frames && !opt.screenshot.empty()) off = Renderer::offscreen();
     // Local file work begun in earlier frames ends before this one, as on every run.
     MainThread::settleLocalWork();
+    times.stepBegins();
     engine.step(kStep);
+    times.stepEnds();
     clock->advance(kClockStep);
     if (off) {
       ok = writeScreenshot(off->readPixels(), opt.screenshot);
       captured = true;
     }
     reportFirstFrame(opt, i);
+    times.frameEnds(f);
     if (replay.after(f, engine) || engine.quitRequested()) break;
   }
   if (!opt.screenshot.empty() && !captured) ok = writeScreenshot(renderScreen(), opt.screenshot);
@@ -128,12 +167,21 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay) {
     return false;
   }
   SDL_DisableScreenSaver();  // the game keeps the screen awake
+  FrameTimes times(opt.frameTimes);
+  // A replay steps as a headless run does (1/60 s a frame on the stepped clock, local work
+  // waited for), so its taps meet the same screens at the same frames while it draws in a window.
+  std::shared_ptr<ManualClock> replayClock;
+  if (!opt.replay.empty()) {
+    replayClock = steppedClock(engine);
+    MainThread::setWaitForLocalWork(true);
+  }
   bool ok = true, quit = false, focused = true, minimized = false;
   long count = 0;
   Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   while (!quit) {
     Uint64 frameStart = SDL_GetPerformanceCounter();
+    times.frameBegins();
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
       switch (ev.type) {
@@ -182,13 +230,18 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / double(freq));
     last = now;
-    engine.step(count == 0 ? kStep : dt);
+    if (replayClock) MainThread::settleLocalWork();
+    times.stepBegins();
+    engine.step(count == 0 || replayClock ? kStep : dt);
+    times.stepEnds();
+    if (replayClock) replayClock->advance(kClockStep);
     ++count;
     bool lastFrame = (opt.frames >= 0 && count >= opt.frames) || engine.quitRequested();
     if (replay.after(f, engine)) lastFrame = true;
     if (lastFrame && !opt.screenshot.empty()) ok = writeScreenshot(renderer->readPixels(), opt.screenshot) && ok;
     renderer->present();
     reportFirstFrame(opt, count);
+    times.frameEnds(f);
     if (lastFrame) break;
     if (Display::targetFrameRate > 0) {
       double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(freq);

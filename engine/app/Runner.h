@@ -1,6 +1,7 @@
 #pragma once
 // Runs the engine: headless with a fixed step of 1/60 s for a number of frames, or in a window
-// at about 60 frames a second until it is closed (or for --frames). Headless runs draw only
+// at about 60 frames a second until it is closed (or for --frames); a window playing a replay
+// steps as a headless run does, so the replay meets the same screens. Headless runs draw only
 // when a screenshot is asked for, into an offscreen software renderer, in the last frame.
 // Closing the window runs the quit calls; focus changes run the focus calls.
 #include <functional>
@@ -22,6 +23,11 @@ struct RunOptions {
   // as "first frame presented <ns>" on the steady clock, which on Linux is the system-wide
   // monotonic clock another process can compare with.
   bool reportFirstFrame = false;
+  // A file that gets one line a frame: "frame step_us frame_us [notes]", the frame's number, the
+  // time of its step (logic and drawing) and of the whole frame up to the return of its present
+  // (no pacing wait; a window's present may wait for the display), on the steady clock, and the
+  // words the frame left (ov::FrameNote). Empty: no report.
+  std::string frameTimes;
   int width = 1280, height = 720;
 };
 

@@ -30,6 +30,10 @@ struct NetworkTime::Exchange {
 
 namespace {
 
+struct LastFailure {
+  std::string text;
+};
+
 std::uint32_t readBigEndian(const std::uint8_t* p) {
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
 }
@@ -191,7 +195,11 @@ void NetworkTime::publish() {
   time_ = exchange_->time;
   error_ = exchange_->error;
   done_ = true;
-  if (!time_) Debug::logWarning("Network time: " + error_);
+  // Said once while it keeps failing the same way (each reading on a machine without a
+  // resolver would repeat it).
+  std::string& last = MainThread::local<LastFailure>().text;
+  if (!time_ && last != error_) Debug::logWarning("Network time: " + error_ + " (the device clock stands in)");
+  last = time_ ? std::string() : error_;
 }
 
 DateTime NetworkTime::localTime() const {

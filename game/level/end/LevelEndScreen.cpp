@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FrameNote.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
@@ -82,6 +83,7 @@ void LevelEndScreen::start() {
 }
 
 std::optional<LevelEndUnit> LevelEndScreen::beginUnit() {
+  ov::FrameNote::add("level-end");
   ConnectDBBase* c = shopConnection();
   return std::optional<LevelEndUnit>(std::in_place, c ? c->sharedConnection() : nullptr, c ? c->dbName : std::string());
 }
