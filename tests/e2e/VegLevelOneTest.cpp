@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,11 +74,28 @@ TEST_F(VegLevelOne, TheHomeScreenShowsTheFiveShops) {
 }
 
 TEST_F(VegLevelOne, LevelOneIsWonByReplayedTapsAndTheGameReturnsHome) {
-  // The level-end screen, shortly before the replay's tap on Home.
-  json d = kReplay.runTo(freshDir(), 9850);
+  // The level-end screen, shortly before the replay's tap on Home, with the per-frame report.
+  std::string won = freshDir();
+  json d = kReplay.runTo(won, 9850, " --frame-times " + won + "/frames.txt");
   ASSERT_FALSE(d.is_discarded());
   int earned = expectLevelWon(d, "Veg", 1, 25);
   EXPECT_NE(at(d, kLevelEndPanel + "MoreButtons/NextButton"), nullptr);
+  // One line a frame, in order, and the level's end noted on one of them.
+  std::ifstream times(won + "/frames.txt");
+  int lines = 0, ends = 0;
+  long last = 0;
+  for (std::string line; std::getline(times, line);) {
+    if (line.starts_with("#")) continue;
+    long frame = 0, step = -1, whole = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "%ld %ld %ld", &frame, &step, &whole), 3) << line;
+    EXPECT_EQ(frame, last + 1);
+    EXPECT_TRUE(step >= 0 && whole >= step) << line;
+    last = frame;
+    ++lines;
+    if (line.ends_with(" level-end")) ++ends;
+  }
+  EXPECT_EQ(lines, 9850);
+  EXPECT_EQ(ends, 1);
 
   // The whole replay: back home through the loader scene.
   std::string home = freshDir();
