@@ -26,11 +26,13 @@
 #include "game/effects/Feedback.h"
 #include "game/farm/PlotFarmSide.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/animal/AnimalTutorialScript.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/scenes/FloorKit.h"
+#include "game/scenes/PanelTutorialWindow.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Services.h"
 #include "game/stations/animal/AnimalHints.h"
@@ -847,6 +849,12 @@ ProductController* buildAnimalFloor(const AnimalFloorParts& parts) {
       ctx->seams.stations = ctx->own<fk::LaterStationHost>(*ctx, f.prices);
       ctx->seams.items = ctx->own<AnimalShopItems>(f.sprites, f.prices, f.hub);
       ctx->seams.liveUpgrades = ctx->own<AnimalLiveUpgrades>(f.manager, f.unlock, f.hub, f.machines);
+      // The tutorial plays the Animal script; it counts the milk the hub hands over.
+      if (auto help = bindPanelTutorial(animaltutorial::kScript, f.manager, f.root, parts.farm)) {
+        for (const char* drink : {"StrawBerryFlavor", "BlueBerryFlavor"})
+          if (ov::SpriteRef glass = f.sprites->getMilkGlass(drink)) help->pictures[drink] = glass;
+        f.hub->anmlUnlock.tutorial = help;
+      }
     }
   if (parts.database) parts.database->stations = std::make_shared<AnimalFileStations>(f.hub, f.prices);
   if (parts.farm) parts.farm->hub = f.hub->plotHub();

@@ -22,11 +22,13 @@
 #include "game/customers/ShopItems.h"
 #include "game/farm/PlotFarmSide.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/fruit/FruitTutorialScript.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/fruit/FruitShopGameManager.h"
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/scenes/FloorKit.h"
+#include "game/scenes/PanelTutorialWindow.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Services.h"
@@ -821,6 +823,8 @@ void buildFruitFloor(const ShopLevelObjects& level, LaterShopDBMS* database,
     p->cakeOven = f.oven;
     ctx->seams.parts = p;
     if (f.oven) ctx->seams.cakePopup = f.oven;
+    // The tutorial plays the Fruit script; it counts the apples the hub hands over.
+    if (auto help = bindPanelTutorial(fruittutorial::kScript, level.manager, f.root, farm)) f.hub->fruitUnlock = help;
   }
   if (database) database->stations = std::make_shared<FruitFileStations>(f.prices);
   if (farm) farm->hub = f.hub->plotHub();

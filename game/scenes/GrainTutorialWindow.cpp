@@ -12,6 +12,7 @@
 #include "game/home/grain/GrainTutorialScript.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/scenes/FloorKit.h"
+#include "game/scenes/PanelTutorialWindow.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/VegTutorialWindow.h"
 #include "game/shell/Services.h"
@@ -29,15 +30,9 @@ constexpr Color kHintText = Color::rgb8(62, 39, 35);
 
 // The sauce panel: the bottle bouncing, its line and the button that starts the customers.
 GameObject* saucePanel(GameObject* parent, GrainTutorialHelp* help) {
-  k::Popup p = k::popup("sauceHelp", parent, {820, 480});
-  k::label("Title", p.card, "Sauce", 54, {700, 80}, {0, 170}, pal::title, true)->setTerm("Sauce");
-  GameObject* pic = k::picture("Station", p.card, "\xF0\x9F\xA5\xAB", 150, {0, 30})->gameObject();  // 🥫
-  floorkit::animate(pic, R"({"name": "HowTo", "defaultState": "Play", "states": [ { "name": "Play", "loop": true,
-    "length": 1.2, "tracks": [ {"path": "", "property": "y", "keys": [[0, 30], [0.3, 60], [0.6, 30], [1.2, 30]]} ] } ] })",
-                    "Grain");
-  k::label("Line", p.card, "Tap the sauce, then the bread to add it", 36, {760, 80}, {0, -90}, pal::body, true)
-      ->setTerm("Tap the sauce, then the bread to add it");
-  Button* ok = k::button("OkButton", p.card, "Let's play", {320, 90}, {0, -180}, pal::ok,
+  HelpCardParts p = helpCard(parent, "sauceHelp", "\xF0\x9F\xA5\xAB", "Sauce",  // 🥫
+                             "Tap the sauce, then the bread to add it", "Grain");
+  Button* ok = k::button("OkButton", p.card, "Let's play", {320, 90}, {0, -190}, pal::ok,
                          k::clicking([help] { help->sauceCompleted(); }));
   k::setCloseButton(p.root, ok);
   return p.root;

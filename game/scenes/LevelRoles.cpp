@@ -69,9 +69,9 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   else s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<ControllerMoveStyle>();
   // The Veg floor binds its tutorial's schedule, holds and farm steps and the Veg farm its
-  // view-switch side; the Grain floor binds its tutorial's schedule, view-switch side and coin
-  // pointer; the other later shops' tutorials are not built. The Fruit floor binds its oven's
-  // popup.
+  // view-switch side; the Grain, Animal and Fruit floors bind their tutorial's schedule and
+  // view-switch side (Grain also its coin pointer); the Flower tutorial is not built. The Fruit
+  // floor binds its oven's popup.
   s.tutorial = ctx.own<NoLaterShopTutorial>();
   s.farmTutorial = ctx.own<NoVegFarmTutorial>();
   if (services::live<LevelChallenges>()) s.challenge = ctx.own<PersistentLevelChallenge>();

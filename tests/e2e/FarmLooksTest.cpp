@@ -34,9 +34,9 @@ TEST_F(FarmLooks, EachFarmShowsItsShopsBackdropAndAHarvestThrowsTheCropOff) {
     const char* field;  // the harvested field
   } rows[] = {
       {"veg-level-1.jsonl", 0, 0, 1650, "Farm/Ground/Grass", "VegFarmBG", "Farm/Fields/Field1"},
-      {"animal-level-1.jsonl", prices.AnimalShopUnlockCoins, prices.AnimalShopUnlockGems, 375,
+      {"animal-level-1.jsonl", prices.AnimalShopUnlockCoins, prices.AnimalShopUnlockGems, 905,
        "GameManagers/Farm/Land", "AnimalFarmBG", nullptr},
-      {"fruit-level-1.jsonl", prices.FruitShopUnlockCoins, prices.FruitShopUnlockGems, 785,
+      {"fruit-level-1.jsonl", prices.FruitShopUnlockCoins, prices.FruitShopUnlockGems, 1325,
        "GameManagers/Farm/Land", "FruitFarmBG", "GameManagers/Farm/Plots/Apple0"},
       {"grain-level-1.jsonl", prices.GrainShopUnlockCoins, prices.GrainShopUnlockGems, 1850,
        "GameManagers/Farm/Land", "GrainFarmBG", "GameManagers/Farm/Plots/WSeeds"},

@@ -1,8 +1,9 @@
 // The Fruit shop from outside: bought on the home screen from a wallet that holds its price, its
 // package downloaded and opened through the loader, and level 1 won by replayed taps
 // (fruit-level-1.jsonl) as a player wins it: apples from the basket onto the table plate and
-// served, the apple tree watered and harvested twice into the basket; then the level-end screen
-// and the way home, with the wallet, the stars and the main level kept in FruitDB.
+// served, the apple tree watered and harvested twice into the basket, the first time on the trip
+// the tutorial leads; then the level-end screen and the way home, with the wallet, the stars and
+// the main level kept in FruitDB, and level 2's first start behind its salad panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,13 +27,14 @@ class FruitLevelOne : public FreshFolders {
   }
 };
 
-// The watering can's tap lands on its release at frame 431, and a tree's first watering ripens
-// it in 5 s: 300 frames of 1/60 s on the headless clock, so it is ripe at frame 731.
+// The watering can's tap lands on its release at frame 981, and a tree's first watering ripens
+// it in 5 s: 300 frames of 1/60 s on the headless clock (the tutorial's hold stops the level's
+// clock, not the farm's), so it is ripe at frame 1281.
 TEST_F(FruitLevelOne, TheFirstWateredTreeRipensThreeHundredFramesLater) {
   const struct {
     int frames;
     const char* sprite;
-  } rows[] = {{730, "AppleTree2"}, {731, "AppleTree3"}};
+  } rows[] = {{1280, "AppleTree2"}, {1281, "AppleTree3"}};
   for (const auto& row : rows) {
     json d = kReplay.runTo(boughtDir(), row.frames);
     ASSERT_FALSE(d.is_discarded());
@@ -42,7 +44,7 @@ TEST_F(FruitLevelOne, TheFirstWateredTreeRipensThreeHundredFramesLater) {
 
 TEST_F(FruitLevelOne, TheTreeIsHarvestedIntoTheAppleBasketOnTheWay) {
   // Just after the first farm trip: the basket holds the harvest and the tree grows again.
-  json d = kReplay.runTo(boughtDir(), 860);
+  json d = kReplay.runTo(boughtDir(), 1400);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["scene"], "Fruit");
   EXPECT_EQ(fieldAt(d, "GameManagers/Farm/Plots/Apple0", "sprite"), "AppleTree1")
@@ -53,12 +55,12 @@ TEST_F(FruitLevelOne, TheTreeIsHarvestedIntoTheAppleBasketOnTheWay) {
 }
 
 TEST_F(FruitLevelOne, LevelOneIsWonAndTheGameReturnsHomeWithItsResultStored) {
-  json d = kReplay.runTo(boughtDir(), 3060);
+  json d = kReplay.runTo(boughtDir(), 3180);
   ASSERT_FALSE(d.is_discarded());
   int earned = expectLevelWon(d, "Fruit", 1, 40);
 
   std::string home = boughtDir();
-  d = kReplay.runTo(home, 3610);
+  d = kReplay.runTo(home, 3520);
   ASSERT_FALSE(d.is_discarded());
   expectBackHome(d, home, {.shopFile = "FruitDB", .level = 1, .mainLevel = 2, .leastStars = 2, .coins = 500 + earned});
   // The first clear opened the salad bowls and the cutting board for level 2.
@@ -67,20 +69,79 @@ TEST_F(FruitLevelOne, LevelOneIsWonAndTheGameReturnsHomeWithItsResultStored) {
   EXPECT_EQ(intAt(fruit, "SELECT Status FROM ShopUpdate WHERE Name='CuttingPlate'"), 1);
 }
 
-// In the played level an idle wait points at the apple basket, and the Farm button's strip shows
-// while a basket is empty.
+// Left alone once the shop is bought, the player is pointed at the apple basket the first
+// customers want; in the played level the Farm button's strip shows while the basket is empty.
 TEST_F(FruitLevelOne, AnIdleWaitPointsAtTheAppleBasketAndAnEmptyBasketAtTheFarm) {
-  const struct {
-    const char* name;
-    int frames;
-    const char* shown;
-  } rows[] = {
-      {"the go-to-farm strip", 660, "ShopCanvas/JumpToFarmHelpIndicator"},
-      {"the idle hand", 1200, "FruitShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/Apple/AppleBasketIdleTapHint"},
+  expectIdleHandAndFarmStrip(kReplay, [this] { return boughtDir(); },
+                             "FruitShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/Apple/AppleBasketIdleTapHint");
+}
+
+// The tutorial leads the replay: level 1 runs from its start; the second apple handed over holds
+// the level with the apple panel over the floor and, once it is closed, the Farm help at the
+// Farm button; the level stays held on the farm until the tree's apples are picked, which lets it
+// run with the Shop help at the Shop button; the keys of level 1 and the trip are kept.
+TEST_F(FruitLevelOne, TheTutorialSendsThePlayerToTheTreeAtTheSecondAppleAndHoldsUntilItsApples) {
+  const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
+  const std::string panel = "FruitShopFloor/FruitHelpPanels/getYourFruitHelp";
+  struct Moment {
+    int frame;
+    bool held;            // the clock shows the same time a second earlier
+    const char* shown;    // the panel or help shown; null: none
+    const char* nextTap;  // what the replay taps next
   };
-  atCheckpoints(kReplay, rows, [](const auto& row, const json& d) {
-    EXPECT_TRUE(fieldAt<bool>(d, row.shown, "active", false)) << row.shown << " is shown";
-  }, [this] { return boughtDir(); });
+  const Moment moments[] = {
+      {700, false, nullptr, nullptr},
+      {925, true, "FruitShopFloor/FruitHelpPanels/getYourFruitHelp",
+       "FruitShopFloor/FruitHelpPanels/getYourFruitHelp/Card/Inner/OkButton"},
+      {955, true, "FruitShopFloor/FruitHelpCanvas/EnterToFarmHelpPanel", "ShopCanvas/JumpToFarmButton"},
+      {1300, true, nullptr, "FarmCanvas/FruitGrowPopUp/ActiveCollectPopup/HarvestTool"},
+      {1375, false, "GameManagers/FruitFarmHelpCanvas/EnterToShopHelpPanel", "FarmCanvas/JumpToShopButton"},
+      {1500, false, nullptr, nullptr},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.frame);
+    json before = kReplay.runTo(boughtDir(), m.frame - 60);
+    json d = kReplay.runTo(boughtDir(), m.frame);
+    ASSERT_FALSE(d.is_discarded() || before.is_discarded());
+    int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
+    if (m.held) EXPECT_EQ(now, was) << "the level is held";
+    else EXPECT_LT(now, was) << "the level runs";
+    EXPECT_EQ(at(d, panel) != nullptr, m.shown && panel == m.shown);
+    if (!m.shown) {
+      EXPECT_EQ(at(d, "FruitShopFloor/FruitHelpCanvas/EnterToFarmHelpPanel"), nullptr);
+      EXPECT_EQ(at(d, "GameManagers/FruitFarmHelpCanvas/EnterToShopHelpPanel"), nullptr);
+      if (m.nextTap) EXPECT_NE(at(d, m.nextTap), nullptr) << m.nextTap << " shows";
+      continue;
+    }
+    const json* shown = at(d, m.shown);
+    const json* target = at(d, m.nextTap);
+    ASSERT_NE(shown, nullptr) << m.shown << " shows";
+    ASSERT_NE(target, nullptr) << m.nextTap << " shows";
+    expectPointsAt(*shown, *target, m.shown, m.nextTap);
+  }
+  std::string dir = boughtDir();
+  ASSERT_FALSE(kReplay.runTo(dir, 1375).is_discarded());
+  for (const char* key : {"FRH1", "EnterToShopAndEnterToFarmHelpCompletedInFruitShop"})
+    EXPECT_EQ(prefAt(dir, key), 1) << key;
+}
+
+// Level 2 entered from level 1's folder opens the salad panel at its first start; the clock and
+// the customers wait for its close, which keeps its key.
+TEST_F(FruitLevelOne, LevelTwosSaladPanelHoldsItsCustomersUntilItIsClosed) {
+  const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
+  const std::string ok = "FruitShopFloor/FruitHelpPanels/saladHelp/Card/Inner/OkButton";
+  std::string dir = boughtDir();
+  json d = kReplay.runTo(dir, 3990);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_EQ(d["scene"], "Fruit");
+  EXPECT_NE(at(d, ok), nullptr) << "the salad panel shows";
+  EXPECT_EQ(prefAt(dir, "FRH2"), 1);
+  std::string before = plainText(d, shopTime);
+  EXPECT_EQ(plainText(kReplay.runTo(boughtDir(), 3930), shopTime), before) << "the clock has not started";
+  d = kReplay.runTo(boughtDir(), 4150);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_EQ(at(d, ok), nullptr) << "closed";
+  EXPECT_LT(numberAt(d, shopTime), std::stoi(before)) << "the clock runs";
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ void clearFruitLevelsOneToTwelve(const std::string& dir) {
   ov::Prefs::setInt(Wallet::kTotalGems, 20);
   ov::Prefs::setInt(Wallet::kGemsUpdate, 1);
   ov::Prefs::setInt(FarmPlot::kFirstTimeWaterPour, 1);
+  // The tutorial of those levels: level 1's start, the farm trip and the panels of levels 2 and 5
+  // were seen; level 11's panel was put away for good.
+  for (const char* key : {"FRH1", "FRH2", "FRH5", "FRH11", "EnterToShopAndEnterToFarmHelpCompletedInFruitShop"})
+    ov::Prefs::setInt(key, 1);
   ov::Prefs::save();
 }
 

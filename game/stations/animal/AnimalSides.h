@@ -1,12 +1,10 @@
 #pragma once
 // What the Animal stations ask of their scene beyond the roles of StationRoles.h: the level
 // manager's flight, dustbin, popups and level state (found through the scene's context), and the
-// unlock controller's two sides, the first-use hints and the tutorial. The tutorial is not built
-// yet: its calls go to the named null implementation here.
+// unlock controller's two sides, the first-use hints and the tutorial.
 #include <memory>
 #include <string>
 
-#include "engine/core/NotBuilt.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 
@@ -37,11 +35,11 @@ class AnimalTutorial {
   virtual void showEnterFarmHelp() = 0;
 };
 
-// The Animal tutorials are not built yet: nothing is counted or shown.
+// Stations outside an Animal scene (a test's floor without its tutorial): nothing is counted or
+// shown. The Animal floor binds the real one (PanelTutorialHelp).
 class NoAnimalTutorial final : public AnimalTutorial {
  public:
-  static inline const ov::NotBuilt notBuilt{"the Animal tutorial"};
-  void showEnterFarmHelp() override { notBuilt.say(); }
+  void showEnterFarmHelp() override {}
 };
 
 // The unlock controller as the floor uses it (`anmlUnlock`).

@@ -1,8 +1,7 @@
 #pragma once
 // What the Fruit floor's stations ask of the Fruit tutorial's help side (FruitUnlock's helps):
-// the count of apples given away for the first lesson's enter-farm help. The tutorial's helps
-// are not built: the floor binds NoFruitHelps, which shows nothing and counts nothing.
-#include "engine/core/NotBuilt.h"
+// the count of apples given away for the first lesson's enter-farm help. The Fruit floor binds
+// the real one (PanelTutorialHelp); NoFruitHelps stands in for a floor built without it.
 
 namespace orchava {
 
@@ -13,11 +12,10 @@ class FruitHelps {
   virtual void showEnterFarmHelp() = 0;
 };
 
-// The Fruit tutorial's helps are not built yet.
+// A floor without its tutorial (a test's): nothing is counted or shown.
 class NoFruitHelps final : public FruitHelps {
  public:
-  static inline const ov::NotBuilt notBuilt{"the Fruit tutorial"};
-  void showEnterFarmHelp() override { notBuilt.say(); }
+  void showEnterFarmHelp() override {}
 };
 
 }  // namespace orchava

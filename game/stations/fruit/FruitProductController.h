@@ -31,7 +31,7 @@ class FruitProductController : public BasketHub {
   ov::Ref<FruitSpriteController> fruitSprtCtrl;
   ov::Ref<FruitPriceController> fruitPriceCtrl;
   ov::Ref<FruitCutter> frtCutter;
-  // The tutorial's help side (not built: NoFruitHelps).
+  // The tutorial's help side (the floor binds PanelTutorialHelp).
   std::shared_ptr<FruitHelps> fruitUnlock = std::make_shared<NoFruitHelps>();
   // The raw-cake basket: never runs out, has no count.
   ov::Ref<ov::GameObject> cakeBasket;

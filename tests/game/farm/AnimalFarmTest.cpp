@@ -385,6 +385,8 @@ TEST(AnimalTools, FoodAndCollectingToolsReachOnlyTheirAnimals) {
   f.openRow("Hen", 0, 1, -1);
   f.openRow("FishPond", 0);
   ov::Prefs::setInt(FishPond::kFedKey, 0);
+  // The trip to the farm was taught: no enter-shop help sends the tools home after a harvest.
+  ov::Prefs::setInt("EnterToShopAndEnterToFarmHelpCompletedInAnimalShop", 1);
   f.enter();
   f.toFarm();
   Animal* cow0 = f.animal("Cow", 0);

@@ -63,10 +63,10 @@ TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
     int rc = pclose(out);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
   }
-  for (const char* feature : {"the later shops' view-switch tutorial", "the later shops' farm tutorial", "the Animal tutorial"})
+  for (const char* feature : {"the later shops' view-switch tutorial", "the later shops' farm tutorial"})
     EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end()) << feature;
   // Built since: no longer listed.
-  for (const char* built : {"the later shops' live upgrade steps", "the level challenge"})
+  for (const char* built : {"the later shops' live upgrade steps", "the level challenge", "the Animal tutorial"})
     EXPECT_EQ(std::find(listed.begin(), listed.end(), built), listed.end()) << built;
   for (const std::string& f : ov::featuresNotBuilt())
     EXPECT_NE(std::find(listed.begin(), listed.end(), f), listed.end()) << f << " is not listed by the program";
