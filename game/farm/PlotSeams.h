@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/core/NotBuilt.h"
 #include "game/persistence/Wallet.h"
 
 namespace orchava {
@@ -86,14 +85,14 @@ class PlotTutorial {
   virtual bool isEnterHelpShown() const = 0;
 };
 
-// The later shops' tutorials are not built yet: no help shows.
+// A farm built without its shop's tutorial (a test's; every later shop's floor binds its own): no
+// help shows.
 class NoPlotTutorial final : public PlotTutorial {
  public:
-  static inline const ov::NotBuilt notBuilt{"the later shops' farm tutorial"};
-  void enableFarmHelpIcon(int, const std::string&, const std::string&) override { notBuilt.say(); }
-  void disabelFarmHelpIcon(int) override { notBuilt.say(); }
-  void showEnterShopHelp() override { notBuilt.say(); }
-  bool isEnterHelpShown() const override { notBuilt.say(); return false; }
+  void enableFarmHelpIcon(int, const std::string&, const std::string&) override {}
+  void disabelFarmHelpIcon(int) override {}
+  void showEnterShopHelp() override {}
+  bool isEnterHelpShown() const override { return false; }
 };
 
 }  // namespace orchava

@@ -5,6 +5,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/customers/CustomerSpawner.h"
+#include "game/customers/TutorialCustomers.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
 #include "game/shell/FingerTouch.h"
@@ -91,7 +93,14 @@ void PanelTutorialHelp::setFlavorHelpInformation(const std::string& info, const 
   if (ov::Image* i = helpFlavorSprite.get()) i->sprite = flavor;
 }
 
-void PanelTutorialHelp::playHelpCustomers() { startCustomers(); }
+void PanelTutorialHelp::playHelpCustomers() {
+  ShopContext* ctx = ShopContext::of(manager_.get());
+  CustomerSpawner* sp = ctx ? ctx->spawner.get() : nullptr;
+  auto* tc = sp ? sp->getComponent<TutorialCustomers>() : nullptr;
+  if (!tc) return;
+  tc->showEnterFarmHelpAfterNoOfCustomer = showEnterFarmHelpAfterNoOfCustomer;
+  tc->createHelpCustomers();
+}
 
 void PanelTutorialHelp::setHelpId(const std::string& id) { ov::Prefs::setInt(id, 1); }
 int PanelTutorialHelp::getHelpId(const std::string& id) { return ov::Prefs::getInt(id); }

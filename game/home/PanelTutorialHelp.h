@@ -104,6 +104,7 @@ class PanelTutorialHelp final : public UnlockSchedule,
   ov::GameObject* openPanel() const { return open_.get(); }
   void setFlavorHelpInformation(const std::string& info, const ov::SpriteRef& item, const ov::SpriteRef& flavor);
   // --- what the panels' buttons call ---
+  // The spawner's tutorial customers come in, as many as the enter-farm help waits for.
   void playHelpCustomers();
   static void setHelpId(const std::string& id);
   static int getHelpId(const std::string& id);

@@ -1,21 +1,19 @@
 #pragma once
 // The level roles that are not built yet, one class each, named for what is missing. A shop
 // scene binds these where its real part does not exist; a later part replaces the binding.
-#include "engine/core/NotBuilt.h"
 #include "game/level/Seams.h"
 #include "game/level/ShopItemSeam.h"
 #include "game/level/veg/VegTutorial.h"
 
 namespace orchava {
 
-// No shop's unlock schedule answers the level's start yet: nothing holds the start, no help
-// icon refuses a pause, and the select popup stays up.
+// A scene without its shop's tutorial (a test's bare scene; every shop's floor binds its own):
+// nothing holds the start, no help icon refuses a pause, and the select popup stays up.
 class NoUnlockSchedule final : public UnlockSchedule {
  public:
-  static inline const ov::NotBuilt notBuilt{"the unlock schedule's tutorial hold"};
-  bool showUnlockPanel(int) override { notBuilt.say(); return true; }
-  bool isTutorialHelpIconShown() override { notBuilt.say(); return false; }
-  bool maySelectPopupHideOnPause() override { notBuilt.say(); return false; }
+  bool showUnlockPanel(int) override { return true; }
+  bool isTutorialHelpIconShown() override { return false; }
+  bool maySelectPopupHideOnPause() override { return false; }
 };
 
 // A scene without a farm (a shop scene a test builds without one): nothing to save or pause.
@@ -41,21 +39,20 @@ class NoLaterShopFarmView final : public FarmView {
   void closePausingPopup() override {}
 };
 
-// The later shops' tutorials (GrainUnlock, AnimalUnlock, FlowerUnlock, FruitUnlock) are not
-// built: no help holds the view switch.
+// A scene without its shop's tutorial (a test's bare scene; every shop binds its own view-switch
+// side): no help holds the view switch.
 class NoLaterShopTutorial final : public ShopTutorial {
  public:
-  static inline const ov::NotBuilt notBuilt{"the later shops' view-switch tutorial"};
-  bool isTutorialHelpShowing() override { notBuilt.say(); return false; }
-  void disableEnterFarmHelp() override { notBuilt.say(); }
-  void disableEnterShopHelp() override { notBuilt.say(); }
-  ov::GameObject* enterToFarmHelpPanel() override { notBuilt.say(); return nullptr; }
-  ov::GameObject* enterToShopHelpPanel() override { notBuilt.say(); return nullptr; }
-  void EnterToFirstTimeinFarm(int) override { notBuilt.say(); }
-  void SwipeHelpCompleted(int) override { notBuilt.say(); }
-  void help1Completed() override { notBuilt.say(); }
-  void setFarmHelpText(const std::string&) override { notBuilt.say(); }
-  void hideSecondHelpIcon() override { notBuilt.say(); }
+  bool isTutorialHelpShowing() override { return false; }
+  void disableEnterFarmHelp() override {}
+  void disableEnterShopHelp() override {}
+  ov::GameObject* enterToFarmHelpPanel() override { return nullptr; }
+  ov::GameObject* enterToShopHelpPanel() override { return nullptr; }
+  void EnterToFirstTimeinFarm(int) override {}
+  void SwipeHelpCompleted(int) override {}
+  void help1Completed() override {}
+  void setFarmHelpText(const std::string&) override {}
+  void hideSecondHelpIcon() override {}
 };
 
 // A scene without the Veg farm's tutorial (a later shop's scene, a test's bare scene): no farm
@@ -117,22 +114,22 @@ class NoCustomerPrefabs final : public CustomerPrefabs {
   ov::GameObject* EmojiPrefab(ov::GameObject*) override { return nullptr; }
 };
 
-// The later shops' tutorials do not point at coin piles yet (GrainUnlock's pointer is not joined).
+// A shop whose tutorial points at no coin pile (Animal, Flower, Fruit; the Veg and Grain floors
+// bind theirs).
 class NoLaterShopCoinsHelp final : public CoinsHelp {
  public:
-  static inline const ov::NotBuilt notBuilt{"the later shops' coin-pile help"};
-  void enableHelpIcon(int, ov::Vec3, ov::Vec3, const std::string&, const std::string&) override { notBuilt.say(); }
-  void disabelIcon(int, const std::string&) override { notBuilt.say(); }
+  void enableHelpIcon(int, ov::Vec3, ov::Vec3, const std::string&, const std::string&) override {}
+  void disabelIcon(int, const std::string&) override {}
 };
 
-// The tutorials' holds on the level (the Veg help pause, its first help) are not built.
+// A shop whose tutorial holds no level at its customers' arrival (every shop but Veg, whose floor
+// binds its tutorial).
 class NoTutorialPauses final : public TutorialPauses {
  public:
-  static inline const ov::NotBuilt notBuilt{"the tutorial help pause"};
-  void helpGamePause(int, int) override { notBuilt.say(); }
-  void helpGameUnpause(int) override { notBuilt.say(); }
-  bool isFirstHelpShow() override { notBuilt.say(); return false; }
-  void showFirstHelp() override { notBuilt.say(); }
+  void helpGamePause(int, int) override {}
+  void helpGameUnpause(int) override {}
+  bool isFirstHelpShow() override { return false; }
+  void showFirstHelp() override {}
 };
 
 // A shop without seated-customer steps (every shop but Flower, whose floor binds its tutorial).

@@ -69,9 +69,8 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   else s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<ControllerMoveStyle>();
   // The Veg floor binds its tutorial's schedule, holds and farm steps and the Veg farm its
-  // view-switch side; the Grain, Animal and Fruit floors bind their tutorial's schedule and
-  // view-switch side (Grain also its coin pointer); the Flower tutorial is not built. The Fruit
-  // floor binds its oven's popup.
+  // view-switch side; each later shop's floor binds its tutorial's schedule and view-switch side
+  // (Grain also its coin pointer). The Fruit floor binds its oven's popup.
   s.tutorial = ctx.own<NoLaterShopTutorial>();
   s.farmTutorial = ctx.own<NoVegFarmTutorial>();
   if (services::live<LevelChallenges>()) s.challenge = ctx.own<PersistentLevelChallenge>();

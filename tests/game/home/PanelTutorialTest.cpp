@@ -1,7 +1,8 @@
 // The Animal and Fruit tutorials in their scenes: what each level's start opens and whether the
 // customers start at once (first start, a replay with the key kept, Fruit 11 and 13 until their
 // button), the trip to the farm at the second item handed over (held until the farm's produce or
-// the way back, taught once, at any level while untaught), and a hold left with the level.
+// the way back, taught once, at any level while untaught), a hold left with the level, and the
+// help customers a panel calls in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/customers/TutorialCustomers.h"
 #include "game/home/PanelTutorialHelp.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
@@ -258,6 +260,20 @@ TEST_F(PanelLessons, LeavingDuringTheHoldRecordsNothingAndATaughtTripBlocksNoSwi
     FingerTouch* touch = ShopContext::touchOf(m);
     ASSERT_TRUE(touch);
     EXPECT_FALSE(touch->isPause);
+  }
+}
+
+// A panel's call for help customers brings in the spawner's tutorial customers, as many as the
+// enter-farm help waits for.
+TEST_F(PanelLessons, HelpCustomersComeInAsManyAsTheTripWaitsFor) {
+  for (const Shop* s : {&kAnimal, &kFruit}) {
+    SCOPED_TRACE(s->file);
+    enterAt(*s, 3, 3);
+    auto* tc = ovtest::spawnerPart<TutorialCustomers>(s->number);
+    ASSERT_TRUE(tc);
+    help->playHelpCustomers();
+    app.runFor(6);
+    EXPECT_EQ(tc->inPlay(), help->showEnterFarmHelpAfterNoOfCustomer);
   }
 }
 

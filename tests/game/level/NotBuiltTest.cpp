@@ -21,20 +21,23 @@ using namespace orchava;
 
 TEST(NotBuilt, AMissingFeatureSaysSoOnceAndAFallbackStaysQuiet) {
   const int before = ov::Debug::warningCount;
-  const bool saidBefore = NoLaterShopTutorial::notBuilt.said();
-  NoLaterShopTutorial a, b;
-  a.help1Completed();
-  EXPECT_FALSE(a.isTutorialHelpShowing());
-  b.help1Completed();
-  EXPECT_TRUE(NoLaterShopTutorial::notBuilt.said());
+  const bool saidBefore = NoHomePromptPanels::notBuilt.said();
+  NoHomePromptPanels a, b;
+  a.ShowSpinnerPanel();
+  EXPECT_FALSE(a.checkDailyRewardIsReady());
+  b.ShowDailyRewardsPanel();
+  EXPECT_TRUE(NoHomePromptPanels::notBuilt.said());
   EXPECT_EQ(ov::Debug::warningCount, before + (saidBefore ? 0 : 1)) << "one line for the feature, not one per call";
   if (!saidBefore) {
-    EXPECT_EQ(ov::Debug::lastWarning, "the later shops' view-switch tutorial is not built");
+    EXPECT_EQ(ov::Debug::lastWarning, "the home screen's rewarded videos is not built");
   }
 
   const int quiet = ov::Debug::warningCount;
   NoFarmSide farm;
   farm.saveFarm();
+  NoLaterShopTutorial tutorial;  // built: only a bare test scene is without it
+  tutorial.help1Completed();
+  EXPECT_FALSE(tutorial.isTutorialHelpShowing());
   NoLevelChallenge challenge;  // built: only a bare test scene is without it
   challenge.CheckContinueGameChallengeStatus(12, true);
   EXPECT_FALSE(challenge.CheckLevelChallenge());
@@ -63,10 +66,10 @@ TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
     int rc = pclose(out);
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
   }
-  for (const char* feature : {"the later shops' view-switch tutorial", "the later shops' farm tutorial"})
-    EXPECT_NE(std::find(listed.begin(), listed.end(), feature), listed.end()) << feature;
   // Built since: no longer listed.
-  for (const char* built : {"the later shops' live upgrade steps", "the level challenge", "the Animal tutorial"})
+  for (const char* built : {"the later shops' live upgrade steps", "the level challenge", "the Animal tutorial",
+                            "the later shops' farm tutorial", "the later shops' view-switch tutorial",
+                            "the unlock schedule's tutorial hold"})
     EXPECT_EQ(std::find(listed.begin(), listed.end(), built), listed.end()) << built;
   for (const std::string& f : ov::featuresNotBuilt())
     EXPECT_NE(std::find(listed.begin(), listed.end(), f), listed.end()) << f << " is not listed by the program";
