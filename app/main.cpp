@@ -1,6 +1,8 @@
 // Orchava: command line, engine set-up and the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <malloc.h>
+
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +28,11 @@ constexpr const char* kDataFolder = "orchava";
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every thread that allocates (the renderer's, the sound's, the file readers') would get an
+  // arena of its own, each keeping freed memory: two hold a level about 6 MB smaller in a window.
+#ifdef M_ARENA_MAX
+  mallopt(M_ARENA_MAX, 2);
+#endif
   CLI::App cli{"Orchava: run five shops and the farms behind them."};
   ov::RunOptions opt;
   std::string dataDir = ov::Paths::defaultWritable(kDataFolder);

@@ -318,21 +318,52 @@ const PackageRecord* PackageManifest::find(const std::string& packageName) const
   return nullptr;
 }
 
-bool PackageManifest::verify(const std::string& packageName, const std::string& bytes, std::string* error) const {
-  const PackageRecord* r = find(packageName);
+namespace {
+// Whether a package of this size and sum is the recorded one; otherwise *error says why.
+bool matchesRecord(const PackageManifest& m, const std::string& name, std::uint64_t size,
+                   const std::function<std::string()>& sum, std::string* error) {
+  const PackageRecord* r = m.find(name);
   if (!r) {
-    if (error) *error = "no record of package " + packageName;
+    if (error) *error = "no record of package " + name;
     return false;
   }
-  if (r->size && bytes.size() != r->size) {
-    if (error) *error = cat("package ", packageName, " has ", bytes.size(), " bytes, expected ", r->size);
+  if (r->size && size != r->size) {
+    if (error) *error = cat("package ", name, " has ", size, " bytes, expected ", r->size);
     return false;
   }
-  if (sha256Hex(bytes) != r->sha256) {
-    if (error) *error = cat("package ", packageName, " does not match its recorded checksum");
+  if (sum() != r->sha256) {
+    if (error) *error = cat("package ", name, " does not match its recorded checksum");
     return false;
   }
   return true;
+}
+}  // namespace
+
+bool PackageManifest::verify(const std::string& packageName, const std::string& bytes, std::string* error) const {
+  return matchesRecord(*this, packageName, bytes.size(), [&] { return sha256Hex(bytes); }, error);
+}
+
+bool PackageManifest::verifyFile(const std::string& packageName, const std::string& path, std::string* error) const {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    if (error) *error = "it cannot be read";
+    return false;
+  }
+  Sha256 sum;
+  std::uint64_t size = 0;
+  char buf[64 * 1024];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, f)) {
+    sum.add(buf, n);
+    size += n;
+  }
+  bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    if (error) *error = "it cannot be read";
+    return false;
+  }
+  std::string hex = sum.hex();
+  return matchesRecord(*this, packageName, size, [&] { return hex; }, error);
 }
 
 }  // namespace ov

@@ -7,6 +7,7 @@
 // Packages may come from a download, so a file is opened read-only with SQLite's defensive
 // settings and checked before use, and every value read from it is checked again: a damaged,
 // truncated or hostile file fails to open (or yields nothing) with a message, never a crash.
+#include <cstdint>
 #include <SDL.h>
 
 #include <functional>
@@ -148,9 +149,25 @@ class PackageManifest {
   const std::vector<PackageRecord>& packages() const { return packages_; }
   // True when `bytes` are exactly the recorded package; otherwise *error says why.
   bool verify(const std::string& packageName, const std::string& bytes, std::string* error = nullptr) const;
+  // The same for a file, read a piece at a time (a package is megabytes).
+  bool verifyFile(const std::string& packageName, const std::string& path, std::string* error = nullptr) const;
 
  private:
   std::vector<PackageRecord> packages_;
+};
+
+// SHA-256 over bytes given in pieces.
+class Sha256 {
+ public:
+  void add(const void* data, std::size_t size);
+  // Lower-case hexadecimal; the digest is finished, so add nothing after it.
+  std::string hex();
+
+ private:
+  std::uint32_t h_[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+  unsigned char block_[64] = {};
+  std::size_t filled_ = 0;
+  std::uint64_t total_ = 0;
 };
 
 // Lower-case hexadecimal SHA-256.

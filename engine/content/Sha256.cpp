@@ -1,6 +1,6 @@
 // SHA-256 of a package's bytes. Written here rather than loaded from OpenSSL: libcrypto alone
 // kept about 3 MB resident for one checksum a download.
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -23,7 +23,7 @@ constexpr std::uint32_t kRound[64] = {
 
 constexpr std::uint32_t rotr(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 
-void compress(std::array<std::uint32_t, 8>& h, const unsigned char* block) {
+void compress(std::uint32_t* h, const unsigned char* block) {
   std::uint32_t w[64];
   for (int i = 0; i < 16; ++i)
     w[i] = std::uint32_t(block[4 * i]) << 24 | std::uint32_t(block[4 * i + 1]) << 16 |
@@ -51,27 +51,45 @@ void compress(std::array<std::uint32_t, 8>& h, const unsigned char* block) {
 
 }  // namespace
 
-std::string sha256Hex(const void* data, std::size_t size) {
-  std::array<std::uint32_t, 8> h = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                    0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+void Sha256::add(const void* data, std::size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
-  std::size_t whole = size - size % 64;
-  for (std::size_t i = 0; i < whole; i += 64) compress(h, p + i);
+  total_ += size;
+  if (filled_) {
+    std::size_t take = std::min(size, sizeof block_ - filled_);
+    std::memcpy(block_ + filled_, p, take);
+    filled_ += take;
+    p += take;
+    size -= take;
+    if (filled_ < sizeof block_) return;
+    compress(h_, block_);
+    filled_ = 0;
+  }
+  for (; size >= 64; p += 64, size -= 64) compress(h_, p);
+  std::memcpy(block_, p, size);
+  filled_ = size;
+}
+
+std::string Sha256::hex() {
   // The tail, the 0x80 marker and the length in bits fill one or two last blocks.
   unsigned char last[128] = {};
-  std::size_t rest = size - whole;
-  if (rest) std::memcpy(last, p + whole, rest);
-  last[rest] = 0x80;
-  std::size_t blocks = rest < 56 ? 1 : 2;
-  std::uint64_t bits = std::uint64_t(size) * 8;
+  std::memcpy(last, block_, filled_);
+  last[filled_] = 0x80;
+  std::size_t blocks = filled_ < 56 ? 1 : 2;
+  std::uint64_t bits = total_ * 8;
   for (int i = 0; i < 8; ++i) last[blocks * 64 - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
-  for (std::size_t b = 0; b < blocks; ++b) compress(h, last + 64 * b);
+  for (std::size_t b = 0; b < blocks; ++b) compress(h_, last + 64 * b);
   static const char* hex = "0123456789abcdef";
   std::string out;
   out.reserve(64);
-  for (std::uint32_t word : h)
+  for (std::uint32_t word : h_)
     for (int shift = 28; shift >= 0; shift -= 4) out += hex[(word >> shift) & 15];
   return out;
+}
+
+std::string sha256Hex(const void* data, std::size_t size) {
+  Sha256 sum;
+  sum.add(data, size);
+  return sum.hex();
 }
 
 }  // namespace ov

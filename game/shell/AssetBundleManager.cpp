@@ -83,26 +83,33 @@ std::shared_ptr<ov::ContentPackage> openBuiltIn(const std::string& name) {
 }
 
 // True when the body is the package the build recorded for this package version.
-bool isRecordedPackage(const ShopPackage& p, const std::string& body, std::string* why) {
+// The build's record of the package's version, or null with *why.
+const ov::PackageManifest* recordOf(const ShopPackage& p, std::string* why) {
   const ov::PackageManifest& manifest = ov::PackageManifest::shipped();
   const ov::PackageRecord* rec = manifest.find(p.name);
   if (!rec) {
     *why = "the build recorded no such package";
-    return false;
+    return nullptr;
   }
   if (rec->version != p.version) {
     *why = ov::cat("the build recorded version ", rec->version, ", not ", p.version);
-    return false;
+    return nullptr;
   }
-  return manifest.verify(p.name, body, why);
+  return &manifest;
+}
+
+bool isRecordedPackage(const ShopPackage& p, const std::string& body, std::string* why) {
+  const ov::PackageManifest* m = recordOf(p, why);
+  return m && m->verify(p.name, body, why);
 }
 
 // A stored package is what the build recorded (size and SHA-256), checked whenever it is about to
 // be opened: a damaged file or another package put in its place is deleted and its flag cleared,
 // so the entry downloads it again.
 bool storedPackageIsRecorded(const ShopPackage& p) {
-  std::string path = AssetBundleManager::storedPath(p.shop), bytes, why;
-  if (ov::Paths::readFile(path, bytes) && isRecordedPackage(p, bytes, &why)) return true;
+  std::string path = AssetBundleManager::storedPath(p.shop), why;
+  const ov::PackageManifest* m = recordOf(p, &why);
+  if (m && m->verifyFile(p.name, path, &why)) return true;
   if (why.empty()) why = "it cannot be read";
   ov::Debug::logWarning(ov::cat("the stored package of shop ", p.shop, " is not the recorded one (", why,
                                 "); it is deleted and downloaded again"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
@@ -252,7 +254,24 @@ TEST_F(ContentPackageTest, TheSameEntriesGiveTheSameBytesAndTheRecordCatchesAnyC
       {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
       {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
-  for (const auto& [text, sum] : sums) EXPECT_EQ(sha256Hex(text), sum) << text.size() << " bytes";
+  for (const auto& [text, sum] : sums) {
+    EXPECT_EQ(sha256Hex(text), sum) << text.size() << " bytes";
+    for (std::size_t piece : {1, 63, 65, 4096}) {  // the same sum, given a piece at a time
+      Sha256 pieces;
+      for (std::size_t at = 0; at < text.size(); at += piece) pieces.add(text.data() + at, std::min(piece, text.size() - at));
+      EXPECT_EQ(pieces.hex(), sum) << text.size() << " bytes in pieces of " << piece;
+    }
+  }
+
+  // A stored file is checked as its bytes are.
+  std::string stored = app.dataDir() + "/stored.bin";
+  writeAll(stored, bytes);
+  EXPECT_TRUE(record.verifyFile("animalshop", stored, &error)) << error;
+  writeAll(stored, changed);
+  EXPECT_FALSE(record.verifyFile("animalshop", stored, &error));
+  EXPECT_NE(error.find("checksum"), std::string::npos) << error;
+  EXPECT_FALSE(record.verifyFile("animalshop", app.dataDir() + "/none.bin", &error));
+  EXPECT_EQ(error, "it cannot be read");
 
   std::string broken = app.dataDir() + "/record.json";
   writeAll(broken, "{\"packages\": {\"x\": {\"file\": 3}}}");
