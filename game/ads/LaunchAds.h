@@ -98,6 +98,7 @@ namespace orchava {
 class AdLoadingCanvases final : public ov::Component, public shell::AdCanvases {
  public:
   ov::GameObject* adLoadingCanvas(shell::AdService s) override;
+  bool launchCanvasReleased() override { return LaunchAds::isLaunchHideDone; }
 };
 
 }  // namespace orchava

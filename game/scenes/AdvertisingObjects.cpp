@@ -28,7 +28,7 @@ GameObject* childCanvas(const std::string& name, GameObject* parent, int order) 
   return go;
 }
 
-void buildLaunchAds() {
+GameObject* buildLaunchAds() {
   GameObject* go = GameObject::create("LaunchAds");
   auto* launch = go->addComponent<LaunchAds>();
   auto* roles = go->addComponent<shell::SceneRoles>();
@@ -43,6 +43,7 @@ void buildLaunchAds() {
   canvas->setActive(false);
   launch->LoadingCanvas = canvas;
   launch->LoadingCanvasSliderFiller = slider;
+  return canvas;
 }
 
 void buildAppOpenAds() {
@@ -59,13 +60,13 @@ void buildAppOpenAds() {
 
 }  // namespace
 
-void buildAdvertising() {
-  buildLaunchAds();
-  // The notifications object asks its permission from start-up on (NotificationsObj unset).
-  GameObject::create("GDPRScript")->addComponent<GDPRScript>();
+GameObject* buildAdvertising(GameObject* notifications) {
+  GameObject* launchCanvas = buildLaunchAds();
+  GameObject::create("GDPRScript")->addComponent<GDPRScript>()->NotificationsObj = notifications;
   buildAppOpenAds();
   GameObject::create("InterstitialAds")->addComponent<InterstitialAds>();
   GameObject::create("HomeButtonPressInterstitialAds")->addComponent<HomeButtonPressInterstitialAds>();
+  return launchCanvas;
 }
 
 }  // namespace orchava::scenes

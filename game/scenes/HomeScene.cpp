@@ -927,12 +927,7 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
 
 }  // namespace
 
-// The consent screen's text and Play button are built (OpenHyperlinks); the screen that shows
-// them at a first start is not on the home screen yet.
-const ov::NotBuilt kConsentScreen{"the consent screen on the home screen"};
-
 void buildHome(Scene& /*scene*/) {
-  kConsentScreen.say();
   PersistentObjects persistent = buildPersistentObjects();
   GameObject::create("AssetBundleManager")->addComponent<AssetBundleManager>();
 
@@ -1021,6 +1016,8 @@ void buildHome(Scene& /*scene*/) {
     holder->rewardCountButton = prompts->achievementCount ? prompts->achievementCount->gameObject()->parent() : nullptr;
     holder->rewardCountText = prompts->achievementCount;
   }
+
+  buildConsentScreen(m, persistent.launchCanvas.get());
 
   // The language panel of the first visit: its OK button ends the welcome.
   GameObject* languageCanvas = GameObject::findByName("LanguageCanvas");

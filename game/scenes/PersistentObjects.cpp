@@ -52,12 +52,12 @@ PersistentObjects buildPersistentObjects() {
   out.panels = GameObject::create("PanelsManager")->addComponent<PanelsManager>();
   auto* offers = GameObject::create("Offers")->addComponent<Offers>();
   out.offers = offers;
-  buildSharedPanels(offers);
+  GameObject* shared = buildSharedPanels(offers);
   buildShellServices(offers);
   buildKitchenUpgrades(offers);
   out.keepObjects = buildKeepObjects();
   out.uiSound = buildUiSound();
-  buildAdvertising();
+  out.launchCanvas = buildAdvertising(buildNotification(shared));
   engine().endBatch();
   return out;
 }

@@ -17,6 +17,7 @@ class Offers;
 class InApp_NoAds;
 class KeepObjects;
 class UISoundController;
+class UiGamaManager;
 class GameSoundController;
 class LaterShopDBMS;
 class LaterShopUnlock;
@@ -104,6 +105,8 @@ struct PersistentObjects {
   ov::Ref<Offers> offers;
   ov::Ref<KeepObjects> keepObjects;  // its falgButton is the home screen's to set
   ov::Ref<UISoundController> uiSound;
+  // This load's launch loading canvas (a copy's goes with its object).
+  ov::Ref<ov::GameObject> launchCanvas;
 };
 PersistentObjects buildPersistentObjects();
 // The persistent canvas (CommonCanvas) with the shared panels, wired into offers.
@@ -113,8 +116,14 @@ void buildStorePanel(ov::GameObject* canvas, InApp_NoAds* store);
 // The kitchen upgrade panel's contents in the frame of the shared panels, and its persistent
 // logic object (with its connection and video), which answers as the scene's roles.
 void buildKitchenUpgrades(Offers* offers);
-// The launch and app-open advertisements, the consent step and the interstitials.
-void buildAdvertising();
+// The reminders' object with its toast on the persistent canvas, asleep until the consent step
+// wakes it.
+ov::GameObject* buildNotification(ov::GameObject* canvas);
+// The launch and app-open advertisements, the consent step (waking notifications when it ends)
+// and the interstitials; answers the launch loading canvas.
+ov::GameObject* buildAdvertising(ov::GameObject* notifications);
+// The terms screen of a first start over the home screen and the launch canvas.
+void buildConsentScreen(UiGamaManager* home, ov::GameObject* launchCanvas);
 // A shop scene's sound player with its sources and clips (shop 1 to 5), under root.
 GameSoundController* buildGameSounds(ov::GameObject* root, const ShopSounds& sounds);
 // The "BonusGem" template of the score's VIP gems and the level end's reward gems: its "+n"

@@ -634,13 +634,20 @@ GameObject* buildSharedPanels(Offers* offers) {
   buildSpinnerPanel(root, offers, spinner);
   auto* daily = GameObject::create("DailyRewards")->addComponent<DailyRewards>();
   buildDailyRewardPanel(root, daily);
-  auto* notification = GameObject::create("Notification")->addComponent<Notification>();
-  static RewardPanelsForReminders reminderRewards;
-  notification->rewards = &reminderRewards;
-  buildReminderToast(root, notification);
   auto* freeShop = GameObject::create("FreeShopOffers")->addComponent<FreeShopOffers>();
   buildFreeShopPanel(root, freeShop);
   return root;
+}
+
+GameObject* buildNotification(GameObject* canvas) {
+  GameObject* go = GameObject::create("Notification");
+  auto* notification = go->addComponent<Notification>();
+  static RewardPanelsForReminders reminderRewards;
+  notification->rewards = &reminderRewards;
+  buildReminderToast(canvas, notification);
+  // Its permission request waits for the consent step, which wakes it.
+  go->setActive(false);
+  return go;
 }
 
 }  // namespace orchava::scenes

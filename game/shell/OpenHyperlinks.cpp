@@ -4,6 +4,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/shell/Offers.h"
+#include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
@@ -16,8 +17,10 @@ void OpenHyperlinks::awake() {
   text_ = gameObject()->getComponent<ov::Text>();
 }
 
+// The launch canvas comes forward only while the launch still runs: one already hidden would
+// stay over the home screen for good.
 void OpenHyperlinks::consented() {
-  setShown(launchAdCanvas.get(), true);
+  if (!shell::launchCanvasReleased()) setShown(launchAdCanvas.get(), true);
   setShown(consentCanvas.get(), false);
 }
 

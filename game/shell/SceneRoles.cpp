@@ -75,6 +75,11 @@ ov::GameObject* adLoadingCanvas(AdService s) {
   return (a ? a : &none)->adLoadingCanvas(s);
 }
 
+bool launchCanvasReleased() {
+  AdCanvases* a = firstRole<AdCanvases>([](SceneRoles& r) { return r.adCanvases; });
+  return a && a->launchCanvasReleased();
+}
+
 bool checkUpgradePageVideoStatus() {
   static NoUpgradePageVideo none;
   UpgradePageVideo* v = firstRole<UpgradePageVideo>([](SceneRoles& r) { return r.upgradePageVideo; });

@@ -173,6 +173,8 @@ class AdCanvases {
   virtual ~AdCanvases() = default;
   // The loading canvas of an advertising object; null when that object does not exist.
   virtual ov::GameObject* adLoadingCanvas(AdService s) = 0;
+  // The launch has hidden its loading canvas for this run: shown again, nothing would hide it.
+  virtual bool launchCanvasReleased() { return false; }
 };
 
 // `Rewarded_video_upgrade_page::Check_rewarded_video_upgrade_page_status_in_remote_config`.
@@ -264,6 +266,7 @@ HomeWelcome* homeWelcome();
 FreeShopUnlock* freeShopUnlock();
 KitchenUpgrades* kitchenUpgrades();
 ov::GameObject* adLoadingCanvas(AdService s);
+bool launchCanvasReleased();
 bool checkUpgradePageVideoStatus();
 // The content-package service `AssetBundleManager` exists.
 bool contentPackagesExist();

@@ -28,6 +28,7 @@ class VegLevelOne : public e2e::FreshFolders {};
 // card's roof in its colour.
 TEST_F(VegLevelOne, TheHomeScreenShowsTheFiveShops) {
   std::string dir = freshDir();
+  setPref(dir, "OrchavaConsentDialog", 1);  // past the terms screen, still a first launch
   std::string png = dir + "/home.png", dump = dir + "/home.json";
   ASSERT_EQ(runProgram("--frames 540 --data-dir " + dir + " --screenshot " + png + " --dump " + dump), 0);
   json d = readJson(dump);

@@ -11,7 +11,10 @@
 #include "game/ads/GDPRScript.h"
 #include "game/ads/InterstitialAds.h"
 #include "game/ads/LaunchAds.h"
+#include "engine/services/LocalNotifications.h"
 #include "game/shell/GameEvents.h"
+#include "game/shell/Notification.h"
+#include "game/shell/Offers.h"
 
 namespace {
 
@@ -112,6 +115,89 @@ TEST_F(Launch, TheConsentFormComesFirstAndIsAskedOnce) {
   });
   app->frames(10);
   EXPECT_EQ(app->find("ConsentForm"), nullptr) << "the choice was kept";
+  EXPECT_FALSE(ov::shown(canvas()));
+}
+
+// The reminders ask for their permission only once the consent step is over, after the launch
+// advertisement was asked for: not while the consent form waits for the player.
+TEST_F(Launch, TheRemindersWakeWhenTheConsentStepEndsAndAskTheirPermissionAFrameLater) {
+  launch([] {
+    ov::ads::ConsentInformation::setRegion(ov::ads::ConsentRegion::Eea);
+    MobileAds::setDefault(LoadScript::pending());
+    ov::LocalNotifications::grantedSetting() = false;
+  });
+  app->frames(60);
+  ASSERT_NE(app->find("ConsentForm"), nullptr);
+  EXPECT_FALSE(ov::alive(Notification::instance)) << "asleep under the consent form";
+  EXPECT_EQ(ov::LocalNotifications::permissionRequests(), 0);
+  EXPECT_FALSE(LaunchAds::instance->countdownStarted()) << "nor the launch advertisement";
+
+  ASSERT_TRUE(app->tap("ConsentForm/Card/ConsentButton"));
+  int frames = 0;
+  while (GDPRScript::pending() && frames < 10) {
+    app->frames(1);
+    ++frames;
+  }
+  ASSERT_FALSE(GDPRScript::pending());
+  ASSERT_TRUE(ov::alive(Notification::instance)) << "woken by the step's end";
+  EXPECT_EQ(ov::LocalNotifications::permissionRequests(), 0) << "it asks at its start, not at its waking";
+  EXPECT_TRUE(LaunchAds::instance->countdownStarted()) << "the launch advertisement was asked for first";
+  app->frames(1);
+  EXPECT_EQ(ov::LocalNotifications::permissionRequests(), 1);
+  EXPECT_TRUE(Notification::instance->IS_POST_NOTIFICATIONS_PERMISSION_REQUESTED);
+}
+
+// A first start's terms screen covers the home screen until Play; Play keeps the acceptance under
+// the key the app-open advertisement reads, and no later start shows the screen.
+TEST_F(Launch, TheTermsScreenHoldsAFirstStartUntilPlayAndNeverComesBack) {
+  launch([] { MobileAds::setDefault(LoadScript::noFill()); });
+  app->frames(30);
+  std::optional<shell::HomeScreenView> home = shell::homeScreen();
+  ASSERT_TRUE(home);
+  ov::GameObject* terms = home->CanvasConsent.get();
+  ASSERT_TRUE(ov::shown(terms));
+  EXPECT_TRUE(Offers::instance->IsAnyRunningProgessOnScreen());
+  app->tap("VegShopButton");  // a first start's tap plays Veg level 1 at once
+  app->frames(30);
+  EXPECT_EQ(app->engine().activeSceneIndex(), kHomeScene) << "the screen takes the taps";
+
+  ASSERT_TRUE(app->tap("CanvasConsent/PlayButton"));
+  app->frames(1);
+  EXPECT_EQ(app->prefs().getInt(AppOpenAds::kTermsKey), 1);
+  EXPECT_FALSE(ov::shown(terms));
+  EXPECT_FALSE(Offers::instance->IsAnyRunningProgessOnScreen());
+
+  launch();
+  app->frames(1);
+  home = shell::homeScreen();
+  ASSERT_TRUE(home);
+  EXPECT_FALSE(ov::shown(home->CanvasConsent));
+}
+
+// Play gives the screen up for the launch canvas only while the launch runs: a canvas already
+// hidden is not brought back, where nothing would hide it again.
+TEST_F(Launch, PlayLeavesAFinishedLaunchsCanvasHidden) {
+  struct Case {
+    const char* what;
+    LoadScript load;
+    bool launchCanvasAfterPlay;
+  } cases[] = {
+      {"still waiting for its advertisement", LoadScript::pending(), true},
+      {"no fill: already over", LoadScript::noFill(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    launch([&] { MobileAds::script(c.load); });
+    app->frames(30);
+    EXPECT_EQ(ov::shown(canvas()), c.launchCanvasAfterPlay) << "before Play";
+    ASSERT_TRUE(app->tap("CanvasConsent/PlayButton"));
+    app->frames(2);
+    EXPECT_EQ(ov::shown(canvas()), c.launchCanvasAfterPlay);
+  }
+  // The waiting one still ends by its countdown.
+  app->frames(60 * 16);
   EXPECT_FALSE(ov::shown(canvas()));
 }
 

@@ -92,6 +92,8 @@ class HomeTest : public ::testing::Test {
   // --- the home screen ---
   // Builds the home screen; later-shop views given here are attached before its first frame.
   orchava::UiGamaManager* loadHome() {
+    // A player past the first start's terms screen, unless the test meets that screen.
+    if (termsAccepted) app->prefs().setInt("OrchavaConsentDialog", 1);
     app->load(orchava::kHomeScene);
     orchava::UiGamaManager* m = home();
     if (!m) return nullptr;
@@ -141,6 +143,7 @@ class HomeTest : public ::testing::Test {
   int scene() { return app->engine().activeSceneIndex(); }
 
   std::unique_ptr<ovtest::TestApp> app = std::make_unique<ovtest::TestApp>();
+  bool termsAccepted = true;
   // Later-shop views to attach at the next loadHome, by shop number.
   std::map<int, std::function<void(FakeShopView&)>> laterViews;
   std::map<int, FakeShopView*> views;

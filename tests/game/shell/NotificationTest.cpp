@@ -6,6 +6,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/ui/Text.h"
+#include "game/ads/GDPRScript.h"
 #include "game/shell/Notification.h"
 
 namespace {
@@ -31,8 +32,16 @@ class NotificationTest : public ShellTest {
  protected:
   NotificationTest() { fakes().packagesExist = [] { return true; }; }
   void TearDown() override { ov::Time::timeScale = 1; }
-  void start() {
+  // The home screen past its consent step, which wakes the reminders' object as it ends (in the
+  // first frame); their start comes in the next.
+  void enterPastConsent() {
     enter(0);
+    ASSERT_FALSE(orchava::GDPRScript::pending());
+    app().frames(1);
+  }
+  // With the test's reward panels.
+  void start() {
+    enterPastConsent();
     Notification::instance->rewards = &rewards;
   }
   void focus(bool on) {
@@ -178,7 +187,7 @@ TEST(NotificationPermission, IsAskedAtEachStartUntilPlainlyDenied) {
     LocalNotifications::grantedSetting() = false;
     LocalNotifications::answerSetting() = c.answer;
     app.load(0);
-    app.frames(1);
+    app.frames(2);  // the consent step ends in the first frame; the reminders start in the second
     ASSERT_TRUE(Notification::instance);
     EXPECT_TRUE(Notification::instance->IS_POST_NOTIFICATIONS_PERMISSION_REQUESTED);
     app.frames(1);
@@ -192,7 +201,7 @@ TEST(NotificationPermission, IsAskedAtEachStartUntilPlainlyDenied) {
   LocalNotifications::grantedSetting() = false;
   app.prefs().setInt("POST_NOTIFICATIONS_PermissionDenied", 1);
   app.load(0);
-  app.frames(2);
+  app.frames(3);
   EXPECT_EQ(LocalNotifications::permissionRequests(), 0);
 }
 
@@ -203,7 +212,7 @@ namespace {
 // The whole way: away for 2 h 10 min, back, the toast tapped, and the shared spin wheel opens
 // 1.2 s of game time later.
 TEST_F(NotificationTest, TheSpinReminderOpensTheSharedSpinWheel) {
-  enter(0);
+  enterPastConsent();
   spinDueIn(2 * 3600 + 600);
   focus(false);
   app().clock().advance(2 * 3600 + 600);
