@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -279,8 +281,12 @@ std::size_t Renderer::textCacheBytes() const {
 void Renderer::endFrame() {
   ++frame_;
   trimCopyCache();
-  // Each second: the pictures of a screen that was left go with it.
-  if (frame_ % 60 == 0) Sprites::releaseUnused();
+  // Each second: the pictures of a screen that was left go with it, and the allocator hands
+  // back the pages its freed blocks left (about 4 MB over a level in a window).
+  if (frame_ % 60 == 0) {
+    Sprites::releaseUnused();
+    malloc_trim(0);
+  }
   // Texts not drawn for a second are let go. A changing label (a count, a text scaled by a
   // tween) makes a new entry each frame, so the ones not drawn in this frame are also kept
   // within a budget, the longest unused going first.
