@@ -23,6 +23,8 @@ void registerGame(ov::Engine& engine) {
   engine.registerTemplate("LevelButton", scenes::buildLevelButton);
   engine.registerTemplate("AchievementRow", scenes::buildAchievementRow);
   engine.registerTemplate("BonusGem", scenes::buildBonusGem);
+  engine.registerTemplate("BonusCoinsAnim", scenes::buildBonusCoinsAnim);
+  engine.registerTemplate("BonusGemAnim", scenes::buildBonusGemAnim);
 }
 
 }  // namespace orchava

@@ -382,9 +382,11 @@ void MobileAds::Load(Format f, const std::string& unit, const AdRequest&, LoadCa
   Layer& l = Layer::get();
   ++l.asked[f];
   LoadScript s;
-  if (!l.scripts.empty()) {
-    s = l.scripts.front();
-    l.scripts.pop_front();
+  auto scripted = std::find_if(l.scripts.begin(), l.scripts.end(),
+                               [f](const LoadScript& x) { return !x.only || *x.only == f; });
+  if (scripted != l.scripts.end()) {
+    s = *scripted;
+    l.scripts.erase(scripted);
   } else {
     s = l.def;
     if (s.outcome == LoadScript::Outcome::Fill && s.fillCount >= 0 && l.fillsUsed++ >= s.fillCount) {

@@ -55,6 +55,7 @@ struct LoadScript {
   bool closeEarly = false;// the advertisement closes itself halfway (rewarded: unearned)
   std::int64_t paid = 4000;
   int fillCount = -1;     // with a script: loads that fill before the rest answer no fill (-1: all)
+  std::optional<Format> only;  // a test's script for loads of this format alone (none: any)
 
   static LoadScript fill() { return {}; }
   static LoadScript noFill() { LoadScript s; s.outcome = Outcome::NoFill; s.delay = 0; return s; }

@@ -2,6 +2,9 @@
 
 #include "engine/ui/UI.h"
 #include "game/ads/GDPRScript.h"
+#include "game/ads/RewardVideoAds.h"
+#include "game/ads/RewardedVideos.h"
+#include "game/upgrades/UpgradePageVideo.h"
 #include "game/meta/DailyRewards.h"
 #include "game/shell/SceneRoles.h"
 
@@ -262,11 +265,24 @@ ov::Routine LaunchAds::streakCheckLater() {
 
 namespace orchava {
 
+namespace {
+
+template <class T>
+ov::GameObject* canvasOf() {
+  return ov::alive(T::instance) ? T::instance->AdsLoadingCanvas.get() : nullptr;
+}
+
+}  // namespace
+
 ov::GameObject* AdLoadingCanvases::adLoadingCanvas(shell::AdService s) {
   switch (s) {
     case shell::AdService::LaunchAds: return launchAdsPresent() ? LaunchAds::instance->LoadingCanvas.get() : nullptr;
     case shell::AdService::AppOpenAds:
       return ov::alive(AppOpenAds::instance) ? AppOpenAds::instance->loadingCanvas.get() : nullptr;
+    case shell::AdService::RewardVideoAds: return canvasOf<RewardVideoAds>();
+    case shell::AdService::DailyRewardVideoAds: return canvasOf<DailyRewardVideoAds>();
+    case shell::AdService::Rewarded_video_upgrade_page: return canvasOf<Rewarded_video_upgrade_page>();
+    case shell::AdService::SpinWheelVideoAds: return canvasOf<SpinWheelVideoAds>();
     default: return nullptr;
   }
 }

@@ -94,7 +94,7 @@ class LaunchAds : public AdComponent<LaunchAds, LaunchAdPolicy> {
 namespace orchava {
 
 // The advertising objects' loading canvases, as the busy tests and the app-open rule ask them
-// (the rewarded videos' are theirs, and none while they do not run on the frame).
+// (the four rewarded videos included).
 class AdLoadingCanvases final : public ov::Component, public shell::AdCanvases {
  public:
   ov::GameObject* adLoadingCanvas(shell::AdService s) override;

@@ -45,7 +45,7 @@ void setTermText(const ov::Ref<ov::Text>& t, const std::string& term) { UiGamaMa
 // --- a row -------------------------------------------------------------------------------------
 
 void AchievementButton::onDestroy() {
-  if (RewardVideoAds::rememberedAchievementRow == this) RewardVideoAds::rememberedAchievementRow = nullptr;
+  forgetAchievementRow(this);
 }
 
 void AchievementButton::InitializeInfo() {
@@ -135,8 +135,8 @@ void AchievementButton::ShowRewardedAd() {
     AchievementButton* b = self.get();
     if (!b) return;
     ov::Analytics::logEvent("achievement_double_watchVideo_clicked");
-    RewardVideoAds::rememberedAchievementRow = b;
-    RewardVideoAds::ShowRewardedVideo(RewardVideo::DOUBLEACHIEVEMENTGEMS);
+    rememberAchievementRow(b);
+    showRewardedVideo(RewardVideo::DOUBLEACHIEVEMENTGEMS);
   });
 }
 

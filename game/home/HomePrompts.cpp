@@ -9,9 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/Widgets.h"
+#include "game/ads/Advertising.h"
 #include "game/home/NullHomeSeams.h"
 #include "game/home/UiGamaManager.h"
 #include "game/shell/Offers.h"
+#include "game/shell/OffersGameOver.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 
@@ -208,7 +212,31 @@ void HomePrompts::ShowSpinner() { panels().ShowSpinnerPanel(); }
 
 void HomePrompts::ShowKitchenUpgradePanel() { services::sharedPanels().ShowKitchenUpgradePanel(); }
 
-void HomePrompts::ShowDiamondVideo() { panels().ShowDiamondVideo(); }
+void HomePrompts::ShowDiamondVideo() { showVideoAdd(); }
+
+void HomePrompts::showVideoAdd() {
+  if (freeDiamondsUsedUpToday()) return;
+  OffersGameOver* o = OffersGameOver::live();
+  if (!o) return;
+  if (ov::Button* confirm = o->WatchVideoConfirmButton.get()) {
+    confirm->onClick.removeAllListeners();
+    ov::Ref<HomePrompts> self(this);
+    confirm->onClick.addListener([self] {
+      if (HomePrompts* p = self.get()) p->ShowRewardedAd();
+    });
+  }
+  if (ov::Text* t = o->WatchVideoConfirmRewardCount.get())
+    t->text = "Watch video Ad to receive\n <color=blue>" +
+              std::to_string(services::gameTuning().tuning().WatchVideoDiamondCount) + "</color> Gems";
+  services::panelStack().ShowPanel(o->WatchVideoConfirmPanel.get());
+}
+
+void HomePrompts::ShowRewardedAd() {
+  whenVideoReachable(this, [] {
+    ov::Analytics::logEvent("MainScreen_watchVideo_clicked");
+    showRewardedVideo(RewardVideo::GEMS);
+  });
+}
 
 ov::Routine HomePrompts::MakeObjectsActive() {
   std::vector<ov::Ref<ov::GameObject>> list = objs;

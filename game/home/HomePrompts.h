@@ -74,8 +74,11 @@ class HomePrompts : public ov::Component, public RewardPrompts, public HomeHelp,
   void ShowSettingsPanel();
   void ShowSpinner();
   void ShowKitchenUpgradePanel();
-  // The free-diamonds button: its rewarded video.
+  // The free-diamonds button: the day's limit, then the confirmation panel whose confirm
+  // (`ShowRewardedAd`) asks for the video.
   void ShowDiamondVideo();
+  void showVideoAdd();
+  void ShowRewardedAd();
   ov::Routine MakeObjectsActive();
 
   // The return prompt's key of a shop prefix and main level.

@@ -61,7 +61,7 @@ class HomeHelp {
 
 // The panels and services the home prompts and buttons open, built by other parts of the game:
 // the spin wheel, the seven-day reward, the achievements, the rate-us panel and in-app review,
-// the update check, the settings panel and the rewarded video.
+// the update check, the settings panel and the main rewarded video's request.
 class HomePromptPanels {
  public:
   virtual ~HomePromptPanels() = default;
@@ -79,9 +79,8 @@ class HomePromptPanels {
   virtual void ShowRateUsPanel() = 0;
   virtual void CheckGameNewUpdateAvailable() = 0;
   virtual void ShowSettingsPanel() = 0;
+  // The main rewarded video's request ahead of need.
   virtual void RequestRewardedAd() = 0;
-  // The free-diamonds video.
-  virtual void ShowDiamondVideo() = 0;
   virtual void openStorePage() = 0;
 };
 

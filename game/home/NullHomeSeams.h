@@ -42,29 +42,23 @@ class NoHomeHelp final : public HomeHelp {
   void CheckHelpNeed() override {}
 };
 
-// A home built without the shared panels service (a test's), and the rewarded videos, which are
-// not built: nothing is ready, shown or collectable, and what would open one says once in the
-// log that it is missing. The home scene's panels pass only the two video calls on to it.
+// A home built without the shared panels service (a test's): nothing is ready, shown or
+// collectable, and nothing opens.
 class NoHomePromptPanels final : public HomePromptPanels {
  public:
-  static inline const ov::NotBuilt notBuilt{"the home screen's rewarded videos"};
   void checkSpinnerIsReadyForSpin() override {}
   bool checkDailyRewardIsReady() override { return false; }
-  void ShowSpinnerPanel() override { missing(); }
-  void ShowDailyRewardsPanel() override { missing(); }
-  void ShowAchievementPanel() override { missing(); }
+  void ShowSpinnerPanel() override {}
+  void ShowDailyRewardsPanel() override {}
+  void ShowAchievementPanel() override {}
   bool isRewardPanelShown() override { return false; }
   int collectableAchievements() override { return 0; }
   bool RequestInAppReview() override { return false; }
-  void ShowRateUsPanel() override { missing(); }
-  void CheckGameNewUpdateAvailable() override { missing(); }
-  void ShowSettingsPanel() override { missing(); }
-  void RequestRewardedAd() override { missing(); }
-  void ShowDiamondVideo() override { missing(); }
-  void openStorePage() override { missing(); }
-
- private:
-  static void missing() { notBuilt.say(); }
+  void ShowRateUsPanel() override {}
+  void CheckGameNewUpdateAvailable() override {}
+  void ShowSettingsPanel() override {}
+  void RequestRewardedAd() override {}
+  void openStorePage() override {}
 };
 
 // A home screen without the shared game-over panels knows no last result.

@@ -134,8 +134,8 @@ class UiGamaManager : public ov::Component,
   void assaignCoinsAndGems();
   void ShowCoinsAndDaimonds();
   void gemsAndCoinsClose() {}
-  void buyCoins(int no_Of_Coins);
-  void buyGems(int no_Of_Gems);
+  void buyCoins(int no_Of_Coins) override;
+  void buyGems(int no_Of_Gems) override;
   void ShowPanel(ov::GameObject* panel);
   void ClosePanel(ov::GameObject* panel);
   int getValue(const std::string& id) const;

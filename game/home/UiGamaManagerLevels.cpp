@@ -316,8 +316,12 @@ void UiGamaManager::ShowInAppPanelFromFreeBoosterPanel(ov::GameObject* panel) {
 
 void UiGamaManager::CloseFreeBoosterPanel(ov::GameObject* panel) { ClosePanel(panel); }
 
-void UiGamaManager::PlayFreezeboosterVideo() { RewardVideoAds::ShowRewardedVideo(RewardVideo::FREEZEBOOSTER); }
-void UiGamaManager::PlayCropboosterVideo() { RewardVideoAds::ShowRewardedVideo(RewardVideo::CROPBOOSTER); }
+void UiGamaManager::PlayFreezeboosterVideo() {
+  whenVideoReachable(this, [] { showRewardedVideo(RewardVideo::FREEZEBOOSTER); });
+}
+void UiGamaManager::PlayCropboosterVideo() {
+  whenVideoReachable(this, [] { showRewardedVideo(RewardVideo::CROPBOOSTER); });
+}
 
 // ------------------------------------------------------------------ panel picture
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/ads/Advertising.h"
+#include "game/ads/RewardedVideos.h"
 #include "game/meta/DailyRewards.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/InApp_NoAds.h"
@@ -113,7 +113,23 @@ void DailyGift::ClosePanel() {
   if (DailyRewards* d = DailyRewards::instance; ov::alive(d)) d->CloseDailyRewardPanel();
 }
 
-// The doubling video comes with the rewarded videos.
-void DailyGift::ShowWatchVideo() { services::events().ShowToast(RewardVideoAds::kNoAdvertisement); }
+void DailyGift::ShowWatchVideo() {
+  auto show = [] {
+    DailyRewardVideoAds* v = services::live<DailyRewardVideoAds>();
+    if (!v) return;
+    if (Offers* o = services::live<Offers>()) services::panelStack().ShowPanel(o->ActivityIndicatorPanel.get());
+    v->holdActivityIndicator();
+    v->ShowRewardedVideo();
+  };
+  DailyRewardVideoAds* v = services::live<DailyRewardVideoAds>();
+  if (v && v->IsRewardedAdLoaded()) {
+    show();
+    return;
+  }
+  checkInternetConnection(this, [show](bool online) {
+    if (online) show();
+    else services::events().ShowToast(OffersGameOver::kNoConnection);
+  });
+}
 
 }  // namespace orchava

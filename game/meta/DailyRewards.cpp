@@ -7,7 +7,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/Advertising.h"
+#include "game/ads/RewardedVideos.h"
 #include "game/meta/BoosterStock.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/AssetBundleManager.h"
@@ -217,6 +217,7 @@ void DailyRewards::ShowDailyRewardPanel() {
   if (!ov::alive(panel) || ov::shown(panel)) return;
   ov::Prefs::setInt("FirstTimeDailyRewardShown", 1);
   services::panelStack().ShowPanel(panel);
+  if (DailyRewardVideoAds* v = services::live<DailyRewardVideoAds>()) v->RequestRewardedAd();
 }
 
 void DailyRewards::CloseDailyRewardPanel() {
@@ -249,8 +250,7 @@ void DailyRewards::ResetDailyRewardsPanelActiveStatus(bool isDoubleReward) {
 }
 
 void DailyRewards::WatchVideoForDailyRewards() {
-  // The doubling video comes with the rewarded videos.
-  services::events().ShowToast(RewardVideoAds::kNoAdvertisement);
+  if (DailyRewardVideoAds* v = services::live<DailyRewardVideoAds>()) v->ShowRewardedVideo();
 }
 
 }  // namespace orchava

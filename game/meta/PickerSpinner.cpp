@@ -8,7 +8,7 @@
 #include "engine/ui/PickerWheel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/ads/Advertising.h"
+#include "game/ads/RewardedVideos.h"
 #include "game/meta/BoosterStock.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/Offers.h"
@@ -50,8 +50,7 @@ void PickerSpinner::SpinWheelClose() {
 }
 
 void PickerSpinner::SpinWheelWatchVideo() {
-  // The spin video comes with the rewarded videos.
-  services::events().ShowToast(RewardVideoAds::kNoAdvertisement);
+  if (SpinWheelVideoAds* v = services::live<SpinWheelVideoAds>()) v->ShowRewardVideo();
 }
 
 void PickerSpinner::ActivateWatchVideoButton(bool status) {

@@ -1,11 +1,13 @@
 // The home screen's advertising objects, built with the other persistent objects: the launch
 // advertisement with its loading canvas, the app-open advertisement with its own, the consent
-// step and the two interstitials.
+// step, the two interstitials and the rewarded videos with their loading canvases.
 #include "engine/ui/UI.h"
 #include "game/ads/AppOpenAds.h"
 #include "game/ads/GDPRScript.h"
 #include "game/ads/InterstitialAds.h"
 #include "game/ads/LaunchAds.h"
+#include "game/ads/RewardVideoAds.h"
+#include "game/ads/RewardedVideos.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/UiKit.h"
 
@@ -18,6 +20,7 @@ namespace {
 // Above every game canvas, below the advertisement card and the consent form.
 constexpr int kLaunchCanvasOrder = 30000;
 constexpr int kAppOpenCanvasOrder = 30001;
+constexpr int kRewardedCanvasOrder = 30002;
 
 GameObject* childCanvas(const std::string& name, GameObject* parent, int order) {
   GameObject* go = GameObject::create(name, parent);
@@ -58,7 +61,24 @@ void buildAppOpenAds() {
   appOpen->loadingCanvas = canvas;
 }
 
+template <class T>
+T* buildRewarded(const char* name) {
+  GameObject* go = GameObject::create(name);
+  auto* video = go->addComponent<T>();
+  video->AdsLoadingCanvas = buildRewardedLoadingCanvas("AdsLoadingCanvas", go);
+  return video;
+}
+
 }  // namespace
+
+GameObject* buildRewardedLoadingCanvas(const std::string& name, GameObject* parent) {
+  GameObject* canvas = childCanvas(name, parent, kRewardedCanvasOrder);
+  kit::veil("Background", canvas, Color::rgb8(30, 30, 40, 235));
+  kit::picture("Hourglass", canvas, "⏳", 200, {0, 60});
+  kit::label("LoadingText", canvas, "Loading video…", 52, {700, 70}, {0, -120}, Color::white(), true);
+  canvas->setActive(false);
+  return canvas;
+}
 
 GameObject* buildAdvertising(GameObject* notifications) {
   GameObject* launchCanvas = buildLaunchAds();
@@ -66,6 +86,9 @@ GameObject* buildAdvertising(GameObject* notifications) {
   buildAppOpenAds();
   GameObject::create("InterstitialAds")->addComponent<InterstitialAds>();
   GameObject::create("HomeButtonPressInterstitialAds")->addComponent<HomeButtonPressInterstitialAds>();
+  buildRewarded<RewardVideoAds>("RewardVideoAds");
+  buildRewarded<DailyRewardVideoAds>("DailyRewardVideoAds");
+  buildRewarded<SpinWheelVideoAds>("SpinWheelVideoAds");
   return launchCanvas;
 }
 

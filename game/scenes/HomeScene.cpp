@@ -40,6 +40,7 @@
 #include "game/shell/LinkSettings.h"
 #include "game/shell/Offers.h"
 #include "game/shell/GameController.h"
+#include "game/ads/RewardVideoAds.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/OffersGameOver.h"
@@ -63,7 +64,7 @@ class PanelsLastLevelResult final : public LastLevelResult {
 };
 
 // The prompt panels the shared panels service holds (settings, rate-us, the store's review and
-// update, the store page); the rest are not built yet.
+// update, the store page) and the main rewarded video's request.
 class SharedPromptPanels final : public HomePromptPanels {
  public:
   Ref<UiGamaManager> home;
@@ -88,8 +89,7 @@ class SharedPromptPanels final : public HomePromptPanels {
   bool isRewardPanelShown() override {
     DailyRewards* d = DailyRewards::instance;
     Offers* o = Offers::instance;
-    return (alive(d) && shown(d->dailyRewardPanel.get())) || (alive(o) && shown(o->SpinnerPanel.get())) ||
-           rest.isRewardPanelShown();
+    return (alive(d) && shown(d->dailyRewardPanel.get())) || (alive(o) && shown(o->SpinnerPanel.get()));
   }
   int collectableAchievements() override {
     GameController* gc = GameController::instance;
@@ -110,12 +110,10 @@ class SharedPromptPanels final : public HomePromptPanels {
   void ShowSettingsPanel() override {
     if (Offers* o = Offers::instance; alive(o)) o->ShowSettingsPanel();
   }
-  void RequestRewardedAd() override { rest.RequestRewardedAd(); }
-  void ShowDiamondVideo() override { rest.ShowDiamondVideo(); }
+  void RequestRewardedAd() override {
+    if (RewardVideoAds* v = services::live<RewardVideoAds>()) v->RequestRewardedAd();
+  }
   void openStorePage() override { UrlOpener::openURL(std::string(links::kStorePage) + links::kPackageName); }
-
- private:
-  NoHomePromptPanels rest;
 };
 
 // --- colours of the home screen ---
@@ -929,6 +927,8 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
 
 void buildHome(Scene& /*scene*/) {
   PersistentObjects persistent = buildPersistentObjects();
+  // The home's free-diamonds and achievement videos ask through the watch-video confirmation.
+  buildGameOverPanels();
   GameObject::create("AssetBundleManager")->addComponent<AssetBundleManager>();
 
   GameObject* camGo = GameObject::create("Main Camera");

@@ -175,6 +175,7 @@ void buildKitchenUpgrades(Offers* offers) {
   go->addComponent<KitchenUpgradesDB>();
   auto* k = go->addComponent<KitchenUpgrades>();
   auto* video = go->addComponent<Rewarded_video_upgrade_page>();
+  video->AdsLoadingCanvas = buildRewardedLoadingCanvas("AdsLoadingCanvas", go);
   auto* roles = go->addComponent<shell::SceneRoles>();
   roles->kitchen = k;
   roles->upgradePageVideo = video;

@@ -602,23 +602,43 @@ void addTutorialCustomers(LevelManagerCore* m) {
 
 }  // namespace
 
+OffersGameOver* buildGameOverPanels() { return ensureSharedPanels(); }
+
 // The bonus gem: a gem picture with its "+n" text (first child) and three sparkles (the second
 // child's children), starting below where it flies to.
-GameObject* buildBonusGem(GameObject* parent) {
-  GameObject* gem = kit::node(LevelEndScreen::kBonusGem, parent, {110, 110}, {0, -220});
-  kit::label("Amount", gem, "+1", 50, {160, 70}, {70, 40}, Color::white(), true);
-  GameObject* sparkles = kit::node("Sparkles", gem, {10, 10});
+namespace {
+
+// A reward badge: the "+n" text first, three sparkles under the second child, then its picture.
+GameObject* buildBadge(GameObject* parent, const char* name, const char* emoji, Vec2 at, Color spark, Color fade) {
+  GameObject* badge = kit::node(name, parent, {110, 110}, at);
+  kit::label("Amount", badge, "+1", 50, {160, 70}, {70, 40}, Color::white(), true);
+  GameObject* sparkles = kit::node("Sparkles", badge, {10, 10});
   for (int i = 0; i < 3; ++i) {
     auto* fx = kit::node("Sparkle" + std::to_string(i), sparkles, {10, 10})->addComponent<ParticleEffect>();
     fx->burstCount = 10;
     fx->lifetime = 0.4f;
     fx->startSpeed = 120;
     fx->startSize = 14;
-    fx->startColor = Color::rgb8(160, 230, 255);
-    fx->endColor = Color::rgb8(60, 140, 255, 0);
+    fx->startColor = spark;
+    fx->endColor = fade;
   }
-  kit::picture("Picture", gem, kGem, 110, {});
-  return gem;
+  kit::picture("Picture", badge, emoji, 110, {});
+  return badge;
+}
+
+}  // namespace
+
+GameObject* buildBonusGem(GameObject* parent) {
+  return buildBadge(parent, LevelEndScreen::kBonusGem, kGem, {0, -220}, Color::rgb8(160, 230, 255),
+                    Color::rgb8(60, 140, 255, 0));
+}
+
+GameObject* buildBonusCoinsAnim(GameObject* parent) {
+  return buildBadge(parent, "BonusCoinsAnim", kCoin, {}, Color::rgb8(255, 230, 120), Color::rgb8(255, 170, 40, 0));
+}
+
+GameObject* buildBonusGemAnim(GameObject* parent) {
+  return buildBadge(parent, "BonusGemAnim", kGem, {}, Color::rgb8(160, 230, 255), Color::rgb8(60, 140, 255, 0));
 }
 
 void buildLevelEnd(GameObject* root, int shop) {

@@ -14,6 +14,7 @@ class InstantUpgrade;
 class TargetPopUpStrip;
 class PanelsManager;
 class Offers;
+class OffersGameOver;
 class InApp_NoAds;
 class KeepObjects;
 class UISoundController;
@@ -126,9 +127,17 @@ ov::GameObject* buildAdvertising(ov::GameObject* notifications);
 void buildConsentScreen(UiGamaManager* home, ov::GameObject* launchCanvas);
 // A shop scene's sound player with its sources and clips (shop 1 to 5), under root.
 GameSoundController* buildGameSounds(ov::GameObject* root, const ShopSounds& sounds);
+// The persistent game-over, continue, double-coins and video panels (the watch-video
+// confirmation, want-more-diamonds), made once a run by the first scene that needs them.
+OffersGameOver* buildGameOverPanels();
 // The "BonusGem" template of the score's VIP gems and the level end's reward gems: its "+n"
 // text is the first child, three sparkles are the second child's children.
 ov::GameObject* buildBonusGem(ov::GameObject* parent);
+// The rewarded videos' fly badges "BonusCoinsAnim" and "BonusGemAnim", made as "BonusGem" is.
+ov::GameObject* buildBonusCoinsAnim(ov::GameObject* parent);
+ov::GameObject* buildBonusGemAnim(ov::GameObject* parent);
+// A rewarded video's loading canvas (a veil, ⏳, "Loading video…"), hidden, under parent.
+ov::GameObject* buildRewardedLoadingCanvas(const std::string& name, ov::GameObject* parent);
 // Binds a shop level's roles in its scene's context: the persistent services with the scene's
 // sound player, and the roles no shop has built yet.
 void bindLevelRoles(ShopContext& context, LevelManagerCore* manager, GameSoundController* sounds);

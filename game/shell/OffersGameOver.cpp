@@ -258,7 +258,7 @@ void OffersGameOver::CloseWantMoreDiamondsPanel() { closePanel(WantMoreDiamondsP
 void OffersGameOver::WantMoreDiamondsWatchVideoClick() {
   whenVideoReachable(this, [] {
     ov::Analytics::logEvent("WantMoreDiamonds_watchVideo_clicked");
-    RewardVideoAds::ShowRewardedVideo(RewardVideo::WANTMOREDIAMONDS);
+    showRewardedVideo(RewardVideo::WANTMOREDIAMONDS);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/ads/RewardedVideos.h"
 #include "game/shell/Offers.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
@@ -22,6 +23,7 @@ void Offers::ShowSpinnerPanel() {
   ov::GameObject* panel = SpinnerPanel.get();
   if (!ov::alive(panel) || ov::shown(panel)) return;
   services::panelStack().ShowPanel(panel);
+  if (SpinWheelVideoAds* v = services::live<SpinWheelVideoAds>()) v->RequestRewardBasedVideo();
 }
 
 void Offers::CloseSpinnerPanel() {

@@ -51,6 +51,8 @@ LevelEndTotals* levelEndScreenOf(int shopNumber) {
   return firstRole<LevelEndTotals>([shopNumber](SceneRoles& r) { return r.levelEndFor(shopNumber); });
 }
 
+HomeScreen* homeScreenRole() { return firstRole<HomeScreen>([](SceneRoles& r) { return r.homeRole(); }); }
+
 std::optional<HomeScreenView> homeScreen() {
   if (HomeScreen* h = firstRole<HomeScreen>([](SceneRoles& r) { return r.homeRole(); })) return h->homeScreenView();
   return std::nullopt;

@@ -81,6 +81,8 @@ class LevelEndTotals {
   virtual int mainLevel() const = 0;  // the main level of the shop's database manager
   // A double-coins video was watched to its end.
   virtual void DoubleCoinsSuccess() = 0;
+  // Hides the watch-video panel once the day's free diamonds are taken.
+  virtual void showWatchVideoPanel() = 0;
 };
 
 // The home-screen controller `UiGamaManager` (only on the home screen).
@@ -108,6 +110,9 @@ class HomeScreen {
  public:
   virtual ~HomeScreen() = default;
   virtual HomeScreenView homeScreenView() = 0;
+  // The home screen's wallet (`UiGamaManager.buyCoins` / `buyGems`), which keeps the Veg copy.
+  virtual void buyCoins(int no_Of_Coins) = 0;
+  virtual void buyGems(int no_Of_Gems) = 0;
 };
 
 // The home screen's download panel and the ways on from it, as the content-package service
@@ -258,6 +263,8 @@ class SceneRoles : public ov::Component {
 std::optional<LevelView> levelOf(int shopNumber);
 LevelEndTotals* levelEndScreenOf(int shopNumber);
 std::optional<HomeScreenView> homeScreen();
+// The home screen's controller; null where no home screen is loaded.
+HomeScreen* homeScreenRole();
 // The home screen's download side; null where no home screen is loaded.
 HomeDownloads* homeDownloads();
 // The home screen's welcome step; null where no home screen is loaded.

@@ -97,7 +97,7 @@ TEST(Program, ScreenshotReplayAndDump) {
   {
     std::ofstream r(replay);
     r << "{\"frame\":3,\"tap\":\"CanvasConsent/PlayButton\"}\n"
-      << "{\"frame\":5,\"tapAt\":[1700,120]}\n\n"
+      << "{\"frame\":5,\"tapAt\":[1700,260]}\n\n"
       << "// a tap beside every button, then one at the Veg shop's place on the map\n"
       << "{\"frame\":10,\"tapAt\":[190,500]}\n"
       << "{\"frame\":35,\"key\":\"Escape\"}\n"

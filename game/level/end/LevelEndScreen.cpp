@@ -447,7 +447,7 @@ void LevelEndScreen::ShowDoubleCoinsAdd() {
   std::string prefix = profile_->eventPrefix;
   whenVideoReachable(this, [prefix] {
     ov::Analytics::logEvent(prefix + "_level_complete_earned_coins_double_clicked");
-    RewardVideoAds::ShowRewardedVideo(RewardVideo::DOUBLECOINS);
+    showRewardedVideo(RewardVideo::DOUBLECOINS);
   });
 }
 
@@ -499,26 +499,19 @@ void LevelEndScreen::checkFreeVideoButton() {
   }
 }
 
-int LevelEndScreen::GetDailyFreeDiamondsLimit() {
-  constexpr const char* kStamp = "OVFDLOldServerDT";
-  constexpr const char* kPattern = "MM/dd/yyyy HH:mm:ss";
-  ov::DateTime now = ov::engine().clock().localNow();
-  if (ov::Prefs::getString(kStamp).empty()) ov::Prefs::setString(kStamp, now.format(kPattern));
-  std::optional<ov::DateTime> stamp = ov::DateTime::parse(ov::Prefs::getString(kStamp), kPattern);
-  // A stamp that does not read starts a new day, as a day gone by does.
-  if (!stamp || now.secondsSince(*stamp) >= 24 * 3600) {
-    ov::Prefs::setString(kStamp, now.format(kPattern));
-    ov::Prefs::setInt("OVReceivedDiamondForToday", 0);
-  }
-  return ov::Prefs::getInt("OVReceivedDiamondForToday");
-}
+int LevelEndScreen::GetDailyFreeDiamondsLimit() { return freeDiamondsToday(); }
 
 void LevelEndScreen::showVideoAdd() {
-  if (GetDailyFreeDiamondsLimit() >= services::gameTuning().tuning().DailyFreeDiamondsLimit) {
-    nativeToast("Come back tomorrow for more free diamonds");
-    return;
-  }
-  whenVideoReachable(this, [] { RewardVideoAds::ShowRewardedVideo(RewardVideo::GEMS); });
+  if (freeDiamondsUsedUpToday()) return;
+  whenVideoReachable(this, [] { showRewardedVideo(RewardVideo::GEMS); });
+}
+
+void LevelEndScreen::showWatchVideoPanel() {
+  if (GetDailyFreeDiamondsLimit() < services::gameTuning().tuning().DailyFreeDiamondsLimit) return;
+  ov::GameObject* panel = watchVideoPanel.get();
+  if (!panel) return;
+  if (profile_->watchPanelThroughStack) services::panelStack().ClosePanel(panel);
+  else panel->setActive(false);
 }
 
 // --- the Veg screen ------------------------------------------------------------------------------------

@@ -70,6 +70,9 @@ struct LevelEndProfile {
   // The bonus gem shrinks over this many seconds when it lands (0: at once, and the gem total
   // display is punched).
   float gemShrinkSeconds;
+  // The watch-video panel is closed through the open-panel stack once the day's free diamonds
+  // are taken (else it is only hidden).
+  bool watchPanelThroughStack = false;
 };
 // The row of a shop; any other number gives the Veg row. Answered by the shop registry.
 const LevelEndProfile& levelEndProfile(int shopNumber);
@@ -144,6 +147,7 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
   void checkFreeVideoButton();
   int GetDailyFreeDiamondsLimit();
   void showVideoAdd();
+  void showWatchVideoPanel() override;
 
   // The level gems of a first clear: FreeGemsEveryLevelComplete read as a whole number (the
   // built-in value when the tuning text is not one).

@@ -130,7 +130,7 @@ void GameOverDecision::offerContinue(const std::string& reason) {
     setShown(b, badges);
   const char* line = badges ? kBoostersLine : kPlainLine;
   // The line promises a video: without one to play it would offer what no button gives.
-  const bool video = RewardVideoAds::isRewardedVideoReady();
+  const bool video = rewardedVideoReady();
   for (const ov::Ref<ov::Text>* info : {&o->ContinueWithWatchVideoPanelInformation, &o->ContinueWithGemsPanelInformation}) {
     setText(*info, line);
     if (ov::Text* t = info->get()) setShown(t->gameObject(), video);

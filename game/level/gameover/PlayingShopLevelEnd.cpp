@@ -69,7 +69,7 @@ void PlayingShopLevelEnd::showContinueVideo() {
   int shop = playingShop();
   if (shop < kVegShop || shop > kGrainShop) return;
   ov::Analytics::logEvent(std::string(levelEndProfile(shop).eventPrefix) + "_level_continue_watchvideo_clicked");
-  RewardVideoAds::ShowRewardedVideo(RewardVideo::LEVELCONTINUE);
+  orchava::showRewardedVideo(RewardVideo::LEVELCONTINUE);
 }
 
 void PlayingShopLevelEnd::continueWithGems() {

@@ -127,6 +127,7 @@ constexpr LevelEndProfile kLevelEnd{
     .refreshesOnFailure = false,
     .hidesSelectPopup = false,
     .gemShrinkSeconds = 1,
+    .watchPanelThroughStack = true,
 };
 
 constexpr GameOverProfile kGameOver{

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/RewardedVideos.h"
 #include "HomeTestSupport.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
@@ -16,10 +17,6 @@ namespace {
 using hometest::HomeTest;
 using namespace orchava;
 using ov::shown;
-
-struct VideoSpy final : RewardedVideoNetwork {
-  bool playRewardedVideo(RewardVideo) override { return true; }
-};
 
 class AchievementsPanelTest : public HomeTest {
  protected:
@@ -86,22 +83,28 @@ TEST_F(AchievementsPanelTest, TheVideoDoublesTheRewardOnce) {
   app->component<HomePrompts>("UiGamaManager")->ShowAchievementPanel();
   ASSERT_TRUE(shown(app->find("AchievementsPanel")));
   app->frames(1);
-  VideoSpy video;
-  RewardVideoAds::network = &video;
   ov::Analytics::clearEvents();
   const int reward = services::gameTuning().tuning().achievement_reward_gems_count;
   int gems = pref("TotalGems");
   ASSERT_TRUE(row("CuJuice"));
   auto* b = row("CuJuice")->getComponent<AchievementButton>();
   b->AchievementDouble();
-  b->ShowRewardedAd();
+  {
+    ovtest::NextVideo video;
+    b->ShowRewardedAd();
+    EXPECT_EQ(ovtest::watchVideo(*app), RewardVideo::DOUBLEACHIEVEMENTGEMS);
+  }
   EXPECT_EQ(pref("TotalGems"), gems + 2 * reward);
   EXPECT_EQ(rowText("CuJuice", "Text"), "Collected");
   bool completed = false;
   for (const ov::AnalyticsEvent& e : ov::Analytics::events())
     completed = completed || e.name == "achievement_double_watchVideo_completed";
   EXPECT_TRUE(completed);
-  b->ShowRewardedAd();
+  {
+    ovtest::NextVideo video;
+    b->ShowRewardedAd();
+    ovtest::watchVideo(*app);
+  }
   EXPECT_EQ(pref("TotalGems"), gems + 2 * reward) << "paid once";
 }
 

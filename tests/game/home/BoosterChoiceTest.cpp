@@ -2,6 +2,7 @@
 // empty-stock flow (free booster by video or the store's booster tab) and the Veg booster help.
 #include <string>
 
+#include "support/RewardedVideos.h"
 #include "HomeTestSupport.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Advertising.h"
@@ -18,10 +19,6 @@ using ov::shown;
 struct StoreSpy final : StorePanel {
   int boosterTabs = 0;
   void showStoreBoosterTab() override { ++boosterTabs; }
-};
-
-struct VideoSpy final : RewardedVideoNetwork {
-  bool playRewardedVideo(RewardVideo) override { return true; }
 };
 
 class BoosterChoiceTest : public HomeTest {
@@ -126,9 +123,11 @@ TEST_F(BoosterChoiceTest, AFreeBoosterVideoRedrawsTheCountAndLeavesTheToggleDisa
   freeze->InitializeBooster();
   tap("FreezeBooster");
   ASSERT_TRUE(shown(m->FreezeFreeBoosterPanel));
-  VideoSpy video;
-  RewardVideoAds::network = &video;
-  tap("WatchButton");
+  {
+    ovtest::NextVideo video;
+    tap("WatchButton");
+    EXPECT_EQ(ovtest::watchVideo(*app), RewardVideo::FREEZEBOOSTER);
+  }
   EXPECT_EQ(stock().GetBoosterCount(Boosters::FROZEN), 1);
   EXPECT_EQ(stock().GetFreeBoosterCount(Boosters::FROZEN), 1);
   EXPECT_EQ(ovtest::text(m->currentPlayingLevel_freezeBoosterCount), "1");

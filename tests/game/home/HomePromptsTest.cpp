@@ -34,7 +34,6 @@ struct PanelsSpy final : orchava::HomePromptPanels {
   void CheckGameNewUpdateAvailable() override { ++opened["update"]; }
   void ShowSettingsPanel() override { ++opened["settings"]; }
   void RequestRewardedAd() override { ++opened["video"]; }
-  void ShowDiamondVideo() override { ++opened["diamondVideo"]; }
   void openStorePage() override { ++opened["store"]; }
   // What opened since the last look, as "name" or "" for nothing.
   std::string took() {

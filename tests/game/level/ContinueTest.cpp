@@ -190,14 +190,12 @@ TEST(Continue, ARewardedVideoContinuesThroughTheAdvertisingStandIn) {
     tuning().ContinueGameMode = c.mode;
     tuning().ContinueGameAutoModeAttempt = 0;
     tuning().OutOfTimeOrCustomersPanelExtraTimeInSeconds = 30;
-    bool earned = c.earned;
-    endtest::playVideosWith([earned](RewardVideo kind) {
-      EXPECT_EQ(kind, RewardVideo::LEVELCONTINUE);
-      return earned;
-    });
     loseAndWait(lv);
-    lv.panels->ContinueWithWatchVideo();
-    lv.app->frames(2);
+    {
+      endtest::NextVideo video(c.earned);
+      lv.panels->ContinueWithWatchVideo();
+      EXPECT_EQ(endtest::watchVideo(*lv.app), RewardVideo::LEVELCONTINUE);
+    }
     EXPECT_EQ(lv.decision->stage(), c.continues ? Stage::Playing : Stage::Offering);
     EXPECT_EQ(shown(lv.panels->levelContinuePanel), !c.continues);
     if (c.continues) {
@@ -218,7 +216,8 @@ TEST(Continue, WithoutAVideoThePlayerIsToldWhy) {
     lv.app->runUntilReal([] { return NativeToast::instance && NativeToast::instance->isShowing(); }, 5);
     ASSERT_TRUE(NativeToast::instance);
     EXPECT_EQ(NativeToast::instance->shownText(),
-              online ? RewardVideoAds::kNoAdvertisement : OffersGameOver::kNoConnection);
+              online ? "No fill." : OffersGameOver::kNoConnection)
+        << "online, the video that could not load says why";
     EXPECT_EQ(lv.decision->stage(), Stage::Offering);
     EXPECT_TRUE(shown(lv.panels->levelContinuePanel));
   }

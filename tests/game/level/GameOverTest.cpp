@@ -160,20 +160,22 @@ TEST(GameOver, TheContinuePanelsShowTheBoosterHint) {
 // The video line shows only while a video can be played; with none it would promise a reward
 // no button on the panel gives.
 TEST(GameOver, TheVideoLineShowsOnlyWhenAVideoCanBePlayed) {
-  struct Network final : RewardedVideoNetwork {
-    bool playRewardedVideo(RewardVideo) override { return true; }
-  } network;
   for (bool ready : {false, true}) {
     SCOPED_TRACE(ready);
     EndLevel lv(kAnimalShop, 1);
-    RewardVideoAds::network = ready ? &network : nullptr;
+    std::optional<endtest::NextVideo> video;
+    if (ready) {
+      video.emplace();
+      RewardVideoAds::instance->RequestRewardedAd();
+      lv.app->frames(3);
+      ASSERT_TRUE(rewardedVideoReady());
+    }
     lv.timeUp(0);
     lv.decision->checkGameOver();
     ASSERT_EQ(lv.decision->stage(), Stage::Offering);
     for (auto* info : {&lv.panels->ContinueWithGemsPanelInformation, &lv.panels->ContinueWithWatchVideoPanelInformation})
       EXPECT_EQ((*info)->gameObject()->activeSelf(), ready);
   }
-  RewardVideoAds::network = nullptr;
 }
 
 // A time-up at the same moment as a pending spawner check, and checks still pending during the

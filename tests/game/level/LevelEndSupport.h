@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/ads/Advertising.h"
+#include "support/RewardedVideos.h"
 #include "game/customers/CustomerSpawner.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/persistence/LaterShopDBMS.h"
@@ -203,15 +204,7 @@ struct Connectivity {
   ov::ConnectivitySettings saved_;
 };
 
-// Binds a test's rewarded videos: each asked-for video answers f (whether its reward was earned).
-inline void playVideosWith(std::function<bool(RewardVideo)> f) {
-  struct Network final : RewardedVideoNetwork {
-    std::function<bool(RewardVideo)> f;
-    bool playRewardedVideo(RewardVideo kind) override { return f(kind); }
-  };
-  static Network network;
-  network.f = std::move(f);
-  RewardVideoAds::network = &network;
-}
+using ovtest::NextVideo;
+using ovtest::watchVideo;
 
 }  // namespace endtest

@@ -153,9 +153,11 @@ TEST(LevelEnd, DoubleCoinsCountTheLevelTwiceAndOnlyOnce) {
     ASSERT_TRUE(shown(o->gameOverDoubleCoinsButton));
     EXPECT_EQ(Prefs::getInt("TotalCoins"), 120);
 
-    endtest::playVideosWith([](RewardVideo kind) { return kind == RewardVideo::DOUBLECOINS; });
-    o->GameOverDoubleCoinsButtonClick();
-    lv.app->frames(1);
+    {
+      endtest::NextVideo video;
+      o->GameOverDoubleCoinsButtonClick();
+      EXPECT_EQ(endtest::watchVideo(*lv.app), RewardVideo::DOUBLECOINS);
+    }
     EXPECT_EQ(Prefs::getInt("TotalCoins"), 240);
     EXPECT_EQ(text(o->levelSuccessEarnedCoinsCount), "240");
     EXPECT_EQ(Prefs::getInt("TotalGems"), c.gemsCredited);

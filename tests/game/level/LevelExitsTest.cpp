@@ -124,16 +124,14 @@ TEST(LevelExitButtons, TheFreeGemsButtonAsksOnceForOneVideo) {
   EXPECT_EQ(text(o->WatchVideoConfirmRewardCount), "Watch video Ad to receive\n <color=blue>5</color> Gems");
   ASSERT_EQ(o->WatchVideoConfirmButton->onClick.listenerCount(), 1u);
 
-  int videos = 0;
-  endtest::playVideosWith([&](RewardVideo kind) {
-    EXPECT_EQ(kind, RewardVideo::GEMS);
-    ++videos;
-    return true;
-  });
   Prefs::setInt("TotalGems", 0);
-  o->WatchVideoConfirmButton->onClick.invoke();
-  lv.app->frames(1);
-  EXPECT_EQ(videos, 1);
+  {
+    endtest::NextVideo video;
+    int loads = ov::ads::MobileAds::loadsAsked(ov::ads::Format::Rewarded);
+    o->WatchVideoConfirmButton->onClick.invoke();
+    EXPECT_EQ(endtest::watchVideo(*lv.app), RewardVideo::GEMS);
+    EXPECT_EQ(ov::ads::MobileAds::loadsAsked(ov::ads::Format::Rewarded), loads + 2) << "the video and the next one";
+  }
   EXPECT_EQ(Prefs::getInt("TotalGems"), 5);
   EXPECT_FALSE(shown(o->WatchVideoConfirmPanel));  // a closed video closes its panel
 }

@@ -179,7 +179,9 @@ struct ShellTest::FakeRoles final : orchava::shell::SceneRoles,
       if (v.displayTotaCoinsAndGems) v.displayTotaCoinsAndGems();
     }
     int mainLevel() const override { return v.mainLevel; }
-    void DoubleCoinsSuccess() override {}  // not asked by the shell tests
+    // Not asked by the shell tests.
+    void DoubleCoinsSuccess() override {}
+    void showWatchVideoPanel() override {}
   } end;
   orchava::shell::LevelEndTotals* levelEndFor(int shop) override {
     std::optional<FakeLevelEnd> v = levelEndScreen ? levelEndScreen(shop) : std::nullopt;
@@ -189,6 +191,8 @@ struct ShellTest::FakeRoles final : orchava::shell::SceneRoles,
   }
 
   orchava::shell::HomeScreenView homeScreenView() override { return *homeScreen(); }
+  void buyCoins(int) override {}
+  void buyGems(int) override {}
   ov::GameObject* adLoadingCanvas(orchava::shell::AdService s) override {
     auto it = test->adCanvases.find(s);
     return it == test->adCanvases.end() ? nullptr : it->second.get();

@@ -16,6 +16,7 @@
 #include "game/shell/GameEvents.h"
 #include "game/shell/RemoteHandlers.h"
 #include "game/upgrades/UpgradePageVideo.h"
+#include "support/RewardedVideos.h"
 #include "game/upgrades/KitchenUpgrades.h"
 #include "game/upgrades/UpgradeModel.h"
 #include "game/shell/ShellServicesSupport.h"  // the test support beside the shell tests
@@ -477,15 +478,6 @@ TEST_F(KitchenUpgradesTest, EachLaterShopStepWritesItsRowsFromTheNewState) {
 }
 
 TEST_F(KitchenUpgradesTest, TheUpgradePageVideoGrantsItsRewardOnceForAVideoWatchedToItsEnd) {
-  struct Network final : RewardedVideoNetwork {
-    bool earn = true;
-    int plays = 0;
-    bool playRewardedVideo(RewardVideo) override {
-      ++plays;
-      return earn;
-    }
-  } network;
-  RewardVideoAds::network = &network;
   auto* video = Rewarded_video_upgrade_page::instance;
   ASSERT_TRUE(video);
   struct Case {
@@ -497,17 +489,20 @@ TEST_F(KitchenUpgradesTest, TheUpgradePageVideoGrantsItsRewardOnceForAVideoWatch
   for (const Case& c : {Case{0, true, 0, {1000, 10}}, Case{1, false, 1, {1000, 10}}, Case{1, true, 1, {1200, 12}}}) {
     SCOPED_TRACE(std::to_string(c.remoteSwitch) + (c.earned ? " earned" : " closed early"));
     setWallet(1000, 10);
-    network.plays = 0;
-    network.earn = c.earned;
+    // With the switch off nothing is loaded: no video is scripted for that case.
+    std::optional<ovtest::NextVideo> next;
+    if (c.remoteSwitch > 0) next.emplace(c.earned);
+    int loads = ov::ads::MobileAds::loadsAsked(ov::ads::Format::Rewarded);
     app().prefs().setInt(RemoteHandlers::kUpgradePageVideoPref, c.remoteSwitch);
     EXPECT_EQ(video->checkUpgradePageVideoStatus(), c.remoteSwitch > 0);
     EXPECT_EQ(kitchen()->UpgradePageFreeRewardVideoButton->activeSelf(), c.remoteSwitch > 0);
     video->ShowRewardedVideo();
-    app().frames(2);
-    EXPECT_EQ(network.plays, c.plays);
+    ovtest::watchVideo(app());
+    // A watched video, earned or not, asks for the next one at its close.
+    EXPECT_EQ(ov::ads::MobileAds::loadsAsked(ov::ads::Format::Rewarded) - loads, 2 * c.plays);
     EXPECT_EQ(wallet(), c.wallet);
+    if (c.plays) EXPECT_EQ(video->AdsLoadingCanvas->activeSelf(), false);
   }
-  resetAdvertising();
 }
 
 }  // namespace

@@ -1,0 +1,252 @@
+// The rewarded videos on the advertising stand-in, from the home screen: a video watched to its
+// end grants its kind once at the close and then toasts; an early close grants nothing; a video
+// not ready waits under its canvas; the free-diamond limits bite; a failed show gives the game
+// its status back.
+#include <gtest/gtest.h>
+
+#include "../level/LevelEndSupport.h"
+#include "engine/services/Analytics.h"
+#include "engine/ui/Widgets.h"
+#include "engine/services/ServiceApp.h"
+#include "game/ads/LaunchAds.h"
+#include "game/ads/RewardVideoAds.h"
+#include "game/home/HomePrompts.h"
+#include "game/persistence/Wallet.h"
+#include "game/shell/GameEvents.h"
+#include "game/shell/Toasts.h"
+#include "support/RewardedVideos.h"
+
+namespace {
+
+using namespace orchava;
+using ov::ads::Format;
+using ov::ads::LoadScript;
+using ov::ads::MobileAds;
+
+int eventCount(const std::string& name) {
+  int n = 0;
+  for (const ov::AnalyticsEvent& e : ov::Analytics::events()) n += e.name == name;
+  return n;
+}
+
+std::string toast() {
+  NativeToast* t = NativeToast::instance;
+  return t && t->isShowing() ? t->shownText() : std::string();
+}
+
+class RewardedVideos : public ::testing::Test {
+ protected:
+  std::string dir = ovtest::makeTempDir("orchava-rv");
+  std::unique_ptr<ovtest::TestApp> app;
+
+  RewardedVideos() {
+    app = std::make_unique<ovtest::TestApp>(
+        [](ov::Engine& e) {
+          registerGame(e);
+          ov::ServiceApp::dependencyAnswer() = ov::DependencyStatus::UnavailableOther;
+        },
+        dir);
+    app->load(kHomeScene);
+    app->frames(30);
+    GameEvents::instance->isAnalyticsInitialized = true;
+    tuning().WatchVideoDiamondCount = 5;
+    tuning().DailyFreeDiamondsLimit = 3;
+    tuning().GameOverMaxDiamondAvailable = 10;
+    tuning().GameOverDiamondVideoAdStatus = "ON";
+  }
+  ~RewardedVideos() override {
+    app.reset();
+    std::filesystem::remove_all(dir);
+  }
+  static DataHolder& tuning() { return *GameController::instance->dataHolder; }
+  static RewardVideoAds& rv() { return *RewardVideoAds::instance; }
+  static int coins() { return Wallet::total(Currency::Coins); }
+  static int gems() { return Wallet::total(Currency::Gems); }
+  HomePrompts* prompts() { return app->component<HomePrompts>("UiGamaManager"); }
+  // The home screen's 💎 button, then the confirmation panel's confirm.
+  void tapFreeDiamonds() {
+    prompts()->ShowDiamondVideo();
+    if (OffersGameOver* o = OffersGameOver::live(); o && ov::shown(o->WatchVideoConfirmPanel))
+      o->WatchVideoConfirmButton->onClick.invoke();
+  }
+};
+
+TEST_F(RewardedVideos, AWatchedVideoGrantsItsKindOnceAtTheCloseThenToasts) {
+  struct Case {
+    RewardVideo kind;
+    int coins, gems, counted;
+    const char* toast;
+  };
+  const Case cases[] = {
+      {RewardVideo::COINS, 200, 0, 0, "200 Coins Added Successfully"},
+      {RewardVideo::GEMS, 0, 5, 1, "5 Diamond Added Successfully"},
+      {RewardVideo::WANTMOREDIAMONDS, 0, 5, 0, "5 Diamond Added Successfully"},
+      // The level-end screen it doubles is not on the home screen.
+      {RewardVideo::DOUBLECOINS, 0, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    app->frames(200);  // the last toast has gone
+    int c0 = coins(), g0 = gems(), n0 = app->prefs().getInt("OVWatchVideoDiamondCount");
+    int today0 = app->prefs().getInt("OVReceivedDiamondForToday");
+    ovtest::NextVideo video;
+    showRewardedVideo(c.kind);
+    ASSERT_TRUE(app->runUntil([] { return MobileAds::showing() != nullptr; }, 120));
+    app->frames(20);
+    ASSERT_NE(MobileAds::showing(), nullptr);
+    EXPECT_EQ(coins(), c0) << "nothing before the close";
+    EXPECT_EQ(gems(), g0);
+    EXPECT_EQ(ovtest::watchVideo(*app), c.kind);
+    EXPECT_EQ(coins(), c0 + c.coins);
+    EXPECT_EQ(gems(), g0 + c.gems);
+    EXPECT_EQ(app->prefs().getInt("OVWatchVideoDiamondCount"), n0 + c.counted);
+    EXPECT_EQ(app->prefs().getInt("OVReceivedDiamondForToday"), today0 + c.counted);
+    EXPECT_EQ(toast(), c.toast);
+    EXPECT_EQ(rv().rewardID, RewardVideo::NONE);
+    app->frames(120);
+    EXPECT_EQ(coins(), c0 + c.coins) << "granted once";
+    EXPECT_EQ(gems(), g0 + c.gems);
+  }
+}
+
+TEST_F(RewardedVideos, AnEarlyCloseGrantsNothingLogsTheFailureAndAsksForTheNext) {
+  ov::Analytics::clearEvents();
+  int c0 = coins();
+  ovtest::NextVideo video(false);
+  int loads = MobileAds::loadsAsked(Format::Rewarded);
+  showRewardedVideo(RewardVideo::COINS);
+  ovtest::watchVideo(*app);
+  EXPECT_EQ(coins(), c0);
+  EXPECT_EQ(eventCount("rewarded_opt_in"), 1);
+  EXPECT_EQ(eventCount("rewarded_completed"), 0);
+  EXPECT_EQ(eventCount("rewarded_failed"), 1);
+  EXPECT_EQ(eventCount("earn_virtual_currency"), 0);
+  EXPECT_EQ(toast(), "");
+  EXPECT_EQ(MobileAds::loadsAsked(Format::Rewarded), loads + 2) << "this video and the next, at once";
+}
+
+TEST_F(RewardedVideos, AVideoNotReadyWaitsUnderItsCanvas) {
+  struct Case {
+    const char* what;
+    bool online;
+    LoadScript load;
+    bool shows;
+    const char* toast;
+  };
+  LoadScript slow = ovtest::NextVideo::video(true);
+  slow.delay = 1;
+  LoadScript none = LoadScript::noFill();
+  none.delay = 1;
+  none.only = Format::Rewarded;
+  const Case cases[] = {
+      {"the load arrives", true, slow, true, "200 Coins Added Successfully"},
+      {"the load fails", true, none, false, "No fill."},
+      {"offline", false, slow, false, OffersGameOver::kNoConnection},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app->frames(200);
+    endtest::Connectivity net(c.online);
+    if (c.online) MobileAds::script(c.load);
+    showRewardedVideo(RewardVideo::COINS);
+    app->frames(5);
+    EXPECT_EQ(ov::shown(rv().AdsLoadingCanvas), c.online) << "the player waits while it loads";
+    if (c.online) {
+      // A second ask while the load is under way adds no load.
+      int loads = MobileAds::loadsAsked(Format::Rewarded);
+      showRewardedVideo(RewardVideo::COINS);
+      app->frames(5);
+      EXPECT_EQ(MobileAds::loadsAsked(Format::Rewarded), loads);
+    }
+    bool shown = app->runUntil([] { return MobileAds::showing() != nullptr; }, 120);
+    EXPECT_EQ(shown, c.shows);
+    if (shown) ovtest::watchVideo(*app);
+    else app->frames(3);
+    EXPECT_FALSE(ov::shown(rv().AdsLoadingCanvas));
+    EXPECT_EQ(toast(), c.toast);
+  }
+}
+
+TEST_F(RewardedVideos, APreloadIsHeldUntilAsked) {
+  ovtest::NextVideo video;
+  rv().RequestRewardedAd();
+  app->frames(60);
+  EXPECT_TRUE(rv().IsRewardedAdLoaded());
+  EXPECT_EQ(MobileAds::showing(), nullptr) << "nobody waited for it";
+  int loads = MobileAds::loadsAsked(Format::Rewarded);
+  rv().RequestRewardedAd();
+  EXPECT_EQ(MobileAds::loadsAsked(Format::Rewarded), loads) << "a showable video is kept";
+  int c0 = coins();
+  showRewardedVideo(RewardVideo::COINS);
+  EXPECT_NE(MobileAds::showing(), nullptr) << "a ready video shows at once";
+  ovtest::watchVideo(*app);
+  EXPECT_EQ(coins(), c0 + 200);
+}
+
+TEST_F(RewardedVideos, AFailedShowGivesTheGameItsStatusBack) {
+  LoadScript failing = ovtest::NextVideo::video(true);
+  failing.showFails = true;
+  endtest::Connectivity net(true);
+  MobileAds::script(failing);
+  int g0 = gems();
+  showRewardedVideo(RewardVideo::GEMS);
+  app->frames(30);
+  EXPECT_EQ(MobileAds::showing(), nullptr);
+  EXPECT_EQ(GameEvents::instance->GameStatus, GameMinimizeStatus::Foreground);
+  EXPECT_FALSE(rv().isShowingVideoAd);
+  EXPECT_FALSE(ov::shown(rv().AdsLoadingCanvas));
+  EXPECT_EQ(toast(), "") << "the canvas had gone with the load: nothing to say";
+  EXPECT_EQ(gems(), g0);
+}
+
+TEST_F(RewardedVideos, TheFreeDiamondsDayWindowAndLifetimeCapBite) {
+  // A window started at 23:00 still holds at 00:30 the next day and ends at 23:00.
+  app->clock().set(ov::DateTime::make(2026, 12, 27, 23, 0, 0));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    app->frames(200);
+    ovtest::NextVideo video;
+    tapFreeDiamonds();
+    EXPECT_EQ(ovtest::watchVideo(*app), RewardVideo::GEMS);
+  }
+  EXPECT_EQ(app->prefs().getInt("OVReceivedDiamondForToday"), 3);
+  app->frames(200);
+  app->clock().set(ov::DateTime::make(2026, 12, 28, 0, 30, 0));
+  int loads = MobileAds::loadsAsked(Format::Rewarded);
+  tapFreeDiamonds();
+  app->frames(3);
+  EXPECT_EQ(toast(), kFreeDiamondsTomorrow);
+  EXPECT_FALSE(ov::shown(OffersGameOver::live()->WatchVideoConfirmPanel)) << "no confirmation";
+  EXPECT_EQ(MobileAds::loadsAsked(Format::Rewarded), loads);
+
+  app->frames(200);
+  app->clock().set(ov::DateTime::make(2026, 12, 28, 23, 0, 0));
+  {
+    ovtest::NextVideo video;
+    tapFreeDiamonds();
+    EXPECT_EQ(ovtest::watchVideo(*app), RewardVideo::GEMS) << "a new window";
+  }
+  EXPECT_EQ(app->prefs().getInt("OVReceivedDiamondForToday"), 1);
+  EXPECT_EQ(app->prefs().getInt("OVWatchVideoDiamondCount"), 4) << "the home's videos count too";
+
+  // The lifetime cap: the grant that reaches it hides the tagged button; the exact "ON".
+  ov::GameObject* button = prompts()->videoAdDiamondButton.get();
+  button->tag = "VideoAdDiamond";
+  button->setActive(true);
+  tuning().GameOverMaxDiamondAvailable = 5;
+  app->frames(200);
+  {
+    ovtest::NextVideo video;
+    tapFreeDiamonds();
+    ovtest::watchVideo(*app);
+  }
+  EXPECT_FALSE(button->activeSelf());
+  tuning().GameOverMaxDiamondAvailable = 10;
+  for (const char* status : {"on", "ON"}) {
+    tuning().GameOverDiamondVideoAdStatus = status;
+    prompts()->checkFreeVideoButton();
+    EXPECT_EQ(button->activeSelf(), std::string(status) == "ON") << status;
+  }
+}
+
+}  // namespace
