@@ -10,6 +10,9 @@
 #include "engine/services/ServiceApp.h"
 #include "game/ads/LaunchAds.h"
 #include "game/ads/RewardVideoAds.h"
+#include "game/ads/RewardedVideos.h"
+#include "game/meta/DailyRewards.h"
+#include "game/meta/PickerSpinner.h"
 #include "game/home/HomePrompts.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
@@ -161,7 +164,8 @@ TEST_F(RewardedVideos, AVideoNotReadyWaitsUnderItsCanvas) {
     bool shown = app->runUntil([] { return MobileAds::showing() != nullptr; }, 120);
     EXPECT_EQ(shown, c.shows);
     if (shown) ovtest::watchVideo(*app);
-    else app->frames(3);
+    // Offline, the probe's answer comes from the network thread: wait in real time.
+    else app->runUntilReal([] { return !toast().empty(); }, 5);
     EXPECT_FALSE(ov::shown(rv().AdsLoadingCanvas));
     EXPECT_EQ(toast(), c.toast);
   }
@@ -247,6 +251,68 @@ TEST_F(RewardedVideos, TheFreeDiamondsDayWindowAndLifetimeCapBite) {
     prompts()->checkFreeVideoButton();
     EXPECT_EQ(button->activeSelf(), std::string(status) == "ON") << status;
   }
+}
+
+TEST_F(RewardedVideos, TheDoublingVideoCollectsTheDayDoubledAfterItsCloseAndEachOpeningLoadsAfresh) {
+  DailyRewards* daily = DailyRewards::instance;
+  DailyRewardVideoAds* v = DailyRewardVideoAds::instance;
+  ASSERT_TRUE(daily && v);
+  app->prefs().setString("OVOldServerDateTime",
+                         app->clock().localNow().addDays(-1).format(DailyRewards::kDateFormat));
+  app->prefs().setInt("DailyRewardsInARow", 2);  // the day of 10 gems
+  ovtest::NextVideo first;
+  daily->ShowDailyRewardsPanel();
+  app->frames(10);
+  ASSERT_TRUE(v->IsRewardedAdLoaded()) << "the opening asked for a video";
+  ov::ads::AdPtr preload = v->heldAd();
+
+  // Opened again with the video still unshown: that one is thrown away and a new one loaded.
+  daily->CloseDailyRewardPanel();
+  ovtest::NextVideo second;
+  int loads = MobileAds::loadsAsked(Format::Rewarded);
+  daily->ShowDailyRewardsPanel();
+  app->frames(10);
+  EXPECT_TRUE(preload->destroyed());
+  EXPECT_EQ(MobileAds::loadsAsked(Format::Rewarded), loads + 1);
+
+  int g0 = gems();
+  daily->WatchVideoForDailyRewards();
+  ASSERT_NE(MobileAds::showing(), nullptr);
+  app->runUntil([] { return MobileAds::showing() == nullptr; }, 300);
+  app->frames(3);
+  EXPECT_FALSE(ov::shown(daily->dailyRewardPanel)) << "the close shuts the panel";
+  EXPECT_EQ(gems(), g0 + 20) << "the day's 10 gems, doubled";
+  EXPECT_EQ(app->prefs().getInt("DailyRewardsInARow"), 3);
+  EXPECT_EQ(MobileAds::loadsAsked(Format::Rewarded), loads + 1) << "no next video until the panel opens";
+  app->frames(60);
+  EXPECT_EQ(gems(), g0 + 20);
+}
+
+TEST_F(RewardedVideos, ASpinVideoWatchedToItsEndSpinsOnceAndCounts) {
+  Offers* offers = Offers::instance;
+  PickerSpinner* spinner = PickerSpinner::instance;
+  ASSERT_TRUE(offers && spinner);
+  ov::Analytics::clearEvents();
+  for (bool earned : {false, true}) {
+    SCOPED_TRACE(earned);
+    int count = app->prefs().getInt(SpinWheelVideoAds::kVideoCount);
+    ovtest::NextVideo video(earned);
+    offers->ShowSpinnerPanel();
+    app->frames(10);
+    ASSERT_TRUE(SpinWheelVideoAds::instance->IsRewardedAdLoaded()) << "the panel's opening asked for it";
+    spinner->SpinWheelWatchVideo();
+    EXPECT_NE(MobileAds::showing(), nullptr);
+    app->runUntil([] { return MobileAds::showing() == nullptr; }, 300);
+    app->frames(3);
+    EXPECT_EQ(app->prefs().getInt(SpinWheelVideoAds::kVideoCount), count + (earned ? 1 : 0));
+    EXPECT_EQ(spinner->isSpinning, earned);
+    app->frames(60 * 8);
+    offers->CloseSpinnerPanel();
+  }
+  EXPECT_EQ(eventCount("spinner_watch_video_started"), 2);
+  EXPECT_EQ(eventCount("spinner_watch_video_forceclosed"), 1);
+  EXPECT_EQ(eventCount("spinner_watch_video_complete"), 1);
+  EXPECT_EQ(eventCount("rewarded_opt_in"), 0) << "the main video's funnel is its own";
 }
 
 }  // namespace
