@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> adsSpec, consentRegion;
   cli.add_option("--ads", adsSpec,
                  "What advertisement loads answer: fill, never or fail-after=N, then any of ,delay=S ,duration=S "
-                 ",expire=S ,show-fails ,close-early ,null ,paid=MICROS (default: fill in a window, never headless)")
+                 ",expire=S ,show-fails ,close-early ,null ,paid=MICROS ,only=FORMAT (default: fill in a window, never headless)")
       ->check(CLI::Validator(
           [](std::string& s) {
             std::string error;

@@ -197,6 +197,9 @@ bool parseLoadScript(const std::string& text, LoadScript* out, std::string* erro
     else if (item == "close-early") s.closeEarly = true;
     else if (item == "null") s.outcome = LoadScript::Outcome::Null;
     else if (key == "paid" && whole(value, &count)) s.paid = count;
+    else if (key == "only" && value == "rewarded") s.only = Format::Rewarded;
+    else if (key == "only" && value == "interstitial") s.only = Format::Interstitial;
+    else if (key == "only" && value == "app-open") s.only = Format::AppOpen;
     else return fail("unknown or malformed item \"" + item + "\"");
   }
   if (out) *out = s;
@@ -389,6 +392,8 @@ void MobileAds::Load(Format f, const std::string& unit, const AdRequest&, LoadCa
     l.scripts.erase(scripted);
   } else {
     s = l.def;
+    // A default for one format alone: the others find no fill.
+    if (s.only && *s.only != f) s = LoadScript::noFill();
     if (s.outcome == LoadScript::Outcome::Fill && s.fillCount >= 0 && l.fillsUsed++ >= s.fillCount) {
       s.outcome = LoadScript::Outcome::NoFill;
       s.delay = 0;

@@ -55,7 +55,7 @@ struct LoadScript {
   bool closeEarly = false;// the advertisement closes itself halfway (rewarded: unearned)
   std::int64_t paid = 4000;
   int fillCount = -1;     // with a script: loads that fill before the rest answer no fill (-1: all)
-  std::optional<Format> only;  // a test's script for loads of this format alone (none: any)
+  std::optional<Format> only;  // loads of this format alone follow it (none: any)
 
   static LoadScript fill() { return {}; }
   static LoadScript noFill() { LoadScript s; s.outcome = Outcome::NoFill; s.delay = 0; return s; }
@@ -63,7 +63,8 @@ struct LoadScript {
 };
 
 // "fill", "never" or "fail-after=N", then any of ",delay=S", ",duration=S", ",expire=S",
-// ",show-fails", ",close-early", ",null", ",paid=MICROS". False with a message on anything else.
+// ",show-fails", ",close-early", ",null", ",paid=MICROS", ",only=rewarded|interstitial|app-open"
+// (the other formats find no fill). False with a message on anything else.
 bool parseLoadScript(const std::string& text, LoadScript* out, std::string* error);
 
 // The SDK's published test units, one per format.

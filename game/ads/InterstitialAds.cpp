@@ -32,8 +32,4 @@ void HomeButtonPressInterstitialAds::ShowInterstitialAd() {
   if (!adOnScreen()) ad_->Show();
 }
 
-void CheckGameOverInterstitial() {
-  if (ov::alive(InterstitialAds::instance)) InterstitialAds::instance->ShowInterstitialAd();
-}
-
 }  // namespace orchava

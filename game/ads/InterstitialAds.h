@@ -96,7 +96,4 @@ class HomeButtonPressInterstitialAds : public InterstitialFrame<HomeButtonPressI
   void requestStarting() { PrintStatus("launch ad requesting..."); }
 };
 
-// The store panel's game-over trigger: the game-over interstitial, when its object exists.
-void CheckGameOverInterstitial();
-
 }  // namespace orchava

@@ -84,6 +84,8 @@ class UiGamaManager : public ov::Component,
   ov::Ref<ov::GameObject> helpCahracter, VegetableShop;
   ov::Ref<ov::GameObject> boostersHelp, CoinsToCollectHint;
   ov::Ref<ov::GameObject> FreezeFreeBoosterPanel, CropFreeBoosterPanel;
+  // The free-coins panel: 200 coins for a video.
+  ov::Ref<ov::GameObject> FreeCoinsPanel;
   int clickedLevelNoFromLevelsPanel = 0;
   ov::Ref<ov::GameObject> CurrentLevelTargetPanel;
   ov::Ref<ov::GameObject> currentLevelTargetPanel_playButton, currentLevelTargetPanel_upgradeButton,
@@ -174,6 +176,8 @@ class UiGamaManager : public ov::Component,
   void ShowInAppPanelFromFreeBoosterPanel(ov::GameObject* panel);
   void CloseFreeBoosterPanel(ov::GameObject* panel);
   // The free-booster panels' watch buttons.
+  // The free-coins panel's watch button.
+  void playRewardVideo();
   void PlayFreezeboosterVideo();
   void PlayCropboosterVideo();
   void ChangeCurrentLevelTargetPanelSprites();

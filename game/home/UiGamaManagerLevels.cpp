@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -315,6 +316,13 @@ void UiGamaManager::ShowInAppPanelFromFreeBoosterPanel(ov::GameObject* panel) {
 }
 
 void UiGamaManager::CloseFreeBoosterPanel(ov::GameObject* panel) { ClosePanel(panel); }
+
+void UiGamaManager::playRewardVideo() {
+  whenVideoReachable(this, [] {
+    ov::Analytics::logEvent("MainScreen_freeCoinsPanel_watchVideo_clicked");
+    showRewardedVideo(RewardVideo::COINS);
+  });
+}
 
 void UiGamaManager::PlayFreezeboosterVideo() {
   whenVideoReachable(this, [] { showRewardedVideo(RewardVideo::FREEZEBOOSTER); });

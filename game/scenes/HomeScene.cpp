@@ -600,6 +600,23 @@ GameObject* buildFreeBoosterPanel(GameObject* canvas, UiGamaManager* m, const ch
   return p.root;
 }
 
+void buildFreeCoinsPanel(GameObject* canvas, UiGamaManager* m) {
+  const Vec2 size{1000, 620};
+  Popup p = popup("FreeCoinsPanel", canvas, size);
+  Ref<GameObject> self = p.root;
+  kit::label("Title", p.card, "Free Coins", 66, {800, 90}, {0, 230}, pal::title, true);
+  kit::picture("Icon", p.card, "🪙", 150, {-90, 90});
+  kit::label("Amount", p.card, std::to_string(RewardVideoAds::kVideoCoins), 80, {260, 110}, {90, 90}, pal::title, true);
+  kit::label("Message", p.card, "Watch a video to get 200 coins", 40, {860, 60}, {0, -35}, pal::body, true);
+  kit::button("WatchButton", p.card, "▶ Watch", {340, 120}, {0, -200}, kPlay,
+              onHome(m, [](UiGamaManager& home) { home.playRewardVideo(); }));
+  Button* close = closeCross(p.card, size, [home = Ref<UiGamaManager>(m), self] {
+    if (UiGamaManager* h = home.get()) h->ClosePanel(self.get());
+  });
+  setCloseButton(p.root, close);
+  m->FreeCoinsPanel = p.root;
+}
+
 void buildFreeBoosterPanels(GameObject* canvas, UiGamaManager* m) {
   m->FreezeFreeBoosterPanel =
       buildFreeBoosterPanel(canvas, m, "FreezeFreeBoosterPanel", "❄️", &UiGamaManager::PlayFreezeboosterVideo);
@@ -890,6 +907,15 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
   kit::picture("Video", diamonds, "▶️", 50, {45, -45});
   p->videoAdDiamondButton = diamonds;
 
+  // The free-coins panel, beside the free diamonds.
+  GameObject* freeCoins = roundButton("FreeCoinsButton", canvas, "🪙", {960 - 990, y}, Color::rgb8(230, 180, 40),
+                                      clicking([ref] {
+                                        HomePrompts* h = ref.get();
+                                        if (UiGamaManager* m = h ? h->home.get() : nullptr)
+                                          m->ShowPanel(m->FreeCoinsPanel.get());
+                                      }))->gameObject();
+  kit::picture("Video", freeCoins, "▶️", 50, {45, -45});
+
   GameObject* daily = roundButton("DailyRewardButton", canvas, "📅", {960 - 540, y}, Color::rgb8(230, 120, 60),
                                   on(&HomePrompts::ShowDailyReward))->gameObject();
   if (UiGamaManager* m = p->home.get()) m->dailyRewardsExclamation = exclamation(daily);
@@ -997,6 +1023,7 @@ void buildHome(Scene& /*scene*/) {
   buildTargetPanel(panels->gameObject(), m);
   buildFreeBoosterPanels(panels->gameObject(), m);
   buildLevelPanelBoosters(m);
+  buildFreeCoinsPanel(panels->gameObject(), m);
   buildBoostersHelp(panels->gameObject(), m);
   buildDownloadPanel(panels->gameObject(), m);
   buildNetworkError(panels->gameObject(), m);

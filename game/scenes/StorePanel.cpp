@@ -123,6 +123,9 @@ void buildStorePanel(GameObject* canvas, InApp_NoAds* store) {
     store->expandedItems.push_back(appear);
     item->setActive(false);
   }
+  // The free-coins video: 200 coins.
+  kit::button("FreeCoinsButton", card, "▶ 200 🪙", {300, 90}, {560, 240}, kBuy,
+              onStore(&InApp_NoAds::PlayRewardVideo));
   store->more = kit::button("MoreButton", recommended, "More ▶", {260, 90}, {620, -240}, kTab,
                             onStore(&InApp_NoAds::ExpandInAppPanel))
                     ->gameObject();

@@ -6,6 +6,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/services/Analytics.h"
+#include "game/ads/InterstitialAds.h"
+#include "game/ads/RewardVideoAds.h"
 #include "game/meta/BoosterStock.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/AssetBundleManager.h"
@@ -145,6 +148,23 @@ void InApp_NoAds::CloseBoosterHelpPanel(ov::GameObject* panel) { services::panel
 void InApp_NoAds::CloseActivityIndicator() {
   if (Offers* o = services::live<Offers>()) o->CloseActivityIndicatorPanel();
   if (ov::alive(GameEvents::instance)) GameEvents::instance->GameStatus = GameMinimizeStatus::Foreground;
+}
+
+void InApp_NoAds::PlayRewardVideo() {
+  whenVideoReachable(this, [] {
+    RewardVideoAds* video = services::live<RewardVideoAds>();
+    Offers* o = services::live<Offers>();
+    if (!video) return;
+    if (o) services::panelStack().ShowPanel(o->ActivityIndicatorPanel.get());
+    ov::Analytics::logEvent("InAppPanel_watchVideo_clicked");
+    // The indicator goes at every end of this video, paid or not.
+    if (o) video->holdActivityIndicator();
+    video->ShowRewardedVideo(RewardVideo::COINS);
+  });
+}
+
+void InApp_NoAds::CheckGameOverInterstitial() {
+  if (InterstitialAds* ads = services::live<InterstitialAds>()) ads->ShowInterstitialAd();
 }
 
 void InApp_NoAds::placeRowAtStart() {

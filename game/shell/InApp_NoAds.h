@@ -88,6 +88,10 @@ class InApp_NoAds : public Persistent<InApp_NoAds>, public StorePanel {
   bool isGameOver() const;
   void SetAppearDelayAndShowItems(const std::vector<ov::Ref<ItemAppearAnimation>>& items);
   void CloseActivityIndicator();
+  // The store's free-coins button: the activity indicator over the store, then a coins video.
+  void PlayRewardVideo();
+  // The level ends' trigger of the game-over interstitial.
+  void CheckGameOverInterstitial();
   // The booster grants every reward uses, through the game controller's stock.
   void BuyFrozenBooster(int value);
   void BuyExtraCropBooster(int value);

@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Advertising.h"
-#include "game/ads/InterstitialAds.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ServingFlight.h"
 #include "game/level/ShopContext.h"
@@ -41,6 +40,11 @@ using levelend::showPanel;
 
 void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
   if (ov::Text* x = t.get()) x->text = s;
+}
+
+// `StorePanel.CheckGameOverInterstitial`: the store panel carries the level ends' trigger.
+void gameOverInterstitial() {
+  if (InApp_NoAds* store = services::live<InApp_NoAds>()) store->CheckGameOverInterstitial();
 }
 
 // A button's highlight is its pulsing animator; a stopped one is back at its own size.
@@ -260,7 +264,7 @@ ov::Routine LevelEndScreen::gameOverPanelWithDelay() {
     unit->commit();
     unit.reset();
     co_await ov::seconds(0.1);
-    if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) CheckGameOverInterstitial();
+    if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) gameOverInterstitial();
     co_await ov::seconds(0.1);
     closingSteps();
     co_return;
@@ -372,7 +376,7 @@ ov::Routine LevelEndScreen::enableSuccessStars() {
     showNext();
   }
   co_await ov::seconds(0.6);
-  if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) CheckGameOverInterstitial();
+  if (mainLevel() >= profile_->interstitialFromMainLevel && !isWatchedDoubleCoinsVideo) gameOverInterstitial();
   co_await ov::nextFrame();
 }
 

@@ -14,6 +14,8 @@
 #include "game/meta/DailyRewards.h"
 #include "game/meta/PickerSpinner.h"
 #include "game/home/HomePrompts.h"
+#include "game/home/UiGamaManager.h"
+#include "game/shell/InApp_NoAds.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Toasts.h"
@@ -313,6 +315,48 @@ TEST_F(RewardedVideos, ASpinVideoWatchedToItsEndSpinsOnceAndCounts) {
   EXPECT_EQ(eventCount("spinner_watch_video_forceclosed"), 1);
   EXPECT_EQ(eventCount("spinner_watch_video_complete"), 1);
   EXPECT_EQ(eventCount("rewarded_opt_in"), 0) << "the main video's funnel is its own";
+}
+
+TEST_F(RewardedVideos, TheStoreAndHomeFreeCoinsVideosPayAndTheStoreIndicatorNeverStaysUp) {
+  InApp_NoAds* store = InApp_NoAds::instance;
+  ASSERT_TRUE(store);
+  ov::GameObject* indicator = Offers::instance->ActivityIndicatorPanel.get();
+  struct Case {
+    const char* what;
+    bool earned;
+    int coins;
+  };
+  for (const Case& c : {Case{"watched", true, 200}, Case{"closed early", false, 0}}) {
+    SCOPED_TRACE(c.what);
+    app->frames(200);
+    store->ShowInAppPanel();
+    app->frames(5);
+    ASSERT_TRUE(ov::shown(store->InAppPanel));
+    int c0 = coins();
+    ovtest::NextVideo video(c.earned);
+    ASSERT_TRUE(app->tap("CommonCanvas/InAppPanel/Card/Inner/FreeCoinsButton"));
+    app->runUntil([] { return MobileAds::showing() != nullptr; }, 120);
+    EXPECT_TRUE(ov::shown(indicator)) << "the store waits under its indicator";
+    ovtest::watchVideo(*app);
+    EXPECT_EQ(coins(), c0 + c.coins);
+    EXPECT_FALSE(ov::shown(indicator)) << "closed at the video's end";
+    store->HideInAppPanel();
+  }
+
+  // The home screen's free-coins panel: the home wallet, and the panel stays for the player.
+  app->frames(200);
+  UiGamaManager* home = prompts()->home.get();
+  ASSERT_TRUE(home);
+  home->ShowPanel(home->FreeCoinsPanel.get());
+  ov::GameObject* panel = home->FreeCoinsPanel.get();
+  ASSERT_TRUE(ov::shown(panel));
+  int c0 = coins();
+  ovtest::NextVideo video;
+  home->playRewardVideo();
+  EXPECT_EQ(ovtest::watchVideo(*app), RewardVideo::COINS);
+  EXPECT_EQ(coins(), c0 + 200);
+  EXPECT_EQ(toast(), "200 Coins Added Successfully");
+  EXPECT_FALSE(ov::shown(indicator)) << "the home video opens no indicator";
 }
 
 }  // namespace
