@@ -908,7 +908,7 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
   p->videoAdDiamondButton = diamonds;
 
   // The free-coins panel, beside the free diamonds.
-  GameObject* freeCoins = roundButton("FreeCoinsButton", canvas, "🪙", {960 - 990, y}, Color::rgb8(230, 180, 40),
+  GameObject* freeCoins = roundButton("FreeCoinsButton", canvas, "🪙", {960 - 1140, y}, Color::rgb8(230, 180, 40),
                                       clicking([ref] {
                                         HomePrompts* h = ref.get();
                                         if (UiGamaManager* m = h ? h->home.get() : nullptr)
