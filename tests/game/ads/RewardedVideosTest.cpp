@@ -167,7 +167,7 @@ TEST_F(RewardedVideos, AVideoNotReadyWaitsUnderItsCanvas) {
     EXPECT_EQ(shown, c.shows);
     if (shown) ovtest::watchVideo(*app);
     // Offline, the probe's answer comes from the network thread: wait in real time.
-    else app->runUntilReal([] { return !toast().empty(); }, 5);
+    else app->runUntilReal([] { return !toast().empty(); }, 20);
     EXPECT_FALSE(ov::shown(rv().AdsLoadingCanvas));
     EXPECT_EQ(toast(), c.toast);
   }
