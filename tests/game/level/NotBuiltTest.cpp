@@ -20,19 +20,19 @@ namespace {
 using namespace orchava;
 
 TEST(NotBuilt, AMissingFeatureSaysSoOnceAndAFallbackStaysQuiet) {
+  // A feature of this test alone (each test runs in a process of its own).
+  static const ov::NotBuilt missing{"a feature of this test"};
   const int before = ov::Debug::warningCount;
-  const bool saidBefore = NoHomePromptPanels::notBuilt.said();
-  NoHomePromptPanels a, b;
-  a.ShowSpinnerPanel();
-  EXPECT_FALSE(a.checkDailyRewardIsReady());
-  b.ShowDailyRewardsPanel();
-  EXPECT_TRUE(NoHomePromptPanels::notBuilt.said());
-  EXPECT_EQ(ov::Debug::warningCount, before + (saidBefore ? 0 : 1)) << "one line for the feature, not one per call";
-  if (!saidBefore) {
-    EXPECT_EQ(ov::Debug::lastWarning, "the home screen's rewarded videos is not built");
-  }
+  missing.say();
+  missing.say();
+  EXPECT_TRUE(missing.said());
+  EXPECT_EQ(ov::Debug::warningCount, before + 1) << "one line for the feature, not one per call";
+  EXPECT_EQ(ov::Debug::lastWarning, "a feature of this test is not built");
 
   const int quiet = ov::Debug::warningCount;
+  NoHomePromptPanels panels;  // built: only a bare test scene is without the shared panels
+  panels.ShowSpinnerPanel();
+  EXPECT_FALSE(panels.checkDailyRewardIsReady());
   NoFarmSide farm;
   farm.saveFarm();
   NoLaterShopTutorial tutorial;  // built: only a bare test scene is without it
@@ -69,7 +69,7 @@ TEST(NotBuilt, TheProgramListsEveryFeatureNotBuilt) {
   // Built since: no longer listed.
   for (const char* built : {"the later shops' live upgrade steps", "the level challenge", "the Animal tutorial",
                             "the later shops' farm tutorial", "the later shops' view-switch tutorial",
-                            "the unlock schedule's tutorial hold"})
+                            "the unlock schedule's tutorial hold", "the home screen's rewarded videos"})
     EXPECT_EQ(std::find(listed.begin(), listed.end(), built), listed.end()) << built;
   for (const std::string& f : ov::featuresNotBuilt())
     EXPECT_NE(std::find(listed.begin(), listed.end(), f), listed.end()) << f << " is not listed by the program";
