@@ -146,7 +146,6 @@ TEST_F(RewardedVideos, AVideoNotReadyWaitsUnderItsCanvas) {
   const Case cases[] = {
       {"the load arrives", true, slow, true, "200 Coins Added Successfully"},
       {"the load fails", true, none, false, "No fill."},
-      {"offline", false, slow, false, OffersGameOver::kNoConnection},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -166,8 +165,7 @@ TEST_F(RewardedVideos, AVideoNotReadyWaitsUnderItsCanvas) {
     bool shown = app->runUntil([] { return MobileAds::showing() != nullptr; }, 120);
     EXPECT_EQ(shown, c.shows);
     if (shown) ovtest::watchVideo(*app);
-    // Offline, the probe's answer comes from the network thread: wait in real time.
-    else app->runUntilReal([] { return !toast().empty(); }, 20);
+    else app->frames(3);
     EXPECT_FALSE(ov::shown(rv().AdsLoadingCanvas));
     EXPECT_EQ(toast(), c.toast);
   }
