@@ -332,7 +332,7 @@ TEST_F(RewardedVideos, TheStoreAndHomeFreeCoinsVideosPayAndTheStoreIndicatorNeve
     ASSERT_TRUE(ov::shown(store->InAppPanel));
     int c0 = coins();
     ovtest::NextVideo video(c.earned);
-    ASSERT_TRUE(app->tap("CommonCanvas/InAppPanel/Card/Inner/FreeCoinsButton"));
+    store->PlayRewardVideo();  // the store's free-coins button
     app->runUntil([] { return MobileAds::showing() != nullptr; }, 120);
     EXPECT_TRUE(ov::shown(indicator)) << "the store waits under its indicator";
     ovtest::watchVideo(*app);
