@@ -838,6 +838,9 @@ ProductController* buildAnimalFloor(const AnimalFloorParts& parts) {
     for (auto [group, code] : {std::pair{"totalNoOfPlaces", "TPlacing"}, {"pansUnlock", "Pans"}, {"platesUnlock", "Plates"},
                                {"sewingTableUnlock", "Shirt"}, {"fishTableUnlock", "FishFry"}})
       fk::offerTaps(f.unlock->objects[group], code);
+  // The sewing machine's locked look: a working machine lies over it and takes the taps.
+  if (GameObject* sewing = f.kitchen->find("SewingStation"))
+    fk::offerTap(sewing->find("LockedPreview"), "Sewing");
 
   auto* join = GameObject::create("AnimalFloorJoin", f.root)->addComponent<AnimalFloorJoin>();
   join->manager = f.manager;

@@ -408,9 +408,14 @@ void buildGroups(Floor& f) {
   hub->basketBokehGrop = made[1];
   hub->flowerVaseBokehGrop = made[2];
 
-  // The card tray; the card on it is the station, which stays tappable after each serve.
+  // The card tray; the card on it is the station, which stays tappable after each serve. Until
+  // the card is bought its grey look stands in the tray's place, and a tap on it offers the card.
+  Image* lockedTray = fk::lockedLook(fk::picture("GiftCardLockedPreview", f.kitchen, {kBasketSize, kBasketSize},
+                                                 {kGroupX[3], kKitchenY}, f.sprite("GCardTray0")),
+                                     kLook);
   Image* tray = fk::picture("GiftCardTray", f.kitchen, {kBasketSize, kBasketSize}, {kGroupX[3], kKitchenY},
                           f.sprite("GCardTray0"));
+  fk::offerTap(lockedTray->gameObject(), "GiftCard", tray->gameObject());
   Image* card = fk::picture(GiftCard::kCode, tray->gameObject(), {90, 90}, {0, 10}, f.sprite("GCard"), true);
   auto* g = card->gameObject()->addComponent<GiftCard>();
   g->spriteImage = card;

@@ -41,8 +41,10 @@ TEST(InstantOfferTaps, ALockedPlaceOrStationOfEveryFloorOpensItsItemsOffer) {
       {kGrainShop, "OilPressStation/LockedPreview", "SMachine"},
       {kAnimalShop, "PlateLock3", "TPlacing"},
       {kAnimalShop, "ServingLock2", "Plates"},
+      {kAnimalShop, "SewingStation/LockedPreview", "Sewing"},
       {kFruitShop, "PlaceLock3", "TPlacing"},
       {kFlowerShop, "PlaceLock3", "TPlacing"},
+      {kFlowerShop, "GiftCardLockedPreview", "GiftCard"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lock) + " in shop " + std::to_string(c.shop));
