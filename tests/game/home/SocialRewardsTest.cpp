@@ -84,10 +84,12 @@ TEST_F(SocialRewardsTest, LikeAsksForALoginFirstThenPaysOneGemOnce) {
 }
 
 TEST_F(SocialRewardsTest, OfflineTheLoginIsNotAsked) {
+  // The panel is opened first: offline from the start, the home screen's own connection checks
+  // (the gems shop's) answer at a moment that depends on the machine's speed.
+  open();
   ov::Network::reachabilityOverride = ov::Reachability::NotReachable;
   ov::ConnectivityProbe::settings().probeAddress = "http://127.0.0.1:1/";
   ov::ConnectivityProbe::settings().timeoutSeconds = 1;
-  open();
   tap("LikeButton");
   app->runFor(2);
   EXPECT_FALSE(SocialSdk::isLoggedIn());
