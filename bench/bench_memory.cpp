@@ -50,7 +50,7 @@ constexpr ShopRun kShops[] = {
     {"veg-level-1.jsonl", "7", nullptr, nullptr},
     {"animal-level-1.jsonl", "7", &DataHolder::AnimalShopUnlockCoins, &DataHolder::AnimalShopUnlockGems},
     {"fruit-level-1.jsonl", "7", &DataHolder::FruitShopUnlockCoins, &DataHolder::FruitShopUnlockGems},
-    {"flower-level-1.jsonl", "", &DataHolder::FlowerShopUnlockCoins, &DataHolder::FlowerShopUnlockGems},
+    {"flower-level-1.jsonl", "7", &DataHolder::FlowerShopUnlockCoins, &DataHolder::FlowerShopUnlockGems},
     {"grain-level-1.jsonl", "7", &DataHolder::GrainShopUnlockCoins, &DataHolder::GrainShopUnlockGems},
 };
 

@@ -27,7 +27,7 @@ TEST_F(LostPreferences, AfterALaterShopsLevelEndTheWalletAndTheUnlockAreKept) {
   const Shop shops[] = {
       {"GrainShop", {replayFile("grain-level-1.jsonl"), "--seed 7"}, 3560, false},
       {"AnimalShop", {replayFile("animal-level-1.jsonl"), "--seed 7"}, 3650, true},
-      {"FlowerShop", {replayFile("flower-level-1.jsonl")}, 6650, true},
+      {"FlowerShop", {replayFile("flower-level-1.jsonl"), "--seed 7"}, 6650, true},
       // Entered already unlocked, the Fruit replay's taps miss its customers: the level ends when
       // its time runs out.
       {"FruitShop", {replayFile("fruit-level-1.jsonl"), "--seed 7"}, 6000, false},
