@@ -33,6 +33,9 @@ class AchievementDoubleReward {
 
 // `RewardVideoAds.instance` holds a video that can be shown.
 bool rewardedVideoReady();
+// A video held by `RewardVideoAds.instance` that can no longer be shown is replaced by a new
+// load; none held, or one still showable, is left as it is.
+void reloadStaleRewardedVideo();
 // `RewardVideoAds.instance.ShowRewardedVideo(kind)`; nothing without the object.
 void showRewardedVideo(RewardVideo kind);
 // The row a double-gems video pays (set just before it asks; a row that goes forgets itself).

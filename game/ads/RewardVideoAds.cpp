@@ -62,6 +62,11 @@ bool rewardedVideoReady() {
   return v && v->IsRewardedAdLoaded();
 }
 
+void reloadStaleRewardedVideo() {
+  RewardVideoAds* v = services::live<RewardVideoAds>();
+  if (v && v->heldAd() && !v->IsRewardedAdLoaded()) v->RequestRewardedAd();
+}
+
 void showRewardedVideo(RewardVideo kind) {
   if (RewardVideoAds* v = services::live<RewardVideoAds>()) v->ShowRewardedVideo(kind);
   else ov::Debug::log("RewardVideoAds instance is null");

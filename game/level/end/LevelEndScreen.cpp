@@ -518,6 +518,11 @@ void LevelEndScreen::showWatchVideoPanel() {
   else panel->setActive(false);
 }
 
+void LevelEndScreen::loadVideoAdd() {
+  if (!profile_->reloadsStaleVideo || ov::Prefs::getInt("FreeVideoFlag") < 1) return;
+  reloadStaleRewardedVideo();
+}
+
 // --- the Veg screen ------------------------------------------------------------------------------------
 
 FarmGameUI::FarmGameUI() : LevelEndScreen(kVegShop) {}

@@ -73,6 +73,9 @@ struct LevelEndProfile {
   // The watch-video panel is closed through the open-panel stack once the day's free diamonds
   // are taken (else it is only hidden).
   bool watchPanelThroughStack = false;
+  // The screen can ask for a fresh free-diamonds video when the one held has gone stale (the
+  // later shops; the Veg screen has no such preload).
+  bool reloadsStaleVideo = false;
 };
 // The row of a shop; any other number gives the Veg row. Answered by the shop registry.
 const LevelEndProfile& levelEndProfile(int shopNumber);
@@ -148,6 +151,10 @@ class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::
   int GetDailyFreeDiamondsLimit();
   void showVideoAdd();
   void showWatchVideoPanel() override;
+  // `loadVideoAdd`: with free videos on ("FreeVideoFlag" 1 or more) and a held video that can
+  // no longer be shown, the main rewarded video loads another; otherwise nothing. Nothing in the
+  // game calls it; the scene may.
+  void loadVideoAdd();
 
   // The level gems of a first clear: FreeGemsEveryLevelComplete read as a whole number (the
   // built-in value when the tuning text is not one).

@@ -125,6 +125,7 @@ constexpr LevelEndProfile kLevelEnd{
     .hidesSelectPopup = false,
     .gemShrinkSeconds = 1,
     .watchPanelThroughStack = true,
+    .reloadsStaleVideo = true,
 };
 
 constexpr GameOverProfile kGameOver{

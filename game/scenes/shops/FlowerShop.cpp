@@ -127,6 +127,7 @@ constexpr LevelEndProfile kLevelEnd{
     .refreshesOnFailure = false,
     .hidesSelectPopup = true,
     .gemShrinkSeconds = 1,
+    .reloadsStaleVideo = true,
 };
 
 constexpr GameOverProfile kGameOver{

@@ -128,6 +128,7 @@ constexpr LevelEndProfile kLevelEnd{
     .refreshesOnFailure = true,
     .hidesSelectPopup = true,
     .gemShrinkSeconds = 1,
+    .reloadsStaleVideo = true,
 };
 
 constexpr GameOverProfile kGameOver{

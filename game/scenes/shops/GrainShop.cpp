@@ -128,6 +128,7 @@ constexpr LevelEndProfile kLevelEnd{
     .hidesSelectPopup = false,
     .gemShrinkSeconds = 1,
     .watchPanelThroughStack = true,
+    .reloadsStaleVideo = true,
 };
 
 constexpr GameOverProfile kGameOver{

@@ -9,6 +9,7 @@
 #include "LevelEndSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
+#include "game/ads/RewardVideoAds.h"
 #include "game/level/LevelScore.h"
 #include "game/stations/fruit/CakeOven.h"
 #include "game/stations/fruit/FruitParts.h"
@@ -251,6 +252,53 @@ using ovtest::pixelAt;
 
 void keep(const std::string& name) {
   if (const char* dir = std::getenv("ORCHAVA_SCREENSHOT_DIR")) ov::saveScreenshot(std::string(dir) + "/" + name);
+}
+
+// The later shops' screens can ask for a fresh free-diamonds video, but only in place of a held
+// one that can no longer be shown and with free videos on; the Veg screen has no such preload.
+TEST(LevelEnd, TheLaterScreensReplaceAStaleFreeDiamondsVideo) {
+  enum class Held { None, Showable, Stale };
+  struct Case {
+    const char* what;
+    Held held;
+    int freeVideoFlag;
+    bool reloads;  // on a later shop's screen
+  };
+  const Case cases[] = {
+      {"stale, free videos on", Held::Stale, 1, true},
+      {"stale, the flag above 1", Held::Stale, 2, true},
+      {"stale, free videos off", Held::Stale, 0, false},
+      {"still showable", Held::Showable, 1, false},
+      {"none held", Held::None, 1, false},
+  };
+  for (int shop : {kVegShop, kAnimalShop, kFruitShop, kFlowerShop, kGrainShop}) {
+    EndLevel lv(shop);
+    endtest::Connectivity net(true);
+    RewardVideoAds& video = *RewardVideoAds::instance;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(shop) + ": " + c.what);
+      video.CleanupAd();
+      if (c.held != Held::None) {
+        ov::ads::LoadScript s = NextVideo::video(true);
+        if (c.held == Held::Stale) s.expire = 0.5;
+        ov::ads::MobileAds::script(s);
+        video.RequestRewardedAd();
+        lv.app->frames(60);
+      }
+      ASSERT_EQ(video.heldAd() != nullptr, c.held != Held::None);
+      ASSERT_EQ(video.IsRewardedAdLoaded(), c.held == Held::Showable);
+      ASSERT_NE(video.adRequestStatus, AdRequestStatus::AdRequesting);
+      Prefs::setInt("FreeVideoFlag", c.freeVideoFlag);
+      int loads = ov::ads::MobileAds::loadsAsked(ov::ads::Format::Rewarded);
+      lv.screen->loadVideoAdd();
+      lv.app->frames(3);
+      bool expected = c.reloads && shop != kVegShop;
+      EXPECT_EQ(ov::ads::MobileAds::loadsAsked(ov::ads::Format::Rewarded), loads + (expected ? 1 : 0));
+      if (c.held == Held::Showable) {
+        EXPECT_TRUE(video.IsRewardedAdLoaded()) << "a showable video is kept";
+      }
+    }
+  }
 }
 
 TEST(LevelEnd, ThePanelsDrawOverTheShop) {
