@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <iostream>
+#include <utility>
 
 #include "engine/app/Layers.h"
 #include "engine/app/Runner.h"
@@ -95,6 +96,8 @@ int main(int argc, char** argv) {
     for (const std::string& f : ov::featuresNotBuilt()) std::cout << f << "\n";
     return 0;
   }
+  // The window opens on a thread of its own while the engine and the home screen are built.
+  ov::WindowStart window = ov::WindowStart::begin(opt, kProductName);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) {
@@ -120,5 +123,5 @@ int main(int argc, char** argv) {
   orchava::useAdUnitSettings(dataDir);
   orchava::registerGame(engine);
   engine.loadScene(orchava::kHomeScene);
-  return ov::run(engine, opt);
+  return ov::run(engine, opt, std::move(window));
 }

@@ -2,11 +2,16 @@
 
 #include <SDL.h>
 
+#include <locale.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include "engine/app/Dump.h"
 #include "engine/app/Replay.h"
@@ -147,25 +152,121 @@ bool runHeadless(Engine& engine, const RunOptions& opt, Replay& replay) {
   return ok;
 }
 
-bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay) {
+// A window with its renderer and the GL context the renderer draws with (null for a software
+// renderer), or why there is none.
+struct OpenedWindow {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_GLContext gl = nullptr;
+  std::string error;
+};
+
+// SDL only, nothing of the engine: runs on the window's own thread as well as on the loop's.
+OpenedWindow openWindow(const RunOptions& opt, const std::string& title) {
+  OpenedWindow w;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    Debug::logError(cat("cannot open a window: ", SDL_GetError()));
-    return false;
+    w.error = cat("cannot open a window: ", SDL_GetError());
+    return w;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* window = SDL_CreateWindow(engine.config().productName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
-                                        opt.height, flags);
-  if (!window) {
-    Debug::logError(cat("cannot open a window: ", SDL_GetError()));
+  w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height, flags);
+  if (!w.window) {
+    w.error = cat("cannot open a window: ", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return w;
+  }
+  w.renderer = Renderer::makeForWindow(w.window, opt.vsync, &w.error);
+  if (!w.renderer) {
+    SDL_DestroyWindow(w.window);
+    w.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return w;
+  }
+  w.gl = SDL_GL_GetCurrentContext();
+  return w;
+}
+
+void closeWindow(OpenedWindow& w) {
+  if (w.renderer) SDL_DestroyRenderer(w.renderer);
+  if (w.window) {
+    SDL_DestroyWindow(w.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  w = {};
+}
+
+}  // namespace
+
+struct WindowStart::Opening {
+  OpenedWindow opened;
+  std::thread thread;
+  locale_t ownLocale = nullptr;
+  locale_t previous = nullptr;
+
+  Opening() = default;
+  Opening(const Opening&) = delete;
+  Opening& operator=(const Opening&) = delete;
+  // One run() did not take (it stopped before its loop): closed on the thread that began it.
+  ~Opening() {
+    OpenedWindow w = take();
+    closeWindow(w);
+  }
+
+  // Waits for the window; its renderer's context, current on the thread that made it, is made
+  // current on this one, which draws.
+  OpenedWindow take() {
+    if (thread.joinable()) thread.join();
+    if (ownLocale) {
+      uselocale(previous);
+      freelocale(ownLocale);
+      ownLocale = nullptr;
+    }
+    if (opened.gl && SDL_GL_MakeCurrent(opened.window, opened.gl) != 0) {
+      Debug::logWarning(cat("the window's drawing context cannot be moved to the frame loop: ", SDL_GetError()));
+    }
+    return std::exchange(opened, OpenedWindow{});
+  }
+};
+
+WindowStart::WindowStart() = default;
+WindowStart::WindowStart(WindowStart&& other) noexcept = default;
+WindowStart& WindowStart::operator=(WindowStart&& other) noexcept = default;
+WindowStart::~WindowStart() = default;
+
+WindowStart WindowStart::begin(const RunOptions& opt, const std::string& title) {
+  WindowStart start;
+  if (opt.headless) return start;
+  auto opening = std::make_unique<Opening>();
+  Opening* o = opening.get();
+  // Read by the renderer's set-up; set here, since hints are not to be set from two threads.
+  Renderer::setScaleQuality();
+  // SDL's X11 set-up sets the process's locale to the user's and back while it opens its input
+  // method; numbers read and written here in the meantime keep the program's locale.
+  o->ownLocale = duplocale(LC_GLOBAL_LOCALE);
+  if (o->ownLocale) o->previous = uselocale(o->ownLocale);
+  try {
+    o->thread = std::thread([o, opt, title] {
+      o->opened = openWindow(opt, title);
+      if (o->opened.gl) SDL_GL_MakeCurrent(o->opened.window, nullptr);
+    });
+  } catch (const std::system_error&) {
+    return start;  // no thread: run() opens the window itself
+  }
+  start.opening_ = std::move(opening);
+  return start;
+}
+
+namespace {
+
+bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowStart::Opening* early) {
+  if (!early) Renderer::setScaleQuality();
+  OpenedWindow opened = early ? early->take() : openWindow(opt, engine.config().productName);
+  if (!opened.window) {
+    Debug::logError(opened.error);
     return false;
   }
-  auto renderer = Renderer::forWindow(window, opt.vsync);
-  if (!renderer) {
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return false;
-  }
+  SDL_Window* window = opened.window;
+  auto renderer = Renderer::forWindow(window, opened.renderer);
   SDL_DisableScreenSaver();  // the game keeps the screen awake
   FrameTimes times(opt.frameTimes);
   // A replay steps as a headless run does (1/60 s a frame on the stepped clock, local work
@@ -258,7 +359,8 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay) {
 
 }  // namespace
 
-int run(Engine& engine, const RunOptions& opt) {
+int run(Engine& engine, const RunOptions& opt, WindowStart&& window) {
+  std::unique_ptr<WindowStart::Opening> early = std::move(window.opening_);
   Replay replay;
   if (!opt.replay.empty()) {
     std::string error;
@@ -267,7 +369,7 @@ int run(Engine& engine, const RunOptions& opt) {
       return 2;
     }
   }
-  bool ok = opt.headless ? runHeadless(engine, opt, replay) : runWindowed(engine, opt, replay);
+  bool ok = opt.headless ? runHeadless(engine, opt, replay) : runWindowed(engine, opt, replay, early.get());
   if (!opt.dump.empty()) {
     std::string error;
     if (!Dump::write(opt.dump, &error)) {

@@ -5,6 +5,7 @@
 // when a screenshot is asked for, into an offscreen software renderer, in the last frame.
 // Closing the window runs the quit calls; focus changes run the focus calls.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -36,7 +37,30 @@ struct Display {
   static int targetFrameRate;  // frames per second; <= 0 leaves pacing to vsync
 };
 
-// Returns the process exit code.
-int run(Engine& engine, const RunOptions& opt);
+// A window opened ahead of the frame loop: the display's and the GL driver's set-up (the longest
+// part of a start) runs on a thread of its own while the engine and the first scene are built on
+// the thread that began it, and run() takes the window over on that same thread. Meanwhile that
+// thread makes only the SDL calls that share nothing with the video set-up (surfaces, sounds
+// decoded from memory, files, fonts); it keeps a locale of its own, since the video set-up
+// switches the process's locale for a moment.
+class WindowStart {
+ public:
+  WindowStart();  // none: run() opens its window itself
+  // Starts opening the window opt asks for; nothing when opt is headless.
+  static WindowStart begin(const RunOptions& opt, const std::string& title);
+  WindowStart(WindowStart&& other) noexcept;
+  WindowStart& operator=(WindowStart&& other) noexcept;
+  // Waits for the thread and closes what run() did not take.
+  ~WindowStart();
+
+  struct Opening;
+
+ private:
+  friend int run(Engine& engine, const RunOptions& opt, WindowStart&& window);
+  std::unique_ptr<Opening> opening_;
+};
+
+// Returns the process exit code. A window begun with the same options is the one it runs in.
+int run(Engine& engine, const RunOptions& opt, WindowStart&& window = WindowStart());
 
 }  // namespace ov

@@ -43,16 +43,30 @@ void setMods(SDL_Texture* t, Color c) {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* w, bool vsync) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+void Renderer::setScaleQuality() { SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear"); }
+
+SDL_Renderer* Renderer::makeForWindow(SDL_Window* w, bool vsync, std::string* error) {
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags);
   if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
   if (!r) {
-    Debug::logError(cat("cannot create a renderer: ", SDL_GetError()));
+    if (error) *error = cat("cannot create a renderer: ", SDL_GetError());
     return nullptr;
   }
   SDL_RenderSetLogicalSize(r, Screen::width, Screen::height);
+  return r;
+}
+
+std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* w, SDL_Renderer* made) { return adopt(made, w, nullptr); }
+
+std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* w, bool vsync) {
+  setScaleQuality();
+  std::string error;
+  SDL_Renderer* r = makeForWindow(w, vsync, &error);
+  if (!r) {
+    Debug::logError(error);
+    return nullptr;
+  }
   return adopt(r, w, nullptr);
 }
 
@@ -70,7 +84,7 @@ std::unique_ptr<Renderer> Renderer::adopt(SDL_Renderer* r, SDL_Window* w, SDL_Su
 }
 
 std::unique_ptr<Renderer> Renderer::offscreen() {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  setScaleQuality();
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);

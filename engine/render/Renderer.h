@@ -25,6 +25,13 @@ class Renderer {
   // A renderer for a window (accelerated with vsync when available, else software). The
   // screen is scaled to the window keeping its aspect.
   static std::unique_ptr<Renderer> forWindow(SDL_Window* w, bool vsync = true);
+  // The SDL half of forWindow, which touches nothing of the engine, so that a window can be
+  // set up on a thread of its own; null with the reason in *error. The scale quality hint is
+  // read here: set it (setScaleQuality) on the thread that starts the other one.
+  static SDL_Renderer* makeForWindow(SDL_Window* w, bool vsync, std::string* error);
+  // The engine's half: draws with a renderer makeForWindow made for w (and owns it).
+  static std::unique_ptr<Renderer> forWindow(SDL_Window* w, SDL_Renderer* made);
+  static void setScaleQuality();
   // A software renderer drawing into a Screen::width x Screen::height surface.
   static std::unique_ptr<Renderer> offscreen();
   ~Renderer();
