@@ -39,29 +39,14 @@ std::string toast() {
   return t && t->isShowing() ? t->shownText() : std::string();
 }
 
-class RewardedVideos : public ::testing::Test {
+class RewardedVideos : public ovtest::HomeScreenTest {
  protected:
-  std::string dir = ovtest::makeTempDir("orchava-rv");
-  std::unique_ptr<ovtest::TestApp> app;
-
-  RewardedVideos() {
-    app = std::make_unique<ovtest::TestApp>(
-        [](ov::Engine& e) {
-          registerGame(e);
-          ov::ServiceApp::dependencyAnswer() = ov::DependencyStatus::UnavailableOther;
-        },
-        dir);
-    app->load(kHomeScene);
-    app->frames(30);
+  RewardedVideos() : HomeScreenTest("orchava-rv") {
     GameEvents::instance->isAnalyticsInitialized = true;
     tuning().WatchVideoDiamondCount = 5;
     tuning().DailyFreeDiamondsLimit = 3;
     tuning().GameOverMaxDiamondAvailable = 10;
     tuning().GameOverDiamondVideoAdStatus = "ON";
-  }
-  ~RewardedVideos() override {
-    app.reset();
-    std::filesystem::remove_all(dir);
   }
   static DataHolder& tuning() { return *GameController::instance->dataHolder; }
   static RewardVideoAds& rv() { return *RewardVideoAds::instance; }
