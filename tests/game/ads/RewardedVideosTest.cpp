@@ -1,10 +1,12 @@
 // The rewarded videos on the advertising stand-in, from the home screen: a video watched to its
 // end grants its kind once at the close and then toasts; an early close grants nothing; a video
-// not ready waits under its canvas; the free-diamond limits bite; a failed show gives the game
-// its status back.
+// not ready waits under its canvas, and offline says so and grants nothing; the free-diamond
+// limits bite; a failed show gives the game its status back.
 #include <gtest/gtest.h>
 
+#include "../../engine/net/Loopback.h"
 #include "../level/LevelEndSupport.h"
+#include "engine/net/MainThread.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Widgets.h"
 #include "engine/services/ServiceApp.h"
@@ -16,6 +18,8 @@
 #include "game/home/HomePrompts.h"
 #include "game/home/UiGamaManager.h"
 #include "game/shell/InApp_NoAds.h"
+#include "game/shell/RemoteHandlers.h"
+#include "game/upgrades/UpgradePageVideo.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Toasts.h"
@@ -153,6 +157,86 @@ TEST_F(RewardedVideos, AVideoNotReadyWaitsUnderItsCanvas) {
     else app->frames(3);
     EXPECT_FALSE(ov::shown(rv().AdsLoadingCanvas));
     EXPECT_EQ(toast(), c.toast);
+  }
+}
+
+// No network: the platform reports none and the probe's address, a closed loopback port, refuses
+// at once. The probe counts as local work, which each frame here waits for as a headless run does,
+// so its answer comes on a known frame however loaded the machine.
+struct Offline {
+  Offline() : saved_(ov::ConnectivityProbe::settings()) {
+    ov::Network::reachabilityOverride = ov::Reachability::NotReachable;
+    ov::ConnectivityProbe::settings().probeAddress = "http://127.0.0.1:" + std::to_string(ovtest::closedPort()) + "/";
+    ov::MainThread::setWaitForLocalWork(true);
+  }
+  ~Offline() {
+    ov::MainThread::setWaitForLocalWork(false);
+    ov::ConnectivityProbe::settings() = saved_;
+    ov::Network::reachabilityOverride.reset();
+  }
+  void frames(ovtest::TestApp& app, int n) {
+    for (int i = 0; i < n; ++i) {
+      ov::MainThread::settleLocalWork();
+      app.frames(1);
+    }
+  }
+
+ private:
+  ov::ConnectivitySettings saved_;
+};
+
+TEST_F(RewardedVideos, OfflineEachVideoAskedForSaysSoGrantsNothingAndLeavesNoCanvasOpen) {
+  ov::GameObject* indicator = Offers::instance->ActivityIndicatorPanel.get();
+  app->prefs().setInt(RemoteHandlers::kUpgradePageVideoPref, 1);
+  struct Case {
+    const char* what;
+    std::function<void()> ask;
+    bool staleHeld;  // the main video holds one that can no longer be shown
+  };
+  const Case cases[] = {
+      {"the main video, none held", [] { showRewardedVideo(RewardVideo::COINS); }, false},
+      {"the main video, a stale one held", [] { showRewardedVideo(RewardVideo::GEMS); }, true},
+      {"the home's free-coins button", [this] { prompts()->home->playRewardVideo(); }, false},
+      {"the store's video, the connection gone after its button's check",
+       [indicator] {
+         services::panelStack().ShowPanel(indicator);
+         rv().holdActivityIndicator();
+         showRewardedVideo(RewardVideo::COINS);
+       },
+       false},
+      {"the daily reward's doubling", [] { DailyRewardVideoAds::instance->ShowRewardedVideo(); }, false},
+      {"the kitchen panel's video", [] { Rewarded_video_upgrade_page::instance->ShowRewardedVideo(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app->frames(200);  // the last toast has gone
+    if (c.staleHeld) {
+      LoadScript stale = ovtest::NextVideo::video(true);
+      stale.expire = 0.5;
+      endtest::Connectivity net(true);
+      MobileAds::script(stale);
+      rv().RequestRewardedAd();
+      app->frames(60);
+      ASSERT_TRUE(rv().heldAd() && !rv().IsRewardedAdLoaded());
+    }
+    ov::ads::AdPtr held = rv().heldAd();
+    int c0 = coins(), g0 = gems(), loads = MobileAds::loadsAsked(Format::Rewarded);
+    Offline offline;
+    c.ask();
+    offline.frames(*app, 5);
+    EXPECT_EQ(toast(), OffersGameOver::kNoConnection);
+    EXPECT_EQ(MobileAds::loadsAsked(Format::Rewarded), loads) << "nothing to load over";
+    if (held) {
+      EXPECT_TRUE(held->destroyed()) << "the stale video is let go";
+    }
+    for (ov::GameObject* canvas : {rv().AdsLoadingCanvas.get(), DailyRewardVideoAds::instance->AdsLoadingCanvas.get(),
+                                   Rewarded_video_upgrade_page::instance->AdsLoadingCanvas.get(), indicator})
+      EXPECT_FALSE(ov::shown(canvas)) << canvas->name;
+    EXPECT_EQ(MobileAds::showing(), nullptr);
+    EXPECT_EQ(GameEvents::instance->GameStatus, GameMinimizeStatus::Foreground);
+    offline.frames(*app, 120);
+    EXPECT_EQ(coins(), c0) << "nothing granted";
+    EXPECT_EQ(gems(), g0);
   }
 }
 
