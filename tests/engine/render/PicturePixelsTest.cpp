@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentPackage.h"
+#include "engine/content/PackageWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Sqlite.h"
 #include "engine/ui/UI.h"
 #include "support/TestApp.h"
 #include "../ui/UiTestSupport.h"
@@ -87,6 +90,48 @@ TEST(PicturePixels, AWindowLetsThemGoAndAScreenshotStillShowsTheSamePixels) {
   ASSERT_TRUE(later);
   EXPECT_FALSE(later->bitmap->holdsPixels());
   EXPECT_EQ(bytesOf(later->bitmap->surface()), decoded);
+}
+
+// Asked for under a window, a package's picture waits for its first draw to be decoded and
+// uploaded (a floor asks for every station's pictures, most not shown); it draws the pixels of
+// the picture decoded at once, and bytes with a picture's header but no picture still give none.
+TEST(PicturePixels, APackagePictureUnderAWindowIsMadeAtItsFirstDrawTheSame) {
+  ovtest::TestApp app(ovtest::noScenes());
+  GameObject::create("Cam")->addComponent<Camera>()->backgroundColor = Color::rgb8(10, 20, 30);
+  Canvas* c = ui::createCanvas("C");
+  auto png = picturePng();
+  const std::string path = app.dataDir() + "/pictures.ovpack";
+  {
+    PackageWriter w(path, "pictures", "1.0");
+    w.addSprite("Picture", *png);
+    w.finish();
+  }
+  sql::Database(path, false)
+      .exec("INSERT INTO sprites VALUES('Liar', x'89504e470d0a1a0a0000000d494844520000000400000004080600000000000000', "
+            "100, 0.5, 0.5)");
+
+  HiddenWindow w;
+  if (!w.renderer) GTEST_SKIP() << "no window renderer: " << SDL_GetError();
+  Image* shown = ovtest::uiImage("Shown", c->gameObject(), 0, 0, 740, 460);
+  auto windowPixels = [&](SpriteRef s) {
+    shown->sprite = std::move(s);
+    w.renderer->drawFrame();
+    return bytesOf(w.renderer->readPixels().get());
+  };
+  const std::string atOnce = windowPixels(Sprites::decodePng("AtOnce", png));
+  ASSERT_NE(atOnce, windowPixels(nullptr)) << "the picture shows in the window";
+
+  auto p = ContentPackage::open(path);
+  ASSERT_TRUE(p);
+  EXPECT_FALSE(p->sprite("Liar"));
+  SpriteRef picture = p->sprite("Picture");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->rect.w, 37);
+  EXPECT_EQ(picture->rect.h, 23);
+  EXPECT_FALSE(picture->bitmap->holdsPixels()) << "nothing decoded kept before a draw";
+  EXPECT_EQ(windowPixels(picture), atOnce);
+  EXPECT_FALSE(picture->bitmap->holdsPixels()) << "its texture holds them once drawn";
+  EXPECT_EQ(bytesOf(picture->bitmap->surface()), bytesOf(Sprites::decodePng("Again", png)->bitmap->surface()));
 }
 
 }  // namespace
