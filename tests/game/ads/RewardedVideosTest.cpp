@@ -426,4 +426,33 @@ TEST_F(RewardedVideos, TheStoreAndHomeFreeCoinsVideosPayAndTheStoreIndicatorNeve
   EXPECT_FALSE(ov::shown(indicator)) << "the home video opens no indicator";
 }
 
+// In a shop, the store's free-coins video pays into the totals, closes the store's indicator at
+// its end, paid or not, and flies a coin badge only when it pays.
+TEST(RewardedVideosInAShop, TheStoresFreeCoinsVideoPaysClosesItsIndicatorAndFliesACoinBadge) {
+  endtest::EndLevel lv(kVegShop);
+  InApp_NoAds* store = InApp_NoAds::instance;
+  ASSERT_TRUE(store && Rewarded_video_upgrade_page::instance);
+  ov::GameObject* indicator = Offers::instance->ActivityIndicatorPanel.get();
+  for (bool earned : {false, true}) {
+    SCOPED_TRACE(earned ? "watched" : "closed early");
+    store->ShowInAppPanel();
+    lv.app->frames(5);
+    ASSERT_TRUE(ov::shown(store->InAppPanel));
+    int c0 = Wallet::total(Currency::Coins), g0 = Wallet::total(Currency::Gems);
+    ovtest::NextVideo video(earned);
+    store->PlayRewardVideo();
+    ASSERT_TRUE(lv.app->runUntil([] { return MobileAds::showing() != nullptr; }, 120));
+    EXPECT_TRUE(ov::shown(indicator));
+    EXPECT_EQ(ovtest::watchVideo(*lv.app), RewardVideo::COINS);
+    EXPECT_FALSE(ov::shown(indicator)) << "closed at the video's end";
+    EXPECT_EQ(Wallet::total(Currency::Coins), c0 + (earned ? 200 : 0));
+    EXPECT_EQ(Wallet::total(Currency::Gems), g0);
+    EXPECT_EQ(toast(), earned ? "200 Coins Added Successfully" : "");
+    EXPECT_EQ(ov::GameObject::findByName(Rewarded_video_upgrade_page::kCoinsBadge) != nullptr, earned);
+    EXPECT_EQ(ov::GameObject::findByName(Rewarded_video_upgrade_page::kGemsBadge), nullptr);
+    store->HideInAppPanel();
+    lv.app->frames(5 * 60);  // the badge and the toast have gone
+  }
+}
+
 }  // namespace
