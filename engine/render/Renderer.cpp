@@ -30,6 +30,9 @@ struct RenderLayer {
   }
 };
 
+// A texture not drawn for this long is let go; drawn again, it is made again from its pixels.
+constexpr std::uint64_t kIdleTextureFrames = 120;
+
 SDL_Color sdlColor(Color c) {
   auto b = [](float v) { return Uint8(std::lround(clamp01(v) * 255)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
@@ -295,10 +298,13 @@ std::size_t Renderer::textCacheBytes() const {
 void Renderer::endFrame() {
   ++frame_;
   trimCopyCache();
-  // Each second: the pictures of a screen that was left go with it, and the allocator hands
-  // back the pages its freed blocks left (about 4 MB over a level in a window).
+  // Each second: the pictures of a screen that was left go with it, a window's textures not
+  // drawn for two seconds go (a view left: the farm, a closed panel; about 5 MB at a level's
+  // peak), and the allocator hands back the pages its freed blocks left (about 4 MB over a
+  // level in a window).
   if (frame_ % 60 == 0) {
     Sprites::releaseUnused();
+    Bitmap::releaseIdleTextures(kIdleTextureFrames);
     malloc_trim(0);
   }
   // Texts not drawn for a second are let go. A changing label (a count, a text scaled by a

@@ -74,6 +74,8 @@ class Renderer {
 
   // Frame counter for the texture cache.
   void endFrame();
+  // Frames drawn so far.
+  std::uint64_t frame() const { return frame_; }
 
   // Screen point (y up) to the renderer's pixel rectangle (y down).
   static SDL_FRect toSdl(const Rect& r);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -15,6 +16,11 @@ namespace {
 std::uint64_t nextBitmapId() {
   static std::uint64_t next = 0;
   return ++next;
+}
+// The bitmaps holding a texture, for the sweep of idle ones.
+std::unordered_set<const Bitmap*>& textured() {
+  static std::unordered_set<const Bitmap*> s;
+  return s;
 }
 }  // namespace
 
@@ -41,20 +47,42 @@ SDL_Surface* Bitmap::surface() const {
   return surface_.get();
 }
 
-Bitmap::~Bitmap() {
+Bitmap::~Bitmap() { dropTexture(); }
+
+void Bitmap::dropTexture() const {
   if (texture_ && Renderer::isLive(generation_)) SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+  textured().erase(this);
+}
+
+bool Bitmap::holdsTexture() const {
+  Renderer* r = Renderer::active();
+  return r && texture_ && generation_ == r->generation();
+}
+
+std::size_t Bitmap::releaseIdleTextures(std::uint64_t idleFrames) {
+  Renderer* r = Renderer::active();
+  if (!r || !r->drawsToWindow()) return 0;
+  std::vector<const Bitmap*> idle;
+  for (const Bitmap* b : textured())
+    if (b->generation_ != r->generation() || r->frame() - b->drawnFrame_ > idleFrames) idle.push_back(b);
+  for (const Bitmap* b : idle) b->dropTexture();
+  return idle.size();
 }
 
 SDL_Texture* Bitmap::texture() const {
   Renderer* r = Renderer::active();
   if (!r) return nullptr;
+  drawnFrame_ = r->frame();
   if (texture_ && generation_ == r->generation()) return texture_;
   SDL_Surface* pixels = surface();
   if (!pixels) return nullptr;
-  if (texture_ && Renderer::isLive(generation_)) SDL_DestroyTexture(texture_);
+  dropTexture();
   texture_ = SDL_CreateTextureFromSurface(r->sdl(), pixels);
   generation_ = r->generation();
-  if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  if (!texture_) return nullptr;
+  textured().insert(this);
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   if (texture_ && make_ && r->drawsToWindow()) surface_.reset();  // the texture has them; made again on demand
   return texture_;
 }

@@ -44,6 +44,12 @@ class Bitmap {
   SDL_Texture* texture() const;
   // The same pixels in grey (made once, on first use).
   std::shared_ptr<Bitmap> grayscale() const;
+  // Whether a texture is at hand for the active renderer now (none made yet, or let go).
+  bool holdsTexture() const;
+  // Lets go the active window's textures not drawn in the last `idleFrames` frames; drawn
+  // again, each is made again from its pixels (made or decoded again if they were let go).
+  // Gives how many went.
+  static std::size_t releaseIdleTextures(std::uint64_t idleFrames);
   // Every pixel opaque white: a tinted copy of any part of it is a plain fill of the tint.
   bool solidWhite() const { return solidWhite_; }
   void setSolidWhite(bool v) { solidWhite_ = v; }
@@ -57,6 +63,8 @@ class Bitmap {
   mutable std::shared_ptr<Bitmap> gray_;
   mutable SDL_Texture* texture_ = nullptr;
   mutable std::uint64_t generation_ = 0;  // renderer generation the texture belongs to
+  mutable std::uint64_t drawnFrame_ = 0;  // the renderer's frame the texture was last asked for
+  void dropTexture() const;
   bool solidWhite_ = false;
   std::uint64_t id_;
 };

@@ -134,4 +134,46 @@ TEST(PicturePixels, APackagePictureUnderAWindowIsMadeAtItsFirstDrawTheSame) {
   EXPECT_EQ(bytesOf(picture->bitmap->surface()), bytesOf(Sprites::decodePng("Again", png)->bitmap->surface()));
 }
 
+// A window lets go the textures it has not drawn for two seconds (a view left); a picture
+// drawn again is made again, pixel for pixel, and one drawn all along keeps its texture.
+TEST(PicturePixels, AWindowLetsGoTexturesItStoppedDrawingAndMakesThemAgainTheSame) {
+  ovtest::TestApp app(ovtest::noScenes());
+  GameObject::create("Cam")->addComponent<Camera>()->backgroundColor = Color::rgb8(10, 20, 30);
+  Canvas* c = ui::createCanvas("C");
+  Image* decoded = ovtest::uiImage("Picture", c->gameObject(), -300, 100, 370, 230);
+  Image* panel = ovtest::uiImage("Panel", c->gameObject(), 300, -100, 401, 121, Color::rgb8(30, 140, 230));
+  Image* kept = ovtest::uiImage("Kept", c->gameObject(), 0, 300, 300, 100);
+  HiddenWindow w;
+  if (!w.renderer) GTEST_SKIP() << "no window renderer: " << SDL_GetError();
+  decoded->sprite = Sprites::decodePng("Picture", picturePng());
+  ASSERT_TRUE(decoded->sprite);
+  panel->sprite = Sprites::roundedPanel(90, 90, 30);
+  panel->type = ImageType::Sliced;
+  kept->sprite = Sprites::roundedPanel(60, 60, 12, Color::rgb8(240, 200, 40));
+  auto window = [&] {
+    w.renderer->drawFrame();
+    return bytesOf(w.renderer->readPixels().get());
+  };
+  const std::string shown = window();
+  ASSERT_FALSE(shown.empty());
+
+  struct Hidden { const char* what; GameObject* go; const Bitmap* bitmap; };
+  const Hidden views[] = {{"a decoded picture", decoded->gameObject(), decoded->sprite->bitmap.get()},
+                          {"a generated panel", panel->gameObject(), panel->sprite->bitmap.get()}};
+  for (const Hidden& v : views) v.go->setActive(false);
+  int frames = 0;
+  while (frames < 60 && views[0].bitmap->holdsTexture()) ++frames, w.renderer->drawFrame();
+  EXPECT_TRUE(views[0].bitmap->holdsTexture()) << "kept through a second unseen";
+  while (frames < 300 && views[0].bitmap->holdsTexture()) ++frames, w.renderer->drawFrame();
+  for (const Hidden& v : views) EXPECT_FALSE(v.bitmap->holdsTexture()) << v.what << " after " << frames << " frames";
+  EXPECT_TRUE(kept->sprite->bitmap->holdsTexture()) << "drawn every frame";
+
+  for (const Hidden& v : views) v.go->setActive(true);
+  EXPECT_EQ(window(), shown) << "made again, the same pixels";
+  for (const Hidden& v : views) {
+    EXPECT_TRUE(v.bitmap->holdsTexture()) << v.what;
+    EXPECT_FALSE(v.bitmap->holdsPixels()) << v.what << ": its pixels let go again";
+  }
+}
+
 }  // namespace
