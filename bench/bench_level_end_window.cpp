@@ -13,9 +13,6 @@
 // run did not win the level.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,7 +23,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ChildProcess.h"
 
 namespace {
 
@@ -34,22 +31,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kReplay = "veg-level-1.jsonl";
 constexpr const char* kHomeTap = "GameOverCanvas/GameOverPanel/Card/Inner/HomeButton";
-
-bool runToEnd(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t io;
-  posix_spawn_file_actions_init(&io);
-  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&io);
-  if (rc != 0) return false;
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 int frameOf(const std::string& line) {
   auto at = line.find("\"frame\": ");
@@ -98,9 +79,9 @@ void BM_LevelEndFrameWindow(benchmark::State& state) {
     fs::create_directories(dir / "data");
     const fs::path times = dir / "frames.txt";
     // No advertisement or consent form in the way, as the headless replay has it.
-    bool ran = runToEnd({ORCHAVA_PROGRAM, "--data-dir", (dir / "data").string(), "--seed", "7", "--ads", "never",
-                         "--consent", "other", "--replay", std::string(REPLAY_DIR) + "/" + kReplay, "--frames",
-                         std::to_string(to + 30), "--frame-times", times.string()});
+    bool ran = bench::runToEnd({ORCHAVA_PROGRAM, "--data-dir", (dir / "data").string(), "--seed", "7", "--ads",
+                                "never", "--consent", "other", "--replay", std::string(REPLAY_DIR) + "/" + kReplay,
+                                "--frames", std::to_string(to + 30), "--frame-times", times.string()}) >= 0;
     std::ifstream events(dir / "data" / "analytics-events.jsonl");
     std::stringstream all;
     all << events.rdbuf();

@@ -12,10 +12,6 @@
 // Aims: headless at most 80 MB; in a window at most the bare window + 40 MB, flat.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,10 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "engine/storage/Sqlite.h"
 #include "game/shell/tuning/DataHolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -54,26 +49,6 @@ constexpr ShopRun kShops[] = {
     {"grain-level-1.jsonl", "7", &DataHolder::GrainShopUnlockCoins, &DataHolder::GrainShopUnlockGems},
 };
 
-// Peak resident megabytes of a program run to its end; negative when it fails. Its error output
-// goes to `errors`.
-double peakMb(std::vector<std::string> args, const std::string& errors = "/dev/null") {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t io;
-  posix_spawn_file_actions_init(&io);
-  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&io, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&io);
-  if (rc != 0) return -1;
-  int status = 0;
-  rusage ru{};
-  if (wait4(pid, &status, 0, &ru) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return double(ru.ru_maxrss) / 1024.0;
-}
-
 // The replay's events before `frames` (all of them at -1), without its comment lines; its last
 // event's frame goes to *last.
 std::string levelReplay(const fs::path& dir, const std::string& file, int frames, int* last = nullptr) {
@@ -96,7 +71,7 @@ bool prepare(const fs::path& data, const ShopRun& shop) {
   fs::remove_all(data);
   fs::create_directories(data);
   if (!shop.coins) return true;
-  if (peakMb({ORCHAVA_PROGRAM, "--headless", "--frames", "5", "--data-dir", data.string()}) < 0) return false;
+  if (bench::runToEnd({ORCHAVA_PROGRAM, "--headless", "--frames", "5", "--data-dir", data.string()}) < 0) return false;
   const DataHolder prices;
   ov::sql::Database prefs((data / "prefs.sqlite").string());
   for (auto [key, price] : {std::pair{"TotalCoins", prices.*shop.coins}, std::pair{"TotalGems", prices.*shop.gems}})
@@ -130,7 +105,7 @@ void BM_LevelMemory(benchmark::State& state) {
       if (*shop.seed) args.insert(args.end(), {"--seed", shop.seed});
       // Headless, the last frame is drawn (into a screenshot), as a window draws every frame.
       if (!windowed) args.insert(args.end(), {"--headless", "--screenshot", (dir / "last.png").string()});
-      return peakMb(args, (dir / "errors.txt").string());
+      return bench::runToEnd(args, (dir / "errors.txt").string());
     };
     // A replay whose first taps (into the shop) found nothing measured the home screen, not the
     // level; later misses can be the replay's own (a tap on an empty plate).
@@ -153,7 +128,7 @@ void BM_LevelMemory(benchmark::State& state) {
       state.SkipWithError("the replay's first taps missed their objects: the level was not played");
       break;
     }
-    double b = windowed ? peakMb({BARE_WINDOW_PROGRAM}) : 0;
+    double b = windowed ? bench::runToEnd({BARE_WINDOW_PROGRAM}) : 0;
     if (p < 0 || f < 0 || b < 0) {
       state.SkipWithError("a program did not run to its end");
       break;

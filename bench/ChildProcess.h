@@ -1,0 +1,37 @@
+#pragma once
+// A benchmark's child program run to its end, its output thrown away and its error output
+// kept in a file: the windowed benchmarks start the game (and the bare window) this way.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace bench {
+
+// Runs args[0] with args to its end, its error output to `errors`. The peak resident
+// megabytes of a run that exited with 0; negative for one that could not start, was killed or
+// exited with another code.
+inline double runToEnd(std::vector<std::string> args, const std::string& errors = "/dev/null") {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t io;
+  posix_spawn_file_actions_init(&io);
+  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&io, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&io);
+  if (rc != 0) return -1;
+  int status = 0;
+  rusage ru{};
+  if (wait4(pid, &status, 0, &ru) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return double(ru.ru_maxrss) / 1024.0;
+}
+
+}  // namespace bench
