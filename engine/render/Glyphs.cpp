@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -90,7 +92,7 @@ std::string firstExisting(std::initializer_list<const char*> paths) {
 enum Face { kLatin, kCjk, kHangul, kArabic, kDevanagari, kFaces };
 constexpr const char* kScriptCode[kFaces] = {"Latn", "Hani", "Hang", "Arab", "Deva"};
 
-std::string faceFile(Face face, bool bold) {
+std::string findFaceFile(Face face, bool bold) {
   switch (face) {
     case kLatin: return Glyphs::textFontPath(bold);
     case kCjk: return firstExisting({"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"});
@@ -111,9 +113,18 @@ std::string faceFile(Face face, bool bold) {
   return "";
 }
 
+// Found once a run: every text laid out or drawn asks for its faces, and each look-up would ask
+// the disk again.
+const std::string& faceFile(Face face, bool bold) {
+  static std::array<std::array<std::optional<std::string>, 2>, kFaces> known;
+  std::optional<std::string>& file = known[face][bold ? 1 : 0];
+  if (!file) file = findFaceFile(face, bold);
+  return *file;
+}
+
 TTF_Font* faceFont(Face face, int px, bool bold) {
   if (face == kLatin) return Glyphs::textFont(px, bold);
-  std::string path = faceFile(face, bold);
+  const std::string& path = faceFile(face, bold);
   // A file without a bold face is drawn bold by the font library.
   bool drawBold = bold && path == faceFile(face, false);
   return fonts().face(path, drawBold, int(face), px, [&](TTF_Font* font) {
@@ -293,7 +304,7 @@ SurfacePtr Glyphs::renderEmoji(const std::string& utf8, int size) {
 }
 
 TTF_Font* Glyphs::textFont(int pixelSize, bool bold) {
-  return fonts().face(textFontPath(bold), false, -1, pixelSize, [](TTF_Font* font) {
+  return fonts().face(faceFile(kLatin, bold), false, -1, pixelSize, [](TTF_Font* font) {
     if (!font) Debug::logWarning("text font not found; texts will be blank");
   });
 }
