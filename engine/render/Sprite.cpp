@@ -87,9 +87,10 @@ SDL_Texture* Bitmap::texture() const {
   return texture_;
 }
 
-std::shared_ptr<Bitmap> Bitmap::grayscale() const {
-  if (gray_ || !surface()) return gray_;
-  SurfacePtr g(SDL_ConvertSurfaceFormat(surface(), SDL_PIXELFORMAT_RGBA32, 0));
+namespace {
+SurfacePtr grayOf(SDL_Surface* from) {
+  if (!from) return nullptr;
+  SurfacePtr g(SDL_ConvertSurfaceFormat(from, SDL_PIXELFORMAT_RGBA32, 0));
   if (!g) return nullptr;
   SDL_LockSurface(g.get());
   for (int y = 0; y < g->h; ++y) {
@@ -102,7 +103,22 @@ std::shared_ptr<Bitmap> Bitmap::grayscale() const {
     }
   }
   SDL_UnlockSurface(g.get());
-  gray_ = std::make_shared<Bitmap>(std::move(g));
+  return g;
+}
+}  // namespace
+
+std::shared_ptr<Bitmap> Bitmap::grayscale() const {
+  if (gray_) return gray_;
+  if (make_ && width_ > 0 && height_ > 0) {
+    // Made from the maker, not from this bitmap's pixels: asking for those would make them
+    // again and keep them beside the texture. Its own pixels go once its texture holds them.
+    gray_ = std::make_shared<Bitmap>(width_, height_, [make = make_] {
+      SurfacePtr from = make();
+      return grayOf(from.get());
+    });
+    return gray_;
+  }
+  if (SurfacePtr g = grayOf(surface())) gray_ = std::make_shared<Bitmap>(std::move(g));
   return gray_;
 }
 

@@ -176,4 +176,36 @@ TEST(PicturePixels, AWindowLetsGoTexturesItStoppedDrawingAndMakesThemAgainTheSam
   }
 }
 
+// The grey copy of a locked item is made from the picture's own maker: drawn in a window,
+// neither it nor the picture keeps pixels beside its texture, and it shows what the grey of
+// pixels at hand shows.
+TEST(PicturePixels, AGreyCopyInAWindowKeepsNoPixelsAndShowsTheSameGrey) {
+  ovtest::TestApp app(ovtest::noScenes());
+  GameObject::create("Cam")->addComponent<Camera>()->backgroundColor = Color::rgb8(10, 20, 30);
+  Canvas* c = ui::createCanvas("C");
+  Image* locked = ovtest::uiImage("Locked", c->gameObject(), 0, 0, 740, 460);
+  locked->grayscale = 1;
+  HiddenWindow w;
+  if (!w.renderer) GTEST_SKIP() << "no window renderer: " << SDL_GetError();
+  auto window = [&](SpriteRef s) {
+    locked->sprite = std::move(s);
+    w.renderer->drawFrame();
+    return bytesOf(w.renderer->readPixels().get());
+  };
+  SpriteRef held = Sprite::fromSurface("Held", Glyphs::decodeImage(picturePng()->data(), picturePng()->size()));
+  ASSERT_TRUE(held);
+  const std::string grey = window(held);
+  SpriteRef picture = Sprites::decodePng("Picture", picturePng());
+  SpriteRef emoji = Sprites::emoji("\xF0\x9F\x8D\x8E");
+  struct Made { const char* what; SpriteRef sprite; };
+  for (const Made& m : {Made{"a decoded picture", picture}, Made{"a generated emoji", emoji}}) {
+    if (!m.sprite) continue;  // no emoji font here
+    const std::string shown = window(m.sprite);
+    EXPECT_FALSE(m.sprite->bitmap->holdsPixels()) << m.what;
+    ASSERT_TRUE(m.sprite->grayscale()) << m.what;
+    EXPECT_FALSE(m.sprite->grayscale()->bitmap->holdsPixels()) << m.what << "'s grey copy";
+    if (m.sprite == picture) EXPECT_EQ(shown, grey);
+  }
+}
+
 }  // namespace
