@@ -261,9 +261,9 @@ std::string Glyphs::textFontPath(bool bold) {
 }
 
 SurfacePtr Glyphs::makeSurface(int w, int h) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
-  if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
-  return SurfacePtr(s);
+  // SDL clears a new surface's pixels (all zero: transparent in RGBA32); clearing them again
+  // was a second pass over every picture made, the screen-sized panels among them.
+  return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32));
 }
 
 namespace {

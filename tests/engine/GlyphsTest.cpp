@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Glyphs.h"
@@ -70,6 +71,21 @@ TEST(Glyphs, ATextIsTheSameWhateverSizesCameBefore) {
       Glyphs::measureText(t, 57, bold);
       EXPECT_EQ(drawn(t, 24, bold), fresh) << "after a measure at another size";
     }
+}
+
+// A picture is drawn over a new surface: one that reuses the memory of an opaque one just let go
+// still starts fully transparent, small (heap) or screen-sized (mapped).
+TEST(Glyphs, ANewSurfaceIsTransparentOverMemoryJustLetGo) {
+  for (auto [w, h] : {std::pair{3, 2}, std::pair{128, 128}, std::pair{1920, 1080}}) {
+    for (int round = 0; round < 2; ++round) {
+      SurfacePtr s = Glyphs::makeSurface(w, h);
+      ASSERT_TRUE(s);
+      EXPECT_EQ(s->w, w);
+      EXPECT_EQ(s->format->format, Uint32(SDL_PIXELFORMAT_RGBA32));
+      EXPECT_EQ(inked(s.get()), 0) << w << "x" << h << ", round " << round;
+      std::memset(s->pixels, 0xff, std::size_t(s->pitch) * std::size_t(s->h));
+    }
+  }
 }
 
 }  // namespace
