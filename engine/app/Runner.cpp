@@ -19,6 +19,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FrameNote.h"
 #include "engine/core/Log.h"
+#include "engine/core/SdlSetup.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/net/MainThread.h"
@@ -162,9 +163,19 @@ struct OpenedWindow {
 };
 
 // SDL only, nothing of the engine: runs on the window's own thread as well as on the loop's.
+void quitVideo() {
+  std::lock_guard<std::mutex> setup(sdlSubsystemLock());
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
 OpenedWindow openWindow(const RunOptions& opt, const std::string& title) {
   OpenedWindow w;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  int initialised = 0;
+  {
+    std::lock_guard<std::mutex> setup(sdlSubsystemLock());
+    initialised = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (initialised != 0) {
     w.error = cat("cannot open a window: ", SDL_GetError());
     return w;
   }
@@ -172,14 +183,14 @@ OpenedWindow openWindow(const RunOptions& opt, const std::string& title) {
   w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height, flags);
   if (!w.window) {
     w.error = cat("cannot open a window: ", SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    quitVideo();
     return w;
   }
   w.renderer = Renderer::makeForWindow(w.window, opt.vsync, &w.error);
   if (!w.renderer) {
     SDL_DestroyWindow(w.window);
     w.window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    quitVideo();
     return w;
   }
   w.gl = SDL_GL_GetCurrentContext();
@@ -190,7 +201,7 @@ void closeWindow(OpenedWindow& w) {
   if (w.renderer) SDL_DestroyRenderer(w.renderer);
   if (w.window) {
     SDL_DestroyWindow(w.window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    quitVideo();
   }
   w = {};
 }
@@ -258,16 +269,45 @@ WindowStart WindowStart::begin(const RunOptions& opt, const std::string& title) 
 
 namespace {
 
-bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowStart::Opening* early) {
-  if (!early) Renderer::setScaleQuality();
-  OpenedWindow opened = early ? early->take() : openWindow(opt, engine.config().productName);
-  if (!opened.window) {
-    Debug::logError(opened.error);
-    return false;
+// The loop's window and renderer. One still opening is taken in the first frame, after its logic
+// (starts, updates, routines) and before its drawing, so that the logic runs while the display
+// and the GL driver are set up; the hook that takes it stays with the engine, so it holds only this.
+struct LoopWindow {
+  WindowStart::Opening* early = nullptr;
+  SDL_Window* window = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  std::string error;
+
+  bool open() const { return renderer != nullptr; }
+  void take(OpenedWindow opened) {
+    if (!opened.window) {
+      error = opened.error;
+      return;
+    }
+    window = opened.window;
+    renderer = Renderer::forWindow(window, opened.renderer);
+    SDL_DisableScreenSaver();  // the game keeps the screen awake
   }
-  SDL_Window* window = opened.window;
-  auto renderer = Renderer::forWindow(window, opened.renderer);
-  SDL_DisableScreenSaver();  // the game keeps the screen awake
+  void takeEarly() {
+    if (!early) return;
+    WindowStart::Opening* o = std::exchange(early, nullptr);
+    take(o->take());
+  }
+};
+
+bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowStart::Opening* early) {
+  auto w = std::make_shared<LoopWindow>();
+  if (early) {
+    w->early = early;
+    engine.addHook(FramePhase::AfterRoutines, [w] { w->takeEarly(); });
+  } else {
+    Renderer::setScaleQuality();
+    w->take(openWindow(opt, engine.config().productName));
+    if (!w->open()) {
+      Debug::logError(w->error);
+      return false;
+    }
+  }
   FrameTimes times(opt.frameTimes);
   // A replay steps as a headless run does (1/60 s a frame on the stepped clock, local work
   // waited for), so its taps meet the same screens at the same frames while it draws in a window.
@@ -278,13 +318,14 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
   }
   bool ok = true, quit = false, focused = true, minimized = false;
   long count = 0;
-  Uint64 freq = SDL_GetPerformanceFrequency();
-  Uint64 last = SDL_GetPerformanceCounter();
+  using Steady = std::chrono::steady_clock;
+  Steady::time_point last = Steady::now();
   while (!quit) {
-    Uint64 frameStart = SDL_GetPerformanceCounter();
+    Steady::time_point frameStart = Steady::now();
     times.frameBegins();
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
+    // Nothing comes from a window that is not open yet (nor may SDL be asked while it opens).
+    while (w->open() && SDL_PollEvent(&ev)) {
       switch (ev.type) {
         case SDL_QUIT:
           quit = true;
@@ -328,8 +369,8 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
     if (quit) break;
     long f = long(Time::frameCount) + 1;
     replay.before(f, engine);
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = float(double(now - last) / double(freq));
+    Steady::time_point now = Steady::now();
+    float dt = std::chrono::duration<float>(now - last).count();
     last = now;
     if (replayClock) MainThread::settleLocalWork();
     times.stepBegins();
@@ -337,23 +378,33 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
     times.stepEnds();
     if (replayClock) replayClock->advance(kClockStep);
     ++count;
+    w->takeEarly();  // a frame that ended before its routines (a quit) still needs the window
+    if (!w->open()) {
+      Debug::logError(w->error);
+      ok = false;
+      break;
+    }
     bool lastFrame = (opt.frames >= 0 && count >= opt.frames) || engine.quitRequested();
     if (replay.after(f, engine)) lastFrame = true;
-    if (lastFrame && !opt.screenshot.empty()) ok = writeScreenshot(renderer->readPixels(), opt.screenshot) && ok;
-    renderer->present();
+    if (lastFrame && !opt.screenshot.empty()) ok = writeScreenshot(w->renderer->readPixels(), opt.screenshot) && ok;
+    w->renderer->present();
     reportFirstFrame(opt, count);
     times.frameEnds(f);
     if (lastFrame) break;
     if (Display::targetFrameRate > 0) {
-      double spent = double(SDL_GetPerformanceCounter() - frameStart) / double(freq);
+      double spent = std::chrono::duration<double>(Steady::now() - frameStart).count();
       double wait = 1.0 / Display::targetFrameRate - spent;
       if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
     }
   }
-  renderer.reset();
-  SDL_DestroyWindow(window);
-  SDL_EnableScreenSaver();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  w->takeEarly();
+  w->renderer.reset();
+  if (w->window) {
+    SDL_DestroyWindow(w->window);
+    SDL_EnableScreenSaver();
+    quitVideo();
+  }
+  w->window = nullptr;
   return ok;
 }
 

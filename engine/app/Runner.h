@@ -38,10 +38,11 @@ struct Display {
 };
 
 // A window opened ahead of the frame loop: the display's and the GL driver's set-up (the longest
-// part of a start) runs on a thread of its own while the engine and the first scene are built on
-// the thread that began it, and run() takes the window over on that same thread. Meanwhile that
-// thread makes only the SDL calls that share nothing with the video set-up (surfaces, sounds
-// decoded from memory, files, fonts); it keeps a locale of its own, since the video set-up
+// part of a start) runs on a thread of its own while the engine, the first scene and the first
+// frame's logic run on the thread that began it; run() takes the window over on that same thread
+// before the first frame is drawn. Meanwhile that thread makes only the SDL calls that share
+// nothing with the video set-up (surfaces, sounds decoded from memory, files, fonts; a subsystem
+// is started under sdlSubsystemLock); it keeps a locale of its own, since the video set-up
 // switches the process's locale for a moment.
 class WindowStart {
  public:

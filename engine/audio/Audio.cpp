@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SdlSetup.h"
 #include "engine/core/SharedLibrary.h"
 #include "engine/core/Time.h"
 #include "engine/motion/EngineLocal.h"
@@ -67,7 +68,12 @@ bool openDevice() {
     state = -1;
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || mix().openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  int initialised = 0;
+  {
+    std::lock_guard<std::mutex> setup(sdlSubsystemLock());
+    initialised = SDL_InitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (initialised != 0 || mix().openAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     Debug::logWarning(cat("no audio device (", SDL_GetError(), "); sound is silent"));
     state = -1;
     return false;

@@ -34,34 +34,38 @@ std::string fileBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The first frame's logic runs while the window still opens and the window is taken before its
+// drawing: the first frame is drawn in full, as is every later one.
 TEST(WindowStart, AWindowOpenedAheadDrawsTheSameFramesAsOneTheLoopOpens) {
   useDummyVideo();
   std::string dir = ovtest::makeTempDir();
-  std::string shots[2];
-  for (int early = 0; early < 2; ++early) {
-    ovtest::TestApp app(ovtest::noScenes());
-    GameObject::create("Cam")->addComponent<Camera>()->backgroundColor = Color::rgb8(10, 20, 30);
-    RunOptions opt;
-    opt.frames = 3;
-    opt.width = 480, opt.height = 270;
-    opt.screenshot = dir + "/shot" + std::to_string(early) + ".png";
-    WindowStart start = early ? WindowStart::begin(opt, "ahead") : WindowStart();
-    ASSERT_EQ(run(app.engine(), opt, std::move(start)), 0) << "early " << early;
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the window outlived its run, early " << early;
-    EXPECT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE) << "early " << early;
-    shots[early] = fileBytes(opt.screenshot);
+  for (long frames : {1L, 3L}) {
+    std::string shots[2];
+    for (int early = 0; early < 2; ++early) {
+      ovtest::TestApp app(ovtest::noScenes());
+      GameObject::create("Cam")->addComponent<Camera>()->backgroundColor = Color::rgb8(10, 20, 30);
+      RunOptions opt;
+      opt.frames = frames;
+      opt.width = 480, opt.height = 270;
+      opt.screenshot = dir + "/shot" + std::to_string(early) + ".png";
+      WindowStart start = early ? WindowStart::begin(opt, "ahead") : WindowStart();
+      ASSERT_EQ(run(app.engine(), opt, std::move(start)), 0) << "early " << early << ", frames " << frames;
+      EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "the window outlived its run, early " << early;
+      EXPECT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE) << "early " << early;
+      shots[early] = fileBytes(opt.screenshot);
+    }
+    SDL_Surface* shot = IMG_Load((dir + "/shot1.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    auto* p = static_cast<const Uint8*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + 4 * (rgba->w / 2);
+    EXPECT_EQ(int(p[0]), 10) << "frames " << frames;
+    EXPECT_EQ(int(p[1]), 20);
+    EXPECT_EQ(int(p[2]), 30);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(shots[0], shots[1]) << "frames " << frames;
   }
-  SDL_Surface* shot = IMG_Load((dir + "/shot1.png").c_str());
-  ASSERT_NE(shot, nullptr);
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
-  ASSERT_NE(rgba, nullptr);
-  auto* p = static_cast<const Uint8*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + 4 * (rgba->w / 2);
-  EXPECT_EQ(int(p[0]), 10);
-  EXPECT_EQ(int(p[1]), 20);
-  EXPECT_EQ(int(p[2]), 30);
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(shot);
-  EXPECT_EQ(shots[0], shots[1]);
   std::filesystem::remove_all(dir);
 }
 
