@@ -247,6 +247,10 @@ SpriteRef ContentPackage::sprite(const std::string& name) {
   return s;
 }
 
+std::size_t ContentPackage::releaseUnused() {
+  return std::erase_if(decoded_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::vector<SpriteRef> ContentPackage::spriteSheet(const std::string& name) {
   std::vector<SpriteRef> out;
   for (auto& entry : loadSheet(name))

@@ -84,6 +84,9 @@ class ContentPackage {
 
   // The same pictures decoded into drawable sprites (null when missing or not decodable).
   SpriteRef sprite(const std::string& name);
+  // Lets go the decoded pictures nobody holds any more (those of a scene that was left), with
+  // their textures; asked for again, they are decoded again from the entry. Gives how many went.
+  std::size_t releaseUnused();
   std::vector<SpriteRef> spriteSheet(const std::string& name);
   // A controller as the animator plays it; null when missing or not of the animator's shape.
   std::shared_ptr<AnimatorController> animatorController(const std::string& name);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/content/ContentPackage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/NotBuilt.h"
 #include "engine/ui/UI.h"
@@ -956,6 +957,10 @@ void buildHome(Scene& /*scene*/) {
   // The home's free-diamonds and achievement videos ask through the watch-video confirmation.
   buildGameOverPanels();
   GameObject::create("AssetBundleManager")->addComponent<AssetBundleManager>();
+  // The shop just left is gone: the pictures only the packages still hold go with their textures.
+  if (AssetBundleManager* bundles = AssetBundleManager::bundleManagerInstance; ov::alive(bundles))
+    for (auto* package : {bundles->uiBundle.get(), bundles->shopBundle.get()})
+      if (package) package->releaseUnused();
 
   GameObject* camGo = GameObject::create("Main Camera");
   camGo->tag = "MainCamera";

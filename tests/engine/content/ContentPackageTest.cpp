@@ -141,6 +141,24 @@ TEST_F(ContentPackageTest, ClosingUnloadsEverythingLoadedFromIt) {
   p->close();  // twice is harmless
 }
 
+TEST_F(ContentPackageTest, ReleasingLetsGoOnlyThePicturesNobodyHolds) {
+  auto p = ContentPackage::open(makePackage("own.ovpack"));
+  ASSERT_TRUE(p);
+  SpriteRef held = p->sprite("Red");
+  std::weak_ptr<Sprite> dropped = p->sprite("Wide");
+  ASSERT_TRUE(held && !dropped.expired());
+  EXPECT_EQ(p->releaseUnused(), 1u);
+  EXPECT_TRUE(dropped.expired()) << "only the package held it";
+  EXPECT_EQ(p->sprite("Red"), held) << "a held picture stays the one handed out";
+  SpriteRef again = p->sprite("Wide");
+  ASSERT_TRUE(again) << "asked for again, it is decoded again";
+  ASSERT_TRUE(again->bitmap && again->bitmap->surface());
+  EXPECT_EQ(again->bitmap->surface()->w, 20);
+  EXPECT_EQ(p->releaseUnused(), 0u) << "both are held now";
+  p->close();
+  EXPECT_FALSE(held->bitmap) << "closing still reaches the pictures handed out";
+}
+
 TEST_F(ContentPackageTest, OpensAsynchronouslyAtAFrame) {
   auto op = ContentPackage::openAsync(makePackage("own.ovpack"));
   EXPECT_FALSE(op->isDone());

@@ -144,6 +144,24 @@ TEST(HomeSceneLoad, ASecondLoadInTheSameVisitDoesNothing) {
   EXPECT_EQ(loads, 1);
 }
 
+// Back on the home screen, the shop's pictures its scene held go with their textures: the shop
+// package keeps none that nothing else holds.
+TEST(HomeSceneLoad, TheShopLeftLeavesNoPictureOnlyItsPackageHolds) {
+  ovtest::TestApp app;
+  app.load(0);
+  app.frames(2);
+  app.load(1);
+  app.frames(2);
+  AssetBundleManager* m = AssetBundleManager::bundleManagerInstance;
+  ASSERT_TRUE(ov::alive(m) && m->shopBundle);
+  ov::SpriteRef kept = m->shopBundle->sprite("Tomato");
+  ASSERT_TRUE(kept);
+  app.load(0);
+  app.frames(1);
+  EXPECT_EQ(m->shopBundle->releaseUnused(), 0u) << "the home build let them go";
+  EXPECT_EQ(m->shopBundle->sprite("Tomato"), kept) << "a picture still held stays the one handed out";
+}
+
 }  // namespace
 
 namespace {
