@@ -5,6 +5,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -211,6 +212,7 @@ void closeWindow(OpenedWindow& w) {
 struct WindowStart::Opening {
   OpenedWindow opened;
   std::thread thread;
+  std::atomic<bool> finished{false};
   locale_t ownLocale = nullptr;
   locale_t previous = nullptr;
 
@@ -223,6 +225,7 @@ struct WindowStart::Opening {
     closeWindow(w);
   }
 
+  bool ready() const { return finished.load() || !thread.joinable(); }
   // Waits for the window; its renderer's context, current on the thread that made it, is made
   // current on this one, which draws.
   OpenedWindow take() {
@@ -259,6 +262,7 @@ WindowStart WindowStart::begin(const RunOptions& opt, const std::string& title) 
     o->thread = std::thread([o, opt, title] {
       o->opened = openWindow(opt, title);
       if (o->opened.gl) SDL_GL_MakeCurrent(o->opened.window, nullptr);
+      o->finished.store(true);
     });
   } catch (const std::system_error&) {
     return start;  // no thread: run() opens the window itself
@@ -288,9 +292,12 @@ struct LoopWindow {
     renderer = Renderer::forWindow(window, opened.renderer);
     SDL_DisableScreenSaver();  // the game keeps the screen awake
   }
-  void takeEarly() {
+  // Before the first frame is drawn; a window not open yet leaves time to make the frame's
+  // pictures meanwhile.
+  void takeEarly(bool toDraw) {
     if (!early) return;
     WindowStart::Opening* o = std::exchange(early, nullptr);
+    if (toDraw && !o->ready()) Renderer::makeNextFramePictures();
     take(o->take());
   }
 };
@@ -299,7 +306,7 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
   auto w = std::make_shared<LoopWindow>();
   if (early) {
     w->early = early;
-    engine.addHook(FramePhase::AfterRoutines, [w] { w->takeEarly(); });
+    engine.addHook(FramePhase::AfterRoutines, [w] { w->takeEarly(true); });
   } else {
     Renderer::setScaleQuality();
     w->take(openWindow(opt, engine.config().productName));
@@ -378,7 +385,7 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
     times.stepEnds();
     if (replayClock) replayClock->advance(kClockStep);
     ++count;
-    w->takeEarly();  // a frame that ended before its routines (a quit) still needs the window
+    w->takeEarly(false);  // a frame that ended before its routines (a quit) still needs the window
     if (!w->open()) {
       Debug::logError(w->error);
       ok = false;
@@ -397,7 +404,7 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
       if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
     }
   }
-  w->takeEarly();
+  w->takeEarly(false);
   w->renderer.reset();
   if (w->window) {
     SDL_DestroyWindow(w->window);

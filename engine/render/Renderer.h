@@ -49,6 +49,10 @@ class Renderer {
 
   // Clears and draws the whole scene.
   void drawFrame();
+  // Makes the pixels of the pictures the next frame draws (the sprites a camera sees, the images
+  // of the canvases) that are not made yet, with no renderer needed: a window that is still
+  // opening then only has to take them into its textures.
+  static void makeNextFramePictures();
   void present();
   // What the target shows now, as an RGBA surface (offscreen: the screen; window: the window).
   SurfacePtr readPixels() const;

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 
 namespace ov {
@@ -112,6 +113,28 @@ void drawCanvas(Renderer& r, Canvas* canvas, std::vector<ui::UiItem>& items) {
 }
 
 }  // namespace
+
+void Renderer::makeNextFramePictures() {
+  if (!Engine::current()) return;
+  auto make = [](const SpriteRef& sp) {
+    if (sp && sp->bitmap && !sp->bitmap->holdsPixels()) sp->bitmap->surface();
+  };
+  auto cams = Camera::allCameras();
+  for (auto& w : worldItems())
+    if (w.sprite && std::any_of(cams.begin(), cams.end(), [&](Camera* c) { return c->sees(w.go); })) make(w.sprite->sprite);
+  Canvas::updateAllTransforms();
+  std::vector<ui::UiItem> items;
+  for (Canvas* c : Canvas::sortedForDrawing()) {
+    items.clear();
+    ui::collect(c, items);
+    for (auto& it : items) {
+      auto* image = dynamic_cast<Image*>(it.graphic);
+      if (it.hidden || it.group.alpha <= 0 || !image) continue;
+      Rect r = image->screenRect();
+      if (r.w > 0 && r.h > 0 && image->color.a > 0) make(image->sprite);
+    }
+  }
+}
 
 void Renderer::drawFrame() {
   clips_.clear();
