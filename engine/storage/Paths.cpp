@@ -52,7 +52,7 @@ bool Paths::readFile(const std::string& p, std::string& out) {
 namespace {
 
 // Writes all of bytes to fd and flushes them to the disk.
-bool writeAllAndSync(int fd, const std::string& bytes) {
+bool writeAll(int fd, const std::string& bytes, bool sync) {
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
@@ -62,7 +62,7 @@ bool writeAllAndSync(int fd, const std::string& bytes) {
     p += n;
     left -= std::size_t(n);
   }
-  return ::fsync(fd) == 0;
+  return !sync || ::fsync(fd) == 0;
 }
 
 // The rename itself is durable only once the folder's entry is on the disk too.
@@ -75,7 +75,7 @@ void syncFolder(const fs::path& dir) {
 
 }  // namespace
 
-bool Paths::writeFileAtomic(const std::string& p, const std::string& bytes, std::string* error) {
+bool Paths::writeFileAtomic(const std::string& p, const std::string& bytes, std::string* error, bool durable) {
   std::error_code ec;
   fs::path parent = fs::path(p).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
@@ -89,7 +89,7 @@ bool Paths::writeFileAtomic(const std::string& p, const std::string& bytes, std:
     if (error) *error = "cannot create " + tmp + ": " + std::strerror(errno);
     return false;
   }
-  bool written = writeAllAndSync(fd, bytes);
+  bool written = writeAll(fd, bytes, durable);
   int why = errno;
   if (::close(fd) != 0 && written) {
     written = false;
@@ -106,7 +106,7 @@ bool Paths::writeFileAtomic(const std::string& p, const std::string& bytes, std:
     fs::remove(tmp, ec);
     return false;
   }
-  syncFolder(parent);
+  if (durable) syncFolder(parent);
   return true;
 }
 

@@ -17,8 +17,11 @@ struct Paths {
   static bool exists(const std::string& p);
   // Whole-file helpers; writeFileAtomic writes a temporary file, syncs it to the disk and renames
   // it into place, so the file is either the old one or all of the new one after a crash.
+  // Not durable: no syncs, for a copy that is made again, the same, whenever it is found missing
+  // or damaged (a shipped file's first copy): after a crash it may be either.
   static bool readFile(const std::string& p, std::string& out);
-  static bool writeFileAtomic(const std::string& p, const std::string& bytes, std::string* error = nullptr);
+  static bool writeFileAtomic(const std::string& p, const std::string& bytes, std::string* error = nullptr,
+                              bool durable = true);
 };
 
 }  // namespace ov

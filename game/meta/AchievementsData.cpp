@@ -87,8 +87,10 @@ bool AchievementsData::load() {
     restored = true;
   }
   if (restored) {
+    // The shipped file as it is: a copy lost to a crash is made again at the next load, and the
+    // first progress written is synced.
     std::string error;
-    if (!ov::Paths::writeFileAtomic(path, text, &error))
+    if (!ov::Paths::writeFileAtomic(path, text, &error, false))
       ov::Debug::logWarning(ov::cat("The achievements file cannot be written: ", error));
   }
   for (auto it = data.begin(); it != data.end(); ++it) {

@@ -93,6 +93,27 @@ TEST(Achievements, ADamagedFileIsSetAsideAndTheShippedCopyTakesItsPlace) {
   EXPECT_TRUE(fileDoc().is_object()) << "the shipped copy is in place";
 }
 
+// The first copy of the shipped file is written without syncs: what a crash can leave of it (an
+// empty file, a block never written) is made again from the shipped file, and counting goes on.
+TEST(Achievements, AFirstCopyACrashLeftUnwrittenIsMadeAgain) {
+  for (const std::string& left : {std::string(), std::string(4096, '\0')}) {
+    ovtest::TestApp app;
+    {
+      AchievementsData first;
+      ASSERT_TRUE(first.load());
+    }
+    writeFile(left);
+    AchievementsData d;
+    ASSERT_TRUE(d.load()) << left.size() << " bytes left";
+    EXPECT_EQ(d.achievemtsList.size(), 12u);
+    EXPECT_TRUE(fileDoc().is_object()) << "the shipped copy is in place";
+    d.CheckAchievement("Tomato");
+    AchievementsData again;
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(find(again, "Tomato")->currentStat, 1) << left.size() << " bytes left";
+  }
+}
+
 TEST(Achievements, ADeletedOrUnwritableFileLosesNoCount) {
   ovtest::TestApp app;
   AchievementsData d;
