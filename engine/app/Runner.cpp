@@ -187,7 +187,9 @@ OpenedWindow openWindow(const RunOptions& opt, const std::string& title) {
     quitVideo();
     return w;
   }
-  w.renderer = Renderer::makeForWindow(w.window, opt.vsync, &w.error);
+  // Without vsync until the first frame is up (the loop turns it on then): that frame is shown
+  // at once rather than at the display's next refresh.
+  w.renderer = Renderer::makeForWindow(w.window, false, &w.error);
   if (!w.renderer) {
     SDL_DestroyWindow(w.window);
     w.window = nullptr;
@@ -395,6 +397,7 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
     if (replay.after(f, engine)) lastFrame = true;
     if (lastFrame && !opt.screenshot.empty()) ok = writeScreenshot(w->renderer->readPixels(), opt.screenshot) && ok;
     w->renderer->present();
+    if (count == 1 && opt.vsync) SDL_RenderSetVSync(w->renderer->sdl(), 1);  // a software renderer has none
     reportFirstFrame(opt, count);
     times.frameEnds(f);
     if (lastFrame) break;
