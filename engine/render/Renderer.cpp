@@ -178,6 +178,15 @@ void Renderer::drawSprite(const Sprite& s, const Rect& dst, Color c, float angle
 
 void Renderer::drawSliced(const Sprite& s, const Rect& dst, Color c, float k) {
   if (!s.bitmap) return;
+  // A window draws from the small picture (its texture is all it holds); offscreen copies keep
+  // the whole one, whose stretched slices the copy cache holds anyway.
+  if (const Sprite* small = s.slicedSource.get(); small && window_ && small->borderLeft == s.borderLeft &&
+                                                   small->borderRight == s.borderRight &&
+                                                   small->borderTop == s.borderTop &&
+                                                   small->borderBottom == s.borderBottom) {
+    s.bitmap->releasePixels();  // made for a screenshot, say: the window does not need them
+    return drawSliced(*small, dst, c, k);
+  }
   float l = s.borderLeft * k, rr = s.borderRight * k, b = s.borderBottom * k, t = s.borderTop * k;
   // Borders larger than the rect shrink together so the corners still meet.
   if (l + rr > dst.w && l + rr > 0) {

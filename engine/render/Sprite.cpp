@@ -128,6 +128,7 @@ std::shared_ptr<Sprite> Sprite::grayscale() const {
   auto g = std::make_shared<Sprite>(*this);
   g->bitmap = bitmap->grayscale();
   if (!g->bitmap) return nullptr;
+  g->slicedSource = slicedSource ? slicedSource->grayscale() : nullptr;
   gray_ = g;
   return gray_;
 }
@@ -320,10 +321,8 @@ SpriteRef Sprites::emoji(const std::string& utf8, int size) {
   });
 }
 
-SpriteRef Sprites::roundedPanel(int w, int h, int radius, Color c) {
-  w = std::max(w, 1);
-  h = std::max(h, 1);
-  radius = std::clamp(radius, 0, std::min(w, h) / 2);
+namespace {
+SpriteRef panelShape(int w, int h, int radius, Color c) {
   std::string key = cat("panel:", w, "x", h, ":", radius, ":", colorKey(c));
   return cachedShape(key, [&] {
     // Only the corners are not fully covered.
@@ -336,6 +335,19 @@ SpriteRef Sprites::roundedPanel(int w, int h, int radius, Color c) {
     s->borderLeft = s->borderRight = s->borderTop = s->borderBottom = float(radius);
     return s;
   });
+}
+}  // namespace
+
+SpriteRef Sprites::roundedPanel(int w, int h, int radius, Color c) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  radius = std::clamp(radius, 0, std::min(w, h) / 2);
+  SpriteRef s = panelShape(w, h, radius, c);
+  // Between the corners every row (and every column) is the same pixels, so two of them
+  // stretch to any middle: the same corners, the same edges.
+  const int cw = std::min(w, 2 * radius + 2), ch = std::min(h, 2 * radius + 2);
+  if (s && !s->slicedSource && radius > 0 && (cw < w || ch < h)) s->slicedSource = panelShape(cw, ch, radius, c);
+  return s;
 }
 
 SpriteRef Sprites::circle(int d, Color c) {

@@ -44,6 +44,10 @@ class Bitmap {
   SDL_Texture* texture() const;
   // The same pixels in grey (made once, on first use).
   std::shared_ptr<Bitmap> grayscale() const;
+  // Lets the pixels go when they can be made again (a window draws another picture instead).
+  void releasePixels() const {
+    if (make_) surface_.reset();
+  }
   // Whether a texture is at hand for the active renderer now (none made yet, or let go).
   bool holdsTexture() const;
   // Lets go the active window's textures not drawn in the last `idleFrames` frames; drawn
@@ -78,6 +82,10 @@ class Sprite {
   Vec2 pivot{0.5f, 0.5f};         // 0..1 of the rect, from its bottom-left
   // Nine-slice borders in pixels (left, bottom, right, top); zero means no slicing.
   float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+  // A smaller picture with the same borders that a window draws in nine slices instead (a
+  // rounded panel's corners around a two-pixel middle: one texture for every size of a radius
+  // and colour); null when there is none.
+  std::shared_ptr<Sprite> slicedSource;
 
  private:
   mutable std::shared_ptr<Sprite> gray_;

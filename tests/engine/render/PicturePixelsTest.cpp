@@ -150,6 +150,7 @@ TEST(PicturePixels, AWindowLetsGoTexturesItStoppedDrawingAndMakesThemAgainTheSam
   panel->sprite = Sprites::roundedPanel(90, 90, 30);
   panel->type = ImageType::Sliced;
   kept->sprite = Sprites::roundedPanel(60, 60, 12, Color::rgb8(240, 200, 40));
+  ASSERT_TRUE(panel->sprite->slicedSource) << "a window draws the sliced panel from its small picture";
   auto window = [&] {
     w.renderer->drawFrame();
     return bytesOf(w.renderer->readPixels().get());
@@ -159,7 +160,7 @@ TEST(PicturePixels, AWindowLetsGoTexturesItStoppedDrawingAndMakesThemAgainTheSam
 
   struct Hidden { const char* what; GameObject* go; const Bitmap* bitmap; };
   const Hidden views[] = {{"a decoded picture", decoded->gameObject(), decoded->sprite->bitmap.get()},
-                          {"a generated panel", panel->gameObject(), panel->sprite->bitmap.get()}};
+                          {"a generated panel", panel->gameObject(), panel->sprite->slicedSource->bitmap.get()}};
   for (const Hidden& v : views) v.go->setActive(false);
   int frames = 0;
   while (frames < 60 && views[0].bitmap->holdsTexture()) ++frames, w.renderer->drawFrame();
@@ -205,6 +206,51 @@ TEST(PicturePixels, AGreyCopyInAWindowKeepsNoPixelsAndShowsTheSameGrey) {
     ASSERT_TRUE(m.sprite->grayscale()) << m.what;
     EXPECT_FALSE(m.sprite->grayscale()->bitmap->holdsPixels()) << m.what << "'s grey copy";
     if (m.sprite == picture) EXPECT_EQ(shown, grey);
+  }
+}
+
+// A window draws a sliced rounded panel from a small picture of its corners, one for every size
+// of a radius and colour, and shows what the whole picture shows (within the blend of one
+// pixel where a stretched middle meets its corner).
+TEST(PicturePixels, AWindowDrawsSlicedPanelsFromOneSmallPictureTheSame) {
+  ovtest::TestApp app(ovtest::noScenes());
+  GameObject::create("Cam")->addComponent<Camera>()->backgroundColor = Color::rgb8(10, 20, 30);
+  Canvas* c = ui::createCanvas("C");
+  HiddenWindow w;
+  if (!w.renderer) GTEST_SKIP() << "no window renderer: " << SDL_GetError();
+  EXPECT_EQ(Sprites::roundedPanel(90, 90, 30)->slicedSource, Sprites::roundedPanel(400, 120, 30)->slicedSource);
+  EXPECT_FALSE(Sprites::roundedPanel(40, 40, 20)->slicedSource) << "no smaller picture to make";
+
+  struct Case { int w, h, radius; float dstW, dstH; Color color; };
+  const Case cases[] = {
+      {90, 90, 30, 1601, 481, Color::rgb8(30, 140, 230)},        // stretched far
+      {400, 60, 30, 900, 60, Color::white()},                    // a bar, stretched one way
+      {200, 160, 22, 150, 110, Color::rgb8(240, 200, 40, 200)},  // drawn smaller, half clear
+      {64, 300, 16, 93, 1000, Color::rgb8(200, 90, 60)},         // tall
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.w << "x" << k.h << " r" << k.radius << " drawn " << k.dstW << "x" << k.dstH);
+    Image* img = ovtest::uiImage("Panel", c->gameObject(), 30, -20, k.dstW, k.dstH);
+    img->type = ImageType::Sliced;
+    SpriteRef small = Sprites::roundedPanel(k.w, k.h, k.radius, k.color);
+    ASSERT_TRUE(small->slicedSource);
+    auto whole = std::make_shared<Sprite>(*small);
+    whole->slicedSource = nullptr;
+    auto window = [&](SpriteRef s) {
+      img->sprite = std::move(s);
+      w.renderer->drawFrame();
+      auto px = w.renderer->readPixels();
+      return bytesOf(px.get());
+    };
+    const std::string expected = window(whole), got = window(small);
+    ASSERT_EQ(got.size(), expected.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < got.size(); ++i)
+      worst = std::max(worst, std::abs(int(Uint8(got[i])) - int(Uint8(expected[i]))));
+    EXPECT_LE(worst, 4);
+    EXPECT_NE(expected, window(nullptr)) << "the panel shows";
+    EXPECT_TRUE(small->slicedSource->bitmap->holdsTexture());
+    img->gameObject()->setActive(false);
   }
 }
 
