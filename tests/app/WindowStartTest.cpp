@@ -69,7 +69,8 @@ TEST(WindowStart, AWindowOpenedAheadDrawsTheSameFramesAsOneTheLoopOpens) {
   std::filesystem::remove_all(dir);
 }
 
-// The loop never runs: a replay that cannot be read, a start thrown away, a headless run.
+// The loop never runs or never gets the window: a replay that cannot be read, a start thrown away,
+// a window that cannot open, a headless run.
 TEST(WindowStart, OneTheLoopNeverTakesIsClosedAndTheLocaleGivenBack) {
   useDummyVideo();
   std::string dir = ovtest::makeTempDir();
@@ -92,8 +93,15 @@ TEST(WindowStart, OneTheLoopNeverTakesIsClosedAndTheLocaleGivenBack) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
   EXPECT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE);
 
-  opt.headless = true;
+  // One that cannot open fails its run, in the first frame, with nothing left open.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "no-such-driver");
   opt.replay.clear();
+  EXPECT_EQ(run(app.engine(), opt, WindowStart::begin(opt, "ahead")), 1);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE);
+  useDummyVideo();
+
+  opt.headless = true;
   WindowStart none = WindowStart::begin(opt, "ahead");
   EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
   EXPECT_EQ(uselocale(nullptr), LC_GLOBAL_LOCALE);
