@@ -10,8 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "engine/app/Dump.h"
@@ -213,8 +211,12 @@ void closeWindow(OpenedWindow& w) {
 
 struct WindowStart::Opening {
   OpenedWindow opened;
-  std::thread thread;
+  // An SDL thread, not a std::thread: SDL frees the thread-local state its calls leave (the
+  // error text) only at the end of a thread it started.
+  SDL_Thread* thread = nullptr;
   std::atomic<bool> finished{false};
+  RunOptions opt;
+  std::string title;
   locale_t ownLocale = nullptr;
   locale_t previous = nullptr;
 
@@ -227,11 +229,11 @@ struct WindowStart::Opening {
     closeWindow(w);
   }
 
-  bool ready() const { return finished.load() || !thread.joinable(); }
+  bool ready() const { return finished.load() || !thread; }
   // Waits for the window; its renderer's context, current on the thread that made it, is made
   // current on this one, which draws.
   OpenedWindow take() {
-    if (thread.joinable()) thread.join();
+    if (thread) SDL_WaitThread(std::exchange(thread, nullptr), nullptr);
     if (ownLocale) {
       uselocale(previous);
       freelocale(ownLocale);
@@ -260,15 +262,17 @@ WindowStart WindowStart::begin(const RunOptions& opt, const std::string& title) 
   // method; numbers read and written here in the meantime keep the program's locale.
   o->ownLocale = duplocale(LC_GLOBAL_LOCALE);
   if (o->ownLocale) o->previous = uselocale(o->ownLocale);
-  try {
-    o->thread = std::thread([o, opt, title] {
-      o->opened = openWindow(opt, title);
-      if (o->opened.gl) SDL_GL_MakeCurrent(o->opened.window, nullptr);
-      o->finished.store(true);
-    });
-  } catch (const std::system_error&) {
-    return start;  // no thread: run() opens the window itself
-  }
+  o->opt = opt;
+  o->title = title;
+  auto open = [](void* data) -> int {
+    auto* w = static_cast<Opening*>(data);
+    w->opened = openWindow(w->opt, w->title);
+    if (w->opened.gl) SDL_GL_MakeCurrent(w->opened.window, nullptr);
+    w->finished.store(true);
+    return 0;
+  };
+  o->thread = SDL_CreateThread(open, "window", o);
+  if (!o->thread) return start;  // no thread: run() opens the window itself
   start.opening_ = std::move(opening);
   return start;
 }
