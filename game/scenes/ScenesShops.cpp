@@ -248,6 +248,9 @@ ShopLevelObjects buildLevelManager(GameObject* root, int shop, DatabaseManagemen
   const ShopRow& look = shopRow(shop);
   o.shopCamera = camera("Second Camera", root, look.floorColor, true);
   o.shopCamera->tag = "MainCamera";
+  // The shop's floor covers the whole screen and every world object is the farm's: through the
+  // shop's camera the farm was drawn each frame under the floor, and hit by taps it hid.
+  o.shopCamera->getComponent<ov::Camera>()->cullingMask = 0;
   o.farmCamera = camera("Main Camera", root, look.farmColor, false);
 
   ov::Canvas* shopCanvas = ov::ui::createCanvas("ShopCanvas", 0, ov::RenderMode::ScreenCamera,
