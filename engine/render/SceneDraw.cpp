@@ -92,10 +92,9 @@ Color tintOf(const Graphic* g) {
   return Color::white();
 }
 
-void drawCanvas(Renderer& r, Canvas* canvas, std::vector<ui::UiItem>& items) {
-  items.clear();
-  ui::collect(canvas, items);
-  for (auto& it : items) {
+void drawItems(Renderer& r, Canvas* canvas, const std::vector<ui::UiItem>& items, std::size_t from = 0) {
+  for (std::size_t i = from; i < items.size(); ++i) {
+    const auto& it = items[i];
     if (it.hidden) continue;
     if (it.clipped) r.pushClip(it.clip);
     if (it.graphic) {
@@ -112,6 +111,54 @@ void drawCanvas(Renderer& r, Canvas* canvas, std::vector<ui::UiItem>& items) {
   }
 }
 
+void drawCanvas(Renderer& r, Canvas* canvas, std::vector<ui::UiItem>& items) {
+  items.clear();
+  ui::collect(canvas, items);
+  drawItems(r, canvas, items);
+}
+
+// A plain opaque fill over the whole screen (a full-screen page such as the terms screen): what
+// is drawn before it cannot show.
+bool coversScreen(const ui::UiItem& it) {
+  auto* image = dynamic_cast<Image*>(it.graphic);
+  if (!image || it.hidden || it.clipped || !image->sprite || !image->sprite->bitmap || !image->sprite->bitmap->solidWhite()) return false;
+  if (image->type == ImageType::Filled || image->grayscale > 0 || image->screenRotation() != 0) return false;
+  DrawContext ctx;
+  ctx.alpha = it.group.alpha;
+  ctx.tint = tintOf(image);
+  if (image->finalColor(ctx).a < 1) return false;
+  Rect r = image->screenRect();
+  return r.x <= 0 && r.y <= 0 && r.x + r.w >= float(Screen::width) && r.y + r.h >= float(Screen::height);
+}
+
+// The overlay canvases, drawn last, with their items; the topmost full-screen fill among them
+// hides every camera and every overlay item before it, so those are not drawn.
+struct Overlays {
+  std::vector<Canvas*> canvases;
+  std::vector<std::vector<ui::UiItem>> items;
+  bool covering = false;
+  std::size_t coverCanvas = 0, coverItem = 0;
+  // The first item of canvas i that shows.
+  std::size_t firstShown(std::size_t i) const { return covering && i == coverCanvas ? coverItem : 0; }
+};
+
+Overlays overlaysOf(const std::vector<Canvas*>& sorted) {
+  Overlays o;
+  for (Canvas* c : sorted)
+    if (!c->renderCamera()) o.canvases.push_back(c);
+  o.items.resize(o.canvases.size());
+  for (std::size_t i = 0; i < o.canvases.size(); ++i) ui::collect(o.canvases[i], o.items[i]);
+  for (std::size_t i = o.canvases.size(); i-- > 0 && !o.covering;)
+    for (std::size_t j = o.items[i].size(); j-- > 0;)
+      if (coversScreen(o.items[i][j])) {
+        o.covering = true;
+        o.coverCanvas = i;
+        o.coverItem = j;
+        break;
+      }
+  return o;
+}
+
 }  // namespace
 
 void Renderer::makeNextFramePictures() {
@@ -119,21 +166,33 @@ void Renderer::makeNextFramePictures() {
   auto make = [](const SpriteRef& sp) {
     if (sp && sp->bitmap && !sp->bitmap->holdsPixels()) sp->bitmap->surface();
   };
-  auto cams = Camera::allCameras();
-  for (auto& w : worldItems())
-    if (w.sprite && std::any_of(cams.begin(), cams.end(), [&](Camera* c) { return c->sees(w.go); })) make(w.sprite->sprite);
-  Canvas::updateAllTransforms();
-  std::vector<ui::UiItem> items;
-  for (Canvas* c : Canvas::sortedForDrawing()) {
-    items.clear();
-    ui::collect(c, items);
-    for (auto& it : items) {
+  auto makeImages = [&](const std::vector<ui::UiItem>& items, std::size_t from) {
+    for (std::size_t i = from; i < items.size(); ++i) {
+      const auto& it = items[i];
       auto* image = dynamic_cast<Image*>(it.graphic);
       if (it.hidden || it.group.alpha <= 0 || !image) continue;
       Rect r = image->screenRect();
       if (r.w > 0 && r.h > 0 && image->color.a > 0) make(image->sprite);
     }
+  };
+  Canvas::updateAllTransforms();
+  auto sorted = Canvas::sortedForDrawing();
+  Overlays overlays = overlaysOf(sorted);
+  if (!overlays.covering) {
+    auto cams = Camera::allCameras();
+    for (auto& w : worldItems())
+      if (w.sprite && std::any_of(cams.begin(), cams.end(), [&](Camera* c) { return c->sees(w.go); }))
+        make(w.sprite->sprite);
+    std::vector<ui::UiItem> items;
+    for (Canvas* c : sorted) {
+      if (!c->renderCamera()) continue;
+      items.clear();
+      ui::collect(c, items);
+      makeImages(items, 0);
+    }
   }
+  for (std::size_t i = overlays.covering ? overlays.coverCanvas : 0; i < overlays.canvases.size(); ++i)
+    makeImages(overlays.items[i], overlays.firstShown(i));
 }
 
 void Renderer::drawFrame() {
@@ -153,6 +212,13 @@ void Renderer::drawFrame() {
   auto canvases = Canvas::sortedForDrawing();
   auto world = worldItems();
   std::vector<ui::UiItem> items;
+  Overlays overlays = overlaysOf(canvases);
+  if (overlays.covering) {
+    for (std::size_t i = overlays.coverCanvas; i < overlays.canvases.size(); ++i)
+      drawItems(*this, overlays.canvases[i], overlays.items[i], overlays.firstShown(i));
+    endFrame();
+    return;
+  }
   for (Camera* cam : cams) {
     if (cam->clearFlags == CameraClear::SolidColor)
       fillRect({0, 0, float(Screen::width), float(Screen::height)}, cam->backgroundColor);
@@ -168,8 +234,7 @@ void Renderer::drawFrame() {
     for (Canvas* c : canvases)
       if (c->renderCamera() == cam) drawCanvas(*this, c, items);
   }
-  for (Canvas* c : canvases)
-    if (!c->renderCamera()) drawCanvas(*this, c, items);
+  for (std::size_t i = 0; i < overlays.canvases.size(); ++i) drawItems(*this, overlays.canvases[i], overlays.items[i]);
   endFrame();
 }
 
