@@ -10,7 +10,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/net/MainThread.h"
-#include "engine/render/Renderer.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Sqlite.h"
 
@@ -224,23 +223,8 @@ SpriteRef ContentPackage::sprite(const std::string& name) {
   if (!entry) return nullptr;
   // The entry's bytes stay with the package: a window's picture lets its pixels go and decodes
   // them again from there if they are read later.
-  std::shared_ptr<const std::vector<unsigned char>> png(entry, &entry->png);
-  SpriteRef s;
-  if (Renderer* r = Renderer::active(); r && r->drawsToWindow()) {
-    // A window makes the texture at the picture's first draw, not here: a floor asks for the
-    // pictures of every station and state it may show, most of them not in this level. It is
-    // decoded once now all the same, so that bytes which are no picture still give none.
-    std::string why;
-    if (!Glyphs::decodeImage(png->data(), png->size(), &why)) {
-      Debug::logWarning(cat("sprite '", name, "': not a readable image: ", why));
-      return nullptr;
-    }
-    auto pixels = [png] { return Glyphs::decodeImage(png->data(), png->size()); };
-    s = Sprite::fromBitmap(name, std::make_shared<Bitmap>(entry->width, entry->height, std::move(pixels)),
-                           SDL_Rect{0, 0, entry->width, entry->height}, entry->pixelsPerUnit);
-  } else {
-    s = Sprites::decodePng(name, std::move(png), entry->pixelsPerUnit);
-  }
+  auto s = Sprites::decodePng(name, std::shared_ptr<const std::vector<unsigned char>>(entry, &entry->png),
+                              entry->pixelsPerUnit);
   if (!s) return nullptr;
   s->pivot = entry->pivot;
   decoded_[name] = s;

@@ -210,8 +210,6 @@ void Renderer::drawFrame() {
   if (!Engine::current()) return;
   Canvas::updateAllTransforms();
   auto canvases = Canvas::sortedForDrawing();
-  auto world = worldItems();
-  std::vector<ui::UiItem> items;
   Overlays overlays = overlaysOf(canvases);
   if (overlays.covering) {
     for (std::size_t i = overlays.coverCanvas; i < overlays.canvases.size(); ++i)
@@ -219,6 +217,8 @@ void Renderer::drawFrame() {
     endFrame();
     return;
   }
+  auto world = worldItems();
+  std::vector<ui::UiItem> items;
   for (Camera* cam : cams) {
     if (cam->clearFlags == CameraClear::SolidColor)
       fillRect({0, 0, float(Screen::width), float(Screen::height)}, cam->backgroundColor);

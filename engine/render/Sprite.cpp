@@ -267,14 +267,16 @@ SpriteRef Sprites::decodePng(const std::string& name, const std::vector<unsigned
 SpriteRef Sprites::decodePng(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> png,
                              float ppu) {
   if (!png) return nullptr;
+  // Decoded now in any case, so that bytes which are no picture give none.
   SurfacePtr s = decodeRgba(name, *png);
   if (!s) return nullptr;
   const SDL_Rect all{0, 0, s->w, s->h};
-  auto b = std::make_shared<Bitmap>(std::move(s), [name, png] { return decodeRgba(name, *png); });
-  // A window takes the picture at once: its pixels go before the next one is decoded, instead
-  // of a scene's pictures all waiting in memory for its first frame.
-  if (Renderer* r = Renderer::active(); r && r->drawsToWindow()) b->texture();
-  return Sprite::fromBitmap(name, std::move(b), all, ppu);
+  auto again = [name, png] { return decodeRgba(name, *png); };
+  // A window keeps none of these pixels and makes the texture at the picture's first draw: a
+  // floor asks for the pictures of every station and state it may show, most not in this level.
+  if (Renderer* r = Renderer::active(); r && r->drawsToWindow())
+    return Sprite::fromBitmap(name, std::make_shared<Bitmap>(s->w, s->h, std::move(again)), all, ppu);
+  return Sprite::fromBitmap(name, std::make_shared<Bitmap>(std::move(s), std::move(again)), all, ppu);
 }
 
 SpriteRef Sprites::registerPng(const std::string& name, const std::vector<unsigned char>& png, float ppu) {

@@ -132,8 +132,8 @@ class Sprites {
   // Decodes PNG bytes without registering.
   static SpriteRef decodePng(const std::string& name, const std::vector<unsigned char>& png,
                              float pixelsPerUnit = 100);
-  // The same for bytes that stay at hand: once a window's texture holds the pixels they are let
-  // go, and decoded again from the bytes if something reads them later.
+  // The same for bytes that stay at hand: a window keeps none of the pixels and makes the texture
+  // at the first draw; they are decoded again from the bytes whenever they are needed.
   static SpriteRef decodePng(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> png,
                              float pixelsPerUnit = 100);
 
