@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/services/StoreServices.h"
 #include "engine/services/UrlOpener.h"
@@ -111,6 +112,74 @@ TEST(LocalNotifications, ADamagedFileHoldsNoReminderAndIsReplacedWhole) {
   EXPECT_TRUE(LocalNotifications::takeFired().empty());
   ASSERT_TRUE(LocalNotifications::scheduleRepeating("Orchava", "Daily", 60, 0, "Daily Rewards"));
   EXPECT_EQ(LocalNotifications::scheduled().size(), 1u);
+}
+
+TEST(LocalNotifications, AnEntryOfTheWrongShapeIsLeftOutWithOneWarningAndTheFileIsWrittenWhole) {
+  const std::string good = R"({"title":"Orchava","text":"Daily","data":"Daily Rewards","due":"2026-01-02 12:00:00","repeat":86400})";
+  const char* bad[] = {
+      R"({"title": true})",
+      R"({"title":"t","text":5,"due":"2026-01-02 12:00:00"})",
+      R"({"data":["x"],"due":"2026-01-02 12:00:00"})",
+      R"({"due":20260102})",
+      R"({"due":"tomorrow"})",
+      R"({"due":"2026-01-02 12:00:00.5"})",
+      R"({"due":"2026-01-02 12:00:00","repeat":"daily"})",
+      R"({"due":"2026-01-02 12:00:00","repeat":-5})",
+      R"({"due":"2026-01-02 12:00:00","shownUpTo":false})",
+      R"({"due":"2026-01-02 12:00:00","shownUpTo":"never"})",
+      R"(null)",
+      R"("text")",
+  };
+  for (const char* entry : bad) {
+    SCOPED_TRACE(entry);
+    ovtest::TestApp app([](Engine&) {});
+    std::ofstream(remindersFile(app)) << "[" << entry << "," << good << "]";
+    const int warnings = Debug::warningCount;
+    std::vector<LocalNotification> kept;
+    ASSERT_NO_THROW(kept = LocalNotifications::scheduled());
+    ASSERT_EQ(kept.size(), 1u) << "the readable entry stays";
+    EXPECT_EQ(kept[0].data, "Daily Rewards");
+    EXPECT_NO_THROW(LocalNotifications::takeFired());
+    EXPECT_EQ(Debug::warningCount, warnings + 1) << "one warning, however often the file is read";
+    // The next store writes only what reads.
+    ASSERT_TRUE(LocalNotifications::scheduleRepeating("Orchava", "Spin", 60, 0, "Spinner"));
+    EXPECT_EQ(LocalNotifications::scheduled().size(), 2u);
+    EXPECT_EQ(Debug::warningCount, warnings + 1);
+  }
+}
+
+TEST(LocalNotifications, AReminderDueWhileAwayOffAWholeSecondShowsOnce) {
+  for (double offset : {0.0, 0.25, 0.5, 0.999, 0.0000004}) {
+    SCOPED_TRACE(offset);
+    ovtest::TestApp app([](Engine&) {});
+    app.clock().advance(offset);
+    ASSERT_TRUE(LocalNotifications::scheduleRepeating("Orchava", "Spin", 600.5, 3 * 3600, "Spinner"));
+    app.clock().advance(601);
+    auto fired = LocalNotifications::takeFired();
+    ASSERT_EQ(fired.size(), 1u) << "due while away shows";
+    EXPECT_TRUE(LocalNotifications::takeFired().empty()) << "and shows once";
+    app.clock().advance(3 * 3600);
+    EXPECT_EQ(LocalNotifications::takeFired().size(), 1u) << "the next repeat";
+    EXPECT_TRUE(LocalNotifications::takeFired().empty());
+  }
+}
+
+TEST(LocalNotifications, AFileOfWholeSecondsStillReads) {
+  ovtest::TestApp app([](Engine&) {});
+  // Now is 2026-01-01 12:00:00. The first is not shown yet (its mark equals its due time in the
+  // old form), the second was shown at 11:00 and repeats hourly.
+  std::ofstream(remindersFile(app))
+      << R"([{"title":"Orchava","text":"Daily","data":"Daily Rewards","due":"2026-01-01 11:30:00","repeat":0,"shownUpTo":"2026-01-01 11:30:00"},)"
+      << R"({"title":"Orchava","text":"Spin","data":"Spinner","due":"2026-01-01 10:00:00","repeat":3600,"shownUpTo":"2026-01-01 11:00:00"}])";
+  auto fired = LocalNotifications::takeFired();
+  ASSERT_EQ(fired.size(), 2u);
+  EXPECT_EQ(fired[0].data, "Daily Rewards");
+  EXPECT_EQ(fired[1].data, "Spinner");
+  EXPECT_TRUE(LocalNotifications::takeFired().empty());
+  app.clock().advance(3599);
+  EXPECT_TRUE(LocalNotifications::takeFired().empty());
+  app.clock().advance(1);
+  EXPECT_EQ(LocalNotifications::takeFired().size(), 1u);
 }
 
 TEST(LocalNotifications, TheOpeningDataIsReadOnceAndThePermissionAnswersLater) {
