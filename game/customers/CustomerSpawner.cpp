@@ -265,14 +265,14 @@ void CustomerSpawner::assaignProductImage(GameObject* slot, const std::string& c
     if (auto* img = slot->getComponent<ov::Image>()) img->sprite = w.sprite;
 }
 
-void CustomerSpawner::assaignHelpProduct(CustomerCore& customer, int noOfProducts) {
+void CustomerSpawner::assaignHelpProduct(CustomerCore& customer, int noOfProducts, const std::string& item) {
   customer.requiredProductsCount = noOfProducts;
   GameObject* group = customer.singleProduct.get();
   if (noOfProducts != 1 || !group) return;
   group->setActive(true);
   if (GameObject* slot = group->child(0)) {
     customer.requiredProducts.push_back(slot);
-    assaignProductImage(slot, profile_->tutorialItem);
+    assaignProductImage(slot, item.empty() ? std::string(profile_->tutorialItem) : item);
   }
 }
 

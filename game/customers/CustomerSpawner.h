@@ -103,7 +103,8 @@ class CustomerSpawner : public ov::Component, public CustomerFlow, public LevelC
   // --- orders ---
   void assaignProducts(CustomerCore& customer, int noOfProducts);
   void assaignProductImage(ov::GameObject* slot, const std::string& code);
-  void assaignHelpProduct(CustomerCore& customer, int noOfProducts);
+  // `item` in place of the shop's tutorial item where given.
+  void assaignHelpProduct(CustomerCore& customer, int noOfProducts, const std::string& item = "");
 
   // --- the customers' side of the level's end ---
   void UpdateCustomerCountOnlyAfterServeOrLeftShop();

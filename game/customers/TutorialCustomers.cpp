@@ -54,7 +54,7 @@ ov::Routine TutorialCustomers::createHelpCustomer() {
     ov::Vec2 from = sp->createPositions[std::size_t(entry)];
     go->localPosition = {from.x, from.y, 0};
     c->direction = direction;
-    sp->assaignHelpProduct(*c, 1);
+    sp->assaignHelpProduct(*c, 1, item);
     c->customerPatienceTime = 1;
     c->stopTime = true;
     go->setActive(true);

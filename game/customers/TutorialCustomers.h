@@ -6,6 +6,7 @@
 // A tutorial customer is one more customer to serve while it is in the shop: the servable count
 // counts it from its arrival until it gets up, so its leaving does not take one of the level's
 // own customers off the count (the level does not end while its own customers are still to come).
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,6 +21,8 @@ class TutorialCustomers : public ov::Component {
   // How many come: 2 in the Veg and Animal shops; the Grain, Flower and Fruit tutorials set it
   // (`showEnterFarmHelpAfterNoOfCustomer`, 0 or less brings nobody).
   int showEnterFarmHelpAfterNoOfCustomer = 2;
+  // What they order: empty for the shop's tutorial item; a station lesson sets what it teaches.
+  std::string item;
 
   CustomerSpawner* spawner() const;
   void update() override;

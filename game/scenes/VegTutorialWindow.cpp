@@ -156,8 +156,9 @@ GameObject* howTo(GameObject* parent, const std::string& name, const char* emoji
               if (u) u->help.playHelpAgain(station.get());
             }));
   Ref<GameObject> root = p.root;
-  Button* close = k::button("CloseButton", p.card, "OK", {280, 90}, {170, -190}, pal::close, k::clicking([root] {
-                              services::closeThroughStack(root.get());
+  Button* close = k::button("CloseButton", p.card, "OK", {280, 90}, {170, -190}, pal::close, k::clicking([root, u] {
+                              if (u) u->help.closeHowToPanel(root.get());
+                              else services::closeThroughStack(root.get());
                             }));
   k::setCloseButton(p.root, close);
   return p.root;

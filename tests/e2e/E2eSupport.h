@@ -4,6 +4,7 @@
 // end and the way home as every shop shows them, and values read from the files the program wrote.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +135,22 @@ inline void expectPointsAt(const json& shown, const json& target, const std::str
   auto [tx, ty] = centre(target);
   double reach = pointer.ends_with("Hand") ? 70 : 500;
   EXPECT_LT(std::hypot(hx - tx, hy - ty), reach) << pointer << " at " << tap;
+}
+
+// The item codes the customers in the shop want, as their wish boxes show them.
+inline std::vector<std::string> wishes(const json& dump) {
+  std::vector<std::string> out;
+  std::function<void(const json&, bool)> walk = [&](const json& o, bool inBox) {
+    inBox = inBox || o.value("name", "") == "CustomerWishBox";
+    if (inBox && o.value("name", "").starts_with("Item") && o.contains("tag")) out.push_back(o["tag"]);
+    for (const json& c : o["children"]) walk(c, inBox);
+  };
+  for (const json& r : dump["roots"]) walk(r, false);
+  return out;
+}
+inline bool anyWish(const json& dump, const std::string& code) {
+  std::vector<std::string> w = wishes(dump);
+  return std::find(w.begin(), w.end(), code) != w.end();
 }
 
 inline int numberAt(const json& dump, const std::string& path) {

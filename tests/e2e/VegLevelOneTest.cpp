@@ -179,9 +179,10 @@ TEST_F(VegLevelOne, TheTutorialPointsAtEachNextTapAndHoldsTheLevelUntilTheFarmTr
 
 }  // namespace
 
-// Level 2 over the folder level 1 leaves: the juice lesson holds the level from its first
-// customer, points at the mixer and then at the full glass, lets the level go once that
-// customer's coins are collected, and the level is won.
+// Level 2 over the folder level 1 leaves: the juice lesson opens its how-to panel and holds the
+// level from its first customer, points at the mixer and then at the full glass, which a seated
+// lesson customer wants, lets the level go once that customer's coins are collected, and the
+// level is won.
 TEST_F(VegLevelOne, LevelTwoFromLevelOnesFolderTeachesTheJuiceChain) {
   std::string levelOne = freshDir();
   ASSERT_EQ(runProgram(kReplay.args(levelOne, 10500)), 0);
@@ -192,16 +193,19 @@ TEST_F(VegLevelOne, LevelTwoFromLevelOnesFolderTeachesTheJuiceChain) {
     return dir;
   };
   const std::string shopTime = "ShopCanvas/TimePanel/LevelTimeText";
+  const std::string help = "ShopFloor/VegHelpCanvas/";
   const std::string kitchen = "ShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/JuiceMixerStation/";
   struct Moment {
     int frame;
     bool held;
-    const char* nextTap;  // under the pointer's hand; null: no pointer
+    const char* nextTap;  // under the pointer's hand or the panel's button; null: no pointer
+    bool panel;           // the how-to panel shows, its OK the next tap
   };
   const Moment moments[] = {
-      {450, true, "JuiceMixer/JMachine"},
-      {790, true, "JuiceGlass1"},
-      {1100, false, nullptr},
+      {430, true, "makingJuiceHelp/Card/Inner/CloseButton", true},
+      {450, true, "JuiceMixer/JMachine", false},
+      {790, true, "JuiceGlass1", false},
+      {1100, false, nullptr, false},
   };
   for (const Moment& m : moments) {
     SCOPED_TRACE(m.frame);
@@ -212,10 +216,15 @@ TEST_F(VegLevelOne, LevelTwoFromLevelOnesFolderTeachesTheJuiceChain) {
     int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
     if (m.held) EXPECT_EQ(now, was) << "the level is held";
     else EXPECT_LT(now, was) << "the level runs";
-    const json* hand = at(d, "ShopFloor/VegHelpCanvas/helpIcon/Hand");
+    EXPECT_EQ(at(d, help + "makingJuiceHelp") != nullptr, m.panel);
+    const json* hand = at(d, help + "helpIcon/Hand");
     if (!m.nextTap) {
       EXPECT_EQ(hand, nullptr);
       EXPECT_EQ(prefAt(dir, "isLevel2HelpShowingCompleted"), 1);
+      continue;
+    }
+    if (m.panel) {
+      EXPECT_NE(at(d, help + m.nextTap), nullptr) << m.nextTap;
       continue;
     }
     const json* target = at(d, kitchen + m.nextTap);
@@ -224,6 +233,9 @@ TEST_F(VegLevelOne, LevelTwoFromLevelOnesFolderTeachesTheJuiceChain) {
     auto [hx, hy] = centre(*hand);
     auto [tx, ty] = centre(*target);
     EXPECT_LT(std::hypot(hx - tx, hy - ty), 70) << "the hand is on " << m.nextTap;
+    if (std::string(m.nextTap) == "JuiceGlass1") {
+      EXPECT_TRUE(anyWish(d, "TJuice")) << "a seated customer wants the juice the lesson made";
+    }
   }
   json d = levelTwo.runTo(fromLevelOne(), 9950);
   ASSERT_FALSE(d.is_discarded());

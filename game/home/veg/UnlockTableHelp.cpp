@@ -186,6 +186,7 @@ bool VegTutorialHelp::showUnlockPanel(int currentLevel) {
       if (ov::Button* b = owner_->isLevel2PopupHelpCloseButton.get()) b->interactable = false;
       owner_->isLevel2HelpShowing = true;
       open("Juice Drag Help", mc ? mc->fullJMachine.get() : nullptr);
+      openHelpAnimation();
       break;
     case 3:
       if (!closerUsable(3)) break;
@@ -196,16 +197,19 @@ bool VegTutorialHelp::showUnlockPanel(int currentLevel) {
       if (!closerUsable(5)) break;
       owner_->isLevel5HelpShowing = true;
       open("Fries Drag Help", mc ? mc->fMachine.get() : nullptr);
+      openHelpAnimation();
       break;
     case 8:
       if (!closerUsable(8)) break;
       owner_->isLevel8HelpShowing = true;
       open("CBowl Drag Help", mc && !mc->cpMachines.empty() ? mc->cpMachines.front().get() : nullptr);
+      openHelpAnimation();
       break;
     case 10:
       if (!closerUsable(10)) break;
       owner_->isLevel10HelpShowing = true;
       open("Popcorn Drag Help", mc ? mc->cMachine.get() : nullptr);
+      openHelpAnimation();
       break;
     default: break;
   }
@@ -396,7 +400,29 @@ void VegTutorialHelp::playHelpAgain(ov::GameObject* help) {
 void VegTutorialHelp::playHelpCustomers() {
   ShopContext* ctx = ShopContext::of(owner_);
   CustomerSpawner* sp = ctx ? ctx->spawner.get() : nullptr;
-  if (auto* t = sp ? sp->getComponent<TutorialCustomers>() : nullptr) t->createHelpCustomers();
+  auto* t = sp ? sp->getComponent<TutorialCustomers>() : nullptr;
+  if (!t) return;
+  // A station lesson's customers want what it teaches, so that its last step (serving it) can
+  // close; they come once a scene.
+  const char* taught = vt::taughtItem(playingLevel);
+  if (taught && !runner.record("Help Customers")) return;
+  t->item = taught ? taught : "";
+  t->createHelpCustomers();
+}
+
+void VegTutorialHelp::closeHowToPanel(ov::GameObject* panel) {
+  TutorialRunner::closePanel(panel);
+  if (lessonRunning()) playHelpCustomers();
+}
+
+bool VegTutorialHelp::lessonRunning() const {
+  switch (playingLevel) {
+    case 2: return owner_->isLevel2HelpShowing && !done(vt::completedKey(2));
+    case 5: return owner_->isLevel5HelpShowing && !done(vt::completedKey(5));
+    case 8: return owner_->isLevel8HelpShowing && !done(vt::completedKey(8));
+    case 10: return owner_->isLevel10HelpShowing && !done(vt::completedKey(10));
+    default: return false;
+  }
 }
 
 void VegTutorialHelp::setHelpId(const std::string& id) { ov::Prefs::setInt(id, 1); }

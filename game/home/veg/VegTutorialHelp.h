@@ -54,6 +54,11 @@ class VegTutorialHelp final : public VegTutorialSteps,
   void openHelpAnimation();
   void playHelpAgain(ov::GameObject* help);
   void playHelpCustomers();
+  // A how-to panel's OK: the panel closes and, while its station lesson runs, the lesson's
+  // customers come in.
+  void closeHowToPanel(ov::GameObject* panel);
+  // A station lesson (levels 2, 5, 8, 10) is being taught in this play.
+  bool lessonRunning() const;
   static void setHelpId(const std::string& id);
   static int getHelpId(const std::string& id);
   // The first table plate whose lock shows; 2 when none does.

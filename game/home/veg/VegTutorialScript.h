@@ -9,21 +9,33 @@
 
 namespace orchava::vegtutorial {
 
-// A help level and the key that says its help is done.
+// A help level and the key that says its help is done. A station lesson also has the item it
+// teaches, which its tutorial customers order: the level's own first order may want something
+// else, and the lesson's last step closes only on serving what it taught.
 struct HelpLevel {
   int level;
   const char* completedKey;
+  const char* taughtItem;  // null: no station lesson
 };
 inline constexpr HelpLevel kHelpLevels[] = {
-    {1, "isLevel1HelpShowingCompleted"}, {2, "isLevel2HelpShowingCompleted"},
-    {3, "isLevel3HelpShowingCompleted"}, {5, "isLevel5HelpShowingCompleted"},
-    {8, "isLevel8HelpShowingCompleted"}, {10, "isLevel10HelpShowingCompleted"},
+    {1, "isLevel1HelpShowingCompleted", nullptr}, {2, "isLevel2HelpShowingCompleted", "TJuice"},
+    {3, "isLevel3HelpShowingCompleted", nullptr}, {5, "isLevel5HelpShowingCompleted", "FFries"},
+    {8, "isLevel8HelpShowingCompleted", "CBowl"}, {10, "isLevel10HelpShowingCompleted", "PopCorn"},
 };
+inline const HelpLevel* helpLevel(int level) {
+  for (const HelpLevel& h : kHelpLevels)
+    if (h.level == level) return &h;
+  return nullptr;
+}
 // The key of a help level; null for a level without help.
 inline const char* completedKey(int level) {
-  for (const HelpLevel& h : kHelpLevels)
-    if (h.level == level) return h.completedKey;
-  return nullptr;
+  const HelpLevel* h = helpLevel(level);
+  return h ? h->completedKey : nullptr;
+}
+// The item a level's station lesson teaches; null for other levels.
+inline const char* taughtItem(int level) {
+  const HelpLevel* h = helpLevel(level);
+  return h ? h->taughtItem : nullptr;
 }
 
 inline constexpr const char* kTripKey = "EnterToShopAndEnterToFarmHelpCompletedInVegShop";
