@@ -1,5 +1,6 @@
 #pragma once
 // Scene objects and components: the object model the whole game is built on.
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -202,6 +203,12 @@ class Scene {
 // Shown: there and active in the hierarchy (itself and every parent active).
 inline bool shown(const GameObject* go) { return alive(go) && go->activeInHierarchy(); }
 inline bool shown(const Ref<GameObject>& go) { return shown(go.get()); }
+// A component is shown while it is there and its object is shown.
+template <class T>
+  requires std::derived_from<T, Component>
+bool shown(const Ref<T>& c) {
+  return c && shown(c->gameObject());
+}
 // Shows or hides an object by its own active flag; nothing when it is absent.
 inline void setShown(GameObject* go, bool on) {
   if (alive(go)) go->setActive(on);

@@ -21,16 +21,11 @@ bool isOneOf(const std::string& code, const char* const (&codes)[N]) {
   return std::any_of(std::begin(codes), std::end(codes), [&](const char* c) { return code == c; });
 }
 
-template <class T>
-bool shown(const ov::Ref<T>& s) {
-  return s && ov::shown(s->gameObject());
-}
-
 // The first shown station of a list that meets the test.
 template <class T, class Test>
 T* first(const std::vector<ov::Ref<T>>& list, Test test) {
   for (const ov::Ref<T>& s : list)
-    if (shown(s) && test(*s)) return s.get();
+    if (ov::shown(s) && test(*s)) return s.get();
   return nullptr;
 }
 
@@ -94,7 +89,7 @@ bool FruitMadeItemHints::emptyBowl(TapHints& hints) {
 
 bool FruitMadeItemHints::freeOven(TapHints& hints) {
   CakeOven* o = s_.oven.get();
-  if (!shown(s_.oven) || !hints.hintOf(o->gameObject()) || ov::shown(o->cakeSelectPopup.get()) || o->isMachineActive ||
+  if (!ov::shown(s_.oven) || !hints.hintOf(o->gameObject()) || ov::shown(o->cakeSelectPopup.get()) || o->isMachineActive ||
       !o->getFreePlaceStatus() || !o->getFreePlateStatus())
     return false;
   return hints.showHintOf(o->gameObject());
@@ -102,7 +97,7 @@ bool FruitMadeItemHints::freeOven(TapHints& hints) {
 
 bool FruitMadeItemHints::freeJuiceMachine(TapHints& hints) {
   FruitJuiceMachine* j = s_.juice.get();
-  if (!shown(s_.juice) || !hints.hintOf(j->gameObject()) || j->isMachineActive || ov::shown(j->fruitSelectPopup.get()) ||
+  if (!ov::shown(s_.juice) || !hints.hintOf(j->gameObject()) || j->isMachineActive || ov::shown(j->fruitSelectPopup.get()) ||
       j->isPreparingJuice || !j->getFreeStatus())
     return false;
   return hints.showHintOf(j->gameObject());
