@@ -55,9 +55,26 @@ void LaunchAds::sliderToMax() {
   if (ov::Slider* s = LoadingCanvasSliderFiller.get()) s->setValue(s->maxValue, false);
 }
 
+namespace {
+
+// The terms page of a first start still covers the home screen: an advertisement now would
+// come over terms the player has not accepted.
+bool termsPageShown() {
+  std::optional<shell::HomeScreenView> home = shell::homeScreen();
+  return home && ov::shown(home->CanvasConsent.get());
+}
+
+}  // namespace
+
 // A launch advertisement is asked for once per run, whichever way the launch comes here.
 void LaunchAds::ShowAd() {
   if (launchRequested_) return;
+  if (termsPageShown()) {
+    if (!heldForTerms_) PrintStatus("Launch ad waits for the terms");
+    heldForTerms_ = true;
+    return;
+  }
+  heldForTerms_ = false;
   launchRequested_ = true;
   ov::Ref<LaunchAds> self(this);
   checkInternetConnection(this, [self](bool online) {
@@ -66,6 +83,10 @@ void LaunchAds::ShowAd() {
     if (online) l->ShowLaunchAd();
     else l->HideLoadingCanvas();
   });
+}
+
+void LaunchAds::termsAccepted() {
+  if (heldForTerms_) ShowAd();
 }
 
 void LaunchAds::ShowLaunchAd() {
@@ -273,6 +294,10 @@ ov::GameObject* canvasOf() {
 }
 
 }  // namespace
+
+void AdLoadingCanvases::termsAccepted() {
+  if (launchAdsPresent()) LaunchAds::instance->termsAccepted();
+}
 
 ov::GameObject* AdLoadingCanvases::adLoadingCanvas(shell::AdService s) {
   switch (s) {

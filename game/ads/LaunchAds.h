@@ -47,8 +47,11 @@ class LaunchAds : public AdComponent<LaunchAds, LaunchAdPolicy> {
   void start() override;
   void onDestroy() override;
 
-  // The consent step's entry: the connectivity check, then the launch advertisement.
+  // The consent step's entry: the connectivity check, then the launch advertisement. While the
+  // home screen's terms page waits for the player it is held, and their acceptance goes on.
   void ShowAd();
+  void termsAccepted();
+  bool heldForTerms() const { return heldForTerms_; }
   void ShowLaunchAd();
   void RequestInterstitialAd();
   void RequestAndLoadAppOpenAd();
@@ -83,6 +86,7 @@ class LaunchAds : public AdComponent<LaunchAds, LaunchAdPolicy> {
   void sliderToMax();
   ov::RoutineHandle adLoadWaitingCoroutine;
   bool launchRequested_ = false;
+  bool heldForTerms_ = false;
   bool countdownStarted_ = false, countdownRunning_ = false;
   int stateSubscription_ = 0;
 };
@@ -99,6 +103,7 @@ class AdLoadingCanvases final : public ov::Component, public shell::AdCanvases {
  public:
   ov::GameObject* adLoadingCanvas(shell::AdService s) override;
   bool launchCanvasReleased() override { return LaunchAds::isLaunchHideDone; }
+  void termsAccepted() override;
 };
 
 }  // namespace orchava

@@ -56,9 +56,15 @@ std::string HomePrompts::promptKey(const std::string& shopName, int mainLevel) {
 
 // ------------------------------------------------------------------ welcome
 
+// The launch's first hide may have finished the welcome before the intro ends (it often does),
+// so a first start that has not yet offered the languages offers them all the same, once.
 void HomePrompts::enableWelcome() {
   ov::Debug::log(ov::cat("Welcome ", pref("Welcome"), ", Veg main level ", vegMainLevel()));
-  if (pref("Welcome") == 0 && welcomeDue()) services::showThroughStack(languagePanel.get());
+  if (!welcomeDue()) return;
+  if (pref("Welcome") != 0 && pref(kLanguageOfferedKey) != 0) return;
+  ov::Prefs::setInt(kLanguageOfferedKey, 1);
+  ov::Prefs::save();
+  services::showThroughStack(languagePanel.get());
 }
 
 void HomePrompts::CloseLanguage() {

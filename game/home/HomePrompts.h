@@ -26,6 +26,8 @@ class HomePrompts : public ov::Component, public RewardPrompts, public HomeHelp,
   static constexpr const char* kHelpText = "Select your shop..!!";
   static constexpr const char* kPromptKey = "SpinnerDailyRewardAchievementShownOnLevelNo";
   static constexpr const char* kDateFormat = "MM/dd/yyyy";
+  // Set once the welcome has opened the language panel.
+  static constexpr const char* kLanguageOfferedKey = "WelcomeLanguageOffered";
 
   ov::Ref<UiGamaManager> home;
   ov::Ref<ov::GameObject> achievementButton;

@@ -4,6 +4,7 @@
 // advertisement card come above it.
 #include <string>
 
+#include "engine/storage/Prefs.h"
 #include "engine/ui/UI.h"
 #include "game/home/UiGamaManager.h"
 #include "game/scenes/Scenes.h"
@@ -25,7 +26,7 @@ std::string linked(const std::string& path, const std::string& words) {
 
 }  // namespace
 
-void buildConsentScreen(UiGamaManager* home, GameObject* launchCanvas) {
+void buildConsentScreen(UiGamaManager* home, GameObject* launchCanvas, GameObject* intro) {
   Canvas* canvas = ui::createCanvas("CanvasConsent", kConsentCanvasOrder);
   GameObject* root = canvas->gameObject();
   kit::veil("Background", root, Color::rgb8(250, 236, 205));
@@ -42,6 +43,11 @@ void buildConsentScreen(UiGamaManager* home, GameObject* launchCanvas) {
   auto* hyperlinks = textGo->addComponent<OpenHyperlinks>();
   hyperlinks->consentCanvas = root;
   hyperlinks->launchAdCanvas = launchCanvas;
+  // Played behind the page it would be over before the player saw it.
+  if (intro && Prefs::getInt(hyperlinks->consentPrefs) != 1) {
+    intro->setActive(false);
+    hyperlinks->heldIntro = intro;
+  }
 
   Ref<OpenHyperlinks> ref(hyperlinks);
   kit::button("PlayButton", root, "Play", {420, 150}, {0, -300}, kit::palette::ok, kit::clicking([ref] {

@@ -77,7 +77,7 @@ GameObject* flyer(GameObject* parent, const std::string& name, const char* emoji
 
 }  // namespace
 
-void buildHomeIntro(GameObject* canvas) {
+GameObject* buildHomeIntro(GameObject* canvas) {
   GameObject* intro = kit::filler("Intro", canvas);
   Image* sky = quiet(kit::veil("IntroSky", intro, Color::white()));
   sky->sprite = Sprites::roundedPanel(64, 64, 0, kIntroSky);
@@ -86,6 +86,7 @@ void buildHomeIntro(GameObject* canvas) {
   introCloud(intro, "IntroCloud3", 300, {-1300, -330, 0}, {-480, -320, 0}, {-1400, -360, 0});
   introCloud(intro, "IntroCloud4", 340, {1300, -300, 0}, {520, -310, 0}, {1400, -340, 0});
   introBlock(intro, sky->gameObject());
+  return intro;
 }
 
 void buildHomeScenery(GameObject* content, GameObject* title) {

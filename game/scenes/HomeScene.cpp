@@ -1041,7 +1041,7 @@ void buildHome(Scene& /*scene*/) {
   GameObject* socialPanel = buildSocialRewardsPanel(panels->gameObject(), m);
   buildHomeButtons(canvas->gameObject(), prompts, buildShopUpdateScreens(panels->gameObject(), shopFiles, vegView),
                    socialPanel);
-  buildHomeIntro(canvas->gameObject());
+  GameObject* intro = buildHomeIntro(canvas->gameObject());
   promptPanels.home = m;
   promptPanels.achievementsPanel = buildAchievementsPanel(panels->gameObject(), m, prompts);
   if (auto* holder = promptPanels.achievementsPanel->getComponent<AchievementsHolder>()) {
@@ -1049,7 +1049,7 @@ void buildHome(Scene& /*scene*/) {
     holder->rewardCountText = prompts->achievementCount;
   }
 
-  buildConsentScreen(m, persistent.launchCanvas.get());
+  buildConsentScreen(m, persistent.launchCanvas.get(), intro);
 
   // The language panel of the first visit: its OK button ends the welcome.
   GameObject* languageCanvas = GameObject::findByName("LanguageCanvas");

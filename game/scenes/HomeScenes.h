@@ -24,7 +24,7 @@ ov::GameObject* buildLevelButton(ov::GameObject* parent);
 ov::GameObject* buildAchievementRow(ov::GameObject* parent);
 // The opening intro, over everything else on the home canvas: it plays on every home load and
 // its end hides it and opens the welcome.
-void buildHomeIntro(ov::GameObject* canvas);
+ov::GameObject* buildHomeIntro(ov::GameObject* canvas);
 // The map's moving scenery: the title's logo, clouds, a bird and a balloon, the cars on the road
 // and the pond's ripples and fish.
 void buildHomeScenery(ov::GameObject* mapContent, ov::GameObject* title);

@@ -123,8 +123,9 @@ ov::GameObject* buildNotification(ov::GameObject* canvas);
 // The launch and app-open advertisements, the consent step (waking notifications when it ends)
 // and the interstitials; answers the launch loading canvas.
 ov::GameObject* buildAdvertising(ov::GameObject* notifications);
-// The terms screen of a first start over the home screen and the launch canvas.
-void buildConsentScreen(UiGamaManager* home, ov::GameObject* launchCanvas);
+// The terms screen of a first start over the home screen and the launch canvas; the home intro
+// waits for its acceptance.
+void buildConsentScreen(UiGamaManager* home, ov::GameObject* launchCanvas, ov::GameObject* intro = nullptr);
 // A shop scene's sound player with its sources and clips (shop 1 to 5), under root.
 GameSoundController* buildGameSounds(ov::GameObject* root, const ShopSounds& sounds);
 // The persistent game-over, continue, double-coins and video panels (the watch-video

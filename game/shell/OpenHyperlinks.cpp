@@ -18,10 +18,13 @@ void OpenHyperlinks::awake() {
 }
 
 // The launch canvas comes forward only while the launch still runs: one already hidden would
-// stay over the home screen for good.
+// stay over the home screen for good. The intro plays once the page is gone, and a launch
+// advertisement that waited for the acceptance goes on.
 void OpenHyperlinks::consented() {
   if (!shell::launchCanvasReleased()) setShown(launchAdCanvas.get(), true);
   setShown(consentCanvas.get(), false);
+  setShown(heldIntro.get(), true);
+  shell::termsAccepted();
 }
 
 void OpenHyperlinks::PlayButtonClick() {

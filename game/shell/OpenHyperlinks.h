@@ -19,6 +19,8 @@ class OpenHyperlinks : public ov::Component, public ov::IPointerClickHandler {
   std::string consentPrefs = "OrchavaConsentDialog";
   ov::Ref<ov::GameObject> consentCanvas;
   ov::Ref<ov::GameObject> launchAdCanvas;  // the launch advertisement's loading canvas, when built
+  // The home screen's intro, held back while the terms page covers it (null: none held).
+  ov::Ref<ov::GameObject> heldIntro;
 
   void awake() override;
   void PlayButtonClick();

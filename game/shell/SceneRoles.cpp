@@ -82,6 +82,10 @@ bool launchCanvasReleased() {
   return a && a->launchCanvasReleased();
 }
 
+void termsAccepted() {
+  if (AdCanvases* a = firstRole<AdCanvases>([](SceneRoles& r) { return r.adCanvases; })) a->termsAccepted();
+}
+
 bool checkUpgradePageVideoStatus() {
   static NoUpgradePageVideo none;
   UpgradePageVideo* v = firstRole<UpgradePageVideo>([](SceneRoles& r) { return r.upgradePageVideo; });

@@ -180,6 +180,8 @@ class AdCanvases {
   virtual ov::GameObject* adLoadingCanvas(AdService s) = 0;
   // The launch has hidden its loading canvas for this run: shown again, nothing would hide it.
   virtual bool launchCanvasReleased() { return false; }
+  // The player accepted the home screen's terms page: a launch advertisement held for it goes on.
+  virtual void termsAccepted() {}
 };
 
 // `Rewarded_video_upgrade_page::Check_rewarded_video_upgrade_page_status_in_remote_config`.
@@ -274,6 +276,7 @@ FreeShopUnlock* freeShopUnlock();
 KitchenUpgrades* kitchenUpgrades();
 ov::GameObject* adLoadingCanvas(AdService s);
 bool launchCanvasReleased();
+void termsAccepted();
 bool checkUpgradePageVideoStatus();
 // The content-package service `AssetBundleManager` exists.
 bool contentPackagesExist();

@@ -24,13 +24,16 @@ const Replay kReplay{replayFile("veg-level-1.jsonl"), "--seed 7"};
 
 class VegLevelOne : public e2e::FreshFolders {};
 
-// The five shops of the map are on screen once the opening intro has gone (about 8.4 s), each
-// card's roof in its colour.
+// The five shops of the map are on screen once the opening intro has gone (about 8.4 s) and the
+// first start's language panel it opens is closed, each card's roof in its colour.
 TEST_F(VegLevelOne, TheHomeScreenShowsTheFiveShops) {
   std::string dir = freshDir();
   setPref(dir, "OrchavaConsentDialog", 1);  // past the terms screen, still a first launch
-  std::string png = dir + "/home.png", dump = dir + "/home.json";
-  ASSERT_EQ(runProgram("--frames 540 --data-dir " + dir + " --screenshot " + png + " --dump " + dump), 0);
+  std::string png = dir + "/home.png", dump = dir + "/home.json", replay = dir + "/close-language.jsonl";
+  std::ofstream(replay) << "{\"frame\": 530, \"tap\": \"LanguageCanvas/LanguagePanel/Card/Inner/CloseButton\"}\n";
+  ASSERT_EQ(runProgram("--frames 560 --data-dir " + dir + " --replay " + replay + " --screenshot " + png +
+                       " --dump " + dump),
+            0);
   json d = readJson(dump);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["sceneIndex"], 0);

@@ -15,6 +15,7 @@
 #include "game/shell/GameEvents.h"
 #include "game/shell/Notification.h"
 #include "game/shell/Offers.h"
+#include "game/shell/OpenHyperlinks.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ class Launch : public ::testing::Test {
   endtest::Connectivity online{true};
   std::string dir = ovtest::makeTempDir("orchava-ads");
   std::unique_ptr<ovtest::TestApp> app;
+  // Past the terms page of a first start, unless a test meets it.
+  bool termsAccepted = true;
 
   // A launch; `before` runs with the new run's stand-in in place, before the home is made.
   void launch(const std::function<void()>& before = nullptr) {
@@ -53,6 +56,7 @@ class Launch : public ::testing::Test {
           ov::ServiceApp::dependencyAnswer() = ov::DependencyStatus::UnavailableOther;
         },
         dir);
+    if (termsAccepted) app->prefs().setInt(AppOpenAds::kTermsKey, 1);
     if (before) before();
     app->load(kHomeScene);
   }
@@ -150,6 +154,7 @@ TEST_F(Launch, TheRemindersWakeWhenTheConsentStepEndsAndAskTheirPermissionAFrame
 // A first start's terms screen covers the home screen until Play; Play keeps the acceptance under
 // the key the app-open advertisement reads, and no later start shows the screen.
 TEST_F(Launch, TheTermsScreenHoldsAFirstStartUntilPlayAndNeverComesBack) {
+  termsAccepted = false;
   launch([] { MobileAds::setDefault(LoadScript::noFill()); });
   app->frames(30);
   std::optional<shell::HomeScreenView> home = shell::homeScreen();
@@ -174,31 +179,66 @@ TEST_F(Launch, TheTermsScreenHoldsAFirstStartUntilPlayAndNeverComesBack) {
   EXPECT_FALSE(ov::shown(home->CanvasConsent));
 }
 
-// Play gives the screen up for the launch canvas only while the launch runs: a canvas already
-// hidden is not brought back, where nothing would hide it again.
-TEST_F(Launch, PlayLeavesAFinishedLaunchsCanvasHidden) {
-  struct Case {
-    const char* what;
-    LoadScript load;
-    bool launchCanvasAfterPlay;
-  } cases[] = {
-      {"still waiting for its advertisement", LoadScript::pending(), true},
-      {"no fill: already over", LoadScript::noFill(), false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+// The launch advertisement and the home intro wait for the terms page of a first start: nothing
+// comes over terms the player has not accepted, nor plays hidden under them, whichever of the
+// consent form and the page is answered first.
+TEST_F(Launch, TheLaunchAdvertisementAndTheIntroWaitForTheTerms) {
+  termsAccepted = false;
+  for (bool formFirst : {true, false}) {
+    SCOPED_TRACE(formFirst ? "consent form, then Play" : "terms accepted while the consent step runs");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    launch([&] { MobileAds::script(c.load); });
+    launch([] {
+      ov::ads::ConsentInformation::setRegion(ov::ads::ConsentRegion::Eea);
+      MobileAds::setDefault(quickFill(5));
+    });
     app->frames(30);
-    EXPECT_EQ(ov::shown(canvas()), c.launchCanvasAfterPlay) << "before Play";
-    ASSERT_TRUE(app->tap("CanvasConsent/PlayButton"));
-    app->frames(2);
-    EXPECT_EQ(ov::shown(canvas()), c.launchCanvasAfterPlay);
+    ov::GameObject* home = app->find("HomeCanvas");
+    ASSERT_NE(home, nullptr);
+    ov::GameObject* intro = home->find("Intro");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_FALSE(intro->activeInHierarchy()) << "held under the page";
+    if (formFirst) {
+      ASSERT_TRUE(app->tap("ConsentForm/Card/ConsentButton"));
+      app->frames(60 * 3);
+      EXPECT_FALSE(GDPRScript::pending());
+      EXPECT_EQ(MobileAds::showing(), nullptr) << "not over the unaccepted terms";
+      EXPECT_FALSE(LaunchAds::instance->countdownStarted());
+      EXPECT_TRUE(LaunchAds::instance->heldForTerms());
+      EXPECT_TRUE(ov::shown(canvas())) << "the launch canvas waits under the page";
+      ASSERT_TRUE(app->tap("CanvasConsent/PlayButton"));
+    } else {
+      // The form's veil takes a tap; the acceptance itself, as a slow consent service allows it.
+      ov::GameObject* text = app->find("CanvasConsent/ConsentText");
+      ASSERT_NE(text, nullptr);
+      text->getComponent<OpenHyperlinks>()->PlayButtonClick();
+      app->frames(5);
+      EXPECT_EQ(MobileAds::showing(), nullptr) << "the consent step still comes first";
+      ASSERT_TRUE(app->tap("ConsentForm/Card/ConsentButton"));
+    }
+    app->frames(5);
+    EXPECT_TRUE(intro->activeInHierarchy()) << "the intro plays once the page is gone";
+    ASSERT_NE(MobileAds::showing(), nullptr) << "the launch advertisement follows the acceptance";
+    EXPECT_FALSE(ov::shown(app->find("CanvasConsent")));
+    app->frames(60 * 7);
+    EXPECT_FALSE(ov::shown(canvas()));
+    EXPECT_EQ(app->prefs().getInt("OrchavaFirstLaunch"), 1);
   }
-  // The waiting one still ends by its countdown.
-  app->frames(60 * 16);
+}
+
+// Play gives the screen up for the launch canvas only while the launch runs: a canvas already
+// hidden (the launch of a start whose page came back after its acceptance was lost) is not
+// brought back, where nothing would hide it again.
+TEST_F(Launch, PlayLeavesAFinishedLaunchsCanvasHidden) {
+  launch([] { MobileAds::script(LoadScript::noFill()); });
+  app->frames(30);
   EXPECT_FALSE(ov::shown(canvas()));
+  ov::GameObject* terms = shell::homeScreen()->CanvasConsent.get();
+  terms->setActive(true);
+  ASSERT_TRUE(app->tap("CanvasConsent/PlayButton"));
+  app->frames(2);
+  EXPECT_FALSE(ov::shown(canvas()));
+  EXPECT_FALSE(ov::shown(terms));
 }
 
 TEST_F(Launch, AConsentServiceFailureEndsTheStepLikeAnAnswer) {

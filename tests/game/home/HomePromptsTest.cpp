@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/home/HomePrompts.h"
+#include "game/shell/Services.h"
 
 namespace {
 
@@ -184,6 +185,32 @@ TEST_F(PromptsTest, TheWelcomeEndsWithTheHelpCharacterBesideTheVegShop) {
   EXPECT_FALSE(shown(prompts()->languagePanel));
   prompts()->CloseLanguage();
   EXPECT_EQ(pref("Welcome"), 0);
+}
+
+// The launch's first hide finishes the welcome before the intro ends; the language panel still
+// opens once at the end of a first start's intro, and never at a later one.
+TEST_F(PromptsTest, TheLanguagePanelOpensOnceAtTheEndOfAFirstStartsIntro) {
+  UiGamaManager* m = enterHome();
+  ASSERT_TRUE(m);
+  ASSERT_EQ(pref("Welcome"), 2) << "the launch came first";
+  HomePrompts* p = prompts();
+  ov::GameObject* intro = app->find("HomeCanvas/Intro");
+  ASSERT_NE(intro, nullptr);
+  EXPECT_FALSE(shown(p->languagePanel)) << "not before the intro's end";
+  ASSERT_TRUE(app->runUntil([&] { return !ov::alive(intro) || !intro->activeInHierarchy(); }, 60 * 12));
+  app->frames(1);
+  EXPECT_TRUE(shown(p->languagePanel));
+  EXPECT_TRUE(shown(m->helpCahracter)) << "the launch's welcome character stays beside it";
+  p->CloseLanguage();
+  orchava::services::panelStack().ClosePanel(p->languagePanel.get());
+  EXPECT_EQ(pref("Welcome"), 2);
+
+  m = enterHome();
+  p = prompts();
+  intro = app->find("HomeCanvas/Intro");
+  ASSERT_TRUE(app->runUntil([&] { return !ov::alive(intro) || !intro->activeInHierarchy(); }, 60 * 12));
+  app->frames(1);
+  EXPECT_FALSE(shown(p->languagePanel)) << "once";
 }
 
 TEST_F(PromptsTest, TheButtonsFollowTheirSwitchesAndCounts) {

@@ -21,6 +21,7 @@ using namespace orchava;
 
 TEST(LevelShellLinks, PauseButtonOpensTheSharedPausePanelAndResumeClosesIt) {
   ovtest::TestApp app;
+  app.prefs().setInt("OrchavaConsentDialog", 1);
   app.load(kHomeScene);
   app.frames(5);
   app.load(kVegShop);
