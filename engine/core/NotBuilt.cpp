@@ -18,6 +18,9 @@ std::vector<const NotBuilt*>& everyOne() {
 
 NotBuilt::NotBuilt(const char* feature) : feature_(feature) { everyOne().push_back(this); }
 
+// One made for a while (a test's own) leaves the list with it.
+NotBuilt::~NotBuilt() { std::erase(everyOne(), this); }
+
 void NotBuilt::say() const {
   if (said_) return;
   said_ = true;

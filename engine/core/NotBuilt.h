@@ -13,6 +13,7 @@ class NotBuilt {
   explicit NotBuilt(const char* feature);
   NotBuilt(const NotBuilt&) = delete;
   NotBuilt& operator=(const NotBuilt&) = delete;
+  ~NotBuilt();
 
   // Logs the line the first time in a run.
   void say() const;

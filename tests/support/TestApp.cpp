@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Simulate.h"
+#include "engine/net/MainThread.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
 #include "game/level/LevelManagerCore.h"
@@ -17,6 +18,21 @@
 namespace ovtest {
 
 namespace fs = std::filesystem;
+
+namespace {
+int liveApps = 0;  // one app may be made before the one it replaces goes
+int wallTimeScopes = 0;
+void waitForLocalWork() { ov::MainThread::setWaitForLocalWork(liveApps > 0 && wallTimeScopes == 0); }
+}  // namespace
+
+LocalWorkOnWallTime::LocalWorkOnWallTime() {
+  ++wallTimeScopes;
+  waitForLocalWork();
+}
+LocalWorkOnWallTime::~LocalWorkOnWallTime() {
+  --wallTimeScopes;
+  waitForLocalWork();
+}
 
 std::string makeTempDir(const std::string& prefix) {
   std::random_device rd;
@@ -44,6 +60,11 @@ TestApp::TestApp(Registrar reg, const std::string& writableDir) {
   ov::Random::seed(20261227);
   clock_ = std::make_shared<ov::ManualClock>();
   engine_->setClock(clock_);
+  // As a headless run does: local work on other threads (a file read, a package opened, a local
+  // request) ends before the next frame, so it reaches the game on the same frame however loaded
+  // the machine is.
+  ++liveApps;
+  waitForLocalWork();
   if (reg) reg(*engine_);
   else orchava::registerGame(*engine_);
 }
@@ -51,6 +72,8 @@ TestApp::TestApp(Registrar reg, const std::string& writableDir) {
 TestApp::~TestApp() {
   checkEndedLevels();
   engine_.reset();
+  --liveApps;
+  waitForLocalWork();
   if (ownDir_) {
     std::error_code ec;
     fs::remove_all(dir_, ec);
@@ -69,20 +92,25 @@ void TestApp::checkEndedLevels() const {
 
 void TestApp::load(int scene) { engine_->loadScene(scene); }
 
+void TestApp::step(float dt) {
+  if (wallTimeScopes == 0) ov::MainThread::settleLocalWork();
+  engine_->step(dt);
+}
+
 void TestApp::frames(int n, float dt) {
-  for (int i = 0; i < n; ++i) engine_->step(dt);
+  for (int i = 0; i < n; ++i) step(dt);
 }
 
 void TestApp::runFor(double seconds, float dt) {
   double end = ov::Time::time + seconds;
   int guard = 0;
-  while (ov::Time::time + 1e-9 < end && guard++ < 10'000'000) engine_->step(dt);
+  while (ov::Time::time + 1e-9 < end && guard++ < 10'000'000) step(dt);
 }
 
 bool TestApp::runUntil(const std::function<bool()>& pred, int maxFrames, float dt) {
   for (int i = 0; i < maxFrames; ++i) {
     if (pred()) return true;
-    engine_->step(dt);
+    step(dt);
   }
   return pred();
 }
@@ -91,7 +119,7 @@ bool TestApp::runUntilReal(const std::function<bool()>& pred, double maxRealSeco
   auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxRealSeconds);
   while (std::chrono::steady_clock::now() < end) {
     if (pred()) return true;
-    engine_->step(dt);
+    step(dt);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   return pred();

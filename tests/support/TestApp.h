@@ -59,6 +59,16 @@ class Finger {
   bool down_;
 };
 
+// For tests of transfers a test server holds at a gate: while one lives, frames do not wait for
+// local work (a TestApp's frames otherwise do, as a headless run does), so it ends on wall time;
+// such tests step with a real-time loop.
+struct LocalWorkOnWallTime {
+  LocalWorkOnWallTime();
+  ~LocalWorkOnWallTime();
+  LocalWorkOnWallTime(const LocalWorkOnWallTime&) = delete;
+  LocalWorkOnWallTime& operator=(const LocalWorkOnWallTime&) = delete;
+};
+
 class TestApp {
  public:
   using Registrar = std::function<void(ov::Engine&)>;
@@ -117,6 +127,7 @@ class TestApp {
   void allowEndingHeld() { allowEndingHeld_ = true; }
 
  private:
+  void step(float dt);
   void checkEndedLevels() const;
   bool allowEndingHeld_ = false;
   std::string dir_;

@@ -79,6 +79,8 @@ class WebRequestTest : public ::testing::Test {
   void TearDown() override { WebRequest::defaults() = keep_; }
 
   Loopback server;
+  // Transfers held at the gate end on wall time.
+  ovtest::LocalWorkOnWallTime wallTime_;
   ovtest::TestApp app{[](Engine&) {}};
   WebRequestOptions keep_;
 };

@@ -167,10 +167,8 @@ struct Offline {
   Offline() : saved_(ov::ConnectivityProbe::settings()) {
     ov::Network::reachabilityOverride = ov::Reachability::NotReachable;
     ov::ConnectivityProbe::settings().probeAddress = "http://127.0.0.1:" + std::to_string(ovtest::closedPort()) + "/";
-    ov::MainThread::setWaitForLocalWork(true);
   }
   ~Offline() {
-    ov::MainThread::setWaitForLocalWork(false);
     ov::ConnectivityProbe::settings() = saved_;
     ov::Network::reachabilityOverride.reset();
   }

@@ -120,6 +120,8 @@ class AssetBundleTest : public HomeTest {
   std::atomic<std::uint64_t> hugeSent{0};
 
  private:
+  // Downloads held at the gate end on wall time.
+  ovtest::LocalWorkOnWallTime wallTime_;
   std::mutex m_;
   std::map<std::string, std::string> bodies_;
   ov::WebRequestOptions keepOptions_;

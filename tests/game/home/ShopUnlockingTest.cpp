@@ -204,10 +204,10 @@ TEST_F(UnlockTest, TheFreeOfferNamesTheFirstLockedShopOfTheOrderAndKeepsItAcross
   EXPECT_EQ(pref("FreeShopIsReadyToUnlockNow"), 0);
   EXPECT_EQ(wallet(), std::pair(0, 0)) << "a free unlock grants and spends nothing";
   EXPECT_EQ(m->animalShopPlayButton->sprite, m->playbutton);
-  ov::GameObject* effect = m->AnimalShopMapObject->find(HomeShopUnlocking::kUnlockEffect);
-  EXPECT_TRUE(shown(effect)) << "the unlock effect plays";
+  ov::Ref<ov::GameObject> effect(m->AnimalShopMapObject->find(HomeShopUnlocking::kUnlockEffect));
+  EXPECT_TRUE(shown(effect.get())) << "the unlock effect plays";
   app->frames(int(HomeShopUnlocking::kUnlockEffectSeconds * 60) + 5);
-  EXPECT_FALSE(shown(effect));
+  EXPECT_FALSE(shown(effect.get()));
   EXPECT_EQ(pref("UserPlayingShop"), 2);
   end();
   std::filesystem::remove_all(dir);

@@ -20,8 +20,9 @@ namespace {
 using namespace orchava;
 
 TEST(NotBuilt, AMissingFeatureSaysSoOnceAndAFallbackStaysQuiet) {
-  // A feature of this test alone (each test runs in a process of its own).
-  static const ov::NotBuilt missing{"a feature of this test"};
+  // A feature of this test alone: it leaves the program's list when it goes, so the list below
+  // holds only the program's own in a run of every test in one process.
+  const ov::NotBuilt missing{"a feature of this test"};
   const int before = ov::Debug::warningCount;
   missing.say();
   missing.say();
