@@ -15,7 +15,13 @@ class Image;
 namespace orchava {
 
 class UiGamaManager;
-struct HomeViews;
+class ConnectDBBase;
+
+// A later shop's home view and the connection it reads through.
+struct LaterShopHome {
+  std::shared_ptr<HomeView> view;
+  ConnectDBBase* connection = nullptr;
+};
 
 struct HomeMapRow {
   int shop;
@@ -28,9 +34,8 @@ struct HomeMapRow {
   // mark, as an object (VegetableShopPlayButton), and its view is the wallet's (`db`).
   ov::Ref<ov::Image> UiGamaManager::*playButton = nullptr;
   ov::Ref<ov::GameObject> UiGamaManager::*mapObject = nullptr;
-  std::shared_ptr<HomeView> HomeViews::*view = nullptr;
   // Makes the later shop's home view over its own connection under the views' object.
-  std::shared_ptr<HomeView> (*addView)(ov::GameObject* parent) = nullptr;
+  LaterShopHome (*addView)(ov::GameObject* parent) = nullptr;
 };
 
 // The row of a shop (1 to 5); null for any other number.
@@ -38,13 +43,13 @@ const HomeMapRow* homeMapRow(int shop);
 
 // A later shop's home view on its own connection class, chosen by the shop's flag.
 template <class View, class Connection, class Flag>
-std::shared_ptr<HomeView> addLaterShopView(ov::GameObject* parent, const char* connectionName, const char* viewName,
+LaterShopHome addLaterShopView(ov::GameObject* parent, const char* connectionName, const char* viewName,
                                            Flag flag) {
   auto* connection = ov::GameObject::create(connectionName, parent)->addComponent<Connection>();
   connection->*flag = true;
   auto* view = ov::GameObject::create(viewName, parent)->addComponent<View>();
   view->db = connection;
-  return homeview::laterShopView(view);
+  return {homeview::laterShopView(view), connection};
 }
 
 }  // namespace orchava

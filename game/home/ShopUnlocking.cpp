@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
+#include "game/ShopNumbers.h"
 #include "game/home/UiGamaManager.h"
 #include "game/meta/FreeShopOffer.h"
 #include "game/persistence/UiDatabase.h"
@@ -27,36 +28,15 @@ void setNumber(const ov::Ref<ov::Text>& t, int n) {
 
 }  // namespace
 
-const std::array<ShopUnlockRow, 4>& shopUnlockRows() {
-  static const std::array<ShopUnlockRow, 4> rows = {{
-      {.shop = 2, .key = "AnimalShop", .coins = &DataHolder::AnimalShopUnlockCoins,
-       .gems = &DataHolder::AnimalShopUnlockGems, .panel = "animalShopPanel", .emoji = "🐄",
-       .analyticsName = "Animal_Shop", .mapImage = &UiGamaManager::animalShopPlayButton,
-       .mapObject = &UiGamaManager::AnimalShopMapObject},
-      {.shop = 3, .key = "FruitShop", .coins = &DataHolder::FruitShopUnlockCoins,
-       .gems = &DataHolder::FruitShopUnlockGems, .panel = "fruitShopUnlock", .emoji = "🍎",
-       .analyticsName = "Fruit_Shop", .mapImage = &UiGamaManager::fruitShopPlayButton,
-       .mapObject = &UiGamaManager::FruitShopMapObject},
-      {.shop = 4, .key = "FlowerShop", .coins = &DataHolder::FlowerShopUnlockCoins,
-       .gems = &DataHolder::FlowerShopUnlockGems, .panel = "flowerShopUnlockPanel", .emoji = "🌸",
-       .analyticsName = "Flowers_Shop", .mapImage = &UiGamaManager::flowerShopPlayButton,
-       .mapObject = &UiGamaManager::FlowerShopMapObject},
-      {.shop = 5, .key = "GrainShop", .coins = &DataHolder::GrainShopUnlockCoins,
-       .gems = &DataHolder::GrainShopUnlockGems, .panel = "grainShopUnlockPanel", .emoji = "🌾",
-       .analyticsName = "Grains_Shop", .mapImage = &UiGamaManager::grainShopPlayButton,
-       .mapObject = &UiGamaManager::GrainShopMapObject},
-  }};
+std::vector<const ShopUnlockRow*> shopUnlockRows() {
+  std::vector<const ShopUnlockRow*> rows;
+  for (int shop = kVegShop; isShopScene(shop); ++shop)
+    if (const ShopUnlockRow* r = shopUnlockRow(shop)) rows.push_back(r);
   return rows;
 }
 
-const ShopUnlockRow* shopUnlockRow(int shop) {
-  for (const ShopUnlockRow& r : shopUnlockRows())
-    if (r.shop == shop) return &r;
-  return nullptr;
-}
-
 ShopUnlockPanel* HomeShopUnlocking::panelOf(int shop) {
-  return shopUnlockRow(shop) ? &panels[std::size_t(shop - 2)] : nullptr;
+  return shopUnlockRow(shop) ? &panels[shop] : nullptr;
 }
 
 ov::GameObject* HomeShopUnlocking::mapObjectOf(int shop) const {
@@ -221,8 +201,8 @@ ov::Routine HomeShopUnlocking::ShowOtherShops() {
 void HomeShopUnlocking::lockAllShops() {
   UiGamaManager* m = home.get();
   if (!m) return;
-  for (const ShopUnlockRow& row : shopUnlockRows()) {
-    if (ov::GameObject* card = (m->*row.mapObject).get())
+  for (const ShopUnlockRow* row : shopUnlockRows()) {
+    if (ov::GameObject* card = (m->*row->mapObject).get())
       if (auto* b = card->getComponent<ov::Button>()) b->interactable = false;
   }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Opening the later shops on the home screen: the unlock panel a tap on a locked shop opens, the
 // paid unlock behind its button, and the free unlock of the shop offered after a last level.
-// The four shops differ only in their row (ShopUnlockRow).
-#include <array>
+// The later shops differ only in their row (ShopUnlockRow, a field of each shop's row).
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -33,9 +34,10 @@ struct ShopUnlockRow {
   ov::Ref<ov::Image> UiGamaManager::*mapImage = nullptr;
   ov::Ref<ov::GameObject> UiGamaManager::*mapObject = nullptr;
 };
-const std::array<ShopUnlockRow, 4>& shopUnlockRows();
-// The row of shop 2..5; null for any other number.
+// The row of a later shop, from its shop's row; null for the Veg shop and any other number.
 const ShopUnlockRow* shopUnlockRow(int shop);
+// The later shops' rows in shop order.
+std::vector<const ShopUnlockRow*> shopUnlockRows();
 
 // The unlock panel of one shop, with its price and reward texts.
 struct ShopUnlockPanel {
@@ -53,8 +55,8 @@ class HomeShopUnlocking : public ov::Component, public ShopUnlocking, public she
   static constexpr const char* kUnlockEffect = "UnlockEffect";  // child of a shop's map object
 
   ov::Ref<UiGamaManager> home;
-  // By shop 2..5 at index shop - 2.
-  std::array<ShopUnlockPanel, 4> panels;
+  // By later shop number.
+  std::map<int, ShopUnlockPanel> panels;
   // Shown after a paid unlock, with the reward shared by the four shops.
   ov::Ref<ov::GameObject> ShowUnlockRewardAddedPopup;
   ov::Ref<ov::Text> ShopUnlockRewardCoinsText, ShopUnlockRewardGemsText;

@@ -65,8 +65,8 @@ HomePromptPanels& HomeRoles::panelsRole() const { return boundOr<NoHomePromptPan
 
 std::shared_ptr<HomeView> HomeViews::viewOf(int shop) const {
   if (shop == kVegShop) return db ? homeview::vegView(db.get()) : nullptr;
-  const HomeMapRow* row = homeMapRow(shop);
-  return row && row->view ? this->*(row->view) : nullptr;
+  auto it = laterShops.find(shop);
+  return it == laterShops.end() ? nullptr : it->second;
 }
 
 int HomeViews::mainLevelOf(int shop) const {

@@ -8,6 +8,7 @@
 // the booster toggles (built elsewhere) goes through `links`; an empty hook is skipped (an
 // answering hook gives the answer noted beside it).
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -29,11 +30,11 @@ namespace orchava {
 
 class UISoundController;
 
-// The five home views, chosen by shop number: `db` (Veg, also the wallet) and `db1` .. `db4`
-// (Animal, Fruit, Flower, Grain). The level grid holds the same views.
+// The home views, chosen by shop number: `db` (Veg, also the wallet) and each later shop's view,
+// made from its row. The level grid holds the same views.
 struct HomeViews {
   ov::Ref<UiDatabase> db;
-  std::shared_ptr<HomeView> db1, db2, db3, db4;
+  std::map<int, std::shared_ptr<HomeView>> laterShops;
   // The view of shop 1 to 5; null for another number or a view the scene does not have.
   std::shared_ptr<HomeView> viewOf(int shop) const;
   // Its main level; 0 without a view.

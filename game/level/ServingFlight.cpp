@@ -14,6 +14,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/level/CustomerService.h"
 #include "game/level/LevelManagerCore.h"
+#include "game/level/ShopProfile.h"
 
 namespace orchava {
 
@@ -21,44 +22,11 @@ namespace {
 
 using ov::GameObject;
 
-// How a shop's arrival dispatch differs.
-struct DispatchRow {
-  int shop;
-  // Station kinds tried in order; the first the target carries takes the item.
-  std::vector<const char*> receivers;
-  // Guards cleared in order, on both objects.
-  std::vector<const char*> guards;
-  bool targetFirst;     // a kind's guard on the target is cleared before the item's
-  bool onlyIfSet;       // a guard is reset only while it reports an item in process
-  bool keepsScale;      // the flying picture keeps the product's scale (else 1)
-  const char* logBefore;  // a diagnostic line written before this kind's guards
-};
-
-const DispatchRow& dispatchRow(int shop) {
-  static const DispatchRow kRows[] = {
-      {kAnimalShop,
-       {"MilkShakeMachine", "SewingMachine", "IceMachine", "FishCutter", "AnimalShopPan", "AnimalPlates", "AnimalDustbin"},
-       {"AnimalItemDrag", "AnimalPlates", "AnimalShopPan", "FishCutter", "IceMachine", "MilkShakeFlavor",
-        "MilkShakeMachine", "SewingMachine"},
-       true, true, true, nullptr},
-      {kFruitShop,
-       {"FruitCutter", "BBQStick", "CakeOven", "FruitJuiceMachine", "SaladBowl", "FruitDustbin"},
-       {"BBQStick", "FruitItemDrag", "CakeOven", "CakePlate", "FruitBottle", "FruitJuiceGlass", "FruitJuiceMachine",
-        "SaladBowl"},
-       true, true, false, nullptr},
-      {kFlowerShop,
-       {"FlowerBokeh", "FlowerVaseBokeh", "FlowerDustbin"},
-       {"ABokeh", "FlowerBokeh", "FlowerItemDrag", "FlowerVaseBokeh", "GiftCard"},
-       true, true, false, nullptr},
-      {kGrainShop,
-       {"BreadMaker", "BreadPlate", "GrainPopcornMachine", "OilMachine", "GrainCoffeeMachine", "GrainDustbin"},
-       {"Bread", "GrainItemDrag", "BreadMaker", "BreadPlate", "GrainCoffee", "GrainCoffeeMachine", "GrainPopcorn",
-        "GrainPopcornMachine", "OilMachine", "SOil", "Sauce"},
-       false, false, true, "Sauce"},
-  };
-  for (const DispatchRow& r : kRows)
-    if (r.shop == shop) return r;
-  return kRows[0];
+// The shop's row; a shop without one hands nothing on.
+const ServingRow& servingOf(const LevelManagerCore& m) {
+  static const ServingRow kNone{};
+  const ServingRow* row = m.profile().serving;
+  return row ? *row : kNone;
 }
 
 template <class T, class Kind>
@@ -134,7 +102,7 @@ bool ServingFlight::makeMoveAnimation(GameObject* item, ov::SpriteRef sprite, Ga
 
   item->setParent(givenProduct->parent(), false);
   item->localPosition = givenProduct->localPosition;
-  item->localScale = dispatchRow(m->shopNumber()).keepsScale ? givenProduct->localScale : ov::Vec3::one();
+  item->localScale = servingOf(*m).keepsScale ? givenProduct->localScale : ov::Vec3::one();
   item->setActive(true);
   if (ov::Image* i = imageOf(item)) {
     i->sprite = sprite;
@@ -218,7 +186,7 @@ void ServingFlight::acceptOrder(GameObject* cus, GameObject* givenProduct) {
     }
     return;
   }
-  const DispatchRow& row = dispatchRow(m->shopNumber());
+  const ServingRow& row = servingOf(*m);
   for (const char* kind : row.receivers)
     if (FlightReceiver* r = receiverOf(cus, kind)) {
       r->receiveFlight(givenProduct);

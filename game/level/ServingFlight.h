@@ -8,7 +8,7 @@
 // that the target carries, and clears the in-process guards of the stations involved.
 //
 // It sits on the level manager's object and uses the manager's pool `animObjs` and `selectPopup`;
-// each shop's station kinds and guard rules are the rows of the table in ServingFlight.cpp.
+// each shop's station kinds and guard rules are its profile's `ServingRow`, in its row file.
 // (The Veg shop keeps its own flight inside its stations.)
 #include <functional>
 

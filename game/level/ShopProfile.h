@@ -30,6 +30,18 @@ struct LockToast {
   const char* text;
 };
 
+// How a shop's serving flight hands an item on when it lands (ServingFlight.h).
+struct ServingRow {
+  // Station kinds tried in order; the first the target carries takes the item.
+  std::span<const char* const> receivers;
+  // Guards cleared in order, on both objects.
+  std::span<const char* const> guards;
+  bool targetFirst = false;  // a kind's guard on the target is cleared before the item's
+  bool onlyIfSet = false;    // a guard is reset only while it reports an item in process
+  bool keepsScale = false;   // the flying picture keeps the product's scale (else 1)
+  const char* logBefore = nullptr;  // a diagnostic line written before this kind's guards
+};
+
 struct ShopProfile {
   int shopNumber;
   const char* className;  // the shop's level manager class
@@ -72,6 +84,8 @@ struct ShopProfile {
   // the toasts of items not on offer (an item outside the table gets an empty toast).
   bool instantBeforeStart = false;
   std::span<const LockToast> instantLockToasts = {};
+  // The serving flight's hand-over (the later shops; the Veg stations fly their own).
+  const ServingRow* serving = nullptr;
 };
 
 // The row of a shop (1 to 5); any other number gives the Veg row. Answered by the shop registry.

@@ -747,15 +747,15 @@ Text* amount(GameObject* parent, const std::string& name, const char* emoji, Vec
 
 void buildUnlockPanels(GameObject* canvas, HomeShopUnlocking* u) {
   const Vec2 size{1160, 800};
-  for (const ShopUnlockRow& row : shopUnlockRows()) {
-    Popup p = popup(row.panel, canvas, size);
-    int shop = row.shop;
+  for (const ShopUnlockRow* row : shopUnlockRows()) {
+    Popup p = popup(row->panel, canvas, size);
+    int shop = row->shop;
     Ref<HomeShopUnlocking> ref(u);
     kit::label("Title", p.card, AssetBundleManager::shopTitle(shop), 66, {900, 90}, {0, 320}, pal::title, true)
         ->setTerm(AssetBundleManager::shopTitle(shop));
-    kit::picture("Picture", p.card, row.emoji, 190, {0, 175});
+    kit::picture("Picture", p.card, row->emoji, 190, {0, 175});
     kit::label("PriceLabel", p.card, "Unlock for", 42, {400, 60}, {-300, 40}, pal::body, true)->setTerm("Unlock for");
-    ShopUnlockPanel& panel = u->panels[std::size_t(shop - 2)];
+    ShopUnlockPanel& panel = u->panels[shop];
     panel.panel = p.root;
     panel.reqCoins = amount(p.card, "ReqCoins", "🪙", {0, 40});
     panel.reqGems = amount(p.card, "ReqGems", "💎", {330, 40});
@@ -885,7 +885,7 @@ GameObject* buildSocialRewardsPanel(GameObject* canvas, UiGamaManager* m) {
   return p.root;
 }
 
-void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameObject*, 5>& upgradeScreens,
+void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::map<int, GameObject*>& upgradeScreens,
                       GameObject* socialPanel) {
   Ref<HomePrompts> ref(p);
   auto on = [ref](void (HomePrompts::*op)()) {
@@ -937,13 +937,8 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::array<GameO
   GameObject* fold = kit::node("FoldOut", settings, {130, 450}, {0, 295});
   roundButton("SettingsPanelButton", fold, "🔧", {0, -145}, Color::rgb8(120, 120, 130), on(&HomePrompts::ShowSettingsPanel));
   roundButton("KitchenUpgradeButton", fold, "🍳", {0, 5}, kUpgrade, on(&HomePrompts::ShowKitchenUpgradePanel));
-  std::array<Ref<GameObject>, 5> screens;
-  for (std::size_t i = 0; i < 5; ++i) screens[i] = upgradeScreens[i];
-  roundButton("ShopUpgradeButton", fold, "🛠️", {0, 155}, kUpgrade, [screens] {
-    std::array<GameObject*, 5> live{};
-    for (std::size_t i = 0; i < 5; ++i) live[i] = screens[i].get();
-    showShopUpdateScreen(live);
-  });
+  std::map<int, Ref<GameObject>> screens(upgradeScreens.begin(), upgradeScreens.end());
+  roundButton("ShopUpgradeButton", fold, "🛠️", {0, 155}, kUpgrade, [screens] { showShopUpdateScreen(screens); });
   fold->setActive(false);
   auto* animator = settings->addComponent<Animator>();
   animator->setController(AnimatorController::parse(kSettingsFoldController));
@@ -975,8 +970,14 @@ void buildHome(Scene& /*scene*/) {
   vegView->db = connection;
   HomeViews homeViews;
   homeViews.db = vegView;
+  // Each shop's file as the home screen reads it: the upgrade screens go through these.
+  std::map<int, ConnectDBBase*> shopFiles{{kVegShop, connection}};
   for (const ShopRow& r : shopRows())
-    if (r.home->addView) homeViews.*(r.home->view) = r.home->addView(views);
+    if (r.home->addView) {
+      LaterShopHome later = r.home->addView(views);
+      homeViews.laterShops[r.number] = later.view;
+      shopFiles[r.number] = later.connection;
+    }
   GameObject::create("StartOverNotice", views)->addComponent<StartOverNotice>();
   // On a first start each connection copies its shipped file when it wakes: made side by side.
   std::vector<std::string> files;
@@ -1035,9 +1036,6 @@ void buildHome(Scene& /*scene*/) {
   buildExitPanel(panels->gameObject(), m);
   buildUnlockPanels(panels->gameObject(), unlocking);
   buildGemsShop(canvas->gameObject()->find("Map/MapContent"), panels->gameObject(), m, vegView);
-  std::array<ConnectDBBase*, 5> shopFiles{connection};
-  for (std::size_t i = 1; i < 5; ++i)
-    if (GameObject* c = views->find("ConnectDB" + std::to_string(i))) shopFiles[i] = c->getComponent<ConnectDBBase>();
   GameObject* socialPanel = buildSocialRewardsPanel(panels->gameObject(), m);
   buildHomeButtons(canvas->gameObject(), prompts, buildShopUpdateScreens(panels->gameObject(), shopFiles, vegView),
                    socialPanel);

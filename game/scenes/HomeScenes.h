@@ -2,6 +2,7 @@
 // The home screen's parts that the game registers beside the scene: the loader scene (6) and
 // the template of one level button of the level grid.
 #include <array>
+#include <map>
 
 #include "engine/core/Object.h"
 
@@ -36,11 +37,12 @@ void buildItemFly(ov::GameObject* canvas, PanelsManager* panels);
 GemsShop* buildGemsShop(ov::GameObject* mapContent, ov::GameObject* panels, UiGamaManager* home,
                         UiDatabase* wallet);
 
-// The five shops' upgrade screens (hidden popups under panels), each on the home screen's
-// connection to its shop's file, charging through the Veg view; in shop order.
-std::array<ov::GameObject*, 5> buildShopUpdateScreens(ov::GameObject* panels, const std::array<ConnectDBBase*, 5>& files,
+// Every shop's upgrade screen (hidden popups under panels), each made by its row on the home
+// screen's connection to its shop's file (`files`, by shop number), charging through the Veg view;
+// by shop number.
+std::map<int, ov::GameObject*> buildShopUpdateScreens(ov::GameObject* panels, const std::map<int, ConnectDBBase*>& files,
                                                       UiDatabase* wallet);
-// Opens the upgrade screen of the stored playing shop.
-void showShopUpdateScreen(const std::array<ov::GameObject*, 5>& screens);
+// Opens the upgrade screen of the stored playing shop (the Veg screen for a number of no shop).
+void showShopUpdateScreen(const std::map<int, ov::Ref<ov::GameObject>>& screens);
 
 }  // namespace orchava::scenes

@@ -9,6 +9,7 @@
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/scenes/HomeScenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Services.h"
@@ -134,27 +135,21 @@ GameObject* buildScreen(GameObject* parent, ShopUpdate* (*make)(GameObject*), Co
   return p.root;
 }
 
-template <class Screen>
-ShopUpdate* makeScreen(GameObject* go) {
-  return go->addComponent<Screen>();
-}
-
 }  // namespace
 
-std::array<GameObject*, 5> buildShopUpdateScreens(GameObject* panels, const std::array<ConnectDBBase*, 5>& files,
-                                                  UiDatabase* wallet) {
-  ShopUpdate* (*makers[5])(GameObject*) = {makeScreen<ShopUpdate>, makeScreen<AnimalShopUpdate>,
-                                           makeScreen<FruitShopUpdate>, makeScreen<FlowerShopUpdate>,
-                                           makeScreen<GrainShopUpdate>};
-  std::array<GameObject*, 5> screens{};
-  for (std::size_t i = 0; i < 5; ++i) screens[i] = buildScreen(panels, makers[i], files[i], wallet);
+std::map<int, GameObject*> buildShopUpdateScreens(GameObject* panels, const std::map<int, ConnectDBBase*>& files,
+                                                 UiDatabase* wallet) {
+  std::map<int, GameObject*> screens;
+  for (const ShopRow& row : shopRows()) {
+    auto file = files.find(row.number);
+    screens[row.number] = buildScreen(panels, row.addUpgradeScreen, file == files.end() ? nullptr : file->second, wallet);
+  }
   return screens;
 }
 
-void showShopUpdateScreen(const std::array<GameObject*, 5>& screens) {
-  int shop = ov::Prefs::getInt("UserPlayingShop", 1);
-  if (shop < 1 || shop > 5) shop = 1;
-  services::panelStack().ShowPanel(screens[std::size_t(shop - 1)]);
+void showShopUpdateScreen(const std::map<int, Ref<GameObject>>& screens) {
+  auto screen = screens.find(shopRow(ov::Prefs::getInt("UserPlayingShop", kVegShop)).number);
+  if (screen != screens.end()) services::panelStack().ShowPanel(screen->second.get());
 }
 
 }  // namespace orchava::scenes

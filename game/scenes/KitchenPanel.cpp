@@ -6,9 +6,11 @@
 
 #include "engine/ui/UI.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Offers.h"
 #include "game/shell/SceneRoles.h"
+#include "game/shell/ShopNames.h"
 #include "game/upgrades/KitchenUpgrades.h"
 #include "game/upgrades/UpgradeModel.h"
 #include "game/upgrades/UpgradePageVideo.h"
@@ -107,13 +109,15 @@ GameObject* buildEntry(GameObject* group, const std::string& code, const std::st
   return e;
 }
 
-// The cards of one shop in table order, in rows that fill the grid.
-void buildShopGroup(GameObject* content, const upgrades::ShopUpgradeSpec& shop, KitchenUpgrades* k, bool bouquetMaker) {
-  static const char* kGroups[] = {"VegShopAllItems", "AnimalShopAllItems", "FruitShopAllItems", "FlowerShopAllItems",
-                                  "GrainShopAllItems"};
-  std::size_t index = std::size_t(shop.shopNumber - 1);
-  GameObject* group = kit::node(kGroups[index], content, kGrid);
-  int count = int(shop.items.size()) + (bouquetMaker ? 1 : 0);
+// The cards of one shop in table order, then the preference items the panel sells (the Flower
+// bouquet maker), in rows that fill the grid.
+void buildShopGroup(GameObject* content, const ShopRow& row, KitchenUpgrades* k) {
+  const upgrades::ShopUpgradeSpec& shop = *row.upgrades;
+  std::vector<const upgrades::ItemSpec*> extras;
+  for (const upgrades::ItemSpec& item : shop.prefItems)
+    if (item.inPanel) extras.push_back(&item);
+  GameObject* group = kit::node(std::string(row.names->key) + "AllItems", content, kGrid);
+  int count = int(shop.items.size() + extras.size());
   int cols = std::max(1, int(std::ceil(count / 3.0)));
   Vec2 cell{std::min(220.f, kGrid.x / float(cols) - 10), 196};
   auto at = [&](int i) {
@@ -123,10 +127,10 @@ void buildShopGroup(GameObject* content, const upgrades::ShopUpgradeSpec& shop, 
   };
   int i = 0;
   for (const upgrades::ItemSpec& item : shop.items)
-    k->shopItems[index].push_back(buildEntry(group, item.code, item.title, cell, at(i++), k));
-  if (bouquetMaker) k->abqButton = buildEntry(group, "ABQMachine", "Bouquet Maker", cell, at(i++), k);
+    k->shopItems[row.number].push_back(buildEntry(group, item.code, item.title, cell, at(i++), k));
+  for (const upgrades::ItemSpec* item : extras) k->abqButton = buildEntry(group, item->code, item->title, cell, at(i++), k);
   group->setActive(false);
-  k->shopAllItems[index] = group;
+  k->shopAllItems[row.number] = group;
 }
 
 void buildDetails(GameObject* card, KitchenUpgrades* k) {
@@ -186,7 +190,7 @@ void buildKitchenUpgrades(Offers* offers) {
   k->NextButton_ = card->find("NextButton");
   k->CloseButton = card->find("CloseButton");
   GameObject* content = card->find("Content");
-  for (int shop = 1; shop <= 5; ++shop) buildShopGroup(content, *upgrades::shopSpec(shop), k, shop == 4);
+  for (const ShopRow& row : shopRows()) buildShopGroup(content, row, k);
   k->CoinAndGemButtonSprite = Sprites::roundedPanel(66, 66, 18);
 
   // The Veg level-3 lesson: the mixer's first step is free and must be taken.

@@ -4,6 +4,7 @@
 
 #include "game/customers/CustomerProfile.h"
 #include "game/home/HomeMapRow.h"
+#include "game/home/ShopUnlocking.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopProfile.h"
 #include "game/persistence/LaterShopDBMS.h"
@@ -14,6 +15,7 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 #include "game/stations/TapHints.h"
+#include "game/upgrades/UpgradeModel.h"
 
 namespace orchava {
 
@@ -53,6 +55,10 @@ const ShopPackage* shopPackage(int shop) { return isShopScene(shop) ? scenes::sh
 const ViewSwitchSteps& viewSwitchSteps(int shopNumber) { return *scenes::shopRow(shopNumber).viewSwitch; }
 const TapHintRow& tapHintRow(int shop) { return *scenes::shopRow(shop).tapHints; }
 const HomeMapRow* homeMapRow(int shop) { return isShopScene(shop) ? scenes::shopRow(shop).home : nullptr; }
+const upgrades::ShopUpgradeSpec* upgrades::shopSpec(int shop) {
+  return isShopScene(shop) ? scenes::shopRow(shop).upgrades : nullptr;
+}
+const ShopUnlockRow* shopUnlockRow(int shop) { return isShopScene(shop) ? scenes::shopRow(shop).unlock : nullptr; }
 
 const shell::ShopNames* shell::shopNames(int shopNumber) {
   return isShopScene(shopNumber) ? scenes::shopRow(shopNumber).names : nullptr;

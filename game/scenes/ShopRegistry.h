@@ -5,7 +5,8 @@
 // look, the sounds, the view switch's steps, the names, the content package, the database manager's row and the farm's classes) and the factories of its
 // named classes. The scene builders take a shop's parts from its row. A layer's look-up of its
 // own row by shop number (shopProfile, customerProfile, levelEndProfile, gameOverProfile,
-// viewSwitchSteps, floorLook, shell::shopNames, shopPackage, laterShopRow, tapHintRow, homeMapRow) is declared with its row type and answered here from the rows.
+// viewSwitchSteps, floorLook, shell::shopNames, shopPackage, laterShopRow, tapHintRow, homeMapRow,
+// upgrades::shopSpec, shopUnlockRow) is declared with its row type and answered here from the rows.
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -41,8 +42,13 @@ struct ViewSwitchSteps;
 struct ShopPackage;
 struct TapHintRow;
 struct HomeMapRow;
+class ShopUpdate;
+struct ShopUnlockRow;
 namespace shell {
 struct ShopNames;
+}
+namespace upgrades {
+struct ShopUpgradeSpec;
 }
 }  // namespace orchava
 
@@ -92,6 +98,8 @@ struct ShopRow {
   const ShopPackage* package;  // the content package
   const TapHintRow* tapHints;   // the idle hints' baskets and ranking
   const HomeMapRow* home;       // the card on the home map and the home view
+  const upgrades::ShopUpgradeSpec* upgrades;  // what its upgrades sell, and their events' names
+  ShopUpdate* (*addUpgradeScreen)(ov::GameObject* go);  // the home screen's upgrade screen
 
   LevelManagerCore* (*addManager)(ov::GameObject* go);
   TargetPopUpStrip* (*addStrip)(ov::GameObject* go);
@@ -103,6 +111,7 @@ struct ShopRow {
   const LaterShopRow* database = nullptr;  // how the shop's database manager differs
   bool ConnectDBTest::*connectionFlag = nullptr;  // the scene connection's flag of the shop's file
   LaterShopDBMS* (*addDatabase)(ov::GameObject* go) = nullptr;
+  const ShopUnlockRow* unlock = nullptr;  // its price and panel on the home screen
   const char* unlockName = nullptr;  // the unlock schedule's class and object name
   LaterShopUnlock* (*addUnlock)(ov::GameObject* go) = nullptr;
   PlotFarmSide* (*buildFarm)(const PlotFarmParts& parts) = nullptr;

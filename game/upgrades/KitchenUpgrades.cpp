@@ -94,7 +94,8 @@ void KitchenUpgrades::awake() {
 }
 
 std::vector<ov::Ref<ov::GameObject>>* KitchenUpgrades::playingItems() {
-  return shop_ >= 1 && shop_ <= 5 ? &shopItems[std::size_t(shop_ - 1)] : nullptr;
+  auto it = shopItems.find(shop_);
+  return it == shopItems.end() ? nullptr : &it->second;
 }
 
 bool KitchenUpgrades::forcedUpgradePending() const {
@@ -139,7 +140,7 @@ void KitchenUpgrades::fetchShopUpdateDetails() {
 
 void KitchenUpgrades::InitializeKitchenItems() {
   isCoinsAndGemsButtonClicked = false;
-  for (auto& g : shopAllItems) ov::setShown(g.get(), false);
+  for (auto& [shop, group] : shopAllItems) ov::setShown(group.get(), false);
   ov::setShown(VegShopMixerForceUpgradeHelp_.get(), false);
   try {
     if (!ConnectToDB()) return;
@@ -153,8 +154,10 @@ void KitchenUpgrades::InitializeKitchenItems() {
   upgradeNamesArray = upgradeNames;
   upgradeStateArray = upgradeState;
   upgradeUnlockArray = upgradeUnlock;
-  std::vector<ov::Ref<ov::GameObject>>& items = *playingItems();
-  ov::setShown(shopAllItems[std::size_t(shop_ - 1)].get(), true);
+  std::vector<ov::Ref<ov::GameObject>>* playing = playingItems();
+  if (!playing) return;
+  std::vector<ov::Ref<ov::GameObject>>& items = *playing;
+  ov::setShown(shopAllItems[shop_].get(), true);
   if (shop_ == 4) {
     abqStatus = upgrades::UpgradeModel(*upgrades::shopSpec(4), *db_).stateOf("ABQMachine");
     std::size_t i = std::size_t(std::clamp(abqStatus, 0, 3));
@@ -447,36 +450,11 @@ void KitchenUpgrades::Upgrade() {
 
 void KitchenUpgrades::purchase(ov::GameObject* entry, int coins, int gems) {
   ov::setShown(childOf(childOf(entry, kBuy), kBuyRecommended), false);
-  bool bought = false;
-  switch (shop_) {
-    case 1: bought = VegShopUpgrade(entry->name, coins, gems); break;
-    case 2: bought = AnimalShopUpgrade(entry->name, coins, gems); break;
-    case 3: bought = FruitShopUpgrade(entry->name, coins, gems); break;
-    case 4: bought = FlowerShopUpgrade(entry->name, coins, gems); break;
-    case 5: bought = GrainShopUpgrade(entry->name, coins, gems); break;
-    default: break;
-  }
-  if (bought) ov::setShown(childOf(entry, kUpgraded), true);
+  if (applyStep(entry->name, coins, gems)) ov::setShown(childOf(entry, kUpgraded), true);
   InitializeKitchenItems();
 }
 
 // ------------------------------------------------------------------ the step
-
-bool KitchenUpgrades::VegShopUpgrade(const std::string& itemName, int reqCoins, int reqGems) {
-  return applyStep(itemName, reqCoins, reqGems);
-}
-bool KitchenUpgrades::AnimalShopUpgrade(const std::string& itemName, int reqCoins, int reqGems) {
-  return applyStep(itemName, reqCoins, reqGems);
-}
-bool KitchenUpgrades::FruitShopUpgrade(const std::string& itemName, int reqCoins, int reqGems) {
-  return applyStep(itemName, reqCoins, reqGems);
-}
-bool KitchenUpgrades::FlowerShopUpgrade(const std::string& itemName, int reqCoins, int reqGems) {
-  return applyStep(itemName, reqCoins, reqGems);
-}
-bool KitchenUpgrades::GrainShopUpgrade(const std::string& itemName, int reqCoins, int reqGems) {
-  return applyStep(itemName, reqCoins, reqGems);
-}
 
 bool KitchenUpgrades::applyStep(const std::string& itemName, int coins, int gems) {
   const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shop_);

@@ -9,6 +9,7 @@
 // the step are stored together or not at all (Wallet::purchase), after the item's state is read
 // again inside it.
 #include <array>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,9 +60,9 @@ class KitchenUpgrades : public Persistent<KitchenUpgrades>, public shell::Kitche
   static constexpr const char* kNotSavedToast = "The upgrade could not be saved, nothing was charged. Please try again.";
   // --- scene references ---
   ov::Ref<ov::GameObject> KitchenUpgradePanel, NextButton_, CloseButton;
-  // Per shop (1 Veg .. 5 Grain, at index shop - 1): its group and its entries in table order.
-  std::array<ov::Ref<ov::GameObject>, 5> shopAllItems;
-  std::array<std::vector<ov::Ref<ov::GameObject>>, 5> shopItems;
+  // By shop number, one per shop's row: its group and its entries in table order.
+  std::map<int, ov::Ref<ov::GameObject>> shopAllItems;
+  std::map<int, std::vector<ov::Ref<ov::GameObject>>> shopItems;
   ov::Ref<ov::GameObject> VegShopMixerForceUpgradeHelp_;
   ov::Ref<ov::Image> VegShopMixerForceUpgradeHelpImage;
   ov::Ref<ov::Image> UpgradingItemImage;
@@ -115,12 +116,11 @@ class KitchenUpgrades : public Persistent<KitchenUpgrades>, public shell::Kitche
   void VegShop_SetUpgradingItemDetailsPanelImageAndTitle(const std::string& butonId, int state);
   void VegShop_SetUpgradeImageSprite(const std::string& butonId, ov::Image* newUpdateImage, int state,
                                      bool isUnlocked);
-  // The apply steps: true when the step and its charge were stored.
-  bool VegShopUpgrade(const std::string& itemName, int reqCoins, int reqGems);
-  bool AnimalShopUpgrade(const std::string& itemName, int reqCoins, int reqGems);
-  bool FruitShopUpgrade(const std::string& itemName, int reqCoins, int reqGems);
-  bool FlowerShopUpgrade(const std::string& itemName, int reqCoins, int reqGems);
-  bool GrainShopUpgrade(const std::string& itemName, int reqCoins, int reqGems);
+  // The step of the playing shop, over its row: true when the step and its charge were stored.
+  bool applyStep(const std::string& itemName, int reqCoins, int reqGems);
+  bool VegShopUpgrade(const std::string& itemName, int reqCoins, int reqGems) {
+    return applyStep(itemName, reqCoins, reqGems);
+  }
   static void RemoveFullyUpgradeItemsFromVegShop(std::vector<std::string>& names, std::vector<int>& states);
   int getMachineStatus(const std::string& machineName);
   std::pair<int, int> getMachineCapacityAndTime(const std::string& machineName, int status);
@@ -148,7 +148,6 @@ class KitchenUpgrades : public Persistent<KitchenUpgrades>, public shell::Kitche
   bool UpdateCoinsAndGems(const std::string& itemName, int entryState, int coins, int gems);
   // The purchase after a click or the details' button: marks, the step, the rebuild.
   void purchase(ov::GameObject* entry, int coins, int gems);
-  bool applyStep(const std::string& itemName, int coins, int gems);
   ov::SpriteRef shopSprite(const std::string& name) const;
   // The entry's state as its texts hold it.
   static int entryInt(ov::GameObject* entry, std::size_t infoChild);

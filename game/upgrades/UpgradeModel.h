@@ -67,6 +67,27 @@ struct ItemSpec {
 };
 inline constexpr int kFixedPicture = -1;
 
+// Item rows of the later shops, for the shops' row files. An `Items` station keeps its state; a count row follows it.
+constexpr ItemSpec station(const char* code, const char* title, const char* levelTitle, const char* picture,
+                           int pictureStep, int offset = 0) {
+  return {.code = code, .kind = StepKind::Count, .row = code, .table = "Items", .column = "Status",
+          .offset = offset, .title = title, .levelTitle = levelTitle, .picture = picture, .pictureStep = pictureStep};
+}
+constexpr ItemSpec places(const char* code, const char* key, int offset, const char* title, const char* picture) {
+  return {.code = code, .kind = StepKind::Count, .row = key, .table = "Unlock", .column = "NoOfUnlocked",
+          .offset = offset, .title = title, .picture = picture, .pictureStep = 0};
+}
+constexpr ItemSpec plot(const char* code, StepKind kind, const char* plotName, const char* title,
+                        const char* levelTitle, const char* picture, int fixedId = 0) {
+  return {.code = code, .kind = kind, .row = plotName, .offset = fixedId, .title = title, .levelTitle = levelTitle,
+          .picture = picture, .pictureStep = 0};
+}
+constexpr ItemSpec stateOnly(const char* code, const char* title, const char* levelTitle, const char* picture,
+                             int pictureStep) {
+  return {.code = code, .kind = StepKind::StateOnly, .title = title, .levelTitle = levelTitle, .picture = picture,
+          .pictureStep = pictureStep};
+}
+
 struct ShopUpgradeSpec {
   int shopNumber;
   const char* file;
@@ -95,7 +116,7 @@ struct ShopUpgradeSpec {
   int homeFirstButton = 0;
 };
 
-// The row of a shop number; null outside 1..5.
+// The row of a shop number, from its shop's row; null for any other number.
 const ShopUpgradeSpec* shopSpec(int shopNumber);
 // The item of a code in a shop's tables (item rows, then preference items); null outside them.
 const ItemSpec* itemSpec(const ShopUpgradeSpec& shop, const std::string& code);

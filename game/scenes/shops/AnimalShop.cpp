@@ -7,6 +7,7 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/home/HomeMapRow.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/ShopUnlocking.h"
 #include "game/home/UiGamaManager.h"
 #include "game/level/ShopProfile.h"
 #include "game/level/TargetPopUp.h"
@@ -24,6 +25,8 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 #include "game/stations/TapHints.h"
+#include "game/upgrades/ShopUpdate.h"
+#include "game/upgrades/UpgradeModel.h"
 
 namespace orchava::scenes {
 
@@ -38,6 +41,18 @@ constexpr LockToast kInstantLockToasts[] = {
     {"Sewing", "Unlocks at level 9"},
     {"Shirt", "Unlocks at level 9"},
     {"FishFry", "Unlocks at level 12"},
+};
+
+constexpr const char* kServingReceivers[] = {"MilkShakeMachine", "SewingMachine", "IceMachine", "FishCutter", "AnimalShopPan", "AnimalPlates",
+                                       "AnimalDustbin"};
+constexpr const char* kServingGuards[] = {"AnimalItemDrag", "AnimalPlates", "AnimalShopPan", "FishCutter", "IceMachine",
+                                    "MilkShakeFlavor", "MilkShakeMachine", "SewingMachine"};
+constexpr ServingRow kServing{
+    .receivers = kServingReceivers,
+    .guards = kServingGuards,
+    .targetFirst = true,
+    .onlyIfSet = true,
+    .keepsScale = true,
 };
 
 constexpr ShopProfile kLevel{
@@ -59,6 +74,7 @@ constexpr ShopProfile kLevel{
     .frozenEffectBeforeCropIntro = false,
     .instantBeforeStart = false,
     .instantLockToasts = kInstantLockToasts,
+    .serving = &kServing,
 };
 
 constexpr CustomerProfile kCustomers{
@@ -218,12 +234,71 @@ const HomeMapRow kHome{
     .scroll = 1,
     .playButton = &UiGamaManager::animalShopPlayButton,
     .mapObject = &UiGamaManager::AnimalShopMapObject,
-    .view = &HomeViews::db1,
     .addView =
         [](ov::GameObject* parent) {
           return addLaterShopView<AnimalUiDatabase, ConnectDBTest1>(parent, "ConnectDB1", "AnimalUiDatabase",
                                                                     &ConnectDBTest1::animalShop);
         },
+};
+
+const ShopUnlockRow kUnlock{
+    .shop = kAnimalShop,
+    .key = "AnimalShop",
+    .coins = &DataHolder::AnimalShopUnlockCoins,
+    .gems = &DataHolder::AnimalShopUnlockGems,
+    .panel = "animalShopPanel",
+    .emoji = "🐄",
+    .analyticsName = "Animal_Shop",
+    .mapImage = &UiGamaManager::animalShopPlayButton,
+    .mapObject = &UiGamaManager::AnimalShopMapObject,
+};
+
+// The upgrades: what the kitchen panel, the home screen and a level sell, and how they are
+// reported.
+using upgrades::ItemSpec;
+using upgrades::StepKind;
+using upgrades::station;
+using upgrades::places;
+using upgrades::plot;
+// An animal opens the animal whose `Id` is the new state; the pond's status runs one ahead.
+constexpr ItemSpec kUpgradeItems[] = {
+    station("Mango", "Mango", nullptr, "MangoBowl", 1),
+    station("Strawberry", "Strawberry", nullptr, "StrawberryBowl", 1),
+    station("Blueberry", "Blueberry", nullptr, "BlueberryBowl", 1),
+    station("Vanilla", "Vanilla", nullptr, "VanilBowl", 1),
+    station("Chocolate", "Chocolate", nullptr, "ChocolateBowl", 1),
+    station("Cone", "Cone", nullptr, "IceCups", 1),
+    plot("Cow", StepKind::PlotAtState, "Cow", "Cows", "Cow", "CowSprites"),
+    places("TPlacing", "Table", 1, "Table", "TPlacingSprites"),
+    station("Sewing", "Sewing", nullptr, "SewingSprites", 0),
+    places("Pans", "Pans", 0, "Pans", "PansSprites"),
+    places("Plates", "Plates", 0, "Plates", "PlatesSprites"),
+    plot("Hen", StepKind::PlotAtState, "Hen", "Hen", nullptr, "HenSprites"),
+    station("IceCream", "IceCream", nullptr, "IceMachineBody", 1),
+    station("Shirt", "Shirt", nullptr, "ShirtsSprite", 0),
+    station("MilkShake", "MilkShake", nullptr, "MilkShakeMachine", 1),
+    station("Glass", "Glass", nullptr, "EmptyGlass", 1),
+    plot("Sheep", StepKind::PlotAtState, "Sheep", "Sheep", nullptr, "SheepSprites"),
+    station("Fish", "Fish", nullptr, "FishSprite", 0, 1),
+    station("FishFry", "FishFry", nullptr, "FishTable", 0),
+};
+const upgrades::ShopUpgradeSpec kUpgrades{
+    .shopNumber = kAnimalShop,
+    .file = "AnimalDB",
+    .costTable = "ItemDetails",
+    .mainTable = "CurrentTable",
+    .mainLevelColumn = "MainLevel",
+    .plotTable = "Animals",
+    .plotNameColumn = "AnimalName",
+    .spendShopName = "Animal_Shop",
+    .purchaseShopName = "Animal_Shop",
+    .purchaseEvent = "Kitchen_Upgrade_AnimalShop",
+    .instantEvent = "InstantUnlock_AnimalShop",
+    .upgradedToast = true,
+    .walletCopy = false,
+    .lockedBelowLevel3 = "",
+    .neverPicked = {},
+    .items = kUpgradeItems,
 };
 
 }  // namespace
@@ -246,6 +321,8 @@ const ShopRow& animalShop() {
       .package = &kPackage,
       .tapHints = &kTapHints,
       .home = &kHome,
+      .upgrades = &kUpgrades,
+      .addUpgradeScreen = &addAs<AnimalShopUpdate, ShopUpdate>,
       .addManager = &addAs<AnimalShopGamemanager, LevelManagerCore>,
       .addStrip = &addAs<AnimalTargetPopUp, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<AnimalGameUI, LevelEndScreen>,
@@ -253,6 +330,7 @@ const ShopRow& animalShop() {
       .database = &kDatabase,
       .connectionFlag = &ConnectDBTest::animalShop,
       .addDatabase = &addAs<AnimalShopDBMS, LaterShopDBMS>,
+      .unlock = &kUnlock,
       .unlockName = "AnimalUnlock",
       .addUnlock = &addAs<AnimalUnlock, LaterShopUnlock>,
       .buildFarm = &buildAnimalFarm,

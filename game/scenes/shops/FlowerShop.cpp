@@ -12,6 +12,7 @@
 #include "game/farm/PlotTools.h"
 #include "game/home/HomeMapRow.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/ShopUnlocking.h"
 #include "game/home/UiGamaManager.h"
 #include "game/level/ShopProfile.h"
 #include "game/level/TargetPopUp.h"
@@ -29,6 +30,8 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 #include "game/stations/TapHints.h"
+#include "game/upgrades/ShopUpdate.h"
+#include "game/upgrades/UpgradeModel.h"
 
 namespace orchava::scenes {
 
@@ -41,6 +44,16 @@ constexpr LockToast kInstantLockToasts[] = {
     {"BokehPlace", "Unlocks at level 3"},
     {"GiftCard", "Unlocks at level 12"},
     {"ABQMachine", "Unlocks at level 2"},
+};
+
+constexpr const char* kServingReceivers[] = {"FlowerBokeh", "FlowerVaseBokeh", "FlowerDustbin"};
+constexpr const char* kServingGuards[] = {"ABokeh", "FlowerBokeh", "FlowerItemDrag", "FlowerVaseBokeh", "GiftCard"};
+constexpr ServingRow kServing{
+    .receivers = kServingReceivers,
+    .guards = kServingGuards,
+    .targetFirst = true,
+    .onlyIfSet = true,
+    .keepsScale = false,
 };
 
 constexpr ShopProfile kLevel{
@@ -62,6 +75,7 @@ constexpr ShopProfile kLevel{
     .frozenEffectBeforeCropIntro = false,
     .instantBeforeStart = false,
     .instantLockToasts = kInstantLockToasts,
+    .serving = &kServing,
 };
 
 constexpr CustomerProfile kCustomers{
@@ -229,12 +243,73 @@ const HomeMapRow kHome{
     .scroll = 0.25f,
     .playButton = &UiGamaManager::flowerShopPlayButton,
     .mapObject = &UiGamaManager::FlowerShopMapObject,
-    .view = &HomeViews::db3,
     .addView =
         [](ov::GameObject* parent) {
           return addLaterShopView<FlowerUiDatabase, ConnectDBTest3>(parent, "ConnectDB3", "FlowerUiDatabase",
                                                                     &ConnectDBTest3::flowerShop);
         },
+};
+
+const ShopUnlockRow kUnlock{
+    .shop = kFlowerShop,
+    .key = "FlowerShop",
+    .coins = &DataHolder::FlowerShopUnlockCoins,
+    .gems = &DataHolder::FlowerShopUnlockGems,
+    .panel = "flowerShopUnlockPanel",
+    .emoji = "🌸",
+    .analyticsName = "Flowers_Shop",
+    .mapImage = &UiGamaManager::flowerShopPlayButton,
+    .mapObject = &UiGamaManager::FlowerShopMapObject,
+};
+
+// The upgrades: what the kitchen panel, the home screen and a level sell, and how they are
+// reported.
+using upgrades::ItemSpec;
+using upgrades::StepKind;
+using upgrades::plot;
+using upgrades::stateOnly;
+// Only the flowers write a row besides their state; the rest are read from the state.
+constexpr ItemSpec kUpgradeItems[] = {
+    plot("RFlower", StepKind::FreePlot, "RFlower", "Rose Flower", nullptr, "RFlowerUpdate"),
+    stateOnly("TPlacing", "Table", nullptr, "TPlacingUpdate", 0),
+    plot("YFlower", StepKind::FreePlot, "YFlower", "Yellow Flower", nullptr, "YFlowerUpdate"),
+    plot("PFlower", StepKind::FreePlot, "PFlower", "Purple Flower", nullptr, "PFlowerUpdate"),
+    plot("WFlower", StepKind::FreePlot, "WFlower", "White Flower", "Whit Flower", "WFlowerUpdate"),
+    stateOnly("Bokeh", "Bouquet", nullptr, "BokehUpdate", 1),
+    stateOnly("BasketBokeh", "Basket Bouquet", nullptr, "BasketBokehUpdate", 1),
+    stateOnly("GiftCard", "Greeting Card", nullptr, "GCard", 1),
+    stateOnly("FlowerVaseBokeh", "Flower Vase Bouquet", nullptr, "FlowerVaseBokehUpdate", 1),
+    stateOnly("BokehPlace", "Bouquet Place", nullptr, "BokehPlaceUpdate", 0),
+    stateOnly("FlowerVaseBokehPlace", "FlowerVase Bouquet Place", nullptr, "FlowerVaseBokehPlaceUpdate", 0),
+};
+// Kept in a preference: the bouquet maker's level starts at 1 and its gems are charged as its
+// arrays hold them everywhere.
+constexpr ItemSpec kPrefItems[] = {
+    {.code = "ABQMachine", .kind = StepKind::Preference, .row = "ABQMachine", .title = "Bouquet Maker",
+     .levelTitle = "", .picture = "BouquetMaker", .pictureStep = 0, .prefAbsent = 1, .prefTop = 3,
+     .homeCoins = {0, 500, 1000, 0}, .homeGems = {0, 5, 10, 0}, .panelCoins = {0, 500, 1000, 0},
+     .panelGems = {0, 5, 10, 0}, .homeGemsTimesTen = false},
+};
+constexpr const char* kNotSuggested[] = {"TableBaskets", "FlowerVaseBokeh", "FlowerVaseBokehPlace"};
+const upgrades::ShopUpgradeSpec kUpgrades{
+    .shopNumber = kFlowerShop,
+    .file = "FlowerDB",
+    .costTable = "ItemDetails",
+    .mainTable = "CurrentTable",
+    .mainLevelColumn = "MainLevel",
+    .plotTable = "Flowers",
+    .plotNameColumn = "FlowerName",
+    .spendShopName = "Flowers_Shop",
+    .purchaseShopName = "Flower_Shop",
+    .purchaseEvent = "Kitchen_Upgrade_FlowerShop",
+    .instantEvent = "InstantUnlock_FlowerShop",
+    .upgradedToast = true,
+    .walletCopy = false,
+    .lockedBelowLevel3 = "",
+    .neverPicked = {},
+    .items = kUpgradeItems,
+    .prefItems = kPrefItems,
+    .neverSuggested = kNotSuggested,
 };
 
 }  // namespace
@@ -257,6 +332,8 @@ const ShopRow& flowerShop() {
       .package = &kPackage,
       .tapHints = &kTapHints,
       .home = &kHome,
+      .upgrades = &kUpgrades,
+      .addUpgradeScreen = &addAs<FlowerShopUpdate, ShopUpdate>,
       .addManager = &addAs<FlowerShopGameManager, LevelManagerCore>,
       .addStrip = &addAs<FlowerTargetPopUp, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<FlowerGameUI, LevelEndScreen>,
@@ -264,6 +341,7 @@ const ShopRow& flowerShop() {
       .database = &kDatabase,
       .connectionFlag = &ConnectDBTest::flowerShop,
       .addDatabase = &addAs<FlowerShopDBMS, LaterShopDBMS>,
+      .unlock = &kUnlock,
       .unlockName = "FlowerUnlock",
       .addUnlock = &addAs<FlowerUnlock, LaterShopUnlock>,
       .buildFarm = &buildFlowerFarm,

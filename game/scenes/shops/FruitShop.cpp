@@ -12,6 +12,7 @@
 #include "game/farm/PlotTools.h"
 #include "game/home/HomeMapRow.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/ShopUnlocking.h"
 #include "game/home/UiGamaManager.h"
 #include "game/level/ShopProfile.h"
 #include "game/level/TargetPopUp.h"
@@ -29,6 +30,8 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 #include "game/stations/TapHints.h"
+#include "game/upgrades/ShopUpdate.h"
+#include "game/upgrades/UpgradeModel.h"
 
 namespace orchava::scenes {
 
@@ -42,6 +45,17 @@ constexpr LockToast kInstantLockToasts[] = {
     {"BqSticks", "Unlocks at level 11"},
     {"BqGrills", "Unlocks at level 11"},
     {"BqPlates", "Unlocks at level 11"},
+};
+
+constexpr const char* kServingReceivers[] = {"FruitCutter", "BBQStick", "CakeOven", "FruitJuiceMachine", "SaladBowl", "FruitDustbin"};
+constexpr const char* kServingGuards[] = {"BBQStick", "FruitItemDrag", "CakeOven", "CakePlate", "FruitBottle", "FruitJuiceGlass",
+                                    "FruitJuiceMachine", "SaladBowl"};
+constexpr ServingRow kServing{
+    .receivers = kServingReceivers,
+    .guards = kServingGuards,
+    .targetFirst = true,
+    .onlyIfSet = true,
+    .keepsScale = false,
 };
 
 constexpr ShopProfile kLevel{
@@ -63,6 +77,7 @@ constexpr ShopProfile kLevel{
     .frozenEffectBeforeCropIntro = false,
     .instantBeforeStart = false,
     .instantLockToasts = kInstantLockToasts,
+    .serving = &kServing,
 };
 
 constexpr CustomerProfile kCustomers{
@@ -234,12 +249,69 @@ const HomeMapRow kHome{
     .scroll = 0.75f,
     .playButton = &UiGamaManager::fruitShopPlayButton,
     .mapObject = &UiGamaManager::FruitShopMapObject,
-    .view = &HomeViews::db2,
     .addView =
         [](ov::GameObject* parent) {
           return addLaterShopView<FruitUiDatabase, ConnectDBTest2>(parent, "ConnectDB2", "FruitUiDatabase",
                                                                     &ConnectDBTest2::fruitShop);
         },
+};
+
+const ShopUnlockRow kUnlock{
+    .shop = kFruitShop,
+    .key = "FruitShop",
+    .coins = &DataHolder::FruitShopUnlockCoins,
+    .gems = &DataHolder::FruitShopUnlockGems,
+    .panel = "fruitShopUnlock",
+    .emoji = "🍎",
+    .analyticsName = "Fruit_Shop",
+    .mapImage = &UiGamaManager::fruitShopPlayButton,
+    .mapObject = &UiGamaManager::FruitShopMapObject,
+};
+
+// The upgrades: what the kitchen panel, the home screen and a level sell, and how they are
+// reported.
+using upgrades::ItemSpec;
+using upgrades::StepKind;
+using upgrades::station;
+using upgrades::places;
+using upgrades::plot;
+// Grapes and berries start with tree 0 open at state 2: their one step opens tree 1.
+constexpr ItemSpec kUpgradeItems[] = {
+    plot("AppleTree", StepKind::FreePlot, "Apple", "Apple Tree", "Apple Trees", "AppleTreeUpdate"),
+    places("TPlacing", "Table", 1, "Table", "TPlacingSprites"),
+    station("SaladBowls", "Salad Bowls", nullptr, "BowlUpdate", 0),
+    station("CuttingPlate", "Cutting Plate", "Cutter Plate", "CuttingPlate", 0),
+    plot("MangoTree", StepKind::FreePlot, "Mango", "Mango Trees", nullptr, "MangoTreeUpdate"),
+    station("JuiceMachine", "Juice Machine", nullptr, "JuiceMachineUpdate", 0),
+    station("JuiceGlass", "Juice Glass", nullptr, "EmptyGlass", 0),
+    plot("GrapesTree", StepKind::FixedPlot, "Grape", "Grapes Tree", "Grapes Trees", "GrapeTreeUpdate", 1),
+    station("BqSticks", "BBQ Stick Place", nullptr, "StickPlate", 0),
+    station("BqGrills", "BBQ Grill Place", "BBQ Stick Place", "GrillUpdate", 0),
+    station("BqPlates", "BBQ Plates", nullptr, "PlatesSprites", 0),
+    station("CakeMachine", "Cake Machine", nullptr, "OvenUpdate", 0),
+    plot("BananaTree", StepKind::FreePlot, "Banana", "Banana Tree", "Banana Trees", "BananaTreeUpdate"),
+    plot("BerrysTree", StepKind::FixedPlot, "Berrys", "Berrys Tree", "Berrys Trees", "BerryUpdate", 1),
+    station("WaterBottle", "Water Bottle", nullptr, "WaterBottleUpdate", 0),
+};
+constexpr const char* kNotSuggested[] = {"WaterBottle"};
+const upgrades::ShopUpgradeSpec kUpgrades{
+    .shopNumber = kFruitShop,
+    .file = "FruitDB",
+    .costTable = "ItemDetails",
+    .mainTable = "CurrentTable",
+    .mainLevelColumn = "MainLevel",
+    .plotTable = "Trees",
+    .plotNameColumn = "TreeName",
+    .spendShopName = "Fruit_Shop",
+    .purchaseShopName = "Fruit_Shop",
+    .purchaseEvent = "Kitchen_Upgrade_FruitShop",
+    .instantEvent = "InstantUnlock_FruitShop",
+    .upgradedToast = true,
+    .walletCopy = false,
+    .lockedBelowLevel3 = "",
+    .neverPicked = {},
+    .items = kUpgradeItems,
+    .neverSuggested = kNotSuggested,
 };
 
 }  // namespace
@@ -262,6 +334,8 @@ const ShopRow& fruitShop() {
       .package = &kPackage,
       .tapHints = &kTapHints,
       .home = &kHome,
+      .upgrades = &kUpgrades,
+      .addUpgradeScreen = &addAs<FruitShopUpdate, ShopUpdate>,
       .addManager = &addAs<FruitShopGameManager, LevelManagerCore>,
       .addStrip = &addAs<FruitTargetPopUp, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<FruitGameUI, LevelEndScreen>,
@@ -269,6 +343,7 @@ const ShopRow& fruitShop() {
       .database = &kDatabase,
       .connectionFlag = &ConnectDBTest::fruitShop,
       .addDatabase = &addAs<FruitShopDBMS, LaterShopDBMS>,
+      .unlock = &kUnlock,
       .unlockName = "FruitUnlock",
       .addUnlock = &addAs<FruitUnlock, LaterShopUnlock>,
       .buildFarm = &buildFruitFarm,

@@ -12,6 +12,7 @@
 #include "game/farm/PlotTools.h"
 #include "game/home/HomeMapRow.h"
 #include "game/home/LaterShopUnlock.h"
+#include "game/home/ShopUnlocking.h"
 #include "game/home/UiGamaManager.h"
 #include "game/level/ShopProfile.h"
 #include "game/level/TargetPopUp.h"
@@ -29,6 +30,8 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 #include "game/stations/TapHints.h"
+#include "game/upgrades/ShopUpdate.h"
+#include "game/upgrades/UpgradeModel.h"
 
 namespace orchava::scenes {
 
@@ -41,6 +44,19 @@ constexpr LockToast kInstantLockToasts[] = {
     {"BMachine", "Unlocks at level 3"},
     {"SMachine", "Unlocks at level 6"},
     {"PMachine", "Unlocks at level 13"},
+};
+
+constexpr const char* kServingReceivers[] = {"BreadMaker", "BreadPlate", "GrainPopcornMachine", "OilMachine", "GrainCoffeeMachine",
+                                       "GrainDustbin"};
+constexpr const char* kServingGuards[] = {"Bread", "GrainItemDrag", "BreadMaker", "BreadPlate", "GrainCoffee", "GrainCoffeeMachine",
+                                    "GrainPopcorn", "GrainPopcornMachine", "OilMachine", "SOil", "Sauce"};
+constexpr ServingRow kServing{
+    .receivers = kServingReceivers,
+    .guards = kServingGuards,
+    .targetFirst = false,
+    .onlyIfSet = false,
+    .keepsScale = true,
+    .logBefore = "Sauce",
 };
 
 constexpr ShopProfile kLevel{
@@ -62,6 +78,7 @@ constexpr ShopProfile kLevel{
     .frozenEffectBeforeCropIntro = false,
     .instantBeforeStart = false,
     .instantLockToasts = kInstantLockToasts,
+    .serving = &kServing,
 };
 
 constexpr CustomerProfile kCustomers{
@@ -229,12 +246,66 @@ const HomeMapRow kHome{
     .scroll = 0.5f,
     .playButton = &UiGamaManager::grainShopPlayButton,
     .mapObject = &UiGamaManager::GrainShopMapObject,
-    .view = &HomeViews::db4,
     .addView =
         [](ov::GameObject* parent) {
           return addLaterShopView<GrainUiDatabase, ConnectDBTest4>(parent, "ConnectDB4", "GrainUiDatabase",
                                                                     &ConnectDBTest4::grainShop);
         },
+};
+
+const ShopUnlockRow kUnlock{
+    .shop = kGrainShop,
+    .key = "GrainShop",
+    .coins = &DataHolder::GrainShopUnlockCoins,
+    .gems = &DataHolder::GrainShopUnlockGems,
+    .panel = "grainShopUnlockPanel",
+    .emoji = "🌾",
+    .analyticsName = "Grains_Shop",
+    .mapImage = &UiGamaManager::grainShopPlayButton,
+    .mapObject = &UiGamaManager::GrainShopMapObject,
+};
+
+// The upgrades: what the kitchen panel, the home screen and a level sell, and how they are
+// reported.
+using upgrades::ItemSpec;
+using upgrades::StepKind;
+using upgrades::plot;
+using upgrades::stateOnly;
+constexpr ItemSpec kUpgradeItems[] = {
+    plot("WSeeds", StepKind::FreePlot, "WSeeds", "Wheat Plants", nullptr, "WSeedsUpdate"),
+    stateOnly("TPlacing", "Table Top", nullptr, "TPlacingUpdate", 0),
+    stateOnly("BMachine", "Bread Maker", nullptr, "BMachineUpdate", 0),
+    stateOnly("BreadPlate", "Bread Plate", nullptr, "BreadPlateUpdate", 0),
+    plot("SSeeds", StepKind::FreePlot, "SSeeds", "Sunflower Plant", nullptr, "SSeedsUpdate"),
+    stateOnly("SMachine", "SunFlower Oil Maker", nullptr, "SMachineUpdate", 0),
+    stateOnly("SOil", "Sunfloer Oil", nullptr, "SOil", 1),
+    stateOnly("Sauce", "Sauce", nullptr, "Sauce", 1),
+    plot("CSeeds", StepKind::FreePlot, "CSeeds", "Coffee Plant", nullptr, "CSeedsUpdate"),
+    stateOnly("CMachine", "Coffee Maker", nullptr, "CMachineUpdate", 0),
+    stateOnly("Coffee", "Coffee", nullptr, "Coffee", 1),
+    plot("CoSeeds", StepKind::FreePlot, "CoSeeds", "Corn Plant", nullptr, "CoSeedsUpdate"),
+    stateOnly("Popcorn", "Popcorn", nullptr, "Popcorn", 1),
+    stateOnly("PMachine", "Popcorn Maker", nullptr, "PMachineUpdate", 0),
+};
+constexpr const char* kNotSuggested[] = {"TableBaskets"};
+const upgrades::ShopUpgradeSpec kUpgrades{
+    .shopNumber = kGrainShop,
+    .file = "GrainDB",
+    .costTable = "ItemDetails",
+    .mainTable = "CurrentTable",
+    .mainLevelColumn = "MainLevel",
+    .plotTable = "Grains",
+    .plotNameColumn = "GrainName",
+    .spendShopName = "Grains_Shop",
+    .purchaseShopName = "Grain_Shop",
+    .purchaseEvent = "Kitchen_Upgrade_GrainShop",
+    .instantEvent = "InstantUnlock_GrainShop",
+    .upgradedToast = false,
+    .walletCopy = false,
+    .lockedBelowLevel3 = "",
+    .neverPicked = {},
+    .items = kUpgradeItems,
+    .neverSuggested = kNotSuggested,
 };
 
 }  // namespace
@@ -257,6 +328,8 @@ const ShopRow& grainShop() {
       .package = &kPackage,
       .tapHints = &kTapHints,
       .home = &kHome,
+      .upgrades = &kUpgrades,
+      .addUpgradeScreen = &addAs<GrainShopUpdate, ShopUpdate>,
       .addManager = &addAs<GrainShopGameManager, LevelManagerCore>,
       .addStrip = &addAs<GrainTargetPopUp, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<GrainGameUI, LevelEndScreen>,
@@ -264,6 +337,7 @@ const ShopRow& grainShop() {
       .database = &kDatabase,
       .connectionFlag = &ConnectDBTest::grainShop,
       .addDatabase = &addAs<GrainShopDBMS, LaterShopDBMS>,
+      .unlock = &kUnlock,
       .unlockName = "GrainUnlock",
       .addUnlock = &addAs<GrainUnlock, LaterShopUnlock>,
       .buildFarm = &buildGrainFarm,

@@ -17,6 +17,8 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
 #include "game/stations/TapHints.h"
+#include "game/upgrades/ShopUpdate.h"
+#include "game/upgrades/UpgradeModel.h"
 
 namespace orchava::scenes {
 
@@ -182,6 +184,69 @@ const HomeMapRow kHome{
     .scroll = 0,
 };
 
+// The upgrades: what the kitchen panel, the home screen and a level sell, and how they are
+// reported.
+using upgrades::ItemSpec;
+using upgrades::StepKind;
+using upgrades::kFixedPicture;
+// The Veg items in the shipped `ShopUpdate` order.
+constexpr ItemSpec kUpgradeItems[] = {
+    {.code = "TJuice", .kind = StepKind::Product, .row = "TJuice", .title = "Tomato Juice", .picture = "TJ"},
+    {.code = "CaJuice", .kind = StepKind::Product, .row = "CaJuice", .title = "Carrot Juice", .picture = "CaJ"},
+    {.code = "CuJuice", .kind = StepKind::Product, .row = "CuJuice", .title = "Cucumber Juice",
+     .levelTitle = "Cucumber Juice Basket", .picture = "CuJ"},
+    {.code = "PopCorn", .kind = StepKind::Product, .row = "PopCorn", .title = "PopCorn", .levelTitle = "Popcorn",
+     .picture = "Pop"},
+    {.code = "FFries", .kind = StepKind::Product, .row = "FFries", .title = "French Fries", .picture = "FF"},
+    {.code = "CBowl", .kind = StepKind::Product, .row = "CBowl", .title = "Corn Bowl", .picture = "CB"},
+    {.code = "TBasket", .kind = StepKind::Basket, .row = "Tomato", .title = "Tomato Basket",
+     .picture = "TomatoBasket3", .pictureStep = kFixedPicture},
+    {.code = "CaBasket", .kind = StepKind::Basket, .row = "Carrot", .title = "Carrot Basket",
+     .picture = "CarrotBasket3", .pictureStep = kFixedPicture},
+    {.code = "BBasket", .kind = StepKind::Basket, .row = "Brinjal", .title = "Brinjal Basket",
+     .picture = "BrinjalBasket3", .pictureStep = kFixedPicture},
+    {.code = "CoBasket", .kind = StepKind::Basket, .row = "Corn", .title = "Corn Basket",
+     .picture = "CornBasket3", .pictureStep = kFixedPicture},
+    {.code = "PBasket", .kind = StepKind::Basket, .row = "Potato", .title = "Potato Basket",
+     .picture = "PotatoBasket3", .pictureStep = kFixedPicture},
+    {.code = "CuBasket", .kind = StepKind::Basket, .row = "Cucumber", .title = "Cucumber Basket",
+     .picture = "CucumberBasket3", .pictureStep = kFixedPicture},
+    {.code = "TPlacing", .kind = StepKind::TablePlates, .title = "Table", .picture = "TPlace", .pictureStep = 0},
+    {.code = "Mixer", .kind = StepKind::Machine, .row = "JMachine", .title = "Juice Mixer", .picture = "Mixer"},
+    {.code = "FMachine", .kind = StepKind::Machine, .row = "FMachine", .title = "French Fries Machine", .picture = "FMU"},
+    {.code = "PMachine", .kind = StepKind::Machine, .row = "CMachine", .title = "PopCorn Machine",
+     .levelTitle = "Popcorn Machine", .picture = "PMO"},
+    {.code = "CPMachine", .kind = StepKind::Machine, .row = "CPMachine", .title = "Corn Peeler Machine", .picture = "CP"},
+};
+constexpr const char* kBaskets[] = {"TBasket", "BBasket", "CaBasket", "PBasket", "CoBasket", "CuBasket"};
+// Kept in a preference; the cola machine is sold on the home screen only.
+constexpr ItemSpec kPrefItems[] = {
+    {.code = "ColaMachine", .kind = StepKind::Preference, .row = "ColaMachine", .title = "Cola Machine",
+     .picture = "ColaMachine", .pictureStep = 0, .prefAbsent = 0, .prefTop = 3,
+     .homeCoins = {300, 600, 1200, 0}, .homeGems = {3, 6, 9, 0}, .inPanel = false},
+};
+const upgrades::ShopUpgradeSpec kUpgrades{
+    .shopNumber = kVegShop,
+    .file = "FarmingDB",
+    .costTable = "UpgradeItemsDetails",
+    .mainTable = "MainTable",
+    .mainLevelColumn = "Levels",
+    .plotTable = "",
+    .plotNameColumn = "",
+    .spendShopName = "Vegetables_Shop",
+    .purchaseShopName = "",
+    .purchaseEvent = "Kitchen_Upgrade_VegShop",
+    .instantEvent = "InstantUnlock_VegShop",
+    .upgradedToast = true,
+    .walletCopy = true,
+    .lockedBelowLevel3 = "TPlacing",
+    .neverPicked = kBaskets,
+    .items = kUpgradeItems,
+    .prefItems = kPrefItems,
+    .neverSuggested = kBaskets,
+    .homeFirstButton = 1,
+};
+
 }  // namespace
 
 const ShopRow& vegShop() {
@@ -202,6 +267,8 @@ const ShopRow& vegShop() {
       .package = &kPackage,
       .tapHints = &kTapHints,
       .home = &kHome,
+      .upgrades = &kUpgrades,
+      .addUpgradeScreen = &addAs<ShopUpdate, ShopUpdate>,
       .addManager = &addAs<Gamemanager, LevelManagerCore>,
       .addStrip = &addAs<TargetPopUP, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<FarmGameUI, LevelEndScreen>,

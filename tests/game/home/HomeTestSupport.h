@@ -103,16 +103,8 @@ class HomeTest : public ::testing::Test {
       v->written = &writes[shop];
       views[shop] = v;
       std::shared_ptr<orchava::HomeView> adapter = orchava::homeview::laterShopView(v);
-      for (orchava::HomeViews* target : {static_cast<orchava::HomeViews*>(m), static_cast<orchava::HomeViews*>(grid())}) {
-        if (!target) continue;
-        switch (shop) {
-          case 2: target->db1 = adapter; break;
-          case 3: target->db2 = adapter; break;
-          case 4: target->db3 = adapter; break;
-          case 5: target->db4 = adapter; break;
-          default: break;
-        }
-      }
+      for (orchava::HomeViews* target : {static_cast<orchava::HomeViews*>(m), static_cast<orchava::HomeViews*>(grid())})
+        if (target && shop != orchava::kVegShop) target->laterShops[shop] = adapter;
     }
     return m;
   }

@@ -84,8 +84,8 @@ TEST_F(UnlockTest, APaidUnlockTestsTheWalletCoinsFirstAndSpendsThePriceOnce) {
     ov::Analytics::clearEvents();
     tap("FruitShopButton");
     ASSERT_TRUE(shownNamed("HomePanels/fruitShopUnlock")) << "a locked shop opens its unlock panel";
-    EXPECT_EQ(ovtest::text(unlocking()->panels[1].reqCoins), "4000");
-    EXPECT_EQ(ovtest::text(unlocking()->panels[1].freeGems), "10");
+    EXPECT_EQ(ovtest::text(unlocking()->panels[orchava::kFruitShop].reqCoins), "4000");
+    EXPECT_EQ(ovtest::text(unlocking()->panels[orchava::kFruitShop].freeGems), "10");
     tap(panelPath("fruitShopUnlock", "UnlockButton"));
     EXPECT_EQ(shown(offers()->coinsErrorPopUp), c.coinsPopup);
     EXPECT_EQ(shown(offers()->gemsErrorPopUp), c.gemsPopup);

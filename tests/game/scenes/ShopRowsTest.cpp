@@ -77,7 +77,7 @@ TEST(ShopRows, EveryRowIsCompleteAndEachOfItsLayerRowsIsItsShops) {
       flags.push_back(row.connectionFlag);
     }
     EXPECT_EQ(row.addDatabase != nullptr, later);
-    EXPECT_EQ(row.home->playButton && row.home->mapObject && row.home->view && row.home->addView, later)
+    EXPECT_EQ(row.home->playButton && row.home->mapObject && row.home->addView, later)
         << "a later shop's card and home view";
     EXPECT_EQ(row.unlockName != nullptr, later);
     EXPECT_EQ(row.addUnlock != nullptr, later);

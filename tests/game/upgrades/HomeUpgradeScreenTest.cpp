@@ -6,6 +6,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
@@ -185,6 +186,36 @@ TEST_F(HomeUpgradeScreen, TheColaMachineAndTheBouquetMakerStepTheirPreferences) 
   EXPECT_EQ(pref("ABQMachine"), 2);
   EXPECT_EQ(wallet(), std::pair(before.first - maker.homeCoins[1], before.second - maker.homeGems[1]));
   EXPECT_EQ(vegInt("SELECT Gems FROM MainTable"), wallet().second) << "the Veg copy follows a later shop's charge";
+}
+
+// The home screen's upgrade button opens the screen of the shop last played, each over its own
+// shop's rows; a stored number of no shop opens the Veg screen.
+TEST_F(HomeUpgradeScreen, TheUpgradeButtonOpensThePlayingShopsOwnScreen) {
+  enterHome();
+  tap("SettingButton");
+  app->frames(1);
+  ov::GameObject* button = ov::GameObject::findByName("ShopUpgradeButton");
+  ASSERT_TRUE(button);
+  ov::GameObject* panels = app->find("HomePanels");
+  ASSERT_TRUE(panels);
+  const std::pair<int, int> cases[] = {{kVegShop, kVegShop},       {kAnimalShop, kAnimalShop}, {kFruitShop, kFruitShop},
+                                       {kFlowerShop, kFlowerShop}, {kGrainShop, kGrainShop},   {kLoaderScene, kVegShop}};
+  for (auto [stored, expected] : cases) {
+    SCOPED_TRACE(stored);
+    for (int shop = kVegShop; isShopScene(shop); ++shop)
+      if (ov::GameObject* open = panels->findDeep("ShopUpdatePanel" + std::to_string(shop)); open && open->activeSelf())
+        services::panelStack().ClosePanel(open);
+    setPref("UserPlayingShop", stored);
+    button->getComponent<ov::Button>()->onClick.invoke();
+    app->frames(1);
+    std::vector<int> shown;
+    for (int shop = kVegShop; isShopScene(shop); ++shop)
+      if (ov::GameObject* screen = panels->findDeep("ShopUpdatePanel" + std::to_string(shop)); ov::shown(screen)) {
+        shown.push_back(shop);
+        EXPECT_EQ(screen->getComponent<ShopUpdate>()->shopNumber(), shop);
+      }
+    EXPECT_EQ(shown, std::vector<int>{expected});
+  }
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ class KitchenUpgradesTest : public shelltest::ServicesTest {
     app().frames(1);
   }
   ov::GameObject* entry(const std::string& code) {
-    for (auto& e : kitchen()->shopItems[0])
+    for (auto& e : kitchen()->shopItems[kVegShop])
       if (e->name == code) return e.get();
     ADD_FAILURE() << "no entry " << code;
     return nullptr;
@@ -159,7 +159,7 @@ class KitchenUpgradesTest : public shelltest::ServicesTest {
 TEST_F(KitchenUpgradesTest, TheEntriesShowCostsLocksAndOneRecommendedItemThatIsNoBasket) {
   exec("DELETE FROM UpgradeItemsDetails WHERE ItemName='FFries' AND Status=0");
   open();
-  ASSERT_TRUE(ov::shown(kitchen()->shopAllItems[0].get()));
+  ASSERT_TRUE(ov::shown(kitchen()->shopAllItems[kVegShop].get()));
   EXPECT_EQ(kitchen()->mainLevel(), 2);
   // Unlocked at its level, locked above it, the table at level 3 whatever its row says.
   EXPECT_FALSE(locked("Mixer"));
@@ -175,7 +175,7 @@ TEST_F(KitchenUpgradesTest, TheEntriesShowCostsLocksAndOneRecommendedItemThatIsN
   EXPECT_EQ(cost("FFries", kBuyGems), "0");
   // One mark: the first affordable item at the lowest state in table order, baskets left out.
   int marks = 0;
-  for (auto& e : kitchen()->shopItems[0]) marks += marked(e->name);
+  for (auto& e : kitchen()->shopItems[kVegShop]) marks += marked(e->name);
   EXPECT_EQ(marks, 1);
   EXPECT_TRUE(marked("TJuice"));
   EXPECT_FALSE(marked("TBasket"));
@@ -329,12 +329,21 @@ TEST_F(KitchenUpgradesTest, ALaterShopsItemIsSoldWithItsPlotAndCharged) {
   auto grain = openShopFile("GrainDB");
   grain->exec("UPDATE ItemDetails SET Coins=200,Gems=3 WHERE ItemName='WSeeds' AND Status=0");
   open();
-  ASSERT_TRUE(ov::shown(kitchen()->shopAllItems[4].get()));
-  ov::GameObject* wheat = kitchen()->shopItems[4][0].get();
+  ASSERT_TRUE(ov::shown(kitchen()->shopAllItems[kGrainShop].get()));
+  ov::GameObject* wheat = kitchen()->shopItems[kGrainShop][0].get();
   ASSERT_EQ(wheat->name, "WSeeds");
+  std::size_t before = ov::Analytics::events().size();
   kitchen()->CoinsAndGemsButtonClick();
   kitchen()->UpgradeItemClick(wheat);
   EXPECT_EQ(wallet(), std::pair(800, 7));
+  // Reported under the Grain shop's own names.
+  EXPECT_EQ(spends(before), (std::vector<std::string>{"Coins 200 Kitchen_Upgrade WSeeds 0 Grains_Shop 1",
+                                                      "Gems 3 Kitchen_Upgrade WSeeds 0 Grains_Shop 1"}));
+  std::vector<std::string> purchases;
+  for (std::size_t i = before; i < ov::Analytics::events().size(); ++i)
+    if (const ov::EventParameter* name = ov::Analytics::events()[i].find("ShopName"))
+      purchases.push_back(ov::Analytics::events()[i].name + " " + name->text());
+  EXPECT_EQ(purchases, std::vector<std::string>{"Kitchen_Upgrade_GrainShop Grain_Shop"});
   auto read = [&](const char* sql) {
     auto st = grain->prepare(sql);
     return st.step() ? st.getInt(0) : -1;
@@ -342,6 +351,25 @@ TEST_F(KitchenUpgradesTest, ALaterShopsItemIsSoldWithItsPlotAndCharged) {
   EXPECT_EQ(read("SELECT State FROM ShopUpdate WHERE Name='WSeeds'"), 1);
   EXPECT_EQ(read("SELECT Unlock FROM Grains WHERE GrainName='WSeeds' AND Id=1"), 1);
   EXPECT_EQ(read("SELECT Unlock FROM Grains WHERE GrainName='WSeeds' AND Id=2"), 0);
+}
+
+// The panel shows the playing shop's group only: its items in table order, and the Flower bouquet
+// maker, the one preference item the panel sells, after them.
+TEST_F(KitchenUpgradesTest, EachShopSeesItsOwnItemsAndOnlyTheFlowerShopTheBouquetMaker) {
+  for (int shop = kVegShop; isShopScene(shop); ++shop) {
+    SCOPED_TRACE(shop);
+    setShop(shop);
+    open();
+    std::vector<int> shownGroups;
+    for (auto& [number, group] : kitchen()->shopAllItems)
+      if (ov::shown(group.get())) shownGroups.push_back(number);
+    ASSERT_EQ(shownGroups, std::vector<int>{shop});
+    std::vector<std::string> expected, entries;
+    for (const upgrades::ItemSpec& item : upgrades::shopSpec(shop)->items) expected.push_back(item.code);
+    if (shop == kFlowerShop) expected.push_back("ABQMachine");
+    for (const auto& entry : kitchen()->shopAllItems[shop]->children()) entries.push_back(entry->name);
+    EXPECT_EQ(entries, expected);
+  }
 }
 
 // The farm's buy popup and the kitchen panel sell the same plot step: from the same rows and
@@ -380,7 +408,7 @@ TEST_F(KitchenUpgradesTest, APlotBoughtOnTheFarmOrInThePanelLeavesTheSameRowsAnd
 
     open();
     ov::GameObject* item = nullptr;
-    for (auto& e : kitchen()->shopItems[std::size_t(c.shop - 1)])
+    for (auto& e : kitchen()->shopItems[c.shop])
       if (e->name == c.code) item = e.get();
     ASSERT_TRUE(item);
     kitchen()->CoinsAndGemsButtonClick();
