@@ -30,6 +30,8 @@ struct PointerEvent {
   bool dragging = false;
   int clickCount = 0;
   bool used = false;
+  double pressTime = 0;              // Time::unscaledTime when the press began
+  double previousPressTime = -1e9;   // when the press before it began
 };
 
 class IPointerDownHandler { public: virtual ~IPointerDownHandler() = default; virtual void onPointerDown(PointerEvent& e) = 0; };

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/input/Events.h"
 #include "engine/input/Physics2D.h"
 #include "engine/motion/EngineLocal.h"
@@ -42,6 +43,7 @@ struct State {
   Ref<GameObject> press, drag;
   std::vector<Ref<GameObject>> hovered;  // the hovered object and its parents, bottom up
   bool dragging = false, eligible = false;
+  bool pressedOnce = false;
   Ref<GameObject> worldPress;
 };
 
@@ -122,7 +124,11 @@ void onDown(Vec2 p) {
   s.pos = p;
   flags().down = true;
   GameObject* target = ui::raycast(p);
+  const double previous = s.ev.pressTime;
   s.ev = PointerEvent{};
+  s.ev.pressTime = Time::unscaledTime;
+  s.ev.previousPressTime = s.pressedOnce ? previous : -1e9;
+  s.pressedOnce = true;
   s.ev.position = s.ev.pressPosition = p;
   s.ev.rawTarget = target;
   s.ev.clickCount = 1;

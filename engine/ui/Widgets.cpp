@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,8 +35,19 @@ void Selectable::onPointerExit(PointerEvent&) {
 }
 
 // ---------------------------------------------------------------- Button
+void Button::onEnable() { shownAt_ = Time::unscaledTime; }
+
+void Button::onPointerDown(PointerEvent& e) {
+  Selectable::onPointerDown(e);
+  const bool secondTap = e.pressTime - e.previousPressTime < kSettleSeconds;
+  pressTaken_ = !(secondTap && (clickedAt_ >= e.previousPressTime || shownAt_ > e.previousPressTime));
+}
+
 void Button::onPointerClick(PointerEvent&) {
-  if (isActiveAndEnabled() && isInteractable()) onClick.invoke();
+  const bool taken = std::exchange(pressTaken_, false);
+  if ((holdsDoubleTap && !taken) || !isActiveAndEnabled() || !isInteractable()) return;
+  clickedAt_ = Time::unscaledTime;
+  onClick.invoke();
 }
 
 // ---------------------------------------------------------------- Toggle

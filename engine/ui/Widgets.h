@@ -42,10 +42,23 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
 
 class Button : public Selectable, public IPointerClickHandler {
  public:
+  // On a button that buys or pays (holdsDoubleTap), the second tap of a double tap (a press
+  // this soon after the one before) is not taken when the first tap clicked it or it appeared
+  // since: a double tap neither repeats a purchase nor lands on a button the first tap brought
+  // up in the same place.
+  static constexpr double kSettleSeconds = 0.25;
+  bool holdsDoubleTap = false;
+
   Signal<> onClick;
-  // A pointer click raises onClick only while the button is active and interactable.
-  // onClick.invoke() raises it directly, whatever the button's state.
+  // A pointer click raises onClick only while the button is active and interactable, and only
+  // for a press it took (above). onClick.invoke() raises it directly, whatever the state.
+  void onEnable() override;
+  void onPointerDown(PointerEvent& e) override;
   void onPointerClick(PointerEvent& e) override;
+
+ private:
+  double shownAt_ = -1e9, clickedAt_ = -1e9;
+  bool pressTaken_ = false;
 };
 
 class Toggle : public Selectable, public IPointerClickHandler {

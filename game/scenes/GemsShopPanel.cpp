@@ -99,6 +99,7 @@ GemsShop* buildGemsShop(GameObject* mapContent, GameObject* panels, UiGamaManage
   collectLabel->gameObject()->localPosition = {40, 0, 0};
   term(collectLabel, "Collect");
   kit::picture("Gem", collect->gameObject(), "💎", 60, {-120, 0})->raycastTarget = false;
+  collect->holdsDoubleTap = true;
   shop->collectButton = collect->gameObject();
   collect->gameObject()->setActive(false);
 
@@ -106,6 +107,7 @@ GemsShop* buildGemsShop(GameObject* mapContent, GameObject* panels, UiGamaManage
   auto priced = [&](const std::string& name, Vec2 pos, Color c, const std::string& line, int coins,
                     void (GemsShop::*op)()) {
     Button* b = kit::button(name, p.card, "", {420, 120}, pos, c, onShop(shop, op));
+    b->holdsDoubleTap = true;
     term(kit::label("Label", b->gameObject(), line, 32, {400, 50}, {0, 24}, Color::white(), true), line);
     kit::picture("Coin", b->gameObject(), "🪙", 40, {-60, -28})->raycastTarget = false;
     kit::label("Price", b->gameObject(), std::to_string(coins), 32, {160, 46}, {30, -28}, Color::white(), true);

@@ -120,7 +120,7 @@ GameObject* buildScreen(GameObject* parent, ShopUpdate* (*make)(GameObject*), Co
   Ref<ShopUpdate> owner(s);
   kit::button("UpgradeButton", unlocked, "Upgrade", {360, 110}, {0, -190}, kBuy, kit::clicking([owner] {
                 if (ShopUpdate* u = owner.get()) u->updateItem();
-              }))->gameObject();
+              }))->holdsDoubleTap = true;
   s->unlockedPanel = unlocked;
   GameObject* locked = kit::node("LockedPanel", info, {500, 560}, {0, -60});
   kit::picture("LockIcon", locked, "\xF0\x9F\x94\x92", 120, {0, 120});

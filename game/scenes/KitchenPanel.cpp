@@ -69,7 +69,9 @@ GameObject* buildEntry(GameObject* group, const std::string& code, const std::st
   // 2: the cost button: coins, gems, full mark, recommended mark
   Image* buyImg = kit::panel("BuyButton", e, {cell.x - 16, 50}, {0, -top + 34}, kBuy, 18);
   GameObject* buy = buyImg->gameObject();
-  buy->addComponent<Button>()->onClick.addListener(kit::clicking([owner, self] {
+  Button* buyButton = buy->addComponent<Button>();
+  buyButton->holdsDoubleTap = true;
+  buyButton->onClick.addListener(kit::clicking([owner, self] {
     if (KitchenUpgrades* p = owner.get()) {
       p->CoinsAndGemsButtonClick();
       p->UpgradeItemClick(self.get());
@@ -165,6 +167,7 @@ void buildDetails(GameObject* card, KitchenUpgrades* k) {
   Button* up = kit::button("UpgradeButton", c, "", {420, 110}, {0, -170}, pal::ok, kit::clicking([owner] {
                              if (KitchenUpgrades* p = owner.get()) p->Upgrade();
                            }));
+  up->holdsDoubleTap = true;
   GameObject* b = up->gameObject();
   k->UpgradeButtonCoinsText = quietLabel("CoinsText", b, "0", 40, {120, 90}, {-70, 0}, Color::white(), true);
   kit::picture("CoinIcon", b, kCoin, 44, {-160, 0})->raycastTarget = false;

@@ -69,6 +69,7 @@ GameObject* pack(GameObject* parent, const PackLook& look, Vec2 size, Vec2 pos) 
   Button* buy = kit::button("BuyButton", go, "Buy", {size.x - 60, 80}, {0, -size.y / 2 + 55}, kBuy, kit::clicking([id] {
                               if (InApp_NoAds* s = services::live<InApp_NoAds>()) s->BuyInAPP(id);
                             }));
+  buy->holdsDoubleTap = true;
   buy->gameObject()->addComponent<BuyInapp>()->InapID = id;
   return go;
 }
