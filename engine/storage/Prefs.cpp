@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -172,7 +173,12 @@ void PrefStore::beginBatch() {
 
 bool PrefStore::commitBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0 || !db_) return true;
-  if (sqlite3_get_autocommit(db_->raw())) return true;
+  if (sqlite3_get_autocommit(db_->raw())) return !std::exchange(batchFailed_, false);
+  if (batchFailed_) {
+    Debug::logError("preferences not saved: a write of the batch failed");
+    rollbackBatch();
+    return false;
+  }
   try {
     db_->exec("COMMIT");
     return true;
@@ -185,6 +191,7 @@ bool PrefStore::commitBatch() {
 
 void PrefStore::rollbackBatch() {
   batchDepth_ = 0;
+  batchFailed_ = false;
   if (!db_ || sqlite3_get_autocommit(db_->raw())) return;
   sqlite3_exec(db_->raw(), "ROLLBACK", nullptr, nullptr, nullptr);
   try {
@@ -249,6 +256,7 @@ void PrefStore::write(const std::string& key, const Value& v) {
     writeRow(key, v);
   } catch (const std::exception& e) {
     Debug::logError(cat("preference '", key, "' not saved: ", e.what()));
+    if (batchDepth_ > 0) batchFailed_ = true;
   }
 }
 
@@ -266,6 +274,7 @@ void PrefStore::deleteKey(const std::string& key) {
     removeRow(key);
   } catch (const std::exception& e) {
     Debug::logError(cat("preference '", key, "' not deleted: ", e.what()));
+    if (batchDepth_ > 0) batchFailed_ = true;
   }
 }
 

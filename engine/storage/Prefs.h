@@ -33,10 +33,11 @@ class PrefStore {
   void save();
   // One transaction for the writes until commitBatch (nested calls join the open one); a batch
   // rolled back also puts the values back as the file holds them. commitBatch answers false when
-  // the commit failed and the batch was rolled back.
+  // the commit failed, or a write inside the batch did, and the batch was rolled back.
   void beginBatch();
   bool commitBatch();
   void rollbackBatch();
+  bool inBatch() const { return batchDepth_ > 0; }
   // Copies the file to its backup (engine/storage/Backup.h).
   void backup();
   // For a backup taken elsewhere: the change record's key when the file changed since its last
@@ -64,6 +65,7 @@ class PrefStore {
   void removeRow(const std::string& key);
   bool inMemory_ = false;
   int batchDepth_ = 0;
+  bool batchFailed_ = false;  // a write inside the open batch failed
   std::set<std::string> unsaved_;  // keys changed while in memory
   std::string path_;
   std::string damagedCopy_;

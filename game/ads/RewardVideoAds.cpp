@@ -29,21 +29,19 @@ bool storeOpen() {
 bool grantFreeBooster(int kind, const char* panelName) {
   BoosterStock* stock = BoosterStock::current();
   if (!stock) return false;
-  stock->AddFreeBooster(kind, 1);
+  if (stock->AddFreeBooster(kind, 1) != Granted::Yes) {
+    services::events().ShowToast(Wallet::kRewardNotSaved);
+    return false;
+  }
   ov::GameObject* panel = ov::GameObject::findByName(panelName);
   if (!panel) return false;
   if (panel->activeSelf()) services::panelStack().ClosePanel(panel);
   return true;
 }
 
-void credit(Currency c, int amount, int scene) {
-  shell::HomeScreen* home = scene == kHomeScene ? shell::homeScreenRole() : nullptr;
-  if (home) {
-    if (c == Currency::Coins) home->buyCoins(amount);
-    else home->buyGems(amount);
-    return;
-  }
-  Wallet(nullptr).apply(c, Move::Earn, amount);
+Granted credit(const Reward& r, int scene, const std::function<void()>& record) {
+  if (shell::HomeScreen* home = scene == kHomeScene ? shell::homeScreenRole() : nullptr) return home->grant(r, record);
+  return Wallet(nullptr).grant(r, record);
 }
 
 std::pair<std::string, std::string> shopAndLevel() {
@@ -182,7 +180,7 @@ bool RewardVideoAds::RewardSuccessCoins() {
   if (scene != kHomeScene && !isShopScene(scene)) return true;
   bool store = storeOpen();
   if (store) closeActivityIndicator();
-  buyCoins(kVideoCoins, scene);
+  if (!buyCoins(kVideoCoins, scene)) return false;
   if (isShopScene(scene) && !store)
     if (shell::LevelEndTotals* screen = shell::levelEndScreenOf(scene)) screen->displayTotaCoinsAndGems();
   if (Rewarded_video_upgrade_page* fly = services::live<Rewarded_video_upgrade_page>())
@@ -194,12 +192,14 @@ bool RewardVideoAds::RewardSuccessGems() {
   const DataHolder& d = services::gameTuning().tuning();
   int n = d.WatchVideoDiamondCount;
   int scene = shell::activeSceneNumber();
-  buyGems(n, scene);
+  // The limits count every free-diamonds video, whichever button started it, with its pay.
+  if (!buyGems(n, scene, [] {
+        ov::Prefs::setInt(kLifetimeCount, ov::Prefs::getInt(kLifetimeCount) + 1);
+        ov::Prefs::setInt(kTodayCount, ov::Prefs::getInt(kTodayCount) + 1);
+      }))
+    return false;
   if (Rewarded_video_upgrade_page* fly = services::live<Rewarded_video_upgrade_page>())
     fly->playCoinsAndGemsAdding(false, true, 0, n);
-  // The limits count every free-diamonds video, whichever button started it.
-  ov::Prefs::setInt(kLifetimeCount, ov::Prefs::getInt(kLifetimeCount) + 1);
-  ov::Prefs::setInt(kTodayCount, ov::Prefs::getInt(kTodayCount) + 1);
   if (ov::Prefs::getInt(kLifetimeCount) >= d.GameOverMaxDiamondAvailable)
     if (ov::GameObject* tagged = ov::GameObject::findWithTag("VideoAdDiamond")) tagged->setActive(false);
   ov::Prefs::save();
@@ -240,7 +240,7 @@ bool RewardVideoAds::RewardSuccessDoubleAchievementGems() {
 
 bool RewardVideoAds::RewardWantMoreDiamonds() {
   int scene = shell::activeSceneNumber();
-  buyGems(services::gameTuning().tuning().WatchVideoDiamondCount, scene);
+  if (!buyGems(services::gameTuning().tuning().WatchVideoDiamondCount, scene)) return false;
   if (!isShopScene(scene)) {
     services::sharedPanels().UpdateCoinsDiamonds();
     return true;
@@ -253,8 +253,11 @@ bool RewardVideoAds::RewardWantMoreDiamonds() {
 
 // --- wallet credit -------------------------------------------------------------------------------
 
-void RewardVideoAds::buyCoins(int amount, int scene) {
-  credit(Currency::Coins, amount, scene);
+bool RewardVideoAds::buyCoins(int amount, int scene) {
+  if (credit({.coins = amount}, scene, {}) != Granted::Yes) {
+    services::events().ShowToast(Wallet::kRewardNotSaved);
+    return false;
+  }
   services::sharedPanels().UpdateCoinsDiamonds();
   ov::Prefs::save();
   if (GameEvents* g = services::live<GameEvents>()) g->analyticsCustomeEvent("RewardVideo_Coins", "Orchava", "20");
@@ -265,10 +268,14 @@ void RewardVideoAds::buyCoins(int amount, int scene) {
   services::events().LogAnalyticsFunnelEvents(
       "earn_virtual_currency",
       {"Coins", std::to_string(amount), placement, toString(earn_virtual_currency_source::ad), shop, level});
+  return true;
 }
 
-void RewardVideoAds::buyGems(int amount, int scene) {
-  credit(Currency::Gems, amount, scene);
+bool RewardVideoAds::buyGems(int amount, int scene, const std::function<void()>& record) {
+  if (credit({.gems = amount}, scene, record) != Granted::Yes) {
+    services::events().ShowToast(Wallet::kRewardNotSaved);
+    return false;
+  }
   ov::Prefs::save();
   services::sharedPanels().UpdateCoinsDiamonds();
   if (GameEvents* g = services::live<GameEvents>()) g->analyticsCustomeEvent("RewardVideo_Gems", "Orchava", "1");
@@ -279,6 +286,7 @@ void RewardVideoAds::buyGems(int amount, int scene) {
   services::events().LogAnalyticsFunnelEvents(
       "earn_virtual_currency",
       {"Gems", std::to_string(amount), placement, toString(earn_virtual_currency_source::ad), shop, level});
+  return true;
 }
 
 }  // namespace orchava

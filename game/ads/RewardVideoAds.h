@@ -3,6 +3,7 @@
 // watched to its end grants its kind once, at the close, then shows its toast; the funnel
 // "rewarded_opt_in", "rewarded_completed", "rewarded_failed" follows each video; the next one is
 // requested at once.
+#include <functional>
 #include <string>
 
 #include "game/ads/Advertising.h"
@@ -41,8 +42,10 @@ class RewardVideoAds : public RewardedFrame<RewardVideoAds, RewardVideoPolicy> {
   bool RewardSuccessDoubleAchievementGems();
   bool RewardWantMoreDiamonds();
   // Wallet credit of a grant by the scene: the home screen's wallet at home, else the totals.
-  void buyCoins(int amount, int scene);
-  void buyGems(int amount, int scene);
+  // The video's credit (with what it counts, in one commit); false when it was not saved (the
+  // player is told, and no "Added Successfully" follows).
+  bool buyCoins(int amount, int scene);
+  bool buyGems(int amount, int scene, const std::function<void()>& record = {});
 
  private:
   // Frame hooks.

@@ -17,7 +17,7 @@ bool DailyRewardVideoAds::grant() {
   DailyRewards* d = services::live<DailyRewards>();
   Offers* o = services::live<Offers>();
   if (!d || !o) return false;
-  d->ResetDailyRewardsPanelActiveStatus(true);
+  if (!d->ResetDailyRewardsPanelActiveStatus(true)) return false;
   o->PlayCoinTrailParticles({50, -30, 0});
   o->PlayDiamondTrailParticles({260, -125, 0});
   return true;
@@ -43,7 +43,7 @@ void SpinWheelVideoAds::closePanels() {
 bool SpinWheelVideoAds::grant() {
   PickerSpinner* p = services::live<PickerSpinner>();
   if (!p) return false;
-  ov::Prefs::setInt(kVideoCount, ov::Prefs::getInt(kVideoCount) + 1);
+  // The watch is counted with the spin's pay (PickerSpinner::spinEnded).
   p->SpinWheel(true);
   return true;
 }

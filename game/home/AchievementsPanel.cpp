@@ -98,6 +98,14 @@ void AchievementButton::CollectReward(bool isDoubleGemsReward) {
   if (!d || achievement >= d->achievemtsList.size()) return;
   if (!d->achievemtsList[achievement].collectable()) return;
   int gems = rewardGemsCount() * (isDoubleGemsReward ? 2 : 1);
+  AchievementsHolder* h = holder.get();
+  // The claim is kept with the gems (the file follows): a stop never pays a row twice.
+  auto record = [d, this] { d->recordClaim(achievement); };
+  Granted paid = h && h->home ? h->home->grant({.gems = gems}, record) : Wallet(nullptr).grant({.gems = gems}, record);
+  if (paid != Granted::Yes) {
+    services::events().ShowToast(Wallet::kRewardNotSaved);
+    return;
+  }
   std::string shop = "Home_Screen";
   if (InApp_NoAds* store = services::live<InApp_NoAds>()) {
     store->virtual_currency_source = earn_virtual_currency_source::free;
@@ -105,8 +113,6 @@ void AchievementButton::CollectReward(bool isDoubleGemsReward) {
   }
   services::events().LogAnalyticsFunnelEvents(
       "earn_virtual_currency", {"Gems", std::to_string(gems), "achievement_rewards", "free", shop, "0"});
-  AchievementsHolder* h = holder.get();
-  if (h && h->home) h->home->buyGems(gems);
   d->RewardCollect(achievement);
   CheckCollectButton();
   if (h) h->UpdateActiveReward(-1);

@@ -145,18 +145,22 @@ bool FacebookFreeGems::checkPackageAppIsPresent(const std::string& package) { re
 void FacebookFreeGems::reward(ov::GameObject* button, const char* key) {
   // A late answer for an action already taken pays nothing.
   if (taken(key)) return;
+  // The action's mark is kept with its gem: a stop never loses the gem nor pays it twice.
+  if (!buyGems(1, [key] { ov::Prefs::setInt(key, 1); })) return;
   InactiveButton(button);
-  ov::Prefs::setInt(key, 1);
-  ov::Prefs::save();
-  buyGems(1);
 }
 
-void FacebookFreeGems::buyGems(int no_Of_Gems) {
+bool FacebookFreeGems::buyGems(int no_Of_Gems, const std::function<void()>& record) {
   const int scene = shell::activeSceneNumber();
-  if (UiGamaManager* m = home.get(); m && scene == 0) m->buyGems(no_Of_Gems);
-  else Wallet(nullptr).apply(Currency::Gems, Move::Earn, no_Of_Gems);
+  UiGamaManager* m = scene == 0 ? home.get() : nullptr;
+  Granted paid = m ? m->grant({.gems = no_Of_Gems}, record) : Wallet(nullptr).grant({.gems = no_Of_Gems}, record);
+  if (paid != Granted::Yes) {
+    services::events().ShowToast(Wallet::kRewardNotSaved);
+    return false;
+  }
   ov::Prefs::save();
   displaycoinsAndGems(scene);
+  return true;
 }
 
 void FacebookFreeGems::displaycoinsAndGems(int currentScen) {

@@ -6,6 +6,7 @@
 //
 // Each button has at least four children: the third (index 2) shows while the reward is open,
 // the fourth (index 3) is the done mark.
+#include <functional>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -37,7 +38,8 @@ class FacebookFreeGems : public ov::Component {
   void inviteResult(const SocialResult& result);
   void ShareResult(const SocialResult& result);
   static bool checkPackageAppIsPresent(const std::string& package);
-  void buyGems(int no_Of_Gems);
+  // False when not saved (the player is told).
+  bool buyGems(int no_Of_Gems, const std::function<void()>& record = {});
   void displaycoinsAndGems(int currentScen);
 
  private:

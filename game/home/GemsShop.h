@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/persistence/Wallet.h"
 
 namespace ov {
 class Image;
@@ -40,7 +41,7 @@ class GemsShop : public ov::Component {
   static constexpr int kFirstGemAfter = 86400;
   static constexpr int kCollectNowCoins = 5000;
   static constexpr int kUpgradeCoins = 30000;
-  static constexpr const char* kNotSaved = "The purchase could not be saved, please try again.. !";
+  static constexpr const char* kNotSaved = Wallet::kPurchaseNotSaved;
 
   // Gems per collection and the wait for the next, by "RewardShopStatus"; null past the table.
   struct Rate {

@@ -227,6 +227,11 @@ void UiGamaManager::ShowCoinsAndDaimonds() {
   services::sharedPanels().ShowCoinsAndDaimondsPanel();
 }
 
+Granted UiGamaManager::grant(const Reward& reward, const std::function<void()>& record) {
+  if (UiDatabase* d = db.get()) return d->grant(reward, record);
+  return Wallet(nullptr).grant(reward, record);
+}
+
 void UiGamaManager::buyCoins(int no_Of_Coins) {
   if (UiDatabase* d = db.get()) d->buyCoins(no_Of_Coins);
 }

@@ -137,6 +137,8 @@ class UiGamaManager : public ov::Component,
   void assaignCoinsAndGems();
   void ShowCoinsAndDaimonds();
   void gemsAndCoinsClose() {}
+  // A reward and its record in one commit, through the home view's wallet (which keeps the copy).
+  Granted grant(const Reward& reward, const std::function<void()>& record = {}) override;
   void buyCoins(int no_Of_Coins) override;
   void buyGems(int no_Of_Gems) override;
   void ShowPanel(ov::GameObject* panel);

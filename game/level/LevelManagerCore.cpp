@@ -512,7 +512,7 @@ bool LevelManagerCore::CheckCropBooster() {
 // --- small members -----------------------------------------------------------------------------
 
 void LevelManagerCore::buyCoins(int no_Of_Coins) {
-  Wallet(nullptr).apply(Currency::Coins, Move::Earn, no_Of_Coins);
+  Wallet(nullptr).grant({.coins = no_Of_Coins});
   use(seams().host).updateCoinsDiamonds();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
@@ -46,6 +47,9 @@ bool parse(const std::string& text, nlohmann::ordered_json& doc) {
 }
 
 int rewardGems() { return services::gameTuning().tuning().achievement_reward_gems_count; }
+
+// The claimed ids, each followed by a comma (ids are item codes, which hold none).
+std::string claimedIds() { return ov::Prefs::getString(AchievementsData::kClaimedKey); }
 
 }  // namespace
 
@@ -109,7 +113,22 @@ bool AchievementsData::load() {
     a.reqStat = builtIn != 0 ? builtIn : required;
     achievemtsList.push_back(std::move(a));
   }
+  // A claim paid and not yet in the file (a stop between the two, a file put back) goes in now.
+  for (std::size_t i = 0; i < achievemtsList.size(); ++i)
+    if (achievemtsList[i].achievementStatus == 0 && claimed(achievemtsList[i].orderId)) {
+      ov::Debug::logWarning(ov::cat("Achievement ", achievemtsList[i].orderId, " was claimed; the file records it now"));
+      RewardCollect(i);
+    }
   return true;
+}
+
+bool AchievementsData::claimed(const std::string& id) {
+  return ("," + claimedIds()).find("," + id + ",") != std::string::npos;
+}
+
+void AchievementsData::recordClaim(std::size_t index) const {
+  const std::string& id = achievemtsList[index].orderId;
+  if (!claimed(id)) ov::Prefs::setString(kClaimedKey, claimedIds() + id + ",");
 }
 
 void AchievementsData::CheckAchievement(const std::string& id) {

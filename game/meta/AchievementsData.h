@@ -6,6 +6,10 @@
 // A file that does not parse is moved aside ("achievements.JSON.damaged") and the shipped copy
 // takes its place; a member that does not read is skipped; a file deleted while running is
 // written again at the next change; a failed write keeps the change in memory for the next one.
+//
+// A claim is kept first in the preference store, in the same commit as its gems ("claimed ids",
+// kClaimedKey), and the file follows; a load marks every claimed id collected, so a stop
+// between the two, or a file that lost the claim, never pays a row again.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -29,6 +33,7 @@ struct AchievementsData {
 
   static constexpr const char* kFileName = "achievements.JSON";
   static constexpr const char* kDamagedSuffix = ".damaged";
+  static constexpr const char* kClaimedKey = "AchievementsClaimed";
 
   std::vector<Achievements> achievemtsList;
   nlohmann::ordered_json data;
@@ -44,6 +49,9 @@ struct AchievementsData {
   void CheckAchievement(const std::string& id);
   void IncreaseStat(std::size_t index);
   void RewardCollect(std::size_t index);
+  // Adds the row's id to the claimed ids (inside the grant that pays it).
+  void recordClaim(std::size_t index) const;
+  static bool claimed(const std::string& id);
   // Writes the record into the document and the document to the file; false when the write
   // failed (the change stays in memory).
   bool UpdateJson(std::size_t index);

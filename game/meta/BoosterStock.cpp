@@ -58,12 +58,31 @@ void BoosterStock::InitializeBoosters() {
   }
 }
 
-void BoosterStock::AddBooster(int kind, int value) {
-  const char* key = stockKey(kind);
-  if (!key) return;
-  Prefs::setInt(key, Prefs::getInt(key) + value);
+Reward BoosterStock::rewardOf(int kind, int value) {
+  Reward r;
+  if (kind == Boosters::FROZEN) r.frozen = value;
+  else if (kind == Boosters::EXTRACROP) r.extraCrop = value;
+  else if (kind == Boosters::VIP) r.vip = value;
+  return r;
+}
+
+Granted BoosterStock::grant(const Reward& reward, const std::function<void()>& record, int playingShop) {
+  Granted g = Wallet(nullptr).grant(reward, record);
+  if (g == Granted::Yes) granted(reward, playingShop);
+  return g;
+}
+
+void BoosterStock::granted(const Reward& reward, int playingShop) {
   BoostersUpdated.invoke();
-  if (kind == Boosters::EXTRACROP) UpdateBooseterCountInFarm();
+  if (!reward.extraCrop) return;
+  UpdateBooseterCountInFarm();
+  if (playingShop)
+    if (std::optional<shell::LevelView> level = shell::levelOf(playingShop)) level->control->hideExtraCropBoosterEmptyMark();
+}
+
+Granted BoosterStock::AddBooster(int kind, int value) {
+  if (!stockKey(kind)) return Granted::Refused;
+  return grant(rewardOf(kind, value));
 }
 
 void BoosterStock::ReduceBooster(int kind, int value) {
@@ -78,12 +97,12 @@ int BoosterStock::GetBoosterCount(int kind) const {
   return key ? Prefs::getInt(key) : 0;
 }
 
-void BoosterStock::AddFreeBooster(int kind, int value) {
+Granted BoosterStock::AddFreeBooster(int kind, int value) {
   const char* key = freeKey(kind);
-  if (!key) return;
-  Prefs::setInt(key, Prefs::getInt(key) + value);
-  *armedFlag(kind) = false;
-  AddBooster(kind, 1);
+  if (!key) return Granted::Refused;
+  Granted g = grant(rewardOf(kind, 1), [&] { Prefs::setInt(key, Prefs::getInt(key) + value); });
+  if (g == Granted::Yes) *armedFlag(kind) = false;
+  return g;
 }
 
 int BoosterStock::GetFreeBoosterCount(int kind) const {
@@ -99,13 +118,12 @@ void BoosterStock::UpdateBooseterCountInFarm() {
 
 int BoosterStock::GetInt(const std::string& key) const { return Prefs::getInt(key); }
 
-void BoosterStock::BuyFrozenBooster(int value) { AddBooster(Boosters::FROZEN, value); }
+Granted BoosterStock::BuyFrozenBooster(int value) { return AddBooster(Boosters::FROZEN, value); }
 
-void BoosterStock::BuyExtraCropBooster(int value, int playingShop) {
-  AddBooster(Boosters::EXTRACROP, value);
-  if (std::optional<shell::LevelView> level = shell::levelOf(playingShop)) level->control->hideExtraCropBoosterEmptyMark();
+Granted BoosterStock::BuyExtraCropBooster(int value, int playingShop) {
+  return grant(rewardOf(Boosters::EXTRACROP, value), {}, playingShop);
 }
 
-void BoosterStock::BuyVIPBooster(int value) { AddBooster(Boosters::VIP, value); }
+Granted BoosterStock::BuyVIPBooster(int value) { return AddBooster(Boosters::VIP, value); }
 
 }  // namespace orchava

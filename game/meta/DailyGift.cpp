@@ -68,27 +68,34 @@ void DailyGift::OpenGiftBox() {
 ov::Routine DailyGift::opening() {
   if (ov::GameObject* box = giftBox.get()) ov::Tween::scale(box, {1.25f, 1.25f, 1}, 0.25f).loops(2, ov::LoopType::Yoyo);
   co_await ov::seconds(0.5);
-  AddGift();
-  MakeAnimation();
+  if (AddGift()) MakeAnimation();
   co_await HideDailyRewardPanel();
 }
 
-void DailyGift::AddGift() {
+bool DailyGift::AddGift() {
   setShown(topLayer.get(), true);
   setShown(gift.get(), true);
   if (GiftID.empty()) {
     ov::Prefs::save();
-    return;
+    return true;
   }
   // One gift a day, however often the panel is opened.
-  if (openedToday()) return;
-  ov::Prefs::setString(kOpenedDate, today());
+  if (openedToday()) return true;
   if (GiftID == "Gems" && giftCount == 0) GiftID = "Coins";
-  if (ov::Prefs::getInt(kCounter) != 7) ov::Prefs::setInt(kCounter, ov::Prefs::getInt(kCounter) + 1);
   const DataHolder& d = services::gameTuning().tuning();
   bool coins = GiftID == "Coins";
-  giftCount = coins ? d.DailyRewardsCoinsCount : d.DailyRewardsDiamondCount;
-  Wallet(nullptr).apply(coins ? Currency::Coins : Currency::Gems, Move::Earn, giftCount);
+  const int count = coins ? d.DailyRewardsCoinsCount : d.DailyRewardsDiamondCount;
+  // The day's date goes with the gift: a stop keeps both or neither.
+  Granted paid = Wallet(nullptr).grant(coins ? Reward{.coins = count} : Reward{.gems = count}, [&] {
+    ov::Prefs::setString(kOpenedDate, today());
+    if (ov::Prefs::getInt(kCounter) != 7) ov::Prefs::setInt(kCounter, ov::Prefs::getInt(kCounter) + 1);
+  });
+  if (paid != Granted::Yes) {
+    services::events().ShowToast(Wallet::kRewardNotSaved);
+    setShown(gift.get(), false);
+    return false;
+  }
+  giftCount = count;
   if (Offers* o = Offers::instance; ov::alive(o)) o->UpdateCoinsDiamonds();
   InApp_NoAds* shop = InApp_NoAds::instance;
   services::events().LogAnalyticsFunnelEvents(
@@ -98,6 +105,7 @@ void DailyGift::AddGift() {
   ps = coins ? CoinsPs : GemsPs;
   setText(giftCountText, std::to_string(giftCount));
   ov::Prefs::save();
+  return true;
 }
 
 void DailyGift::MakeAnimation() {

@@ -36,7 +36,8 @@ class DailyGift : public ov::Component {
   void InitializeGift();
   static int GetCount(int min, int max);
   void OpenGiftBox();
-  void AddGift();
+  // False when the gift was not saved (the player is told; nothing is shown as added).
+  bool AddGift();
   void MakeAnimation();
   ov::Routine HideDailyRewardPanel();
   void ClosePanel();

@@ -1,6 +1,8 @@
 #include "game/meta/DailyRewards.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -57,15 +59,15 @@ Gift giftOf(int value) {
   }
 }
 
-void grant(const Gift& g, int times) {
-  Wallet wallet(nullptr);
-  if (g.coins) wallet.apply(Currency::Coins, Move::Earn, g.coins * times);
-  if (g.gems) wallet.apply(Currency::Gems, Move::Earn, g.gems * times);
-  if (BoosterStock* stock = BoosterStock::current()) {
-    if (g.extraCrop) stock->BuyExtraCropBooster(g.extraCrop * times, shell::storedShopNumber());
-    if (g.frozen) stock->BuyFrozenBooster(g.frozen * times);
-    if (g.vip) stock->BuyVIPBooster(g.vip * times);
-  }
+// The gift and the record of its collection, in one commit.
+Granted pay(const Gift& g, int times, const std::function<void()>& record) {
+  Reward r{.coins = g.coins * times, .gems = g.gems * times, .frozen = g.frozen * times,
+           .extraCrop = g.extraCrop * times, .vip = g.vip * times};
+  if (BoosterStock* stock = BoosterStock::current()) return stock->grant(r, record, shell::storedShopNumber());
+  return Wallet(nullptr).grant(r, record);
+}
+
+void playTrails(const Gift& g) {
   Offers* offers = Offers::instance;
   if (!ov::alive(offers)) return;
   if (g.trail == Gift::Coin || g.trail == Gift::Both) offers->PlayCoinTrailParticles(g.from);
@@ -224,22 +226,28 @@ void DailyRewards::CloseDailyRewardPanel() {
   if (ov::shown(dailyRewardPanel.get())) services::panelStack().ClosePanel(dailyRewardPanel.get());
 }
 
-void DailyRewards::ResetDailyRewardsPanelActiveStatus(bool isDoubleReward) {
+bool DailyRewards::ResetDailyRewardsPanelActiveStatus(bool isDoubleReward) {
   // Only a collectable day pays: a second collection the same day would pay twice.
-  if (dayDistance() != 1) return;
+  if (dayDistance() != 1) return false;
+  const int v = ov::Prefs::getInt("DailyRewardsInARow");
+  const int now = std::max(v, 1);  // a streak not started yet counts as its first day
+  const Gift g = giftOf(v);
+  // The day, the streak and the gift are kept together: a stop pays the day whole or not at all.
+  Granted paid = pay(g, isDoubleReward ? 2 : 1, [&] {
+    writeDay("OVOldServerDateTime", today());
+    if (v == 0) ov::Prefs::setInt("firstDayDailyRewardCollectStatus", 1);
+    ov::Prefs::setInt("DailyRewardsInARow", now < 7 ? now + 1 : 1);
+  });
+  if (paid != Granted::Yes) {
+    services::events().ShowToast(Wallet::kRewardNotSaved);
+    return false;
+  }
   setHomeMarker(false);
-  writeDay("OVOldServerDateTime", today());
-  int v = ov::Prefs::getInt("DailyRewardsInARow");
-  grant(giftOf(v), isDoubleReward ? 2 : 1);
-  if (v == 0) ov::Prefs::setInt("firstDayDailyRewardCollectStatus", 1);
+  playTrails(g);
   setShown(childAt(window(), 5), true);
   setShown(childAt(window(), 3), false);
   setShown(childAt(window(), 4), false);
-  if (ov::Prefs::getInt("DailyRewardsInARow") <= 0) ov::Prefs::setInt("DailyRewardsInARow", 1);
-  int now = ov::Prefs::getInt("DailyRewardsInARow");
   if (now <= 6) look(now - 1, "just collected");
-  ov::Prefs::setInt("DailyRewardsInARow", now < 7 ? now + 1 : 1);
-  ov::Prefs::save();
   if (Offers* o = Offers::instance; ov::alive(o)) o->UpdateCoinsDiamonds();
   InApp_NoAds* shop = InApp_NoAds::instance;
   std::string shopName = ov::alive(shop) ? shop->GetShopName() : "Home_Screen";
@@ -247,6 +255,7 @@ void DailyRewards::ResetDailyRewardsPanelActiveStatus(bool isDoubleReward) {
   services::events().LogAnalyticsFunnelEvents(
       "earn_virtual_currency",
       {"EarnedBy_DailyRewardCoins", "1000", "FreeCoins", "DailyRewards", shopName, std::to_string(level)});
+  return true;
 }
 
 void DailyRewards::WatchVideoForDailyRewards() {

@@ -37,8 +37,9 @@ class DailyRewards : public Persistent<DailyRewards> {
   void ShowDailyRewardPanel();
   void CloseDailyRewardPanel();
   // Collects the day's gift; only while the day is collectable, so a late or second call
-  // (the gift box, a doubling video after a plain collection) grants nothing.
-  void ResetDailyRewardsPanelActiveStatus(bool isDoubleReward);
+  // (the gift box, a doubling video after a plain collection) grants nothing. False when
+  // nothing was paid (not collectable, or not saved: the player is told).
+  bool ResetDailyRewardsPanelActiveStatus(bool isDoubleReward);
   void WatchVideoForDailyRewards();
 
 

@@ -303,21 +303,29 @@ ov::Routine LevelChallenges::CollectReward(int block) {
 
 void LevelChallenges::CollectLevelChallengeReward() {
   const int block = pendingBlock_ ? pendingBlock_ : pendingBlock();
+  bool owed = false;
   if (block) {
     const Block& b = blocks()[std::size_t(block - 1)];
     // Paid once: the counter leaves 6 with the payment, in the same save.
     if (counterOf(b) == kBlockLength) {
       // A tap before the popup's amounts were written still pays the block's reward.
       if (filledBlock_ != block) fillReward(block);
-      Wallet wallet(nullptr);
-      if (coinsReward) wallet.apply(Currency::Coins, Move::Earn, tmpCoinsReward);
-      if (diamondsReward) wallet.apply(Currency::Gems, Move::Earn, tmpDiamondsReward);
-      if (BoosterStock* stock = BoosterStock::current(); stock && boosterReward)
-        for (int kind : {Boosters::EXTRACROP, Boosters::VIP, Boosters::FROZEN}) stock->AddBooster(kind, tmpBoosterReward);
-      setCounter(b, -1);
+      const int boosters = boosterReward && BoosterStock::current() ? tmpBoosterReward : 0;
+      Reward r{.coins = coinsReward ? tmpCoinsReward : 0, .gems = diamondsReward ? tmpDiamondsReward : 0,
+               .frozen = boosters, .extraCrop = boosters, .vip = boosters};
+      auto record = [&] {
+        setCounter(b, -1);
+        ov::Prefs::deleteKey(kPendingRewardKey);
+      };
+      BoosterStock* stock = BoosterStock::current();
+      Granted paid = stock ? stock->grant(r, record) : Wallet(nullptr).grant(r, record);
+      // Not saved: the block stays owed (its counter and the pending mark are kept) and is
+      // offered again; the panel still closes.
+      if (paid != Granted::Yes) services::events().ShowToast(Wallet::kRewardNotSaved);
+      owed = paid != Granted::Yes;
     }
   }
-  ov::Prefs::deleteKey(kPendingRewardKey);
+  if (!owed) ov::Prefs::deleteKey(kPendingRewardKey);
   ov::Prefs::save();
   pendingBlock_ = 0;
   filledBlock_ = 0;

@@ -104,35 +104,47 @@ void PickerSpinner::spinEnded(int segment, bool isVideoWatched) {
   lightBlinking = {};
   WheelPiece* piece = segment >= 0 && segment < int(pieces.size()) ? &pieces[std::size_t(segment)] : nullptr;
   int id = piece ? piece->Id : -1;
+  // The next spin time (or the watched video's count) is kept with the pay: a stop never gives
+  // a second paid spin.
+  auto record = [isVideoWatched] {
+    if (isVideoWatched) ov::Prefs::setInt(SpinWheelVideoAds::kVideoCount, ov::Prefs::getInt(SpinWheelVideoAds::kVideoCount) + 1);
+    else ov::Prefs::setString("SpinnerTime", nowText(3 * 3600));
+  };
+  bool paid = false;
   if (id >= 0 && id <= 7) {
     int amount = amountOf(id);
-    piece->Amount = amount;
-    Wallet wallet(nullptr);
-    BoosterStock* stock = BoosterStock::current();
+    Reward r;
     switch (id) {
       case 0:
-      case 5: wallet.apply(Currency::Coins, Move::Earn, amount); break;
+      case 5: r.coins = amount; break;
       case 1:
       case 3:
-      case 6: wallet.apply(Currency::Gems, Move::Earn, amount); break;
-      case 2:
-        if (stock) stock->BuyExtraCropBooster(amount, shell::storedShopNumber());
-        break;
-      case 4:
-        if (stock) stock->BuyVIPBooster(amount);
-        break;
-      case 7:
-        if (stock) stock->BuyFrozenBooster(amount);
-        break;
+      case 6: r.gems = amount; break;
+      case 2: r.extraCrop = amount; break;
+      case 4: r.vip = amount; break;
+      case 7: r.frozen = amount; break;
     }
-    if (id == 0 || id == 1 || id == 3 || id == 5)
-      if (Offers* o = Offers::instance; ov::alive(o)) o->PlayCoinTrailParticles({0, 105, 0});
+    BoosterStock* stock = BoosterStock::current();
+    // Without a stock a booster segment pays nothing, as before; its time is still kept.
+    if (!stock && (r.extraCrop || r.vip || r.frozen)) r = {};
+    Granted g = stock ? stock->grant(r, record, shell::storedShopNumber()) : Wallet(nullptr).grant(r, record);
+    paid = g == Granted::Yes;
+    if (paid) {
+      piece->Amount = amount;
+      if (id == 0 || id == 1 || id == 3 || id == 5)
+        if (Offers* o = Offers::instance; ov::alive(o)) o->PlayCoinTrailParticles({0, 105, 0});
+      ov::Prefs::save();
+      services::events().ShowToast("Reward Added Successfully.");
+    } else {
+      services::events().ShowToast(Wallet::kRewardNotSaved);
+    }
+  } else if (!isVideoWatched) {
+    ov::Prefs::setString("SpinnerTime", nowText(3 * 3600));
     ov::Prefs::save();
-    services::events().ShowToast("Reward Added Successfully.");
   }
   Offers* o = Offers::instance;
   if (ov::alive(o)) o->UpdateCoinsDiamonds();
-  if (piece && ov::alive(animObj.get())) {
+  if (piece && paid && ov::alive(animObj.get())) {
     if (ov::Text* t = animObjAmount.get()) t->text = "+" + std::to_string(piece->Amount);
     if (ov::Image* img = animObjImage.get()) img->sprite = ov::Sprites::emoji(piece->imageName);
     ov::GameObject* popup = animObj.get();
@@ -141,11 +153,7 @@ void PickerSpinner::spinEnded(int segment, bool isVideoWatched) {
     ov::Tween::scale(popup, {1, 1, 1}, 0.3f).unscaled();
     startRoutine(hidePopupLater());
   }
-  if (!isVideoWatched) {
-    ov::Prefs::setString("SpinnerTime", nowText(3 * 3600));
-    ov::Prefs::save();
-    if (ov::alive(o)) o->CheckSpinTimerCoroutine();
-  }
+  if (!isVideoWatched && ov::alive(o)) o->CheckSpinTimerCoroutine();
   if (ov::alive(o)) {
     setInteractable(o->spinnerPopupCloseButton.get(), true);
     o->CheckSpinTimerCoroutine();

@@ -329,9 +329,12 @@ std::pair<int, int> DatabaseManagement::getUpdatedItemCoinsAndGems(const std::st
 // --- wallet ------------------------------------------------------------------------------------
 
 bool DatabaseManagement::walletMove(Currency c, Move m, int n, bool save) {
-  std::optional<int> total = Wallet(db.get()).apply(c, m, n);
-  if (!total) return false;
-  (c == Currency::Coins ? totalCoins : totalGems) = *total;
+  if (m == Move::Earn) {
+    if (Wallet(db.get()).grant(c == Currency::Coins ? Reward{.coins = n} : Reward{.gems = n}) != Granted::Yes) return false;
+  } else if (!Wallet(db.get()).apply(c, m, n)) {
+    return false;
+  }
+  (c == Currency::Coins ? totalCoins : totalGems) = Wallet::total(c);
   use(roles.level).refreshTotals();
   if (save) ov::Prefs::save();
   use(roles.levelEnd).refreshLevelEndTotals();

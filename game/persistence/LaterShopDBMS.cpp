@@ -251,10 +251,7 @@ int LaterShopDBMS::unlockBasket(const std::string& itemName, int value) {
 
 bool LaterShopDBMS::buyGems(int amount) {
   // Through the wallet and saved at once, so a crash after the grant keeps the gems.
-  if (!Wallet(nullptr).apply(Currency::Gems, Move::Earn, amount)) {
-    ov::Debug::logWarning(ov::cat("A gem credit of ", amount, " was refused"));
-    return false;
-  }
+  if (Wallet(nullptr).grant({.gems = amount}) != Granted::Yes) return false;
   ov::Prefs::save();
   if (LaterShopLevelSide* side = levelSide()) side->refreshTotals();
   return true;

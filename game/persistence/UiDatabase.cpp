@@ -135,13 +135,21 @@ bool UiDatabase::changeTotal(Currency c, Move m, int n) {
   return true;
 }
 
-bool UiDatabase::buyCoins(int n) { return changeTotal(Currency::Coins, Move::Earn, n); }
-
-bool UiDatabase::buyGems(int n) {
-  if (!changeTotal(Currency::Gems, Move::Earn, n)) return false;
-  totalsOf(totals).updateCoinsDiamonds();
-  return true;
+Granted UiDatabase::grant(const Reward& reward, const std::function<void()>& record) {
+  updateCoins(Wallet::total(Currency::Coins));
+  updateGems(Wallet::total(Currency::Gems));
+  Granted g = Wallet(db.get()).grant(reward, record);
+  if (g != Granted::Yes) return g;
+  totalCoins = Wallet::total(Currency::Coins);
+  totalGems = Wallet::total(Currency::Gems);
+  refreshTotals();
+  if (reward.gems) totalsOf(totals).updateCoinsDiamonds();
+  return g;
 }
+
+bool UiDatabase::buyCoins(int n) { return grant({.coins = n}) == Granted::Yes; }
+
+bool UiDatabase::buyGems(int n) { return grant({.gems = n}) == Granted::Yes; }
 
 bool UiDatabase::useCoins(int n) { return changeTotal(Currency::Coins, Move::Spend, n); }
 
@@ -170,8 +178,7 @@ Bought UiDatabase::buyShopUnlock(Price price, Price reward, const std::string& u
     return true;
   });
   if (b != Bought::Yes) return b;
-  if (more.coins > 0) changeTotal(Currency::Coins, Move::Earn, more.coins);
-  if (more.gems > 0) changeTotal(Currency::Gems, Move::Earn, more.gems);
+  if (more.coins > 0 || more.gems > 0) grant({.coins = more.coins, .gems = more.gems});
   setHeld(Currency::Coins, Wallet::total(Currency::Coins));
   setHeld(Currency::Gems, Wallet::total(Currency::Gems));
   refreshTotals();

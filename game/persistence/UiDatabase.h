@@ -78,6 +78,8 @@ class UiDatabase : public ov::Component, public ShopViewFigures {
   // master cannot pay is refused and changes nothing; each answers whether it was made.
   void updateCoins(int total);
   void updateGems(int total);
+  // A reward through Wallet::grant (its record in the same commit), then this view's totals.
+  Granted grant(const Reward& reward, const std::function<void()>& record = {});
   bool buyCoins(int n);
   bool buyGems(int n);
   bool useCoins(int n);

@@ -101,6 +101,44 @@ std::optional<int> Wallet::apply(Currency c, Move m, int n) {
   return next;
 }
 
+Granted Wallet::grant(const Reward& reward, const std::function<void()>& record) {
+  if (reward.coins < 0 || reward.gems < 0 || reward.frozen < 0 || reward.extraCrop < 0 || reward.vip < 0) {
+    ov::Debug::logWarning(ov::cat("A reward of a negative amount was refused (", reward.coins, " coins, ", reward.gems,
+                                  " gems)"));
+    return Granted::Refused;
+  }
+  const int coins = *totalAfter(Currency::Coins, Move::Earn, reward.coins);
+  const int gems = *totalAfter(Currency::Gems, Move::Earn, reward.gems);
+  ov::PrefStore& prefs = ov::engine().prefs();
+  const bool joined = prefs.inBatch();
+  prefs.beginBatch();
+  try {
+    setTotal(Currency::Coins, coins);
+    setTotal(Currency::Gems, gems);
+    for (auto [key, n] : {std::pair{kFrozenBoosterCount, reward.frozen}, std::pair{kExtraCropBoosterCount, reward.extraCrop},
+                          std::pair{kVipBoosterCount, reward.vip}})
+      if (n) ov::Prefs::setInt(key, int(std::min<std::int64_t>(INT_MAX, std::int64_t(ov::Prefs::getInt(key)) + n)));
+    if (record) record();
+  } catch (const std::exception& e) {
+    ov::Debug::logError(std::string("A reward could not be stored: ") + e.what());
+    // The unit it joined decides for the whole of it.
+    if (joined) {
+      prefs.commitBatch();
+      throw;
+    }
+    prefs.rollbackBatch();
+    return Granted::WriteFailed;
+  }
+  if (!prefs.commitBatch()) {
+    ov::Debug::logWarning(ov::cat("A reward of ", reward.coins, " coins and ", reward.gems,
+                                  " gems was not saved; nothing of it is kept"));
+    return Granted::WriteFailed;
+  }
+  if (reward.coins) writeCopy(Currency::Coins, coins);
+  if (reward.gems) writeCopy(Currency::Gems, gems);
+  return Granted::Yes;
+}
+
 Bought Wallet::purchase(Price price, ConnectDBBase* shopFile, const std::function<bool(PurchaseWrites&)>& writes) {
   std::optional<int> coins = totalAfter(Currency::Coins, Move::Spend, price.coins);
   std::optional<int> gems = totalAfter(Currency::Gems, Move::Spend, price.gems);

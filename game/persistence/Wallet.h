@@ -7,7 +7,7 @@
 // No total goes below zero through these operations: a change that the master cannot pay is
 // refused and writes nothing, and its caller reports that to the player (the not-enough popups).
 // Only game/persistence writes the master keys (the CTest check WalletKeys); everything else
-// earns, spends and buys through a Wallet.
+// earns through Wallet::grant and spends and buys through Wallet::purchase.
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +29,22 @@ enum class Move { Earn, Spend };
 struct Price {
   int coins = 0;
   int gems = 0;
+};
+
+// What a reward pays: coins, gems and boosters of the three kinds (the stock keys below).
+struct Reward {
+  int coins = 0;
+  int gems = 0;
+  int frozen = 0;
+  int extraCrop = 0;
+  int vip = 0;
+  bool empty() const { return !coins && !gems && !frozen && !extraCrop && !vip; }
+};
+
+enum class Granted {
+  Yes,
+  Refused,      // a negative amount: nothing was written
+  WriteFailed,  // the preference store did not take it: nothing was kept, nothing is to be shown
 };
 
 enum class Bought {
@@ -61,6 +77,13 @@ class Wallet {
   static constexpr const char* kTotalCoins = "TotalCoins";
   static constexpr const char* kTotalGems = "TotalGems";
   static constexpr const char* kGemsUpdate = "GemsUpdate";
+  // The booster stock, whole-game counts in the preference store.
+  static constexpr const char* kFrozenBoosterCount = "FrozenBoosterCount";
+  static constexpr const char* kExtraCropBoosterCount = "ExtraCropBoosterCount";
+  static constexpr const char* kVipBoosterCount = "VipBoosterCount";
+  // What the player is told when a grant or a purchase was not stored.
+  static constexpr const char* kRewardNotSaved = "The reward could not be saved, please try again.. !";
+  static constexpr const char* kPurchaseNotSaved = "The purchase could not be saved, please try again.. !";
 
   // The connection whose MainTable holds the copy (FarmingDB); without one only the master
   // changes.
@@ -80,9 +103,17 @@ class Wallet {
 
   // UPDATE'MainTable' SET Coins={total} (or Gems): 1 written, 0 failed (the master is unaffected).
   int writeCopy(Currency c, int total);
-  // Makes the move on the master and writes the new total into the copy; answers the new total,
-  // or nothing (and writes nothing) when the move is refused.
-  std::optional<int> apply(Currency c, Move m, int n);
+
+  // A reward: the coins, gems and boosters of `reward` and the caller's record that it was
+  // given (a date, a streak, the next spin time, a claimed flag, a counter) are stored in one
+  // commit of the preference store, so a stop anywhere pays it whole or not at all, and never
+  // twice. `record` runs inside that commit and sets its preferences straight on the store; a
+  // throw from it keeps nothing. The copy follows the totals after the commit.
+  //
+  // Inside another unit of the store (a level end) the grant joins it and is kept with it.
+  // WriteFailed: nothing of the reward nor of the record is kept (the store reads back as its
+  // file holds it); the caller says so with kRewardNotSaved and shows nothing as added.
+  Granted grant(const Reward& reward, const std::function<void()>& record = {});
 
   // A purchase: tests that the master totals pay `price`, then spends it in one unit with the
   // caller's own writes, so the player is charged once and only for what is stored.
@@ -117,6 +148,14 @@ class Wallet {
   static int firstRunAmount(Currency c);
 
  private:
+  // Makes the move on the master and writes the new total into the copy; answers the new total,
+  // or nothing (and writes nothing) when the move is refused. Only the persistence views that
+  // keep their own copy of the totals use it, and only for spends.
+  friend class UiDatabase;
+  friend class DatabaseManagement;
+  friend class LaterShopDBMS;
+  std::optional<int> apply(Currency c, Move m, int n);
+
   ConnectDBBase* db_;
 };
 

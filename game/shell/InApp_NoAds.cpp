@@ -235,14 +235,24 @@ void InApp_NoAds::BuyInAPP(int id) {
     case BIGBOOSTERPACK: g = {kBoosterPackGems, 0, p.Booster9[0], p.Booster9[1]}; break;
     default: return;
   }
-  if (!Wallet(nullptr).apply(Currency::Gems, Move::Spend, g.price)) {
+  // The gems and every booster of the pack are one purchase: a stop keeps all of it or none.
+  Bought b = Wallet(nullptr).purchase({.gems = g.price}, nullptr, [&g](PurchaseWrites& w) {
+    for (auto [key, n] : {std::pair{BoosterStock::kFrozenBoosterCount, g.freeze},
+                          std::pair{BoosterStock::kExtraCropBoosterCount, g.crop},
+                          std::pair{BoosterStock::kVipBoosterCount, g.vip}})
+      if (n) w.setInt(key, ov::Prefs::getInt(key) + n);
+    return true;
+  });
+  if (b == Bought::CannotPay) {
     OpenRecommendedPopup();
     return;
   }
-  // In the table's order: the first kind of the pack, then the second.
-  if (g.freeze) BuyFrozenBooster(g.freeze);
-  if (g.crop) BuyExtraCropBooster(g.crop);
-  if (g.vip) BuyVIPBooster(g.vip);
+  if (b != Bought::Yes) {
+    services::events().ShowToast(Wallet::kPurchaseNotSaved);
+    return;
+  }
+  if (BoosterStock* stock = BoosterStock::current()) stock->granted(Reward{.frozen = g.freeze, .extraCrop = g.crop, .vip = g.vip},
+                                                                   AssetBundleManager::GetUserPlayingShop());
   std::string added = services::events().getLocalizingText(kBoostersAdded);
   services::events().ShowToast(added.empty() ? kBoostersAdded : added);
   writeStocks();

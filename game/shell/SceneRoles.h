@@ -9,11 +9,13 @@
 // A question is asked of the persistent scene's roles first (tests put their fakes there), then
 // of the active scene's; the answer is about live objects only: nothing (nullopt / null / false)
 // when that object does not exist, for example the level of a shop whose scene is not loaded.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/persistence/Wallet.h"
 
 namespace ov {
 class Text;
@@ -113,6 +115,8 @@ class HomeScreen {
   // The home screen's wallet (`UiGamaManager.buyCoins` / `buyGems`), which keeps the Veg copy.
   virtual void buyCoins(int no_Of_Coins) = 0;
   virtual void buyGems(int no_Of_Gems) = 0;
+  // A reward and its record in one commit (Wallet::grant) through that wallet.
+  virtual Granted grant(const Reward& reward, const std::function<void()>& record) = 0;
 };
 
 // The home screen's download panel and the ways on from it, as the content-package service

@@ -45,13 +45,10 @@ bool Rewarded_video_upgrade_page::grant() {
   // Both currencies first, whatever display is there: the reward is never half given.
   int scene = shell::activeSceneNumber();
   shell::HomeScreen* home = scene == 0 ? shell::homeScreenRole() : nullptr;
-  if (home) {
-    home->buyCoins(kRewardCoins);
-    home->buyGems(kRewardGems);
-  } else {
-    Wallet wallet(nullptr);
-    wallet.apply(Currency::Coins, Move::Earn, kRewardCoins);
-    wallet.apply(Currency::Gems, Move::Earn, kRewardGems);
+  const Reward r{.coins = kRewardCoins, .gems = kRewardGems};
+  if ((home ? home->grant(r, {}) : Wallet(nullptr).grant(r)) != Granted::Yes) {
+    services::events().ShowToast(Wallet::kRewardNotSaved);
+    return false;
   }
   ov::Prefs::save();
   services::sharedPanels().UpdateCoinsDiamonds();

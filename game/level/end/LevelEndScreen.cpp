@@ -104,7 +104,9 @@ bool LevelEndScreen::targetReached() const {
 bool LevelEndScreen::spendGems(int gems) {
   // The Veg manager keeps FarmingDB's copy of the total in line.
   ShopFile* f = db.get();
-  if (f ? !f->spendGems(gems) : !Wallet(nullptr).apply(Currency::Gems, Move::Spend, gems)) return false;
+  if (f ? !f->spendGems(gems)
+        : Wallet(nullptr).purchase({.gems = gems}, nullptr, [](PurchaseWrites&) { return true; }) != Bought::Yes)
+    return false;
   displayTotaCoinsAndGems();
   return true;
 }

@@ -371,9 +371,10 @@ TEST_F(RewardedVideos, ASpinVideoWatchedToItsEndSpinsOnceAndCounts) {
     EXPECT_NE(MobileAds::showing(), nullptr);
     app->runUntil([] { return MobileAds::showing() == nullptr; }, 300);
     app->frames(3);
-    EXPECT_EQ(app->prefs().getInt(SpinWheelVideoAds::kVideoCount), count + (earned ? 1 : 0));
     EXPECT_EQ(spinner->isSpinning, earned);
+    EXPECT_EQ(app->prefs().getInt(SpinWheelVideoAds::kVideoCount), count) << "counted with the spin's pay";
     app->frames(60 * 8);
+    EXPECT_EQ(app->prefs().getInt(SpinWheelVideoAds::kVideoCount), count + (earned ? 1 : 0));
     offers->CloseSpinnerPanel();
   }
   EXPECT_EQ(eventCount("spinner_watch_video_started"), 2);

@@ -35,8 +35,8 @@ TEST(LevelEndUnit, ALaterShopsCreditReachesTheWalletOnceWhenThePreferencesAreLos
       auto grain = openShopFile("GrainDB");
       {
         LevelEndUnit unit(grain, "GrainDB");
-        Wallet(nullptr).apply(Currency::Coins, Move::Earn, 38);
-        Wallet(nullptr).apply(Currency::Gems, Move::Earn, 1);
+        Wallet(nullptr).grant({.coins = 38});
+        Wallet(nullptr).grant({.gems = 1});
         ASSERT_TRUE(unit.commit());
       }
       EXPECT_EQ(intAt(*farm, "SELECT Coins FROM MainTable"), 538) << "the copy is written in the unit";

@@ -173,7 +173,7 @@ TEST_F(WalletTest, TheFirstRunGrantReplacesBothTotals) {
   }
 
   // A second start gives nothing more.
-  Wallet(nullptr).apply(Currency::Coins, Move::Earn, 10);
+  Wallet(nullptr).grant({.coins = 10});
   startHome(1, 1);
   EXPECT_EQ(Wallet::total(Currency::Coins), 50);
   EXPECT_EQ(copy("Coins"), 50);
@@ -183,8 +183,8 @@ TEST_F(WalletTest, HomeOperationsBringTheCopyInLineFirst) {
   setMaster(100, 10);
   auto* ui = startHome();
   // Coins earned inside a shop reach the master only; the copy lags.
-  Wallet(nullptr).apply(Currency::Coins, Move::Earn, 200);
-  Wallet(nullptr).apply(Currency::Gems, Move::Earn, 5);
+  Wallet(nullptr).grant({.coins = 200});
+  Wallet(nullptr).grant({.gems = 5});
   int home = 0, bar = 0;
   vegdbtest::HomeViewSpy homeSpy;
   homeSpy.when.assaignCoinsAndGems = [&] { ++home; };

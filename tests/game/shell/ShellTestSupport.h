@@ -193,6 +193,9 @@ struct ShellTest::FakeRoles final : orchava::shell::SceneRoles,
   orchava::shell::HomeScreenView homeScreenView() override { return *homeScreen(); }
   void buyCoins(int) override {}
   void buyGems(int) override {}
+  orchava::Granted grant(const orchava::Reward& r, const std::function<void()>& record) override {
+    return orchava::Wallet(nullptr).grant(r, record);
+  }
   ov::GameObject* adLoadingCanvas(orchava::shell::AdService s) override {
     auto it = test->adCanvases.find(s);
     return it == test->adCanvases.end() ? nullptr : it->second.get();
