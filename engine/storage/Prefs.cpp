@@ -173,12 +173,12 @@ void PrefStore::beginBatch() {
 
 bool PrefStore::commitBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0 || !db_) return true;
-  if (sqlite3_get_autocommit(db_->raw())) return !std::exchange(batchFailed_, false);
   if (batchFailed_) {
     Debug::logError("preferences not saved: a write of the batch failed");
     rollbackBatch();
     return false;
   }
+  if (sqlite3_get_autocommit(db_->raw())) return true;
   try {
     db_->exec("COMMIT");
     return true;
@@ -192,10 +192,14 @@ bool PrefStore::commitBatch() {
 void PrefStore::rollbackBatch() {
   batchDepth_ = 0;
   batchFailed_ = false;
-  if (!db_ || sqlite3_get_autocommit(db_->raw())) return;
-  sqlite3_exec(db_->raw(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!db_) return;
+  // A commit that failed may have rolled back already (a full disk does), and a batch whose
+  // transaction never began has nothing to roll back: either way what is in memory goes back
+  // to what the file holds.
+  if (!sqlite3_get_autocommit(db_->raw())) sqlite3_exec(db_->raw(), "ROLLBACK", nullptr, nullptr, nullptr);
   try {
-    values_ = readAll(*db_);
+    // Only read: on a full disk the checks and set-up of an open would fail as the batch did.
+    values_ = readValues(*db_);
   } catch (const std::exception& e) {
     Debug::logError(cat("preferences could not be read again: ", e.what()));
   }

@@ -40,7 +40,7 @@ void Button::onEnable() { shownAt_ = Time::unscaledTime; }
 void Button::onPointerDown(PointerEvent& e) {
   Selectable::onPointerDown(e);
   const bool secondTap = e.pressTime - e.previousPressTime < kSettleSeconds;
-  pressTaken_ = !(secondTap && (clickedAt_ >= e.previousPressTime || shownAt_ > e.previousPressTime));
+  pressTaken_ = !(secondTap && (clickedAt_ >= e.previousPressTime || shownAt_ >= e.previousPressTime));
 }
 
 void Button::onPointerClick(PointerEvent&) {

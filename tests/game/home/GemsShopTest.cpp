@@ -5,6 +5,7 @@
 
 #include "../../engine/net/FakeTimeServer.h"
 #include "../../engine/net/Loopback.h"
+#include "engine/input/Simulate.h"
 #include "engine/net/Connectivity.h"
 #include "engine/net/NetworkTime.h"
 #include "engine/ui/Image.h"
@@ -162,6 +163,35 @@ TEST_F(GemsShopTest, TheFirstDueGemIntroducesTheShopAndEachCollectionPaysItsRate
     later(double(c.daysToNext) * 86400 - 60);
     EXPECT_FALSE(start()->isGemReady) << c.status;
     later(60);
+  }
+}
+
+// Collect gives way to "Collect now" in the same place: the second tap of a double tap on
+// Collect does not buy the next gem.
+TEST_F(GemsShopTest, ADoubleTapOnCollectDoesNotLandOnCollectNow) {
+  for (int gap : {1, 2}) {
+    SCOPED_TRACE(gap);
+    GemsShop* s = dueAfterTheFirstDay();
+    s->enterToShop();
+    settle();
+    app->frames(60);
+    setTotals(20000, 7);
+    ov::Vec2 at;
+    ASSERT_TRUE(ov::input::screenPointOf(s->collectButton.get(), at));
+    app->tapAt(at);
+    settle();
+    app->frames(gap);
+    ASSERT_TRUE(ov::shown(s->timerButton.get()));
+    app->tapAt(at);
+    settle();
+    EXPECT_EQ(gems(), 8);
+    EXPECT_EQ(coins(), 20000) << "nothing bought";
+    EXPECT_FALSE(s->isGemReady);
+    app->frames(30);
+    ASSERT_TRUE(app->tap(s->timerButton.get()));
+    app->frames(1);
+    EXPECT_EQ(coins(), 20000 - GemsShop::kCollectNowCoins) << "a tap of its own buys";
+    later(86400 * 5);
   }
 }
 

@@ -77,6 +77,33 @@ TEST_F(StorePanelTest, APackIsChargedInGemsAndGrantsItsBoostersOrChangesNothing)
   EXPECT_EQ(pref("TotalGems"), 1000);
 }
 
+// A double tap on a pack's Buy buys it once; a tap of its own after the first has settled buys
+// another.
+TEST_F(StorePanelTest, ADoubleTapOnBuyBuysOnePack) {
+  InApp_NoAds* s = openHome();
+  for (int gap : {1, 2}) {
+    SCOPED_TRACE(gap);
+    s->ShowInAppPanel();
+    s->OpenBoosterPopup();
+    app->frames(60);
+    setPref("TotalGems", 1000);
+    ov::GameObject* item = app->find("SmallBoosterPack");
+    ASSERT_TRUE(item);
+    ov::GameObject* buy = item->findDeep("BuyButton");
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(app->tap(buy));
+    app->frames(gap);
+    ASSERT_TRUE(app->tap(buy));
+    app->frames(1);
+    EXPECT_EQ(pref("TotalGems"), 600) << "one pack of 400 gems";
+    app->frames(30);
+    ASSERT_TRUE(app->tap(buy));
+    app->frames(1);
+    EXPECT_EQ(pref("TotalGems"), 200) << "a later tap buys again";
+    s->HideInAppPanel();
+  }
+}
+
 TEST_F(StorePanelTest, TheStoreOpensOnItsRecommendedTabAndItsItemsAppearInTurn) {
   InApp_NoAds* s = openHome();
   s->ShowInAppPanel();
