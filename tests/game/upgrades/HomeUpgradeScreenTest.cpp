@@ -80,6 +80,30 @@ TEST_F(HomeUpgradeScreen, AStepCostsTenTimesTheRowsGemsAndThePurchaseIsOneUnit) 
   EXPECT_EQ(wallet(), std::pair(0, 0));
 }
 
+// The next step shows on the same button at once: the second tap of a double tap buys nothing.
+TEST_F(HomeUpgradeScreen, ADoubleTapOnUpgradeBuysOneStep) {
+  for (int gap : {1, 2}) {
+    SCOPED_TRACE(gap);
+    vegFile().exec("UPDATE ShopUpdate SET State=0 WHERE Name='TBasket'");
+    enterHome();
+    setWallet(100000, 1000);
+    ShopUpdate* s = show(1);
+    ASSERT_TRUE(s);
+    select(s, "TBasket");
+    app->frames(60);
+    ov::GameObject* up = s->unlockedPanel->findDeep("UpgradeButton");
+    ASSERT_TRUE(app->tap(up));
+    app->frames(gap);
+    ASSERT_TRUE(app->tap(up));
+    app->frames(1);
+    EXPECT_EQ(vegInt("SELECT State FROM ShopUpdate WHERE Name='TBasket'"), 1);
+    app->frames(30);
+    ASSERT_TRUE(app->tap(up));
+    app->frames(1);
+    EXPECT_EQ(vegInt("SELECT State FROM ShopUpdate WHERE Name='TBasket'"), 2) << "a tap of its own buys the next";
+  }
+}
+
 TEST_F(HomeUpgradeScreen, ShortFundsOpenOnlyOnePopupGemsFirstAndChargeNothing) {
   vegFile().exec("UPDATE UpgradeItemsDetails SET Coins=300,Gems=4 WHERE ItemName='TBasket' AND Status=0");
   enterHome();

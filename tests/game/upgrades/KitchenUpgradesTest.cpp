@@ -200,6 +200,29 @@ TEST_F(KitchenUpgradesTest, ABuyChargesTheTotalsAndTheVegCopyWithTheStepInOneGo)
   EXPECT_FALSE(entry("Mixer")->child(kUpgraded)->activeSelf());
 }
 
+// The entry's button shows the next step's cost at once: the second tap of a double tap on it
+// buys nothing more.
+TEST_F(KitchenUpgradesTest, ADoubleTapOnAnEntryBuysOneStep) {
+  for (int gap : {1, 2}) {
+    SCOPED_TRACE(gap);
+    exec("UPDATE Machines SET Status=0 WHERE MachineName='JMachine'");
+    exec("UPDATE ShopUpdate SET State=0 WHERE Name='Mixer'");
+    setWallet(100000, 1000);
+    open();
+    app().frames(60);
+    ov::GameObject* buy = entry("Mixer")->child(kBuy);
+    ASSERT_TRUE(app().tap(buy));
+    app().frames(gap);
+    ASSERT_TRUE(app().tap(entry("Mixer")->child(kBuy)));
+    app().frames(1);
+    EXPECT_EQ(state("Mixer"), 1);
+    app().frames(30);
+    ASSERT_TRUE(app().tap(entry("Mixer")->child(kBuy)));
+    app().frames(1);
+    EXPECT_EQ(state("Mixer"), 2) << "a tap of its own buys the next";
+  }
+}
+
 TEST_F(KitchenUpgradesTest, EachVegStepWritesItsOwnRow) {
   struct Case {
     const char* code;
