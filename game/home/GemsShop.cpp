@@ -195,6 +195,7 @@ ov::Routine GemsShop::collecting() {
   if (!prefs.commitBatch()) {
     // Nothing of it was kept: the gem is still there to collect.
     ov::Debug::logError("The gems shop's collection could not be saved; the gem stays due");
+    services::events().ShowToast(Wallet::kRewardNotSaved);
     gemTargetDate = storedTargetDate();
     if (UiDatabase* d = db.get()) d->updateGems(Wallet::total(Currency::Gems));
     services::sharedPanels().UpdateCoinsDiamonds();
