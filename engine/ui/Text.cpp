@@ -120,11 +120,18 @@ std::string RichText::strip(const std::string& s) {
 // ---------------------------------------------------------------- Text
 void Text::setTerm(const std::string& t) {
   term = t;
+  termText_.clear();
   refreshTerm();
 }
 
 void Text::refreshTerm() {
-  if (!term.empty() && localize) text = localize(term);
+  if (term.empty() || !localize) return;
+  if (!termText_.empty() && text != termText_) {
+    term.clear();
+    termText_.clear();
+    return;
+  }
+  text = termText_ = localize(term);
 }
 
 namespace {

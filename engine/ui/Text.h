@@ -58,13 +58,17 @@ class Text : public Graphic {
   // Sets the term and, when a localiser is set, the text to its translation (empty when it has
   // none).
   void setTerm(const std::string& t);
-  // Translates the term again (after a language change).
+  // Translates the term again (after a language change). A text written directly since the term
+  // gave it has replaced the term: it is kept and the term let go.
   void refreshTerm();
   // The text without markup.
   std::string plainText() const { return richText ? RichText::strip(text) : text; }
   // The id of the link drawn under this screen point, empty when there is none.
   std::string linkAt(Vec2 screen) const;
   void draw(Renderer& r, const DrawContext& ctx) override;
+
+ private:
+  std::string termText_;  // what the term last gave
 };
 
 }  // namespace ov

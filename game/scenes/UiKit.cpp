@@ -1,5 +1,7 @@
 #include "game/scenes/UiKit.h"
 
+#include <cctype>
+
 #include "engine/ui/UI.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Sounds.h"
@@ -37,6 +39,15 @@ Image* veil(const std::string& name, GameObject* parent, Color color) {
   return img;
 }
 
+bool hasWord(const std::string& text) {
+  int run = 0;
+  for (unsigned char c : text) {
+    run = std::isalpha(c) ? run + 1 : 0;
+    if (run >= 2) return true;
+  }
+  return false;
+}
+
 Text* label(const std::string& name, GameObject* parent, const std::string& text, int fontSize, Vec2 size, Vec2 pos,
             Color color, bool bold) {
   auto* t = node(name, parent, size, pos)->addComponent<Text>();
@@ -45,6 +56,8 @@ Text* label(const std::string& name, GameObject* parent, const std::string& text
   t->color = color;
   t->bold = bold;
   t->raycastTarget = false;
+  // Worded texts follow the language; one the code writes later lets its term go.
+  if (hasWord(text)) t->setTerm(text);
   return t;
 }
 

@@ -25,6 +25,9 @@ ov::Image* panel(const std::string& name, ov::GameObject* parent, ov::Vec2 size,
                  int radius = 40);
 // A flat colour over the whole parent, catching the pointer (the dark veil behind a popup).
 ov::Image* veil(const std::string& name, ov::GameObject* parent, ov::Color color);
+// Holds a word (two letters in a row): a text for the term table rather than a number or a mark.
+bool hasWord(const std::string& text);
+// A label; a worded text is bound as its term, so it follows the language.
 ov::Text* label(const std::string& name, ov::GameObject* parent, const std::string& text, int fontSize,
                 ov::Vec2 size, ov::Vec2 pos, ov::Color color = ov::Color::white(), bool bold = false);
 // A small name in a picture's place (a station's, a farm row's): a label bound to a term of the
