@@ -4,6 +4,7 @@
 // advertisement card come above it.
 #include <string>
 
+#include "engine/i18n/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UI.h"
 #include "game/home/UiGamaManager.h"
@@ -19,9 +20,21 @@ using namespace ov;
 namespace {
 
 constexpr int kConsentCanvasOrder = 30500;  // over the launch (30000) and app-open (30001) canvases
+constexpr const char* kConsentText = "Please read our {0} and {1}.\nTap Play to accept them and start.";
 
 std::string linked(const std::string& path, const std::string& words) {
   return "<link=\"" + std::string(links::kSite) + path + "\"><color=#1E6EC8>" + words + "</color></link>";
+}
+
+// The page's words in the player's language, each link's words put in its place.
+std::string consentWords() {
+  std::string words = Localization::localize(kConsentText);
+  auto put = [&words](const std::string& mark, const std::string& link) {
+    if (std::size_t at = words.find(mark); at != std::string::npos) words.replace(at, mark.size(), link);
+  };
+  put("{0}", linked(links::kMailTermsPath, Localization::localize("Terms of Use")));
+  put("{1}", linked(links::kMailPrivacyPath, Localization::localize("Privacy Policy")));
+  return words;
 }
 
 }  // namespace
@@ -38,8 +51,7 @@ void buildConsentScreen(UiGamaManager* home, GameObject* launchCanvas, GameObjec
   auto* text = textGo->addComponent<Text>();
   text->fontSize = 44;
   text->color = kit::palette::body;
-  text->text = "Please read our " + linked(links::kMailTermsPath, "Terms of Use") + " and " +
-               linked(links::kMailPrivacyPath, "Privacy Policy") + ".\nTap Play to accept them and start.";
+  text->text = consentWords();
   auto* hyperlinks = textGo->addComponent<OpenHyperlinks>();
   hyperlinks->consentCanvas = root;
   hyperlinks->launchAdCanvas = launchCanvas;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/i18n/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/content/ContentPackage.h"
 #include "engine/core/Time.h"
@@ -221,7 +222,7 @@ void KitchenUpgrades::assaignButtonValues(ov::GameObject* entry, int state, int 
     ov::GameObject* badge = childOf(entry, kLockBadge);
     ov::setShown(badge, true);
     if (ov::GameObject* label = badge ? badge->find("LevelText") : nullptr)
-      setText(label, "Level " + std::to_string(lockLevel));
+      setText(label, ov::Localization::localize("Level") + " " + std::to_string(lockLevel));
   }
   SetUpgradeImage(entry, state, unlocked);
 }

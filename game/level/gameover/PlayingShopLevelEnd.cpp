@@ -1,6 +1,7 @@
 #include "game/level/gameover/PlayingShopLevelEnd.h"
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
@@ -110,8 +111,12 @@ void PlayingShopLevelEnd::closeContinueOffer() {
 
 // --- hurry-up popups -----------------------------------------------------------------------------------
 
+// The words come from the term table, the count put in place of {0}.
 std::string PlayingShopLevelEnd::hurryUpText(int count, bool isTimer) {
-  return "Last <color=red>" + std::to_string(count) + (isTimer ? " Seconds" : " Customers") + "</color> hurry up!";
+  std::string t = ov::Localization::localize(isTimer ? "Last <color=red>{0} Seconds</color> hurry up!"
+                                                     : "Last <color=red>{0} Customers</color> hurry up!");
+  if (std::size_t at = t.find("{0}"); at != std::string::npos) t.replace(at, 3, std::to_string(count));
+  return t;
 }
 
 ov::Routine PlayingShopLevelEnd::hurryUp(int count, bool isTimer, bool showStatus) {
