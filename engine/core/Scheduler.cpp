@@ -52,6 +52,7 @@ void Scheduler::add(std::shared_ptr<Task> t) {
   t->list = id;
   if (const Object* o = t->owner.get()) {
     t->tracked = true;
+    t->indexedAs = o;
     byOwner_[o].push_back(t);
     if (byOwner_.size() > sweepAt_) sweepOwners();
   }
@@ -82,8 +83,33 @@ void Scheduler::prepare(List& l) {
 void Scheduler::compact(List& l) {
   if (!l.dirty || l.walking > 0) return;
   const auto id = ListId(&l - lists_.data());
-  std::erase_if(l.entries, [id](const Entry& e) { return !current(e, id) || e.task->ended(); });
+  std::erase_if(l.entries, [this, id](const Entry& e) {
+    if (!current(e, id)) return true;
+    if (!e.task->ended()) return false;
+    unindex(*e.task);
+    return true;
+  });
   l.dirty = false;
+}
+
+// An ended task leaves its owner's index as it leaves its list: a weak entry left there would
+// keep the task's memory (made with its control block) for as long as the owner lives.
+void Scheduler::unindex(Task& t) {
+  if (!t.indexedAs) return;
+  auto it = byOwner_.find(t.indexedAs);
+  t.indexedAs = nullptr;
+  if (it == byOwner_.end()) return;
+  std::erase_if(it->second, [&t](const std::weak_ptr<Task>& w) {
+    auto p = w.lock();
+    return !p || p.get() == &t;
+  });
+  if (it->second.empty()) byOwner_.erase(it);
+}
+
+std::size_t Scheduler::indexedCount() const {
+  std::size_t n = 0;
+  for (const auto& [owner, tasks] : byOwner_) n += tasks.size();
+  return n;
 }
 
 std::vector<std::shared_ptr<Task>> Scheduler::tasksOf(const Object* owner) {

@@ -75,6 +75,8 @@ class Scheduler {
   std::size_t count(TaskKind kind) const;
   // Ends every task (the engine is going).
   void clear();
+  // Entries in the by-owner index (ended tasks leave it with their list's next compaction).
+  std::size_t indexedCount() const;
 
   // --- routines ---
   RoutineHandle start(Component* owner, Routine r);
@@ -108,6 +110,7 @@ class Scheduler {
   void rebucket(RoutineState& s);
   void prepare(List& l);
   void compact(List& l);
+  void unindex(Task& t);
   // The live tasks of an owner, oldest first.
   std::vector<std::shared_ptr<Task>> tasksOf(const Object* owner);
   void sweepOwners();

@@ -39,6 +39,7 @@ struct Task : std::enable_shared_from_this<Task> {
   // Its owner was there when it was added: the owner's destruction ends it (Scheduler.h).
   bool tracked = false;
   Ref<Object> owner;              // the task ends when this goes
+  const Object* indexedAs = nullptr;  // its key in the scheduler's by-owner index, while there
   std::uint64_t seq = 0;
   std::int64_t madeFrame = 0;     // frame in which it was scheduled
   const TaskKind kind;

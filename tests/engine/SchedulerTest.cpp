@@ -317,3 +317,51 @@ TEST(Scheduler, ATaskEndsWithItsOwnerOrAtItsFirstPassWhenTheOwnerWasGoneFromTheS
 }
 
 }  // namespace
+
+namespace {
+
+struct Bobber : Component {
+  int finished = 0;
+  float level = 0;
+  // Each bob starts the next when it finishes, like a decoration that never changes owner.
+  void bob() {
+    Tween::moveLocalY(gameObject(), float(finished % 2), 0.1f).onComplete([this] {
+      ++finished;
+      bob();
+    });
+  }
+  Routine nap() {
+    for (;;) {
+      co_await seconds(0.05);
+      co_await nextFrame();
+    }
+  }
+};
+
+// Tasks that finish one after another on owners that stay leave the by-owner index as they
+// finish: its size follows the live tasks, not every task ever made.
+TEST(Scheduler, FinishedTasksOfALastingOwnerLeaveItsIndex) {
+  ovtest::TestApp app{[](Engine&) {}};
+  Scheduler& sched = app.engine().scheduler();
+  std::vector<Bobber*> bobbers;
+  for (int i = 0; i < 3; ++i) {
+    auto* b = GameObject::create("Bobber" + std::to_string(i))->addComponent<Bobber>();
+    b->bob();
+    b->startRoutine(b->nap());
+    bobbers.push_back(b);
+  }
+  app.frames(2);
+  const std::size_t live = sched.indexedCount();
+  for (int i = 0; i < 20; ++i) {
+    Invoke::after(bobbers[0], "tick", 0.01f, [] {});
+    Tween::value(bobbers[1], bobbers[1]->level, float(i), 0.02f);
+    app.frames(30);
+  }
+  EXPECT_GE(bobbers[0]->finished, 90);
+  EXPECT_LE(sched.indexedCount(), live + 2) << "each bob, nap, call and fade left once done";
+  destroy(bobbers[2]->gameObject());
+  app.frames(2);
+  EXPECT_LE(sched.indexedCount(), live) << "the destroyed owner's tasks left too";
+}
+
+}  // namespace
