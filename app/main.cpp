@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
                                                              : ov::ads::ConsentRegion::Other);
   orchava::useAdUnitSettings(dataDir);
   orchava::registerGame(engine);
+  orchava::keepStartInOneCommit(engine);
   engine.loadScene(orchava::kHomeScene);
   return ov::run(engine, opt, std::move(window));
 }

@@ -1,7 +1,11 @@
 #include "game/Game.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/i18n/Localization.h"
 #include "engine/render/Camera.h"
+#include "engine/storage/Prefs.h"
 #include "game/home/UiGamaManager.h"
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
@@ -25,6 +29,15 @@ void registerGame(ov::Engine& engine) {
   engine.registerTemplate("BonusGem", scenes::buildBonusGem);
   engine.registerTemplate("BonusCoinsAnim", scenes::buildBonusCoinsAnim);
   engine.registerTemplate("BonusGemAnim", scenes::buildBonusGemAnim);
+}
+
+void keepStartInOneCommit(ov::Engine& engine) {
+  ov::PrefStore& prefs = engine.prefs();
+  prefs.beginBatch();
+  auto open = std::make_shared<bool>(true);
+  engine.addHook(ov::FramePhase::EndOfFrame, [&prefs, open] {
+    if (std::exchange(*open, false)) prefs.commitBatch();
+  });
 }
 
 }  // namespace orchava
