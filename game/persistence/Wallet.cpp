@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameNote.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/storage/Prefs.h"
@@ -143,6 +144,7 @@ Bought Wallet::purchase(Price price, ConnectDBBase* shopFile, const std::functio
   std::optional<int> coins = totalAfter(Currency::Coins, Move::Spend, price.coins);
   std::optional<int> gems = totalAfter(Currency::Gems, Move::Spend, price.gems);
   if (!coins || !gems) return Bought::CannotPay;
+  ov::FrameNote::add("purchase");
 
   std::shared_ptr<ov::sql::Database> shop = shopFile ? shopFile->sharedConnection() : nullptr;
   if (shopFile && (!shop || !shop->isOpen())) {
@@ -197,10 +199,8 @@ Bought Wallet::purchase(Price price, ConnectDBBase* shopFile, const std::functio
     completePendingPurchase(*shop, shopFile->dbName);
     return Bought::Yes;
   }
-  if (shop) {
-    backupShopFile(*shop);
-    prefs.backup();
-  }
+  // The copies go to the worker, as the level end's do: the frame only commits.
+  if (shop) backUpLater(shop.get());
   if (db_ && !copyInUnit) {
     writeCopy(Currency::Coins, *coins);
     writeCopy(Currency::Gems, *gems);
