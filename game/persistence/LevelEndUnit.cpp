@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -46,8 +47,11 @@ std::int64_t applied(const std::string& dbName) {
 // The file that holds the wallet's copy.
 constexpr const char* kCopyFile = "FarmingDB";
 
-void ensureCopyCreditTable(ov::sql::Database& db) {
-  db.exec(std::string("CREATE TABLE IF NOT EXISTS ") + LevelEndUnit::kCopyCreditTable +
+// The copy's file attached to a later shop's connection, by this name.
+constexpr const char* kCopySchema = "walletcopy";
+
+void ensureCopyCreditTable(ov::sql::Database& db, const std::string& schema) {
+  db.exec(std::string("CREATE TABLE IF NOT EXISTS ") + schema + LevelEndUnit::kCopyCreditTable +
           " (DbName TEXT PRIMARY KEY, Serial INTEGER NOT NULL)");
 }
 
@@ -61,19 +65,38 @@ std::int64_t copySerial(ov::sql::Database& copy, const std::string& dbName) {
   return st.step() ? st.getInt64(0) : 0;
 }
 
-// Writes the copy's totals and the serial of dbName's credit they hold, in the open transaction.
-void writeCopy(ov::sql::Database& copy, const std::string& dbName, std::int64_t serial, int coins, int gems) {
-  ensureCopyCreditTable(copy);
-  auto up = copy.prepare("UPDATE MainTable SET Coins = ?, Gems = ?");
+// Writes the copy's totals and the serial of dbName's credit they hold, in the open transaction;
+// schema names the copy's file on a connection it is attached to ("walletcopy.").
+void writeCopy(ov::sql::Database& copy, const std::string& dbName, std::int64_t serial, int coins, int gems,
+               const std::string& schema = "") {
+  ensureCopyCreditTable(copy, schema);
+  auto up = copy.prepare("UPDATE " + schema + "MainTable SET Coins = ?, Gems = ?");
   up.bind(1, coins).bind(2, gems);
   up.step();
-  auto st = copy.prepare(std::string("INSERT OR REPLACE INTO ") + LevelEndUnit::kCopyCreditTable +
+  auto st = copy.prepare(std::string("INSERT OR REPLACE INTO ") + schema + LevelEndUnit::kCopyCreditTable +
                          " (DbName, Serial) VALUES (?, ?)");
   st.bind(1, dbName).bind(2, serial);
   st.step();
 }
 
-// Another connection to the copy's file, for a later shop's unit.
+// The copy's file on a later shop's own connection, attached once and kept with it: the level
+// end writes it in its own commit, with no connection of its own to open (the log file made
+// again and its checkpoint synced at every close). False when the copy's file is not there.
+bool attachCopy(ov::sql::Database& shop) {
+  auto has = shop.prepare("SELECT 1 FROM pragma_database_list WHERE name = ?");
+  has.bind(1, kCopySchema);
+  if (has.step()) return true;
+  const std::string path = writableShopFilePath(kCopyFile);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  auto st = shop.prepare(std::string("ATTACH DATABASE ? AS ") + kCopySchema);
+  st.bind(1, path);
+  st.step();
+  shop.exec(std::string("PRAGMA ") + kCopySchema + ".synchronous=NORMAL");
+  return true;
+}
+
+// Another connection to the copy's file, for a later shop's pending credit at its open.
 std::unique_ptr<ov::sql::Database> openCopyFile() {
   auto db = std::make_unique<ov::sql::Database>(writableShopFilePath(kCopyFile), /*create=*/false);
   db->exec("PRAGMA synchronous=NORMAL");
@@ -91,6 +114,14 @@ LevelEndUnit::LevelEndUnit(std::shared_ptr<ov::sql::Database> shopFile, std::str
   ov::engine().prefs().beginBatch();
   prefsOpen_ = true;
   if (shop_ && shop_->isOpen()) {
+    if (dbName_ != kCopyFile) {
+      try {
+        copyAttached_ = attachCopy(*shop_);
+      } catch (const std::exception& e) {
+        ov::Debug::logWarning(ov::cat("The wallet's copy in ", kCopyFile, " cannot be reached from ", dbName_, " (",
+                                      e.what(), "); the home screen writes it"));
+      }
+    }
     try {
       shop_->exec("BEGIN IMMEDIATE");
       shopOpen_ = true;
@@ -136,6 +167,8 @@ bool LevelEndUnit::store() {
       st.bind(1, serial).bind(2, coins - coins0_).bind(3, gems - gems0_);
       st.step();
       if (copyHere) writeCopy(*shop_, dbName_, serial, coins, gems);
+      else if (copyAttached_) writeAttachedCopy(serial, coins, gems);
+      // One commit: the shop's file first, then the attached copy's.
       shop_->exec("COMMIT");
       shopOpen_ = false;
       ov::Prefs::setInt(appliedKey(dbName_), int(serial));
@@ -146,23 +179,25 @@ bool LevelEndUnit::store() {
         noteCannotSave(shop_->path, e.what());
       return false;  // the destructor rolls both back
     }
-    // A later shop's unit writes the copy in its own file too, so the wallet it credited is
-    // there should the preferences be lost; the serial says which credit the copy holds.
-    if (!copyHere) {
-      try {
-        auto copy = openCopyFile();
-        ov::sql::Transaction t(*copy);
-        writeCopy(*copy, dbName_, serial, coins, gems);
-        t.commit();
-      } catch (const std::exception& e) {
-        ov::Debug::logWarning(ov::cat("The wallet's copy in ", kCopyFile, " could not be written at the level end of ",
-                                      dbName_, " (", e.what(), "); the home screen writes it"));
-      }
-    }
   }
   ov::engine().prefs().commitBatch();
   prefsOpen_ = false;
   return true;
+}
+
+// A later shop's unit writes the copy in FarmingDB too, so the wallet it credited is there
+// should the preferences be lost; the serial says which credit the copy holds. A copy that
+// cannot take it leaves the shop's own writes as they are.
+void LevelEndUnit::writeAttachedCopy(std::int64_t serial, int coins, int gems) {
+  shop_->exec("SAVEPOINT walletcopy");
+  try {
+    writeCopy(*shop_, dbName_, serial, coins, gems, std::string(kCopySchema) + ".");
+    shop_->exec("RELEASE walletcopy");
+  } catch (const std::exception& e) {
+    sqlite3_exec(shop_->raw(), "ROLLBACK TO walletcopy; RELEASE walletcopy", nullptr, nullptr, nullptr);
+    ov::Debug::logWarning(ov::cat("The wallet's copy in ", kCopyFile, " could not be written at the level end of ",
+                                  dbName_, " (", e.what(), "); the home screen writes it"));
+  }
 }
 
 void LevelEndUnit::completePending(ov::sql::Database& shopFile, const std::string& dbName) {

@@ -10,7 +10,7 @@
 // whose serial the store has not applied; the next open of the shop file (ConnectDB) adds its
 // coins and gems to the totals and marks it applied, in one transaction. A later shop's unit
 // also writes the wallet's copy (FarmingDB's MainTable) with the serial of the credit it holds,
-// between the two commits. Afterwards both files are copied to their backups, off the frame.
+// in the shop file's commit (FarmingDB attached to the shop's connection). Afterwards both files are copied to their backups, off the frame.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +56,8 @@ class LevelEndUnit {
   std::string dbName_;
   bool shopOpen_ = false, prefsOpen_ = false;
   bool shopFailed_ = false;  // the shop file's transaction could not begin
+  bool copyAttached_ = false;  // FarmingDB is attached to a later shop's connection
+  void writeAttachedCopy(std::int64_t serial, int coins, int gems);
   int coins0_ = 0, gems0_ = 0;
 };
 
