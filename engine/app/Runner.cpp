@@ -296,6 +296,8 @@ struct LoopWindow {
     }
     window = opened.window;
     renderer = Renderer::forWindow(window, opened.renderer);
+    // A still screen (a paused level, a card or panel at rest) is not drawn again each frame.
+    if (renderer) renderer->skipStillFrames(true);
     SDL_DisableScreenSaver();  // the game keeps the screen awake
   }
   // Before the first frame is drawn; a window not open yet leaves time to make the frame's
@@ -344,6 +346,8 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
           quit = true;
           break;
         case SDL_WINDOWEVENT:
+          // Uncovered, resized or shown again: what the window shows is drawn anew.
+          w->renderer->invalidate();
           if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused) {
             focused = true;
             engine.applicationFocus(true);
@@ -399,15 +403,20 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
     }
     bool lastFrame = (opt.frames >= 0 && count >= opt.frames) || engine.quitRequested();
     if (replay.after(f, engine)) lastFrame = true;
-    if (lastFrame && !opt.screenshot.empty()) ok = writeScreenshot(w->renderer->readPixels(), opt.screenshot) && ok;
-    w->renderer->present();
+    if (lastFrame && !opt.screenshot.empty()) {
+      w->renderer->ensureDrawn();
+      ok = writeScreenshot(w->renderer->readPixels(), opt.screenshot) && ok;
+    }
+    const bool shown = w->renderer->present();
     if (count == 1 && opt.vsync) SDL_RenderSetVSync(w->renderer->sdl(), 1);  // a software renderer has none
     reportFirstFrame(opt, count);
     times.frameEnds(f);
     if (lastFrame) break;
-    if (Display::targetFrameRate > 0) {
+    // A frame not shown waits for no vsync: it keeps to 60 a second when nothing else paces it.
+    const int rate = Display::targetFrameRate > 0 ? Display::targetFrameRate : shown ? 0 : 60;
+    if (rate > 0) {
       double spent = std::chrono::duration<double>(Steady::now() - frameStart).count();
-      double wait = 1.0 / Display::targetFrameRate - spent;
+      double wait = 1.0 / rate - spent;
       if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
     }
   }

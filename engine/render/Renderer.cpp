@@ -26,7 +26,7 @@ std::uint64_t nextGeneration = 0;
 // Once a renderer exists, the engine's render phase draws with the active one.
 struct RenderLayer {
   void update() {
-    if (Renderer* r = Renderer::active()) r->drawFrame();
+    if (Renderer* r = Renderer::active()) r->drawChanged();
   }
 };
 
@@ -116,8 +116,56 @@ Renderer* Renderer::active() {
 
 bool Renderer::isLive(std::uint64_t g) { return g != 0 && liveGenerations().count(g) > 0; }
 
-void Renderer::present() {
-  if (window_) SDL_RenderPresent(r_);
+bool Renderer::present() {
+  const bool shown = drawn_ || !skipStill_;
+  if (window_ && shown) SDL_RenderPresent(r_);
+  drawn_ = false;
+  return shown;
+}
+
+void Renderer::mix(const void* p, std::size_t n) {
+  // FNV-1a: what a frame draws, in order.
+  const auto* b = static_cast<const unsigned char*>(p);
+  for (std::size_t i = 0; i < n; ++i) hash_ = (hash_ ^ b[i]) * 0x100000001b3ull;
+}
+
+std::uint64_t Renderer::frameHash() {
+  hash_ = 0xcbf29ce484222325ull;
+  hashing_ = true;
+  drawFrame();
+  hashing_ = false;
+  return hash_ == 0 ? 1 : hash_;
+}
+
+void Renderer::drawChanged() {
+  if (skipStill_) {
+    const std::uint64_t h = frameHash();
+    if (h == lastHash_) {
+      ++stillFrames_;
+      return;
+    }
+    lastHash_ = h;
+  }
+  drawFrame();
+  drawn_ = true;
+}
+
+void Renderer::ensureDrawn() {
+  if (drawn_ || !skipStill_) return;
+  drawFrame();
+  drawn_ = true;
+}
+
+void Renderer::copyTexture(SDL_Texture* t, const SDL_FRect& d, double angle, SDL_FPoint centre, Color mod) {
+  SDL_Color c = sdlColor(mod);
+  if (hashing_) {
+    // A text's texture is known by its cache key (mixed in cachedTexture).
+    mixAll(d.x, d.y, d.w, d.h, angle, centre.x, centre.y, c.r, c.g, c.b, c.a);
+    return;
+  }
+  SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t, c.a);
+  SDL_RenderCopyExF(r_, t, nullptr, &d, angle, &centre, SDL_FLIP_NONE);
 }
 
 SurfacePtr Renderer::readPixels() const {
@@ -143,6 +191,7 @@ void Renderer::fillRect(const Rect& r, Color c) {
 }
 
 void Renderer::fill(const SDL_FRect& f, SDL_Color s) {
+  if (hashing_) return mixAll('f', f.x, f.y, f.w, f.h, s.r, s.g, s.b, s.a);
   SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
   // Blending an opaque colour gives the colour itself, only slower.
   bool opaque = s.a == 255 && fastPaths_;
@@ -162,6 +211,10 @@ void Renderer::drawBitmap(const Bitmap& b, const SDL_Rect& src, const Rect& dst,
     SDL_Color s = sdlColor(c);
     if (s.a == 0 || int(d.w) <= 0 || int(d.h) <= 0) return;
     return fill(d, s);
+  }
+  if (hashing_) {
+    SDL_Color s = sdlColor(c);
+    return mixAll('b', b.id(), src.x, src.y, src.w, src.h, d.x, d.y, d.w, d.h, s.r, s.g, s.b, s.a, angle, flipX, flipY);
   }
   if (angle == 0 && !flipX && !flipY && copyFromCache(b, src, d, sdlColor(c))) return;
   SDL_Texture* t = b.texture();
@@ -184,7 +237,7 @@ void Renderer::drawSliced(const Sprite& s, const Rect& dst, Color c, float k) {
                                                    small->borderRight == s.borderRight &&
                                                    small->borderTop == s.borderTop &&
                                                    small->borderBottom == s.borderBottom) {
-    s.bitmap->releasePixels();  // made for a screenshot, say: the window does not need them
+    if (!hashing_) s.bitmap->releasePixels();  // made for a screenshot, say: the window does not need them
     return drawSliced(*small, dst, c, k);
   }
   float l = s.borderLeft * k, rr = s.borderRight * k, b = s.borderBottom * k, t = s.borderTop * k;
@@ -248,6 +301,11 @@ void Renderer::drawFilled(const Sprite& s, const Rect& dst, Color c, int method,
     return;
   }
   // Radial: a fan of triangles from the centre, following the rect's edge.
+  if (hashing_) {
+    SDL_Color col = sdlColor(c);
+    return mixAll('r', s.bitmap->id(), R.x, R.y, R.w, R.h, dst.x, dst.y, dst.w, dst.h, col.r, col.g, col.b, col.a, origin,
+                  amount, clockwise);
+  }
   SDL_Texture* t = s.bitmap->texture();
   if (!t) return;
   const float pi = 3.14159265358979f;
@@ -283,6 +341,11 @@ void Renderer::drawFilled(const Sprite& s, const Rect& dst, Color c, int method,
 }
 
 SDL_Texture* Renderer::cachedTexture(const std::string& key, const std::function<SurfacePtr()>& make, int* w, int* h) {
+  if (hashing_) {
+    mix(key.data(), key.size());
+    mix("", 1);
+  }
+  // A text new to the check is made there already: the drawing that follows needs it anyway.
   auto it = cache_.find(key);
   if (it == cache_.end()) {
     SurfacePtr s = make();
@@ -305,6 +368,7 @@ std::size_t Renderer::textCacheBytes() const {
 }
 
 void Renderer::endFrame() {
+  if (hashing_) return;
   ++frame_;
   trimCopyCache();
   // Each second: the pictures of a screen that was left go with it, a window's textures not
@@ -356,6 +420,10 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
+  if (hashing_) {
+    const Rect c = clips_.empty() ? Rect{} : clips_.back();
+    return mixAll('c', clips_.size(), c.x, c.y, c.w, c.h);
+  }
   if (clips_.empty()) {
     clipPx_ = {0, 0, 0, 0};
     SDL_RenderSetClipRect(r_, nullptr);

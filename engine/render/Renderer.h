@@ -49,11 +49,26 @@ class Renderer {
 
   // Clears and draws the whole scene.
   void drawFrame();
+  // The render phase's draw. With still frames skipped, a frame that would draw exactly what the
+  // last drawn one did (nothing moved, changed or appeared) is not drawn again and not presented:
+  // the last one stays on screen.
+  void drawChanged();
+  void skipStillFrames(bool on) { skipStill_ = on; }
+  // The next frame is drawn whatever it holds (the window was uncovered or resized).
+  void invalidate() { lastHash_ = 0; }
+  // Draws the current frame if this one was skipped (before its pixels are read).
+  void ensureDrawn();
+  // Frames left undrawn as still so far.
+  std::uint64_t stillFrames() const { return stillFrames_; }
+  // Copies a texture of the text cache to d (pixels, y down), turned by angle degrees clockwise
+  // about centre and modulated by mod.
+  void copyTexture(SDL_Texture* t, const SDL_FRect& d, double angle, SDL_FPoint centre, Color mod);
   // Makes the pixels of the pictures the next frame draws (the sprites a camera sees, the images
   // of the canvases) that are not made yet, with no renderer needed: a window that is still
   // opening then only has to take them into its textures.
   static void makeNextFramePictures();
-  void present();
+  // Shows the frame drawn; false when it was skipped as still (nothing shown anew).
+  bool present();
   // What the target shows now, as an RGBA surface (offscreen: the screen; window: the window).
   SurfacePtr readPixels() const;
 
@@ -101,6 +116,12 @@ class Renderer {
   bool copyFromCache(const Bitmap& b, const SDL_Rect& src, const SDL_FRect& d, SDL_Color c);
   bool fillInSoftware(const SDL_FRect& f, SDL_Color c);
   void trimCopyCache();
+  // The still-frame check: drawFrame run without drawing, folding what it would draw into hash_.
+  std::uint64_t frameHash();
+  void mix(const void* p, std::size_t n);
+  template <class... T> void mixAll(const T&... v) { (mix(&v, sizeof v), ...); }
+  bool skipStill_ = false, hashing_ = false, drawn_ = false;
+  std::uint64_t hash_ = 0, lastHash_ = 0, stillFrames_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* r_ = nullptr;
   SDL_Surface* target_ = nullptr;  // offscreen only

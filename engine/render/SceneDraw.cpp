@@ -203,7 +203,8 @@ void Renderer::drawFrame() {
   // window's clear covers its letterbox bars too).
   bool covered = fastPaths_ && target_ && !cams.empty() && cams.front()->clearFlags == CameraClear::SolidColor &&
                  std::lround(clamp01(cams.front()->backgroundColor.a) * 255) == 255;
-  if (!covered) {
+  if (hashing_) mixAll(covered);
+  else if (!covered) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
     SDL_RenderClear(r_);
   }

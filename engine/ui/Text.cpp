@@ -296,14 +296,11 @@ void Text::draw(Renderer& r, const DrawContext& ctx) {
   if (!t) return;
   Vec2 o = blockOrigin(pl, float(tw), float(th));
   Vec2 pc = pl.box.center();
-  auto b = [](float f) { return Uint8(std::lround(clamp01(f) * 255)); };
   auto put = [&](SDL_Texture* tex, Vec2 offset, Color mod) {
-    SDL_SetTextureColorMod(tex, b(mod.r), b(mod.g), b(mod.b));
-    SDL_SetTextureAlphaMod(tex, b(mod.a));
     SDL_FRect d = Renderer::toSdl({o.x + offset.x, o.y + offset.y, float(tw), float(th)});
     // Rotation about the rect's centre, like the other widgets.
     SDL_FPoint centre{pc.x + offset.x - d.x, (float(Screen::height) - pc.y - offset.y) - d.y};
-    SDL_RenderCopyExF(r.sdl(), tex, nullptr, &d, -double(screenRotation()), &centre, SDL_FLIP_NONE);
+    r.copyTexture(tex, d, -double(screenRotation()), centre, mod);
   };
   if (auto* ol = getComponent<Outline>(); ol && ol->enabled())
     if (SDL_Texture* w = texture(true, nullptr, nullptr)) {
