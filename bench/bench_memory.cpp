@@ -21,9 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "engine/storage/Sqlite.h"
-#include "game/shell/tuning/DataHolder.h"
+#include "ShopRuns.h"
 
 namespace {
 
@@ -31,53 +29,10 @@ namespace fs = std::filesystem;
 
 constexpr int kFirstFrames = 600;
 
-// Each shop's level replay and the folder its end-to-end test gives it.
-// A later shop's folder has been through one start and its wallet holds the shop's price: the
-// replay taps the shop on the map and buys it.
-struct ShopRun {
-  const char* replay;
-  const char* seed;  // "" for none
-  int orchava::DataHolder::*coins;  // the shop's price, or none (Veg)
-  int orchava::DataHolder::*gems;
-};
-using orchava::DataHolder;
-constexpr ShopRun kShops[] = {
-    {"veg-level-1.jsonl", "7", nullptr, nullptr},
-    {"animal-level-1.jsonl", "7", &DataHolder::AnimalShopUnlockCoins, &DataHolder::AnimalShopUnlockGems},
-    {"fruit-level-1.jsonl", "7", &DataHolder::FruitShopUnlockCoins, &DataHolder::FruitShopUnlockGems},
-    {"flower-level-1.jsonl", "7", &DataHolder::FlowerShopUnlockCoins, &DataHolder::FlowerShopUnlockGems},
-    {"grain-level-1.jsonl", "7", &DataHolder::GrainShopUnlockCoins, &DataHolder::GrainShopUnlockGems},
-};
-
-// The replay's events before `frames` (all of them at -1), without its comment lines; its last
-// event's frame goes to *last.
-std::string levelReplay(const fs::path& dir, const std::string& file, int frames, int* last = nullptr) {
-  std::ifstream in(std::string(REPLAY_DIR) + "/" + file);
-  fs::path out = dir / ("level" + std::to_string(frames) + ".jsonl");
-  std::ofstream o(out);
-  std::string line;
-  while (std::getline(in, line)) {
-    auto at = line.find("\"frame\": ");
-    if (line.rfind("//", 0) == 0 || at == std::string::npos) continue;
-    int f = std::atoi(line.c_str() + at + 9);
-    if (frames < 0 || f < frames) o << line << "\n";
-    if (last) *last = std::max(*last, f);
-  }
-  return out.string();
-}
-
-// A fresh folder as the shop's end-to-end test prepares it; false when its first start fails.
-bool prepare(const fs::path& data, const ShopRun& shop) {
-  fs::remove_all(data);
-  fs::create_directories(data);
-  if (!shop.coins) return true;
-  if (bench::runToEnd({ORCHAVA_PROGRAM, "--headless", "--frames", "5", "--data-dir", data.string()}) < 0) return false;
-  const DataHolder prices;
-  ov::sql::Database prefs((data / "prefs.sqlite").string());
-  for (auto [key, price] : {std::pair{"TotalCoins", prices.*shop.coins}, std::pair{"TotalGems", prices.*shop.gems}})
-    prefs.exec("INSERT OR REPLACE INTO prefs VALUES ('" + std::string(key) + "', 0, " + std::to_string(price) + ")");
-  return true;
-}
+using bench::kShops;
+using bench::levelReplay;
+using bench::prepare;
+using bench::ShopRun;
 
 void BM_LevelMemory(benchmark::State& state) {
   const ShopRun& shop = kShops[state.range(0)];
