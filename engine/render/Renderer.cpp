@@ -377,7 +377,8 @@ void Renderer::endFrame() {
   // level in a window).
   if (frame_ % 60 == 0) {
     Sprites::releaseUnused();
-    Bitmap::releaseIdleTextures(kIdleTextureFrames);
+    // A screen hidden under a full-screen card is not left: its textures wait for its return.
+    if (!covered_) Bitmap::releaseIdleTextures(kIdleTextureFrames);
     malloc_trim(0);
   }
   // Texts not drawn for a second are let go. A changing label (a count, a text scaled by a

@@ -121,6 +121,7 @@ class Renderer {
   void mix(const void* p, std::size_t n);
   template <class... T> void mixAll(const T&... v) { (mix(&v, sizeof v), ...); }
   bool skipStill_ = false, hashing_ = false, drawn_ = false;
+  bool covered_ = false;  // the last frame drawn was hidden under a full-screen fill
   std::uint64_t hash_ = 0, lastHash_ = 0, stillFrames_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* r_ = nullptr;

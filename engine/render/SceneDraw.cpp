@@ -212,6 +212,7 @@ void Renderer::drawFrame() {
   Canvas::updateAllTransforms();
   auto canvases = Canvas::sortedForDrawing();
   Overlays overlays = overlaysOf(canvases);
+  if (!hashing_) covered_ = overlays.covering;
   if (overlays.covering) {
     for (std::size_t i = overlays.coverCanvas; i < overlays.canvases.size(); ++i)
       drawItems(*this, overlays.canvases[i], overlays.items[i], overlays.firstShown(i));

@@ -14,38 +14,15 @@
 #include "engine/storage/Sqlite.h"
 #include "engine/ui/UI.h"
 #include "support/TestApp.h"
+#include "HiddenWindow.h"
 #include "../ui/UiTestSupport.h"
 
 using namespace ov;
 
 namespace {
 
-// A hidden window of SDL's dummy video driver and its renderer (null when none can be made).
-struct HiddenWindow {
-  SDL_Window* window = nullptr;
-  std::unique_ptr<Renderer> renderer;
-  bool video = false;
-  HiddenWindow() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    // SDL's own software renderer: a GL driver's set-up is no part of what is tested here.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (video) window = SDL_CreateWindow("pictures", 0, 0, 480, 270, SDL_WINDOW_HIDDEN);
-    if (window) renderer = Renderer::forWindow(window, false);
-  }
-  ~HiddenWindow() {
-    renderer.reset();
-    if (window) SDL_DestroyWindow(window);
-    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-};
-
-std::string bytesOf(SDL_Surface* s) {
-  std::string out;
-  if (!s) return out;
-  for (int y = 0; y < s->h; ++y) out.append(static_cast<const char*>(s->pixels) + y * s->pitch, std::size_t(s->w) * 4);
-  return out;
-}
+using ovtest::bytesOf;
+using ovtest::HiddenWindow;
 
 // A picture with every pixel its own, half transparent in places, as PNG bytes.
 std::shared_ptr<const std::vector<unsigned char>> picturePng() {

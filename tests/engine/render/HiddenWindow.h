@@ -1,0 +1,40 @@
+#pragma once
+// A hidden window of SDL's dummy video driver and its renderer (null when none can be made), for
+// tests of what a window's renderer does that an offscreen one does not.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+
+namespace ovtest {
+
+struct HiddenWindow {
+  SDL_Window* window = nullptr;
+  std::unique_ptr<ov::Renderer> renderer;
+  bool video = false;
+  HiddenWindow() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // SDL's own software renderer: a GL driver's set-up is no part of what is tested here.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (video) window = SDL_CreateWindow("pictures", 0, 0, 480, 270, SDL_WINDOW_HIDDEN);
+    if (window) renderer = ov::Renderer::forWindow(window, false);
+  }
+  ~HiddenWindow() {
+    renderer.reset();
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+// A surface's pixels, row by row, for comparing frames.
+inline std::string bytesOf(SDL_Surface* s) {
+  std::string out;
+  if (!s) return out;
+  for (int y = 0; y < s->h; ++y) out.append(static_cast<const char*>(s->pixels) + y * s->pitch, std::size_t(s->w) * 4);
+  return out;
+}
+
+}  // namespace ovtest
