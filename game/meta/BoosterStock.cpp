@@ -1,5 +1,7 @@
 #include "game/meta/BoosterStock.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/shell/SceneRoles.h"
 
@@ -48,14 +50,14 @@ bool* BoosterStock::armedFlag(int kind) {
 
 void BoosterStock::InitializeBoosters() {
   if (Prefs::hasKey(kFrozenBoosterCount)) return;
-  for (const char* key : {kFrozenBoosterCount, kExtraCropBoosterCount, kVipBoosterCount}) {
-    Prefs::setInt(key, 2);
-    Prefs::save();
-  }
-  for (const char* key : {kFreeFreezeBooster, kFreeCropBooster, kFreeVIPBooster}) {
-    Prefs::setInt(key, 0);
-    Prefs::save();
-  }
+  // One commit: a stop after the first key would leave the other kinds at none for good, as
+  // only that key is tested.
+  ov::PrefStore& prefs = ov::engine().prefs();
+  prefs.beginBatch();
+  for (const char* key : {kFrozenBoosterCount, kExtraCropBoosterCount, kVipBoosterCount}) Prefs::setInt(key, 2);
+  for (const char* key : {kFreeFreezeBooster, kFreeCropBooster, kFreeVIPBooster}) Prefs::setInt(key, 0);
+  if (!prefs.commitBatch()) ov::Debug::logWarning("The first boosters could not be saved; they are given at the next start");
+  Prefs::save();
 }
 
 Reward BoosterStock::rewardOf(int kind, int value) {

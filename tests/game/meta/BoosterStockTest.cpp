@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Sqlite.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/veg/Gamemanager.h"
@@ -18,7 +19,9 @@ using ov::Prefs;
 TEST(BoosterStock, FirstRunGrantsTwoOfEachOnceAndOnlyTestsTheFirstKey) {
   ovtest::TestApp app;
   BoosterStock stock;
+  const std::int64_t commits = ov::sql::commitsTo(app.prefs().path());
   stock.InitializeBoosters();
+  EXPECT_EQ(ov::sql::commitsTo(app.prefs().path()), commits + 1) << "one commit: a stop keeps all of it or none";
   for (int k : {Boosters::FROZEN, Boosters::EXTRACROP, Boosters::VIP}) {
     EXPECT_EQ(stock.GetBoosterCount(k), 2);
     EXPECT_EQ(stock.GetFreeBoosterCount(k), 0);
