@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "game/persistence/LevelEndUnit.h"
@@ -169,16 +170,35 @@ Bought UiDatabase::buyShopUnlock(Price price, Price reward, const std::string& u
       !Wallet::totalAfter(Currency::Gems, Move::Spend, price.gems))
     return Bought::CannotPay;
   // The totals pay the whole price (tested above); the purchase spends what is left of it after
-  // the reward, so the spend, the key and the reward are one unit. A reward larger than the
-  // price is credited right after.
+  // the reward, so the spend, the key and the reward are one unit. Where the reward is larger
+  // than the price, the purchase and the credit of the rest are one commit of the preference
+  // store (the copy follows).
   const Price spent{std::max(0, price.coins - reward.coins), std::max(0, price.gems - reward.gems)};
   const Price more{std::max(0, reward.coins - price.coins), std::max(0, reward.gems - price.gems)};
-  Bought b = Wallet(db.get()).purchase(spent, db.get(), [&unlockKey](PurchaseWrites& w) {
+  const bool credit = more.coins > 0 || more.gems > 0;
+  ov::PrefStore& prefs = ov::engine().prefs();
+  const bool outer = credit && !prefs.inBatch();
+  if (credit) prefs.beginBatch();
+  Bought b = Wallet(db.get()).purchase(spent, credit ? nullptr : db.get(), [&unlockKey](PurchaseWrites& w) {
     w.setInt(unlockKey, 1);
     return true;
   });
+  if (credit) {
+    if (b == Bought::Yes && Wallet(db.get()).grant({.coins = more.coins, .gems = more.gems}) != Granted::Yes)
+      b = Bought::WriteFailed;
+    if (b == Bought::Yes || !outer) {
+      if (!prefs.commitBatch()) b = Bought::WriteFailed;
+    } else {
+      prefs.rollbackBatch();
+    }
+    if (b != Bought::Yes) {
+      // The copy goes back to what the store kept.
+      setHeld(Currency::Coins, Wallet::total(Currency::Coins));
+      setHeld(Currency::Gems, Wallet::total(Currency::Gems));
+      return b;
+    }
+  }
   if (b != Bought::Yes) return b;
-  if (more.coins > 0 || more.gems > 0) grant({.coins = more.coins, .gems = more.gems});
   setHeld(Currency::Coins, Wallet::total(Currency::Coins));
   setHeld(Currency::Gems, Wallet::total(Currency::Gems));
   refreshTotals();

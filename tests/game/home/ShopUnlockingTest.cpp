@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/services/Analytics.h"
+#include "engine/storage/Sqlite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/home/ShopUnlocking.h"
@@ -59,6 +60,21 @@ class UnlockTest : public HomeTest {
 
 // The Fruit shop for 4000 coins and 10 gems: which popup a short wallet opens, and that a paid
 // unlock leaves exactly the wallet less the price plus the reward.
+// A reward larger than the price in one currency (the free gems of a coins-only price) is kept
+// with the spend and the unlock in one commit: a stop never unlocks the shop without it.
+TEST_F(UnlockTest, AnUnlockWhoseRewardExceedsItsPriceIsOneCommit) {
+  newRun();
+  UiGamaManager* m = enterHome();
+  ASSERT_TRUE(m && m->db);
+  setPref("FruitShop", 0);
+  setWallet(5000, 3);
+  const std::int64_t commits = ov::sql::commitsTo(app->prefs().path());
+  EXPECT_EQ(m->db->buyShopUnlock({4000, 0}, {500, 10}, "FruitShop"), orchava::Bought::Yes);
+  EXPECT_EQ(ov::sql::commitsTo(app->prefs().path()), commits + 1);
+  EXPECT_EQ(pref("FruitShop"), 1);
+  EXPECT_EQ(wallet(), std::pair(1500, 13));
+}
+
 TEST_F(UnlockTest, APaidUnlockTestsTheWalletCoinsFirstAndSpendsThePriceOnce) {
   struct Case {
     const char* name;
