@@ -252,11 +252,12 @@ GameObject* buildShopCard(GameObject* content, const HomeMapRow& s, UiGamaManage
   b->onClick.addListener(onHome(m, [shop](UiGamaManager& home) { home.enterShop(shop); }));
   plainPanel("Roof", card, {370, 96}, {0, 196}, s.roof, 40);
   kit::picture("Picture", card, s.emoji, 210, {0, 30});
-  Text* name = kit::label("Name", card, AssetBundleManager::shopTitle(shop), 32, {320, 60}, {0, -135}, pal::title, true);
+  // Room for a name on two lines (as the longer languages need) clear of the play mark or lock
+  // on the card's lower edge.
+  Text* name = kit::label("Name", card, AssetBundleManager::shopTitle(shop), 30, {320, 84}, {0, -128}, pal::title, true);
   name->setTerm(AssetBundleManager::shopTitle(shop));
-  (void)name;
   Image* mark = kit::picture(s.shop == kVegShop ? "VegetableShopPlayButton" : std::string(s.object) + "PlayButton", card,
-                             "▶️", 96, {0, -205});
+                             "▶️", 96, {0, -228});
   if (s.playButton) m->*s.playButton = mark;
   else m->VegetableShopPlayButton = mark->gameObject();
   if (s.shop != kVegShop) {
