@@ -64,6 +64,8 @@ nlohmann::json Dump::object(const GameObject* go) {
     // The drawn height of a line, in window pixels: what a reader sees.
     if (auto* rt = go->getComponent<RectTransform>(); rt && rt->canvas())
       j["fontPixels"] = r3(t->fontSize * std::abs(go->lossyScale().y) * rt->canvas()->screenScale());
+    // What is drawn: the font's pixels after any shrinking to fit, and the block's size.
+    if (Text::Drawn d = t->drawn(); d.px > 0) j["drawn"] = {{"fontPixels", d.px}, {"size", {r3(d.w), r3(d.h)}}};
   }
   if (auto* img = go->getComponent<Image>()) {
     j["sprite"] = img->sprite ? nlohmann::json(img->sprite->name) : nlohmann::json();

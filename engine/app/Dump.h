@@ -3,6 +3,7 @@
 //
 // Each object: {"name", "tag", "active": true, "position": [x, y, z], "localPosition": [...],
 // "components": ["Image", ...], then per widget: "text" (as written) and "plainText",
+// "drawn" ({"fontPixels", "size": [w, h]}: a text as drawn, after shrinking to fit its box),
 // "sprite" (image or sprite renderer sprite name, null without one), "fillAmount",
 // "interactable" (buttons, toggles, sliders), "isOn", "value", "alpha" (canvas groups),
 // "animatorState", "rect" ([x, y, w, h] on screen), and "children": [...].

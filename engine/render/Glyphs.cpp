@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -137,6 +138,18 @@ TTF_Font* faceFont(Face face, int px, bool bold) {
   });
 }
 
+TTF_Font* emojiFont() {
+  auto& f = fonts();
+  if (!f.init()) return nullptr;
+  if (!f.emojiTried) {
+    f.emojiTried = true;
+    std::string path = Glyphs::emojiFontPath();
+    if (!path.empty()) f.emoji = TTF_OpenFont(path.c_str(), kEmojiStrike);
+    if (!f.emoji) Debug::logWarning("colour-emoji font not found; item pictures will be blank");
+  }
+  return f.emoji;
+}
+
 // One character of a text: its bytes and its code point.
 struct Char {
   std::string bytes;
@@ -185,7 +198,11 @@ struct Run {
   TTF_Font* font = nullptr;
   bool rtl = false;
   std::string text;
+  bool emoji = false;  // drawn in colour from the emoji font, scaled to the text's line
 };
+
+// What follows an emoji and belongs to it: the emoji-style selector, a joiner, a skin tone.
+bool joinsEmoji(char32_t c) { return c == 0xFE0F || c == 0x200D || (c >= 0x1F3FB && c <= 0x1F3FF); }
 
 bool provides(TTF_Font* f, char32_t c) { return f && TTF_GlyphIsProvided32(f, c); }
 
@@ -218,6 +235,10 @@ std::vector<Run> runsOf(const std::string& utf8, int px, bool bold, bool* rtlPar
         continue;
       }
     }
+    if (!runs.empty() && runs.back().emoji && joinsEmoji(ch.cp)) {
+      runs.back().text += ch.bytes;
+      continue;
+    }
     TTF_Font* font = faceFont(want, px, bold);
     if (!provides(font, ch.cp)) {
       font = nullptr;
@@ -226,11 +247,20 @@ std::vector<Run> runsOf(const std::string& utf8, int px, bool bold, bool* rtlPar
           font = other;
           break;
         }
+      // A picture character (a coin, a gem) no text font has comes from the emoji font.
+      if (!font && !joinsEmoji(ch.cp))
+        if (TTF_Font* e = emojiFont(); provides(e, ch.cp)) {
+          if (!runs.empty() && runs.back().emoji) runs.back().text += ch.bytes;
+          else runs.push_back({e, false, ch.bytes, true});
+          continue;
+        }
+      if (!font && joinsEmoji(ch.cp)) continue;  // a selector on a text character draws nothing
       // No font has it: the text font's missing-glyph box, the same for every script.
       if (!font) font = Glyphs::textFont(px, bold);
     }
     if (!font) continue;
-    if (!runs.empty() && runs.back().font == font && runs.back().rtl == dirRtl) runs.back().text += ch.bytes;
+    if (!runs.empty() && !runs.back().emoji && runs.back().font == font && runs.back().rtl == dirRtl)
+      runs.back().text += ch.bytes;
     else runs.push_back({font, dirRtl, ch.bytes});
   }
   if (rtl) std::reverse(runs.begin(), runs.end());  // drawn from the left
@@ -238,6 +268,28 @@ std::vector<Run> runsOf(const std::string& utf8, int px, bool bold, bool* rtlPar
 }
 
 void direct(const Run& r) { TTF_SetFontDirection(r.font, r.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR); }
+
+// An emoji run's width on a line this high: its strike-size pictures scaled to the line.
+int emojiWidth(const Run& r, int lineHeight) {
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(r.font, r.text.c_str(), &w, &h) != 0 || h <= 0) return 0;
+  return int(std::lround(double(w) * lineHeight / h));
+}
+
+// An emoji run drawn in its own colours, scaled to the line's height.
+SurfacePtr renderEmojiRun(const Run& r, int lineHeight) {
+  SDL_Surface* raw = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), SDL_Color{255, 255, 255, 255});
+  TTF_SetFontSize(r.font, kEmojiStrike);  // empties the font's cache of large colour glyphs
+  if (!raw) return nullptr;
+  SurfacePtr glyph(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+  SDL_FreeSurface(raw);
+  if (!glyph || glyph->h <= 0) return nullptr;
+  auto out = Glyphs::makeSurface(std::max(1, int(std::lround(double(glyph->w) * lineHeight / glyph->h))), lineHeight);
+  if (!out) return nullptr;
+  SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitScaled(glyph.get(), nullptr, out.get(), nullptr);
+  return out;
+}
 
 }  // namespace
 
@@ -266,19 +318,6 @@ SurfacePtr Glyphs::makeSurface(int w, int h) {
   return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32));
 }
 
-namespace {
-TTF_Font* emojiFont() {
-  auto& f = fonts();
-  if (!f.init()) return nullptr;
-  if (!f.emojiTried) {
-    f.emojiTried = true;
-    std::string path = Glyphs::emojiFontPath();
-    if (!path.empty()) f.emoji = TTF_OpenFont(path.c_str(), kEmojiStrike);
-    if (!f.emoji) Debug::logWarning("colour-emoji font not found; item pictures will be blank");
-  }
-  return f.emoji;
-}
-}  // namespace
 
 bool Glyphs::hasEmojiFont() { return emojiFont() != nullptr; }
 
@@ -316,6 +355,10 @@ Glyphs::Extent Glyphs::measureText(const std::string& utf8, int pixelSize, bool 
   const int ascent = TTF_FontAscent(latin), descent = TTF_FontHeight(latin) - ascent;
   bool rtl = false;
   for (const Run& r : runsOf(utf8, pixelSize, bold, &rtl)) {
+    if (r.emoji) {
+      e.width += emojiWidth(r, TTF_FontHeight(latin));
+      continue;
+    }
     direct(r);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(r.font, r.text.c_str(), &w, &h) == 0) e.width += w;
@@ -338,6 +381,13 @@ SurfacePtr Glyphs::renderText(const std::string& utf8, int pixelSize, Color colo
   const Extent e = measureText(utf8, pixelSize, bold);
   int width = 0;
   for (const Run& r : runs) {
+    if (r.emoji) {
+      if (SurfacePtr s = renderEmojiRun(r, TTF_FontHeight(textFont(pixelSize, bold)))) {
+        width += s->w;
+        drawn.emplace_back(std::move(s), TTF_FontAscent(textFont(pixelSize, bold)));
+      }
+      continue;
+    }
     direct(r);
     SDL_Surface* raw = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), c);
     if (!raw) continue;
@@ -348,6 +398,7 @@ SurfacePtr Glyphs::renderText(const std::string& utf8, int pixelSize, Color colo
     drawn.emplace_back(std::move(s), TTF_FontAscent(r.font));
   }
   if (drawn.empty()) return nullptr;
+  latin = textFont(pixelSize, bold);  // the face again: other runs may have set its size
   if (drawn.size() == 1 && e.above == 0 && e.below == 0) return std::move(drawn.front().first);
   auto out = makeSurface(width, TTF_FontHeight(latin) + e.above + e.below);
   const int baseline = e.above + TTF_FontAscent(latin);

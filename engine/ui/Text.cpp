@@ -215,9 +215,8 @@ Block block(const std::vector<Line>& lines, int px, float spacing, int align) {
   return b;
 }
 
-SurfacePtr compose(const Block& b, int px) {
-  if (!Glyphs::textFont(px, false)) return nullptr;
-  // Scripts taller than the text font's line (Devanagari) get room above and below the block.
+// The height of the drawn block: the lines and what taller scripts need above and below them.
+int drawnHeight(const Block& b, int px) {
   int above = 0, below = 0;
   for (const Line& l : b.lines)
     for (const Piece& p : l.pieces) {
@@ -225,7 +224,16 @@ SurfacePtr compose(const Block& b, int px) {
       above = std::max(above, e.above);
       below = std::max(below, e.below);
     }
-  auto out = Glyphs::makeSurface(b.width, b.height + above + below);
+  return b.height + above + below;
+}
+
+SurfacePtr compose(const Block& b, int px) {
+  if (!Glyphs::textFont(px, false)) return nullptr;
+  // Scripts taller than the text font's line (Devanagari) get room above and below the block.
+  int above = 0;
+  for (const Line& l : b.lines)
+    for (const Piece& p : l.pieces) above = std::max(above, Glyphs::measureText(p.text, px, p.bold).above);
+  auto out = Glyphs::makeSurface(b.width, drawnHeight(b, px));
   if (!out) return nullptr;
   for (std::size_t i = 0; i < b.lines.size(); ++i) {
     const Line& l = b.lines[i];
@@ -241,11 +249,71 @@ SurfacePtr compose(const Block& b, int px) {
   return out;
 }
 
-// What draw and linkAt share: the pixel size, wrap width and the block's place in the rect.
+// The runs of a text; white ones (for an outline, tinted when drawn) when `white`.
+std::vector<TextRun> runsOf(const Text& t, bool white = false) {
+  Color base{t.color.r, t.color.g, t.color.b, 1};
+  auto runs = t.richText ? RichText::parse(t.text, base, t.bold) : std::vector<TextRun>{TextRun{t.text, base, t.bold, ""}};
+  if (white)
+    for (auto& r : runs) r.color = Color::white();
+  return runs;
+}
+
+// A text too big for its box at its own size is drawn smaller until it fits (a word wider than
+// the box, more lines than its height holds, a long translation), down to a floor below which it
+// would not read; the result is kept until the text, its size or its box change.
+struct FitKey {
+  std::string text;
+  int px = 0, wrap = -1, boxW = 0, boxH = 0;
+  bool bold = false, rich = true;
+  float spacing = 1;
+  bool operator==(const FitKey&) const = default;
+};
+struct Fitted {
+  int px = 0, w = 0, h = 0;
+};
+
+Fitted fit(const Text& t, int px, int wrap, Rect box) {
+  auto runs = runsOf(t);
+  auto at = [&](int p) {
+    Block b = block(layout(runs, p, wrap), p, t.lineSpacing, 0);
+    return Fitted{p, b.width, drawnHeight(b, p)};
+  };
+  auto fits = [&](const Fitted& f) { return f.w <= int(std::ceil(box.w)) && f.h <= int(std::ceil(box.h)); };
+  Fitted best = at(px);
+  if (fits(best)) return best;
+  int lo = std::min(px, std::max(8, px / 2)), hi = px - 1;  // the floor, and the largest size left
+  best = at(lo);
+  if (!fits(best)) return best;
+  while (lo < hi) {  // the largest size that fits
+    int mid = (lo + hi + 1) / 2;
+    if (Fitted f = at(mid); fits(f)) {
+      best = f;
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return best;
+}
+
+// What draw and linkAt share: the pixel size (after fitting), wrap width and the block's place
+// in the rect.
 struct Placement {
   Rect box;
   int px = 0, wrap = -1, h = 0, v = 0;
+  Fitted drawn;
 };
+
+Fitted fitCached(const Text& t, int px, int wrap, Rect box) {
+  static thread_local std::map<const Text*, std::pair<FitKey, Fitted>> memo;
+  FitKey k{t.text, px, wrap, int(std::ceil(box.w)), int(std::ceil(box.h)), t.bold, t.richText, t.lineSpacing};
+  auto it = memo.find(&t);
+  if (it != memo.end() && it->second.first == k) return it->second.second;
+  if (memo.size() > 4096) memo.clear();
+  Fitted f = fit(t, px, wrap, box);
+  memo[&t] = {k, f};
+  return f;
+}
 
 bool place(const Text& t, Canvas* cv, Placement& pl) {
   if (!cv) return false;
@@ -254,6 +322,10 @@ bool place(const Text& t, Canvas* cv, Placement& pl) {
   pl.px = int(std::lround(float(t.fontSize) * scale));
   if (pl.px < 1 || pl.box.w <= 0) return false;
   pl.wrap = t.horizontalOverflow == Overflow::Wrap ? int(std::ceil(pl.box.w)) : -1;
+  if (Glyphs::textFont(pl.px, false)) {
+    pl.drawn = fitCached(t, pl.px, pl.wrap, pl.box);
+    pl.px = pl.drawn.px;
+  }
   pl.h = int(t.alignment) % 3;
   pl.v = int(t.alignment) / 3;
   return true;
@@ -264,15 +336,6 @@ Vec2 blockOrigin(const Placement& pl, float tw, float th) {  // bottom-left of t
   float x = pl.h == 0 ? box.x : pl.h == 1 ? box.x + (box.w - tw) / 2 : box.xMax() - tw;
   float y = pl.v == 0 ? box.yMax() - th : pl.v == 1 ? box.y + (box.h - th) / 2 : box.y;
   return {x, y};
-}
-
-// The runs of a text; white ones (for an outline, tinted when drawn) when `white`.
-std::vector<TextRun> runsOf(const Text& t, bool white = false) {
-  Color base{t.color.r, t.color.g, t.color.b, 1};
-  auto runs = t.richText ? RichText::parse(t.text, base, t.bold) : std::vector<TextRun>{TextRun{t.text, base, t.bold, ""}};
-  if (white)
-    for (auto& r : runs) r.color = Color::white();
-  return runs;
 }
 
 }  // namespace
@@ -311,6 +374,13 @@ void Text::draw(Renderer& r, const DrawContext& ctx) {
       for (Vec2 off : {Vec2{d.x, d.y}, Vec2{-d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, -d.y}}) put(w, off, oc);
     }
   put(t, {0, 0}, {ctx.tint.r, ctx.tint.g, ctx.tint.b, c.a});
+}
+
+Text::Drawn Text::drawn() const {
+  RectTransform* rt = rectTransform();
+  Placement pl;
+  if (text.empty() || !rt || !place(*this, rt->canvas(), pl) || pl.drawn.px <= 0) return {};
+  return {pl.drawn.px, float(pl.drawn.w), float(pl.drawn.h)};
 }
 
 std::string Text::linkAt(Vec2 screen) const {

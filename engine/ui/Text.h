@@ -63,6 +63,14 @@ class Text : public Graphic {
   void refreshTerm();
   // The text without markup.
   std::string plainText() const { return richText ? RichText::strip(text) : text; }
+  // What is drawn: the pixel height of its font and the block's size in screen units. A text
+  // too big for its box at fontSize is drawn smaller, as large as still fits (down to half its
+  // size); all zero when nothing is drawn.
+  struct Drawn {
+    int px = 0;
+    float w = 0, h = 0;
+  };
+  Drawn drawn() const;
   // The id of the link drawn under this screen point, empty when there is none.
   std::string linkAt(Vec2 screen) const;
   void draw(Renderer& r, const DrawContext& ctx) override;

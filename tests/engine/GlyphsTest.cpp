@@ -89,3 +89,38 @@ TEST(Glyphs, ANewSurfaceIsTransparentOverMemoryJustLetGo) {
 }
 
 }  // namespace
+
+namespace {
+// The pixels of a surface that are coloured rather than grey (an emoji's own colours).
+int coloured(SDL_Surface* s) {
+  int n = 0;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x], s->format, &r, &g, &b, &a);
+      if (a > 128 && std::max({r, g, b}) - std::min({r, g, b}) > 60) ++n;
+    }
+  SDL_UnlockSurface(s);
+  return n;
+}
+}  // namespace
+
+// A picture character no text font has (a coin, a gem) is drawn in its colours from the emoji
+// font, a line high, rather than as the missing-glyph box; its selector adds nothing.
+TEST(Glyphs, APictureCharacterInATextIsDrawnFromTheEmojiFont) {
+  if (!Glyphs::hasEmojiFont()) GTEST_SKIP() << "no emoji font";
+  const std::string coin = "\xF0\x9F\xAA\x99", box = "\xEF\xBF\xBF";  // a coin; a character no font has
+  auto withCoin = Glyphs::renderText("200 " + coin, 40, Color::white(), true);
+  auto withBox = Glyphs::renderText("200 " + box, 40, Color::white(), true);
+  ASSERT_TRUE(withCoin && withBox);
+  EXPECT_GT(coloured(withCoin.get()), 200);
+  EXPECT_EQ(coloured(withBox.get()), 0);
+  TTF_Font* f = Glyphs::textFont(40, true);
+  int line = TTF_FontHeight(f);
+  EXPECT_EQ(withCoin->h, line);
+  int coinWidth = Glyphs::measureText("200 " + coin, 40, true).width - Glyphs::measureText("200 ", 40, true).width;
+  EXPECT_GT(coinWidth, line / 2);
+  EXPECT_LT(coinWidth, line * 2);
+  EXPECT_EQ(Glyphs::measureText("\xE2\x96\xB6\xEF\xB8\x8F", 40, true).width, Glyphs::measureText("\xE2\x96\xB6", 40, true).width);
+}

@@ -70,6 +70,57 @@ TEST(RichText, TermsGoThroughTheLocaliser) {
   Text::localize = keep;
 }
 
+// A text drawn in its box at its own size when it fits; one too big for it (a word wider than
+// the box, more lines than it holds, no wrapping) as large as still fits; none smaller than half
+// its size, and a box that cannot hold even that shows the overflow in what is drawn.
+TEST(TextFit, ATooBigTextShrinksUntilItFitsItsBox) {
+  ovtest::TestApp app(ovtest::noScenes());
+  Canvas* c = ui::createCanvas("C");
+  struct Case {
+    const char* text;
+    float w, h;
+    Overflow overflow;
+    bool shrinks;
+  } cases[] = {{"Play", 400, 80, Overflow::Wrap, false},
+               {"Boutique de légumes", 600, 80, Overflow::Wrap, false},
+               {"Boutique de légumes", 300, 60, Overflow::Overflow, true},
+               {"Gemüseladenkasse", 200, 80, Overflow::Wrap, true},
+               {"one two three four five six seven", 300, 100, Overflow::Wrap, true},
+               {"Medium Pack", 40, 40, Overflow::Wrap, true}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.text);
+    auto* t = uiBox(std::string("T") + k.text, c->gameObject(), 0, 0, k.w, k.h)->addComponent<Text>();
+    t->fontSize = 40;
+    t->horizontalOverflow = k.overflow;
+    t->text = k.text;
+    Text::Drawn d = t->drawn();
+    ASSERT_GT(d.px, 0);
+    EXPECT_EQ(d.px < 40, k.shrinks);
+    EXPECT_GE(d.px, 20);
+    if (k.w > 100) {
+      EXPECT_LE(d.w, k.w);
+      EXPECT_LE(d.h, k.h);
+      if (k.shrinks) {  // the largest size that fits: a pixel more would not
+        t->fontSize = 40;
+        auto* big = uiBox(std::string("B") + k.text, c->gameObject(), 0, 0, k.w, k.h)->addComponent<Text>();
+        big->horizontalOverflow = k.overflow;
+        big->text = k.text;
+        big->fontSize = d.px + 1;
+        EXPECT_EQ(big->drawn().px, d.px);
+      }
+    } else {
+      EXPECT_GT(d.w, k.w);  // even at half size: the overflow stays visible to a check
+    }
+  }
+  // The box growing gives the text its size back.
+  auto* t = uiBox("Grows", c->gameObject(), 0, 0, 200, 60)->addComponent<Text>();
+  t->fontSize = 40;
+  t->text = "Gemüseladenkasse";
+  EXPECT_LT(t->drawn().px, 40);
+  t->rectTransform()->setSize({900, 60});
+  EXPECT_EQ(t->drawn().px, 40);
+}
+
 TEST(Layout, AnchorsPivotAndAnchoredPosition) {
   ovtest::TestApp app(ovtest::noScenes());
   Canvas* c = ui::createCanvas("C");
