@@ -380,7 +380,9 @@ Text::Drawn Text::drawn() const {
   RectTransform* rt = rectTransform();
   Placement pl;
   if (text.empty() || !rt || !place(*this, rt->canvas(), pl) || pl.drawn.px <= 0) return {};
-  return {pl.drawn.px, float(pl.drawn.w), float(pl.drawn.h)};
+  float w = float(pl.drawn.w), h = float(pl.drawn.h);
+  Vec2 o = blockOrigin(pl, w, h);
+  return {pl.drawn.px, w, h, {o.x, o.y, w, h}};
 }
 
 std::string Text::linkAt(Vec2 screen) const {

@@ -69,6 +69,7 @@ class Text : public Graphic {
   struct Drawn {
     int px = 0;
     float w = 0, h = 0;
+    Rect rect;  // where the block lies on screen, placed in the box by the alignment
   };
   Drawn drawn() const;
   // The id of the link drawn under this screen point, empty when there is none.

@@ -475,7 +475,7 @@ TogglePieces makeBoosterToggle(GameObject* parent, const BoosterLook& look, UiGa
   choice->boosterCountZeroSprite = zero;
   choice->home = m;
   GameObject* recommended = bubbles ? bubble("Recommended", toggle, "Recommended!", {230, 56}, {0, 135}) : nullptr;
-  GameObject* hint = bubbles ? bubble("SmallHint", toggle, look.hint, {240, 70}, {0, -150}) : nullptr;
+  GameObject* hint = bubbles ? bubble("SmallHint", toggle, look.hint, {250, 60}, {0, -137}) : nullptr;
   GameObject* cover = kit::veil("TapHelpImage", toggle, kCover)->gameObject();
   cover->getComponent<Image>()->raycastTarget = false;
   cover->setActive(false);
@@ -489,7 +489,7 @@ GameObject* buildBoosterToggle(GameObject* card, const BoosterLook& look, UiGama
                                Ref<Text> UiGamaManager::*countField, Ref<GameObject> UiGamaManager::*recommendedField,
                                Ref<GameObject> UiGamaManager::*hintField, Ref<GameObject> UiGamaManager::*coverField,
                                Ref<GameObject> UiGamaManager::*handField) {
-  TogglePieces t = makeBoosterToggle(card, look, m, {look.x, -110}, true);
+  TogglePieces t = makeBoosterToggle(card, look, m, {look.x, -95}, true);
   m->*toggleField = t.toggle;
   m->*lockField = t.lock;
   m->*countField = t.count;
@@ -542,16 +542,16 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
                      &UiGamaManager::VIPBoosterTapHelpHand);
   m->boosterCountGreaterThanZeroSprite = Sprites::circle(96, Color::rgb8(60, 140, 220));
   m->boosterCountLessThanOneSprite = Sprites::circle(96, kBadge);
-  kit::button("BoostersHelpButton", card, "?", {90, 90}, {520, -110}, Color::rgb8(60, 140, 220),
+  kit::button("BoostersHelpButton", card, "?", {90, 90}, {520, -95}, Color::rgb8(60, 140, 220),
               onHome(m, [](UiGamaManager& home) { home.ShowBoosterHelpPanel(); }));
 
-  Button* upgrade = kit::button("UpgradeButton", card, "Upgrade", {380, 120}, {-250, -310}, kUpgrade,
+  Button* upgrade = kit::button("UpgradeButton", card, "Upgrade", {380, 120}, {-250, -335}, kUpgrade,
                                 clicking([] {
                                   services::sharedPanels().ShowKitchenUpgradePanel();
                                 }));
   addPulse(upgrade->gameObject());
   m->currentLevelTargetPanel_upgradeButton = upgrade->gameObject();
-  Button* play = kit::button("PlayButton", card, "Play", {380, 120}, {250, -310}, kPlay,
+  Button* play = kit::button("PlayButton", card, "Play", {380, 120}, {250, -335}, kPlay,
                              onHome(m, [](UiGamaManager& home) { home.PlayCurrentLevel(); }));
   addPulse(play->gameObject());
   m->currentLevelTargetPanel_playButton = play->gameObject();
@@ -562,7 +562,7 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
   m->currentLevelTargetPanel_closeButton = close->gameObject();
 
   m->currentLevelTargetPanel_UpgradeButtonHint =
-      bubble("UpgradeButtonHint", card, "Upgrade your kitchen!", {360, 64}, {-250, -220});
+      bubble("UpgradeButtonHint", card, "Upgrade your kitchen!", {360, 64}, {-250, -245});
   m->TimeForUpgradeTextHint = bubble("TimeForUpgradeTextHint", card, "Time for an upgrade!", {420, 64}, {0, -375});
   GameObject* force = kit::picture("ForceUpgradeButtonHelp", card, "👆", 110, {-100, -340})->gameObject();
   force->setActive(false);
@@ -571,10 +571,12 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
   // The booster help: a figure with its text over the panel; the covers and hands sit on the
   // toggles. It catches no pointer, so the highlighted toggle stays tappable.
   GameObject* overlay = kit::filler("BoostersHelpInCurrentLevelTargetPanel", card);
+  // The figure and its words sit in the band between the goal and the boosters (the goal's
+  // hint is hidden during the help), clear of the level and its target.
   GameObject* figure = kit::node("HelpCharacter", overlay, {10, 10}, {-160, 170});
-  kit::picture("Figure", figure, "🧑‍🌾", 120, {-260, 0});
+  kit::picture("Figure", figure, "🧑‍🌾", 84, {-260, -160});
   Text* helpText = nullptr;
-  bubble("Bubble", figure, "", {520, 100}, {80, 0}, &helpText)->setActive(true);
+  bubble("Bubble", figure, "", {520, 84}, {80, -160}, &helpText)->setActive(true);
   overlay->setActive(false);
   m->boostersHelpInCurrentLevelTargetPanel = overlay;
   m->HelpCharacter = figure;
@@ -875,7 +877,8 @@ GameObject* buildSocialRewardsPanel(GameObject* canvas, UiGamaManager* m) {
     kit::label("Plus", open, "+1", 44, {80, 70}, {-25, 0}, Color::white(), true);
     kit::picture("Gem", open, "💎", 54, {40, 0});
     kit::picture("Done", go, "✅", 70, {180, 0})->gameObject()->setActive(false);
-    kit::label("Words", go, a.words, 38, {260, 70}, {-10, 0}, Color::white(), true)->setTerm(a.words);
+    // Two lines rather than into the reward beside it.
+    kit::label("Words", go, a.words, 38, {240, 140}, {-20, 0}, Color::white(), true)->setTerm(a.words);
     social->*a.field = go;
   }
   kit::label("Hint", p.card, "1 gem for each, once", 36, {900, 60}, {0, -290}, pal::body, true)->setTerm("1 gem for each, once");
@@ -935,11 +938,19 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::map<int, Ga
 
   GameObject* settings = kit::node("Settings", canvas, {130, 130}, {960 - 390, y});
   roundButton("SettingButton", settings, "⚙️", {}, Color::rgb8(120, 120, 130), on(&HomePrompts::settingButtonClick));
-  GameObject* fold = kit::node("FoldOut", settings, {130, 450}, {0, 295});
-  roundButton("SettingsPanelButton", fold, "🔧", {0, -145}, Color::rgb8(120, 120, 130), on(&HomePrompts::ShowSettingsPanel));
-  roundButton("KitchenUpgradeButton", fold, "🍳", {0, 5}, kUpgrade, on(&HomePrompts::ShowKitchenUpgradePanel));
+  // The fold-out: a row of named buttons between the bottom bar and the shop cards, so it covers
+  // neither and says what each one opens.
+  GameObject* fold = kit::node("FoldOut", settings, {790, 110}, {-20, 132});
+  auto named = [&](const std::string& name, const char* emoji, const char* caption, float x, Color c,
+                   std::function<void()> fn) {
+    Button* b = kit::button(name, fold, "", {250, 100}, {x, 0}, c, clicking(std::move(fn)));
+    kit::picture("Icon", b->gameObject(), emoji, 64, {-82, 0});
+    kit::label("Label", b->gameObject(), caption, 28, {160, 80}, {34, 0}, Color::white(), true);
+  };
+  named("SettingsPanelButton", "🔧", "Settings", -265, Color::rgb8(120, 120, 130), on(&HomePrompts::ShowSettingsPanel));
+  named("KitchenUpgradeButton", "🍳", "Kitchen", 0, kUpgrade, on(&HomePrompts::ShowKitchenUpgradePanel));
   std::map<int, Ref<GameObject>> screens(upgradeScreens.begin(), upgradeScreens.end());
-  roundButton("ShopUpgradeButton", fold, "🛠️", {0, 155}, kUpgrade, [screens] { showShopUpdateScreen(screens); });
+  named("ShopUpgradeButton", "🛠️", "Shop upgrades", 265, kUpgrade, [screens] { showShopUpdateScreen(screens); });
   fold->setActive(false);
   auto* animator = settings->addComponent<Animator>();
   animator->setController(AnimatorController::parse(kSettingsFoldController));

@@ -90,7 +90,8 @@ GameObject* buildEntry(GameObject* group, const std::string& code, const std::st
   quiet(rec);
   rec->setActive(false);
   // 3: the upgraded mark
-  Text* done = quietLabel("Upgraded", e, "Upgraded!", 30, {cell.x, 44}, {0, 0}, kFull, true);
+  // In the picture's place, clear of the title.
+  Text* done = quietLabel("Upgraded", e, "Upgraded!", 30, {cell.x, 44}, {0, picY}, kFull, true);
   done->gameObject()->addComponent<AutoHideUpgradeAnimation>();
   done->gameObject()->setActive(false);
   // 4: the dimming of a locked card

@@ -122,16 +122,17 @@ void buildPausePanel(GameObject* canvas, Offers* offers) {
 }
 
 void buildKitchenFrame(GameObject* canvas, Offers* offers) {
-  const Vec2 size{1500, 900};
-  Popup p = popup("KitchenUpgradePanel", canvas, size);
-  kit::picture("Icon", p.card, kPan, 110, {-430, 370});
-  kit::label("Title", p.card, "Kitchen Upgrades", 72, {900, 110}, {40, 370}, pal::title, true);
+  // Below the coin-and-gem bar, which the player pays these upgrades from.
+  const Vec2 size{1500, 880};
+  Popup p = popup("KitchenUpgradePanel", canvas, size, -40);
+  kit::picture("Icon", p.card, kPan, 110, {-430, 360});
+  kit::label("Title", p.card, "Kitchen Upgrades", 72, {900, 110}, {40, 360}, pal::title, true);
   kit::node("Content", p.card, {1380, 620}, {0, -10});
   setCloseButton(p.root, closeCross(p.card, size, [] {
                    services::sharedPanels().CloseKitchenUpgradePanel();
                  }));
   Button* next =
-      kit::button("NextButton", p.card, "Next", {360, 120}, {0, -370}, pal::ok, onOffers(&services::SharedPanelsService::KitchenUpgradePanelNextButton));
+      kit::button("NextButton", p.card, "Next", {360, 120}, {0, -375}, pal::ok, onOffers(&services::SharedPanelsService::KitchenUpgradePanelNextButton));
   next->gameObject()->setActive(false);
   offers->KitchenUpgradePanel = p.root;
 
@@ -451,12 +452,24 @@ constexpr Segment kSegments[8] = {
     {6, kGem, Color::rgb8(120, 200, 255)},  {7, "❄️", Color::rgb8(200, 230, 255)},
 };
 
+// A segment's amount, read from the tuning each time the wheel shows, so it says what a spin
+// landing there pays.
+class SegmentAmount : public Component {
+ public:
+  int id = 0;
+  Ref<Text> text;
+  void onEnable() override {
+    if (Text* t = text.get()) t->text = std::to_string(PickerSpinner::amountOf(id));
+  }
+};
+
 // The spin wheel panel: the wheel under its pointer, two lights, the spin button with its time
 // text, the video button and the reward popup.
 void buildSpinnerPanel(GameObject* canvas, Offers* offers, PickerSpinner* spinner) {
-  const Vec2 size{1300, 900};
-  Popup p = popup("SpinnerPanel", canvas, size);
-  kit::label("Title", p.card, "Spin the Wheel", 64, {800, 90}, {-220, 370}, pal::title, true)->setTerm("Spin the Wheel");
+  // Below the coin-and-gem bar, where the prizes land.
+  const Vec2 size{1300, 860};
+  Popup p = popup("SpinnerPanel", canvas, size, -45);
+  kit::label("Title", p.card, "Spin the Wheel", 64, {800, 90}, {-220, 355}, pal::title, true)->setTerm("Spin the Wheel");
   GameObject* holder = kit::node("WheelHolder", p.card, {640, 640}, {-220, -40});
   Image* rim = kit::panel("Rim", holder, {640, 640}, {}, Color::rgb8(150, 90, 40), 320);
   rim->raycastTarget = false;
@@ -470,7 +483,10 @@ void buildSpinnerPanel(GameObject* canvas, Offers* offers, PickerSpinner* spinne
     Vec2 at{std::sin(a) * 205.f, std::cos(a) * 205.f};
     Image* dot = kit::panel("Piece" + std::to_string(i), wheelGo, {150, 150}, at, seg.color, 75);
     dot->raycastTarget = false;
-    kit::picture("Icon", dot->gameObject(), seg.emoji, 90, {});
+    kit::picture("Icon", dot->gameObject(), seg.emoji, 72, {0, 20});
+    auto* amount = dot->gameObject()->addComponent<SegmentAmount>();
+    amount->id = seg.id;
+    amount->text = kit::label("Amount", dot->gameObject(), "", 32, {120, 44}, {0, -42}, pal::title, true);
     WheelPiece piece;
     piece.Id = seg.id;
     piece.imageName = seg.emoji;

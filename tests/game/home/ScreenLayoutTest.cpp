@@ -1,0 +1,240 @@
+// Every screen a player meets reads at a glance: on each screen of the list below, at each window
+// size and in each language, every text the screen draws fits its box as the dump gives them
+// (its drawn size inside its rect) and no two controls a tap reaches overlap. The screen is laid
+// out in design pixels and scaled whole into the window (bars keep its shape), so a window size
+// changes what one window pixel is, which is the check's tolerance.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HomeTestSupport.h"
+#include "engine/app/Dump.h"
+#include "engine/i18n/Localization.h"
+#include "engine/ui/UI.h"
+#include "game/shell/SelectedLanguage.h"
+
+namespace {
+
+using hometest::HomeTest;
+using namespace orchava;
+using ov::Rect;
+using ov::Vec2;
+
+struct WindowSize {
+  int w, h;
+  // Design pixels a window pixel covers.
+  float designPerPixel() const {
+    return 1.0f / std::min(float(w) / float(ov::Screen::width), float(h) / float(ov::Screen::height));
+  }
+};
+const WindowSize kSizes[] = {{1280, 720}, {1920, 1080}};
+
+std::string pathOf(const ov::GameObject* go) {
+  std::string p = go->name;
+  for (const ov::GameObject* g = go->parent(); g; g = g->parent()) p = g->name + "/" + p;
+  return p;
+}
+
+bool isAncestor(const ov::GameObject* a, const ov::GameObject* b) {
+  for (const ov::GameObject* g = b->parent(); g; g = g->parent())
+    if (g == a) return true;
+  return false;
+}
+
+const Rect kScreen{0, 0, float(ov::Screen::width), float(ov::Screen::height)};
+
+bool overlaps(const Rect& a, const Rect& b, float by) {
+  float w = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
+  float h = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
+  return w > by && h > by;
+}
+
+// The control a tap at this point reaches: the selectable nearest above the widget hit.
+const ov::Selectable* reached(Vec2 at) {
+  for (ov::GameObject* g = ov::ui::raycast(at); g; g = g->parent())
+    if (auto* s = g->getComponent<ov::Selectable>(); s && s->enabled()) return s;
+  return nullptr;
+}
+
+// What the screen shows now that breaks the layout, one line each.
+std::vector<std::string> layoutFaults(const WindowSize& size) {
+  std::vector<std::string> faults;
+  const float slack = size.designPerPixel();
+  ov::Canvas::updateAllTransforms();
+  struct Control {
+    const ov::Selectable* s;
+    Rect r;
+  };
+  std::vector<Control> controls;
+  struct Drawn {
+    const ov::Text* t;
+    Rect r;
+    const ov::Canvas* canvas;
+  };
+  std::vector<Drawn> texts;
+  for (ov::Canvas* canvas : ov::Canvas::sortedForDrawing()) {
+    if (!canvas->isShown()) continue;
+    std::vector<ov::ui::UiItem> items;
+    ov::ui::collect(canvas, items);
+    for (const ov::ui::UiItem& it : items) {
+      auto* t = dynamic_cast<ov::Text*>(it.graphic);
+      if (!t || it.hidden || it.group.alpha <= 0.01f || t->color.a <= 0.01f || t->plainText().empty()) continue;
+      nlohmann::json d = ov::Dump::object(t->gameObject());
+      if (!d.contains("drawn") || !d.contains("rect")) continue;
+      Rect box{d["rect"][0], d["rect"][1], d["rect"][2], d["rect"][3]};
+      if (it.clipped && !overlaps(box, it.clip, 0)) continue;  // scrolled out of its view
+      if (!overlaps(box, kScreen, 0)) continue;                 // off the screen (an intro still to come)
+      float w = d["drawn"]["size"][0], h = d["drawn"]["size"][1];
+      texts.push_back({t, t->drawn().rect, canvas});
+      if (w > box.w + slack || h > box.h + slack) {
+        std::ostringstream o;
+        o << "text " << pathOf(t->gameObject()) << " \"" << t->plainText() << "\" is drawn " << w << "x" << h
+          << " at " << int(d["drawn"]["fontPixels"]) << " px in a box of " << box.w << "x" << box.h;
+        faults.push_back(o.str());
+      }
+    }
+  }
+  // The coin and gem totals a player pays from stay in sight: nothing opaque is drawn over them.
+  std::vector<std::pair<const ov::Text*, Rect>> wallet;
+  for (ov::Canvas* canvas : ov::Canvas::sortedForDrawing()) {
+    if (!canvas->isShown()) continue;
+    std::vector<ov::ui::UiItem> items;
+    ov::ui::collect(canvas, items);
+    for (const ov::ui::UiItem& it : items) {
+      if (!it.graphic || it.hidden || it.group.alpha <= 0.01f) continue;
+      if (auto* t = dynamic_cast<ov::Text*>(it.graphic);
+          t && (t->gameObject()->name == "TotalCoinsText" || t->gameObject()->name == "TotalGemsText"))
+        wallet.push_back({t, t->drawn().rect});
+      auto* img = dynamic_cast<ov::Image*>(it.graphic);
+      if (!img || !img->sprite || img->color.a * it.group.alpha < 0.9f) continue;
+      Rect r = it.clipped ? img->screenRect().intersect(it.clip) : img->screenRect();
+      for (const auto& [t, at] : wallet)
+        if (overlaps(r, at, slack)) faults.push_back(pathOf(img->gameObject()) + " covers the wallet's " + pathOf(t->gameObject()));
+    }
+  }
+  // Two texts of one panel (the same child of a canvas) never run into each other.
+  auto panelOf = [](const ov::Text* t, const ov::Canvas* c) {
+    const ov::GameObject* g = t->gameObject();
+    while (g->parent() && g->parent() != c->gameObject()) g = g->parent();
+    return g;
+  };
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      if (texts[i].canvas == texts[j].canvas && panelOf(texts[i].t, texts[i].canvas) == panelOf(texts[j].t, texts[j].canvas) &&
+          overlaps(texts[i].r, texts[j].r, slack))
+        faults.push_back("texts " + pathOf(texts[i].t->gameObject()) + " \"" + texts[i].t->plainText() + "\" and " +
+                         pathOf(texts[j].t->gameObject()) + " \"" + texts[j].t->plainText() + "\" run into each other");
+  // Each control's part of the screen a tap reaches, sampled on a grid over its rect.
+  std::vector<const ov::Selectable*> seen;
+  for (ov::Canvas* canvas : ov::Canvas::sortedForDrawing()) {
+    if (!canvas->isShown()) continue;
+    std::vector<ov::ui::UiItem> items;
+    ov::ui::collect(canvas, items);
+    for (const ov::ui::UiItem& it : items) {
+      if (!it.graphic) continue;
+      const ov::Selectable* s = nullptr;
+      for (ov::GameObject* g = it.graphic->gameObject(); g && !s; g = g->parent())
+        if (auto* c = g->getComponent<ov::Selectable>(); c && c->enabled()) s = c;
+      if (!s || s->gameObject() != it.graphic->gameObject() || !s->isInteractable()) continue;
+      if (std::find(seen.begin(), seen.end(), s) != seen.end()) continue;
+      seen.push_back(s);
+      Rect r = it.graphic->screenRect();
+      if (it.clipped) r = r.intersect(it.clip);
+      r = r.intersect(kScreen);
+      if (r.w <= 0 || r.h <= 0) continue;
+      bool reachable = false;
+      for (int i = 0; i < 5 && !reachable; ++i)
+        for (int j = 0; j < 5 && !reachable; ++j)
+          reachable = reached({r.x + r.w * (0.1f + 0.2f * float(i)), r.y + r.h * (0.1f + 0.2f * float(j))}) == s;
+      if (reachable) controls.push_back({s, r});
+    }
+  }
+  for (std::size_t i = 0; i < controls.size(); ++i)
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const ov::GameObject* a = controls[i].s->gameObject();
+      const ov::GameObject* b = controls[j].s->gameObject();
+      if (isAncestor(a, b) || isAncestor(b, a)) continue;
+      if (overlaps(controls[i].r, controls[j].r, slack))
+        faults.push_back("controls " + pathOf(a) + " and " + pathOf(b) + " overlap");
+    }
+  return faults;
+}
+
+// One screen: how a player opens it from the home screen.
+struct ScreenCase {
+  const char* name;
+  std::function<void(ovtest::TestApp&)> open;
+};
+
+std::vector<ScreenCase> homeScreens() {
+  auto taps = [](std::initializer_list<const char*> paths) {
+    std::vector<const char*> v(paths);
+    return [v](ovtest::TestApp& app) {
+      for (const char* p : v) {
+        ASSERT_TRUE(app.tap(p)) << p;
+        app.frames(40);
+      }
+    };
+  };
+  return {
+      {"home", taps({})},
+      {"achievements", taps({"AchievementButton"})},
+      {"store", taps({"StoreCartButton"})},
+      {"store more", taps({"StoreCartButton", "MoreButton"})},
+      {"store boosters", taps({"StoreCartButton", "BoosterTab"})},
+      {"daily reward", taps({"DailyRewardButton"})},
+      {"spin wheel", taps({"SpinnerButton"})},
+      {"social", taps({"FreeGemsButton"})},
+      {"gems shop", taps({"VideoAdDiamondButton"})},
+      {"free coins", taps({"FreeCoinsButton"})},
+      {"settings icons", taps({"SettingButton"})},
+      {"settings", taps({"SettingButton", "SettingsPanelButton"})},
+      {"kitchen upgrades", taps({"SettingButton", "KitchenUpgradeButton"})},
+      {"shop upgrades", taps({"SettingButton", "ShopUpgradeButton"})},
+      {"level grid", taps({"VegShopButton"})},
+      {"level target", taps({"VegShopButton", "Level2"})},
+      {"booster choice", taps({"VegShopButton", "Level6"})},
+  };
+}
+
+const std::vector<std::string> kLanguages = {"English"};
+
+class ScreenLayoutTest : public HomeTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScreenLayoutTest, EveryScreenKeepsItsTextsInTheirBoxesAndItsControlsApart) {
+  const std::string lang = GetParam();
+  for (const ScreenCase& screen : homeScreens()) {
+    SCOPED_TRACE(screen.name);
+    // Each screen from a start of its own: what one opened stays with the persistent objects.
+    end();
+    app = std::make_unique<ovtest::TestApp>();
+    ov::installLayers(app->engine());
+    setVegLevels(6, 6);
+    setPref("isBoostersHelpShown", 0);
+    app->prefs().setString(SelectedLanguage::kLanguageKey, lang);
+    app->prefs().setString(ov::Localization::kLanguageKey, lang);
+    ASSERT_TRUE(enterHome());
+    // The opening intro has gone.
+    ASSERT_TRUE(app->runUntil([&] { return !ov::shown(app->find("HomeCanvas/Intro")); }, 1200));
+    app->frames(30);
+    ASSERT_EQ(ov::Localization::currentLanguage(), lang);
+    screen.open(*app);
+    if (HasFatalFailure()) return;
+    for (const WindowSize& size : kSizes) {
+      SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
+      std::vector<std::string> faults = layoutFaults(size);
+      std::string all;
+      for (const std::string& f : faults) all += "\n  " + f;
+      EXPECT_TRUE(faults.empty()) << faults.size() << " faults on " << screen.name << " in " << lang << all;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLayoutTest, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
