@@ -97,6 +97,11 @@ void LevelManager::createButtons() {
 
 void LevelManager::openLevels() {
   int shop = AssetBundleManager::GetUserPlayingShop();
+  if (ov::Text* name = shopNameText.get())
+    if (const ShopPackage* package = shopPackage(shop)) {
+      name->setTerm(package->title);
+      if (name->text.empty()) name->text = package->title;  // a name the term table lacks reads as it is
+    }
   int main = std::min(mainLevelOf(shop), UiGamaManager::kHighestLevel);
   for (int level = 1; level <= main && std::size_t(level) <= allLevelButtons.size(); ++level) {
     ov::GameObject* button = allLevelButtons[std::size_t(level - 1)].get();

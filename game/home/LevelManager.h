@@ -26,6 +26,8 @@ class LevelManager : public ov::Component, public HomeViews {
   // The template of one level button (an engine template name) and the buttons' container.
   std::string levelButton = "LevelButton";
   ov::Ref<ov::GameObject> levelButtonParent;
+  // The grid's heading under its title: the shop whose levels it shows.
+  ov::Ref<ov::Text> shopNameText;
   std::vector<ov::Ref<ov::GameObject>> allLevelButtons;  // index = level - 1
   bool isButtonsCreaded = false;
   // The grid's booster toggles (each an `ActivateBooster`, reached through the controller's links).

@@ -56,6 +56,9 @@ void DailyGift::InitializeGift() {
     setText(collectButtonCoinsCountText, std::to_string(giftCount));
     setText(collectButtonGemsCountText, "0");
   }
+  // Only the currency the box holds is shown on it.
+  for (const ov::Ref<ov::Text>& t : {collectButtonCoinsCountText, collectButtonGemsCountText})
+    if (t) setShown(t->gameObject()->parent(), t->text != "0");
 }
 
 void DailyGift::OpenGiftBox() {

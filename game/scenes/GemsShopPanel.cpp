@@ -1,5 +1,6 @@
 // The gems shop on the home screen: its treasure on the map, its panel, and the overlay that
 // introduces it when its first gem is due.
+#include "engine/render/Glyphs.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -92,6 +93,15 @@ GemsShop* buildGemsShop(GameObject* mapContent, GameObject* panels, UiGamaManage
   shop->timeLoader = fill;
   Text* time = kit::label("DailyGemTime", p.card, "00:00:00:00", 48, {560, 64}, {0, -70}, pal::title, true);
   shop->dailyGemTime = time;
+  // The units under their figures (digits are all one width, so each pair keeps its place).
+  {
+    const int pair = Glyphs::measureText("00", 48, true).width, colon = Glyphs::measureText(":", 48, true).width;
+    const float left = -float(4 * pair + 3 * colon) / 2;
+    const char* units[] = {"days", "hours", "min", "sec"};
+    for (int i = 0; i < 4; ++i)
+      kit::label(std::string("Unit") + units[i], p.card, units[i], 22, {float(pair + colon), 30},
+                 {left + float(pair) / 2 + float(i * (pair + colon)), -112}, pal::body, true);
+  }
 
   Button* collect = kit::button("CollectButton", p.card, "Collect", {420, 120}, {-230, -230}, pal::ok,
                                 onShop(shop, &GemsShop::collectGem));

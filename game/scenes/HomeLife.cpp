@@ -79,6 +79,10 @@ GameObject* flyer(GameObject* parent, const std::string& name, const char* emoji
 
 GameObject* buildHomeIntro(GameObject* canvas) {
   GameObject* intro = kit::filler("Intro", canvas);
+  // A full-screen opening: drawn over the coin-and-gem bar (CommonCanvas, 100) as over the map.
+  auto* own = intro->addComponent<Canvas>();
+  own->overrideSorting = true;
+  own->sortingOrder = 101;
   Image* sky = quiet(kit::veil("IntroSky", intro, Color::white()));
   sky->sprite = Sprites::roundedPanel(64, 64, 0, kIntroSky);
   introCloud(intro, "IntroCloud1", 320, {-1300, 330, 0}, {-560, 330, 0}, {-1400, 360, 0});

@@ -327,21 +327,23 @@ void buildLevelPanel(GameObject* canvas, UiGamaManager* m, const HomeViews& view
   const Vec2 size{1560, 900};
   Popup p = popup("LevelPanel", canvas, size);
   kit::label("Title", p.card, "Choose a Level", 64, {900, 90}, {0, 395}, pal::title, true);
+  Text* shopName = kit::label("ShopName", p.card, "", 40, {900, 48}, {0, 328}, pal::body, true);
   Button* close = closeCross(p.card, size, [home = Ref<UiGamaManager>(m)] {
     if (UiGamaManager* h = home.get()) h->ClosePanel(h->levelPanel.get());
   });
   setCloseButton(p.root, close);
-  GameObject* buttons = kit::node("LevelButtons", p.card, {1400, 632}, {0, 20});
+  GameObject* buttons = kit::node("LevelButtons", p.card, {1400, 616}, {0, -8});
   auto* layout = buttons->addComponent<GridLayout>();
   layout->cell = {150, 120};
-  layout->spacing = {22, 8};
-  GameObject* boosterRow = kit::node("BoosterPanel", p.card, {480, 130}, {0, -378});
-  GameObject* help = bubble("BoostersHelp", p.card, "", {460, 100}, {500, -378});
+  layout->spacing = {22, 4};
+  GameObject* boosterRow = kit::node("BoosterPanel", p.card, {480, 130}, {0, -385});
+  GameObject* help = bubble("BoostersHelp", p.card, "", {460, 100}, {500, -385});
 
   auto* grid = p.root->addComponent<LevelManager>();
   grid->home = m;
   static_cast<HomeViews&>(*grid) = views;
   grid->levelButtonParent = buttons;
+  grid->shopNameText = shopName;
   grid->boosterPanel = boosterRow;
   grid->boostersHelp = help;
   if (auto* t = help->getComponentInChildren<Text>(true)) grid->BoosterTapHelpCharacterText = t;
@@ -395,19 +397,20 @@ GameObject* buildLevelButton(GameObject* parent) {
   GameObject* tile = kit::panel("LevelButton", parent, {150, 120}, {}, kTile, 30)->gameObject();
   // Locked until the grid opens the level.
   tile->addComponent<Button>()->interactable = false;
-  GameObject* stars = kit::node("Stars", tile, {140, 40}, {0, -36});
+  GameObject* stars = kit::node("Stars", tile, {140, 40}, {0, -38});
   for (int i = 0; i < 3; ++i) {
     auto* star = kit::node("Star" + std::to_string(i), stars, {40, 40}, {float(i - 1) * 42, 0})->addComponent<Image>();
     star->preserveAspect = true;
     star->raycastTarget = false;
   }
-  GameObject* lock = kit::node("Lock", tile, {150, 120}, {});
+  // Above the star row, which it leaves in sight.
+  GameObject* lock = kit::node("Lock", tile, {150, 80}, {0, 20});
   auto* lockImage = lock->addComponent<Image>();
   lockImage->sprite = AssetBundleManager::uiAsset("levels_panel_lock_button");
   lockImage->preserveAspect = true;
   auto* lockButton = lock->addComponent<Button>();
   lockButton->interactable = false;
-  Text* number = kit::label("Number", lock, "", 58, {140, 76}, {0, 14}, pal::title, true);
+  Text* number = kit::label("Number", lock, "", 58, {140, 76}, {}, pal::title, true);
   auto* click = lock->addComponent<LevelButtonClick>();
   click->levelText = number;
   Ref<LevelButtonClick> clickRef = click;
@@ -514,8 +517,8 @@ void buildTargetPanel(GameObject* canvas, UiGamaManager* m) {
   m->CurrentLevelTargetPanelImage = picture;
 
   m->currentPlayingLevel_ShopName = kit::label("ShopName", card, "", 66, {800, 90}, {0, 320}, pal::title, true);
-  kit::label("LevelLabel", card, "Level", 54, {200, 80}, {-70, 235}, pal::body, true);
-  m->currentPlayingLevel_levelNo = kit::label("LevelNo", card, "", 72, {160, 90}, {90, 235}, pal::title, true);
+  kit::label("LevelLabel", card, "Level", 54, {200, 80}, {-70, 228}, pal::body, true);
+  m->currentPlayingLevel_levelNo = kit::label("LevelNo", card, "", 72, {160, 84}, {90, 228}, pal::title, true);
 
   GameObject* goal = plainPanel("Goal", card, {1000, 130}, {0, 120}, Color::rgb8(255, 236, 200), 40)->gameObject();
   kit::picture("TargetIcon", goal, "🪙", 90, {-400, 0});

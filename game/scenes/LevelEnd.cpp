@@ -317,8 +317,10 @@ void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
 
   Button* video = kit::button("FreeVideoButton", c.card, "", {240, 100}, {500, -75}, kVideoColour,
                               onPanels(&OffersGameOver::GameOverWatchVideoButtonClick));
-  kit::label("Text", video->gameObject(), "Free", 46, {140, 90}, {-35, 0}, Color::white(), true);
-  kit::picture("Icon", video->gameObject(), kGem, 64, {70, 0});
+  // A video's mark before the word, as on the other video buttons.
+  kit::picture("Video", video->gameObject(), "▶️", 40, {-92, 0});
+  kit::label("Text", video->gameObject(), "Free", 46, {120, 90}, {-10, 0}, Color::white(), true);
+  kit::picture("Icon", video->gameObject(), kGem, 60, {80, 0});
   video->gameObject()->tag = "VideoAdDiamond";
   video->gameObject()->setActive(false);
   o->freeVideoButton = video->gameObject();

@@ -75,8 +75,9 @@ void buildBar(GameObject* canvas, Offers* offers) {
     Ref<Text>* text;
     const char* textName;
   };
+  // The gem's picture overhangs its pill on the left: the pills keep room for it between them.
   for (const Pill& p : {Pill{"Coins", kCoin, -170, &offers->totalCoinsText, "TotalCoinsText"},
-                        Pill{"Gems", kGem, 180, &offers->totalGemsText, "TotalGemsText"}}) {
+                        Pill{"Gems", kGem, 210, &offers->totalGemsText, "TotalGemsText"}}) {
     GameObject* pill = kit::panel(p.name, bar, {320, 84}, {p.x, 0}, pal::bar, 42)->gameObject();
     kit::picture("Icon", pill, p.emoji, 100, {-150, 0});
     *p.text = kit::label(p.textName, pill, "0", 46, {230, 84}, {35, 0}, Color::white(), true);
@@ -539,10 +540,13 @@ void buildDailyGift(GameObject* window) {
                             }));
   GameObject* boxGo = box->gameObject();
   gift->giftBox = kit::picture("GiftBox", boxGo, "🎁", 140, {0, 15})->gameObject();
-  kit::picture("CoinIcon", boxGo, kCoin, 36, {-70, -75});
-  gift->collectButtonCoinsCountText = kit::label("CoinsCount", boxGo, "0", 28, {70, 40}, {-25, -75}, Color::white(), true);
-  kit::picture("GemIcon", boxGo, kGem, 36, {25, -75});
-  gift->collectButtonGemsCountText = kit::label("GemsCount", boxGo, "0", 28, {70, 40}, {70, -75}, Color::white(), true);
+  // What the box holds: one currency, its amount under the box (the other one's "0" is not shown).
+  GameObject* coins = kit::node("Coins", boxGo, {160, 40}, {0, -75});
+  kit::picture("CoinIcon", coins, kCoin, 36, {-40, 0});
+  gift->collectButtonCoinsCountText = kit::label("CoinsCount", coins, "0", 28, {90, 40}, {25, 0}, Color::white(), true);
+  GameObject* gems = kit::node("Gems", boxGo, {160, 40}, {0, -75});
+  kit::picture("GemIcon", gems, kGem, 36, {-40, 0});
+  gift->collectButtonGemsCountText = kit::label("GemsCount", gems, "0", 28, {90, 40}, {25, 0}, Color::white(), true);
   gift->collectButton = box;
   GameObject* top = kit::picture("TopLayer", root, "✨", 220, {0, 20})->gameObject();
   top->setActive(false);
@@ -589,14 +593,16 @@ void buildDailyRewardPanel(GameObject* canvas, DailyRewards* rewards) {
     bg->raycastTarget = false;
     GameObject* slot = bg->gameObject();
     GameObject* glowHolder = kit::node("GlowHolder", slot, {190, 260});
-    kit::picture("Glow", glowHolder, "✨", 120, {0, 95})->gameObject()->setActive(false);
+    // In the corner, clear of the day's name.
+    kit::picture("Glow", glowHolder, "✨", 70, {68, 108})->gameObject()->setActive(false);
     Text* day = kit::label("DayCaption", slot, "Day " + std::to_string(i + 1), 34, {180, 50}, {0, 95},
                            Color(0.8078f, 0.3529f, 0.0745f, 1), true);
     day->gameObject()->addComponent<Outline>()->effectColor = Color(0.0156f, 0.3019f, 0.247f, 0);
     kit::picture("Icon", slot, days[i].emoji, 90, {0, 10});
     kit::label("RewardCaption", slot, days[i].reward, 36, {180, 50}, {0, -90}, Color(0.6509f, 0.298f, 0.0823f, 1), true);
-    GameObject* overlay = kit::panel("Collecting", slot, {190, 260}, {}, Color::rgb8(0, 0, 0, 90), 24)->gameObject();
-    Image* fill = kit::panel("Fill", overlay, {190, 260}, {}, Color::rgb8(90, 170, 60, 150), 24);
+    // A light veil and a clear green fill: the day stays readable under its tick.
+    GameObject* overlay = kit::panel("Collecting", slot, {190, 260}, {}, Color::rgb8(255, 255, 255, 90), 24)->gameObject();
+    Image* fill = kit::panel("Fill", overlay, {190, 260}, {}, Color::rgb8(120, 210, 90, 110), 24);
     fill->type = ImageType::Filled;
     fill->fillAmount = 0;
     overlay->setActive(false);

@@ -201,7 +201,10 @@ std::vector<ScreenCase> homeScreens() {
   };
 }
 
-const std::vector<std::string> kLanguages = {"English"};
+// Every language of the term table, in its order.
+const std::vector<std::string> kLanguages = {"English", "Indonesian", "Italian", "Portuguese", "Japanese", "Chinese",
+                                             "Korean",  "German",     "Lithuanian", "Spanish", "Irish",  "Russian",
+                                             "Arabic",  "Hindi",      "Dutch",      "French"};
 
 class ScreenLayoutTest : public HomeTest, public ::testing::WithParamInterface<std::string> {};
 
