@@ -179,7 +179,17 @@ OpenedWindow openWindow(const RunOptions& opt, const std::string& title) {
     return w;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (opt.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  w.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height, flags);
+  // Full screen opens at the display's size and corner: a display with no window manager to
+  // honour the full-screen request (a bare X server) then still shows the game over all of it,
+  // letterboxed as a resized window is, rather than the window's size in a corner.
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = opt.width, height = opt.height;
+  if (SDL_Rect display; opt.fullscreen && SDL_GetDisplayBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+    x = display.x;
+    y = display.y;
+    width = display.w;
+    height = display.h;
+  }
+  w.window = SDL_CreateWindow(title.c_str(), x, y, width, height, flags);
   if (!w.window) {
     w.error = cat("cannot open a window: ", SDL_GetError());
     quitVideo();

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/net/Connectivity.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/storage/Prefs.h"
@@ -13,6 +14,7 @@
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 #include "game/shell/SocialSdk.h"
+#include "game/shell/Toasts.h"
 
 namespace orchava {
 
@@ -50,6 +52,9 @@ ov::Routine FacebookFreeGems::connectAndLogIn() {
   co_await ov::wait(probe);
   if (!probe->online()) {
     ov::Debug::log("Connection Failed");
+    // The tap is answered: without a connection there is no login, so no reward either.
+    if (NativeToast* toast = NativeToast::ensure())
+      toast->show(ov::Localization::localize("Please check your internet connection and try again.. !"));
     co_return;
   }
   // Only the public profile: nothing the rewards use needs the address or the friend list.
@@ -63,6 +68,9 @@ void FacebookFreeGems::HandleResult(const SocialResult& result) {
   if (!result.error.empty()) ov::Debug::log(result.error);
   else if (result.cancelled) ov::Debug::log(result.rawResult);
   else if (result.rawResult.empty()) ov::Debug::log("Empty Response");
+  // Signed in, the reward waits for the action itself: the player is told to tap again.
+  else if (SocialSdk::isLoggedIn())
+    if (NativeToast* toast = NativeToast::ensure()) toast->show(kLoggedInToast);
 }
 
 // --- the four actions -------------------------------------------------------------------------------

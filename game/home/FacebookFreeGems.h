@@ -24,6 +24,8 @@ class FacebookFreeGems : public ov::Component {
   ov::Ref<UiGamaManager> home;
 
   static constexpr const char* kInviteMessage = "Come play this great game!";
+  // Shown once a login went through: the action itself earns the gem.
+  static constexpr const char* kLoggedInToast = "Signed in: tap again for your gem";
 
   void onEnable() override { initialize(); }
   void initialize();

@@ -357,10 +357,12 @@ void buildLevelPanel(GameObject* canvas, UiGamaManager* m, const HomeViews& view
 GameObject* buildAchievementRow(GameObject* parent) {
   GameObject* row = kit::panel("AchievementRow", parent, {770, 118}, {}, Color::rgb8(255, 236, 200), 30)->gameObject();
   auto* b = row->addComponent<AchievementButton>();
-  b->achievementIcon = kit::picture("Icon", row, "", 84, {-325, 0});
-  b->infoDisplay = kit::label("Info", row, "", 32, {330, 44}, {-100, 26}, pal::title, true);
-  kit::panel("BarBack", row, {300, 26}, {-120, -22}, pal::bar, 13)->raycastTarget = false;
-  auto* fill = kit::node("ProgressFill", row, {296, 22}, {-120, -22})->addComponent<Image>();
+  // Everything inside the row: the picture, the title over its bar, the count, then the
+  // buttons at the right end.
+  b->achievementIcon = kit::picture("Icon", row, "", 80, {-330, 0});
+  b->infoDisplay = kit::label("Info", row, "", 32, {300, 56}, {-130, 26}, pal::title, true);
+  kit::panel("BarBack", row, {300, 26}, {-130, -24}, pal::bar, 13)->raycastTarget = false;
+  auto* fill = kit::node("ProgressFill", row, {296, 22}, {-130, -24})->addComponent<Image>();
   fill->sprite = Sprites::bar(296, 22);
   fill->color = Color::rgb8(90, 170, 60);
   fill->type = ImageType::Filled;
@@ -368,25 +370,25 @@ GameObject* buildAchievementRow(GameObject* parent) {
   fill->fillAmount = 0;
   fill->raycastTarget = false;
   b->progressImage = fill;
-  b->progressText = kit::label("Progress", row, "0/0", 30, {130, 40}, {100, -22}, pal::body, true);
+  b->progressText = kit::label("Progress", row, "0/0", 28, {110, 40}, {78, -24}, pal::body, true);
   Ref<AchievementButton> ref = b;
-  Button* collect = kit::button("CollectButton", row, "", {150, 80}, {220, 0}, kPlay, clicking([ref] {
+  Button* collect = kit::button("CollectButton", row, "", {120, 80}, {197, 0}, kPlay, clicking([ref] {
                                   if (AchievementButton* r = ref.get()) r->CollectReward(false);
                                 }));
-  kit::picture("Gem", collect->gameObject(), "💎", 36, {-40, 0});
-  b->rewardGemsCountTextInCollectButton = kit::label("Gems", collect->gameObject(), "", 32, {80, 50}, {20, 0},
+  kit::picture("Gem", collect->gameObject(), "💎", 36, {-36, 0});
+  b->rewardGemsCountTextInCollectButton = kit::label("Gems", collect->gameObject(), "", 32, {64, 50}, {22, 0},
                                                      Color::white(), true);
   b->activeCollectButton = collect->gameObject();
-  Button* twice = kit::button("DoubleButton", row, "", {150, 80}, {385, 0}, Color::rgb8(60, 140, 220), clicking([ref] {
+  Button* twice = kit::button("DoubleButton", row, "", {120, 80}, {322, 0}, Color::rgb8(60, 140, 220), clicking([ref] {
                                 if (AchievementButton* r = ref.get()) r->AchievementDouble();
                               }));
-  kit::picture("Video", twice->gameObject(), "▶️", 36, {-45, 0});
-  b->rewardGemsCountTextInDoubleButton = kit::label("Gems", twice->gameObject(), "", 32, {90, 50}, {18, 0},
+  kit::picture("Video", twice->gameObject(), "▶️", 34, {-38, 0});
+  b->rewardGemsCountTextInDoubleButton = kit::label("Gems", twice->gameObject(), "", 32, {66, 50}, {20, 0},
                                                     Color::white(), true);
   b->achievementDoubleButton = twice->gameObject();
-  GameObject* inactive = kit::panel("InactiveButton", row, {310, 80}, {300, 0}, Color::rgb8(170, 160, 150), 30)->gameObject();
-  b->inActiveText = kit::label("Text", inactive, "Collect", 34, {200, 60}, {-20, 0}, Color::white(), true);
-  b->CheckMark = kit::picture("CheckMark", inactive, "✅", 50, {110, 0})->gameObject();
+  GameObject* inactive = kit::panel("InactiveButton", row, {245, 80}, {260, 0}, Color::rgb8(170, 160, 150), 30)->gameObject();
+  b->inActiveText = kit::label("Text", inactive, "Collect", 34, {160, 60}, {-30, 0}, Color::white(), true);
+  b->CheckMark = kit::picture("CheckMark", inactive, "✅", 44, {90, 0})->gameObject();
   b->inActiveCollectButton = inactive;
   b->rewardGems = kit::label("RewardGems", row, "", 1, {1, 1}, {-400, 60});
   b->rewardGems->gameObject()->setActive(false);

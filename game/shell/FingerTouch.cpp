@@ -29,7 +29,9 @@ void FingerTouch::awake() {
   int scene = ov::engine().activeSceneIndex();
   if (ov::Scene* building = ov::engine().targetScene()) scene = building->buildIndex();
   if (isShopScene(scene)) shopID = ShopNumber(scene);
-  bool swipeOn = (dataHolder ? *dataHolder : services::gameTuning().tuning()).isSwipeFunctionalityEnabled;
+  // The run's switch, unless the player switched the swipe off in the settings.
+  bool swipeOn = (dataHolder ? *dataHolder : services::gameTuning().tuning()).isSwipeFunctionalityEnabled &&
+                 ov::Prefs::getInt("SwipeFunctionality", 1) == 1;
   if (auto* detector = getComponent<SwipeDetector>()) detector->setEnabled(swipeOn);
   listen(swipeOn);
 }

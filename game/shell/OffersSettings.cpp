@@ -26,7 +26,12 @@ void Offers::checkSwipeFunctionalityStatus() {
   setShown(SwipeFunctionalityOffObj.get(), SwipeFunctionalityStatus != 1);
 }
 
-int Offers::getSwipeFunctionalityStatus() const { return ov::Prefs::getInt("SwipeFunctionality"); }
+// A player who never chose reads the swipe as it works now (the run's switch); a choice, once
+// made, is what the shop scenes follow.
+int Offers::getSwipeFunctionalityStatus() const {
+  if (ov::Prefs::hasKey("SwipeFunctionality")) return ov::Prefs::getInt("SwipeFunctionality");
+  return services::gameTuning().tuning().isSwipeFunctionalityEnabled ? 1 : 0;
+}
 
 // Only stored and shown: the shop/farm swipe follows its tuning switch.
 void Offers::SwipeFunctionalityButtonClick() {

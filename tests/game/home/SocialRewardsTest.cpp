@@ -10,6 +10,7 @@
 #include "engine/net/Connectivity.h"
 #include "engine/services/UrlOpener.h"
 #include "engine/ui/Widgets.h"
+#include "game/shell/Toasts.h"
 #include "game/home/FacebookFreeGems.h"
 #include "game/shell/LinkSettings.h"
 #include "game/shell/SocialSdk.h"
@@ -72,6 +73,8 @@ TEST_F(SocialRewardsTest, LikeAsksForALoginFirstThenPaysOneGemOnce) {
   EXPECT_TRUE(SocialSdk::isLoggedIn());
   EXPECT_EQ(gems(), before) << "the login alone pays nothing";
   EXPECT_FALSE(done(f->LikeButton));
+  ASSERT_TRUE(NativeToast::instance);
+  EXPECT_EQ(NativeToast::instance->shownText(), FacebookFreeGems::kLoggedInToast) << "the tap is answered";
 
   tap("LikeButton");
   EXPECT_EQ(ov::UrlOpener::opened().back(), links::kSocialPage) << "without the network's app, its web page";
@@ -95,6 +98,9 @@ TEST_F(SocialRewardsTest, OfflineTheLoginIsNotAsked) {
   EXPECT_FALSE(SocialSdk::isLoggedIn());
   EXPECT_TRUE(SocialSdk::lastPermissions().empty());
   EXPECT_EQ(pref("FBConnect"), 0);
+  ASSERT_TRUE(NativeToast::instance);
+  EXPECT_EQ(NativeToast::instance->shownText(), "Please check your internet connection and try again.. !")
+      << "the player is told why nothing came";
   ov::ConnectivityProbe::settings() = ov::ConnectivitySettings{};
 }
 

@@ -349,6 +349,16 @@ TEST_F(VegViewSwitch, WithTheSwipeSwitchedOffNoSwipeSwitches) {
   EXPECT_TRUE(farmShown()) << "the buttons still switch";
 }
 
+TEST_F(VegViewSwitch, ThePlayersSwipeOffHoldsWhileTheRunsSwitchIsOn) {
+  app->load(vegdbtest::kHomeViewScene);
+  app->frames(1);
+  ov::Prefs::setInt("SwipeFunctionality", 0);
+  enterWithHelps(6);
+  EXPECT_FALSE(app->component<SwipeDetector>("FingerTouch")->enabled());
+  swipeBy({300, 0});
+  EXPECT_FALSE(farmShown());
+}
+
 // --- the later shops ----------------------------------------------------------------------------------
 
 struct LaterShop {

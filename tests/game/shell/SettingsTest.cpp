@@ -65,16 +65,20 @@ TEST(SettingsRestart, SoundSwitchedOffInThePanelStaysOffAfterARestart) {
   std::filesystem::remove_all(dir);
 }
 
-TEST_F(SettingsTest, SwipeIsStoredAndShownOnly) {
+// Never chosen, the swipe reads as the run's switch has it (on); each tap stores the other
+// state and shows it.
+TEST_F(SettingsTest, SwipeReadsAsItWorksAndEachTapStoresTheOtherState) {
   openSettings();
-  EXPECT_TRUE(ov::shown(offers()->SwipeFunctionalityOffObj.get()));
-  ASSERT_TRUE(app().tap("SwipeButton"));
-  EXPECT_EQ(app().prefs().getInt("SwipeFunctionality"), 1);
+  EXPECT_FALSE(app().prefs().hasKey("SwipeFunctionality"));
   EXPECT_TRUE(ov::shown(offers()->SwipeFunctionalityOnObj.get()));
   EXPECT_FALSE(ov::shown(offers()->SwipeFunctionalityOffObj.get()));
   ASSERT_TRUE(app().tap("SwipeButton"));
   EXPECT_EQ(app().prefs().getInt("SwipeFunctionality", -1), 0);
   EXPECT_TRUE(ov::shown(offers()->SwipeFunctionalityOffObj.get()));
+  EXPECT_FALSE(ov::shown(offers()->SwipeFunctionalityOnObj.get()));
+  ASSERT_TRUE(app().tap("SwipeButton"));
+  EXPECT_EQ(app().prefs().getInt("SwipeFunctionality"), 1);
+  EXPECT_TRUE(ov::shown(offers()->SwipeFunctionalityOnObj.get()));
 }
 
 TEST_F(SettingsTest, TheUpdateStartsOnlyWhenTheStoreHasOne) {
