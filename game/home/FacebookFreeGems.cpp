@@ -70,7 +70,7 @@ void FacebookFreeGems::HandleResult(const SocialResult& result) {
   else if (result.rawResult.empty()) ov::Debug::log("Empty Response");
   // Signed in, the reward waits for the action itself: the player is told to tap again.
   else if (SocialSdk::isLoggedIn())
-    if (NativeToast* toast = NativeToast::ensure()) toast->show(kLoggedInToast);
+    if (NativeToast* toast = NativeToast::ensure()) toast->show(ov::Localization::localize(kLoggedInToast));
 }
 
 // --- the four actions -------------------------------------------------------------------------------

@@ -953,9 +953,9 @@ void buildHomeButtons(GameObject* canvas, HomePrompts* p, const std::map<int, Ga
     kit::label("Label", b->gameObject(), caption, 28, {160, 80}, {34, 0}, Color::white(), true);
   };
   named("SettingsPanelButton", "🔧", "Settings", -265, Color::rgb8(120, 120, 130), on(&HomePrompts::ShowSettingsPanel));
-  named("KitchenUpgradeButton", "🍳", "Kitchen", 0, kUpgrade, on(&HomePrompts::ShowKitchenUpgradePanel));
+  named("KitchenUpgradeButton", "🍳", "Kitchen Upgrades", 0, kUpgrade, on(&HomePrompts::ShowKitchenUpgradePanel));
   std::map<int, Ref<GameObject>> screens(upgradeScreens.begin(), upgradeScreens.end());
-  named("ShopUpgradeButton", "🛠️", "Shop upgrades", 265, kUpgrade, [screens] { showShopUpdateScreen(screens); });
+  named("ShopUpgradeButton", "🛠️", "Upgrades", 265, kUpgrade, [screens] { showShopUpdateScreen(screens); });
   fold->setActive(false);
   auto* animator = settings->addComponent<Animator>();
   animator->setController(AnimatorController::parse(kSettingsFoldController));
