@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/Analytics.h"
 #include "game/meta/BoosterStock.h"
+#include "game/persistence/KeptDates.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameController.h"
 #include "game/shell/InApp_NoAds.h"
@@ -80,7 +81,7 @@ int freeDiamondsToday() {
   constexpr const char* kPattern = "MM/dd/yyyy HH:mm:ss";
   ov::DateTime now = ov::engine().clock().localNow();
   if (ov::Prefs::getString(kStamp).empty()) ov::Prefs::setString(kStamp, now.format(kPattern));
-  std::optional<ov::DateTime> stamp = ov::DateTime::parse(ov::Prefs::getString(kStamp), kPattern);
+  std::optional<ov::DateTime> stamp = readKeptDate(kStamp, kPattern, now);
   // A stamp that does not read starts a new window, as a day gone by does.
   if (!stamp || now.secondsSince(*stamp) >= 24 * 3600) {
     ov::Prefs::setString(kStamp, now.format(kPattern));

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/home/UiGamaManager.h"
+#include "game/persistence/KeptDates.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/PanelsManager.h"
 #include "game/shell/Services.h"
@@ -85,13 +86,34 @@ ov::Routine GemsShop::GetNetworkTime() {
   Waiting w(busy_);
   auto t = ov::NetworkTime::request();
   co_await ov::wait(t);
-  exceptionCatched = !t->ok();
-  date = t->ok() ? t->localTime() : deviceNow();
+  const ov::DateTime device = deviceNow();
+  date = t->ok() ? believedTime(t->localTime(), device) : device;
+  exceptionCatched = !t->ok() || date != t->localTime();
+}
+
+int GemsShop::longestWait() {
+  if (ov::Prefs::getInt(kRewardShop) == 0) return kFirstGemAfter;
+  int longest = 0;
+  for (const Rate& r : kRates) longest = std::max(longest, r.nextAfterSeconds);
+  return longest;
+}
+
+ov::DateTime GemsShop::believedTime(ov::DateTime server, ov::DateTime device) {
+  const double off = server.secondsSince(device);
+  if (std::abs(off) <= kServerSkewSeconds) return server;
+  // Far behind the device: a device clock set forward, unless the server is back before the
+  // waiting gem was set (a server gone wrong would lock the shop). Far ahead (a wrong or wrapped
+  // server) it would pay early.
+  std::optional<ov::DateTime> due = ov::DateTime::parse(ov::Prefs::getString(kDailyGemDate), kDateFormat);
+  if (off < 0 && due && server >= due->addSeconds(-longestWait())) return server;
+  ov::Debug::logWarning(ov::cat("The time server's reply (", server.format(kDateFormat), ") is ",
+                                std::llround(std::abs(off) / 3600), " hours off the device clock; the device clock is used"));
+  return device;
 }
 
 ov::DateTime GemsShop::storedTargetDate() {
   const std::string text = ov::Prefs::getString(kDailyGemDate);
-  if (std::optional<ov::DateTime> d = ov::DateTime::parse(text, kDateFormat)) return *d;
+  if (std::optional<ov::DateTime> d = readKeptDate(kDailyGemDate, kDateFormat, date.addSeconds(longestWait()))) return *d;
   ov::DateTime target = deviceNow().addSeconds(kFirstGemAfter);
   ov::Debug::logWarning("The gems shop's due date \"" + text + "\" cannot be read; the next gem is due a day from now");
   setTarget(target);
@@ -106,8 +128,8 @@ void GemsShop::setTarget(ov::DateTime target) {
 
 ov::Routine GemsShop::checkGemAvailabel() {
   Waiting w(busy_);
-  gemTargetDate = storedTargetDate();
   co_await GetNetworkTime();
+  gemTargetDate = storedTargetDate();
   tsp = gemTargetDate.secondsSince(date);
   if (tsp <= 0) {
     readyGem();

@@ -79,8 +79,17 @@ class GemsShop : public ov::Component {
   // The time server's time on the local reckoning, or the device's when it cannot be had
   // (exceptionCatched says which); the result goes to `date`.
   ov::Routine GetNetworkTime();
-  // The stored due date; unreadable text is a day from now, stored so, with a warning.
+  // The stored due date, never further ahead of the last time read than the longest wait (a
+  // clock moved back brings it in, stored so); unreadable text is a day from now, stored so, with
+  // a warning.
   ov::DateTime storedTargetDate();
+  // A reply of the time server further than this from the device clock is not believed as it is.
+  static constexpr double kServerSkewSeconds = 86400;
+  // The time to go by, of a reply and the device clock (see kServerSkewSeconds).
+  static ov::DateTime believedTime(ov::DateTime server, ov::DateTime device);
+  // The longest a gem can wait from when its due date was set: the first gem's day, then the
+  // slowest rate's (a rate bought meanwhile keeps the date set before it).
+  static int longestWait();
   ov::Routine checkGemAvailabel();
   void readyGem();
   ov::Routine countGemTime();

@@ -14,6 +14,7 @@
 #include "game/ads/Advertising.h"
 #include "game/home/NullHomeSeams.h"
 #include "game/home/UiGamaManager.h"
+#include "game/persistence/KeptDates.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/SceneRoles.h"
@@ -134,7 +135,8 @@ void HomePrompts::ShowSpinnerOrDailyRewardOrAnyAchievementIfReadyToCollect(int s
   ov::DateTime today = ov::engine().clock().localNow();
   if (!ov::Prefs::hasKey("OVOldServerDateTime"))
     ov::Prefs::setString("OVOldServerDateTime", today.addDays(-1).format(kDateFormat));
-  std::optional<ov::DateTime> last = parseDay(ov::Prefs::getString("OVOldServerDateTime"));
+  std::optional<ov::DateTime> last = readKeptDate("OVOldServerDateTime", kDateFormat, today);
+  if (last) last = last->date();
   std::optional<ov::DateTime> now = parseDay(today.format(kDateFormat));
   if (last && now && std::lround(now->secondsSince(*last) / 86400.0) == 1 &&
       shell::activeSceneNumber() == 0) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/ads/RewardedVideos.h"
 #include "game/meta/DailyRewards.h"
+#include "game/persistence/KeptDates.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Offers.h"
@@ -30,7 +31,11 @@ void setText(const ov::Ref<ov::Text>& t, const std::string& s) {
 
 }  // namespace
 
-bool DailyGift::openedToday() { return ov::Prefs::getString(kOpenedDate) == today(); }
+bool DailyGift::openedToday() {
+  // Opened on a day after today (the clock went back) counts as today: the box opens tomorrow.
+  readKeptDate(kOpenedDate, DailyRewards::kDateFormat, ov::engine().clock().localNow());
+  return ov::Prefs::getString(kOpenedDate) == today();
+}
 
 void DailyGift::onEnable() { InitializeGift(); }
 

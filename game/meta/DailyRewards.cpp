@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/RewardedVideos.h"
 #include "game/meta/BoosterStock.h"
+#include "game/persistence/KeptDates.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/InApp_NoAds.h"
@@ -94,7 +95,8 @@ void DailyRewards::awake() { claimInstance(); }
 
 int DailyRewards::dayDistance() {
   ensureLastDay();
-  std::optional<ov::DateTime> last = parseDay(ov::Prefs::getString("OVOldServerDateTime"));
+  // Collected on a day after today (the clock went back): today, so tomorrow pays.
+  std::optional<ov::DateTime> last = readKeptDate("OVOldServerDateTime", kDateFormat, today());
   if (!last) {
     // A date that cannot be read counts as collected yesterday.
     writeDay("OVOldServerDateTime", today().addDays(-1));

@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/ads/RewardedVideos.h"
 #include "game/meta/BoosterStock.h"
+#include "game/persistence/KeptDates.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/Offers.h"
 #include "game/shell/SceneRoles.h"
@@ -168,7 +169,7 @@ ov::Routine PickerSpinner::hidePopupLater() {
 
 void PickerSpinner::CheckDateAndResetSpinnerVideoCount() {
   if (ov::Prefs::getString("SpinnerResetDateTime").empty()) ov::Prefs::setString("SpinnerResetDateTime", nowText());
-  auto stamp = ov::DateTime::parse(ov::Prefs::getString("SpinnerResetDateTime"), kTimePattern);
+  auto stamp = readKeptDate("SpinnerResetDateTime", kTimePattern, ov::engine().clock().localNow());
   ov::DateTime today = ov::engine().clock().localNow().date();
   if (!stamp || today.secondsSince(stamp->date()) >= 86400) {
     ov::Prefs::setString("SpinnerResetDateTime", nowText());

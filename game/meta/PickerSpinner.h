@@ -29,6 +29,8 @@ struct WheelPiece {
 class PickerSpinner : public Persistent<PickerSpinner> {
  public:
   static constexpr const char* kTimePattern = "MM/dd/yyyy HH:mm:ss";
+  // A paid spin makes the next free one due this long after it.
+  static constexpr double kNextSpinSeconds = 3 * 3600;
 
   bool isSpinning = false;
   ov::Ref<ov::PickerWheel> pickerWheel;

@@ -8,6 +8,8 @@
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/meta/PickerSpinner.h"
+#include "game/persistence/KeptDates.h"
 #include "game/shell/SceneRoles.h"
 
 namespace orchava {
@@ -91,7 +93,8 @@ void Notification::ScheduleSpinnerNotification() {
     ov::Prefs::setString("SpinnerTime", now.addSeconds(15 * 60).format(kSpinnerTimePattern));
     ov::Prefs::save();
   }
-  std::optional<ov::DateTime> due = ov::DateTime::parse(ov::Prefs::getString("SpinnerTime"), kSpinnerTimePattern);
+  std::optional<ov::DateTime> due =
+      readKeptDate("SpinnerTime", kSpinnerTimePattern, now.addSeconds(PickerSpinner::kNextSpinSeconds));
   if (!due) {
     ov::Debug::logWarning("The next free spin's time cannot be read; no spin reminder is set");
     return;

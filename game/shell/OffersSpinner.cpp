@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/RewardedVideos.h"
+#include "game/meta/PickerSpinner.h"
+#include "game/persistence/KeptDates.h"
 #include "game/shell/Offers.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
@@ -47,7 +49,7 @@ void Offers::GetSpinTimeDifference() {
   }
   ov::DateTime now = ov::engine().clock().localNow();
   now = ov::DateTime::parse(now.format(kPattern), kPattern).value_or(now);
-  std::optional<ov::DateTime> due = ov::DateTime::parse(ov::Prefs::getString("SpinnerTime"), kPattern);
+  std::optional<ov::DateTime> due = readKeptDate("SpinnerTime", kPattern, now.addSeconds(PickerSpinner::kNextSpinSeconds));
   spinTimeInSeconds = due ? int(std::trunc(due->secondsSince(now))) : 0;
 }
 

@@ -59,6 +59,12 @@ class GemsShopTest : public hometest::HomeTest {
     server.answer(serverNow);
     if (deviceToo) app->clock().set(serverNow);
   }
+  // A fresh run over a fresh folder.
+  void newRun() {
+    end();
+    app = std::make_unique<ovtest::TestApp>();
+    ov::installLayers(app->engine());
+  }
   std::string dueDate() { return app->prefs().getString(GemsShop::kDailyGemDate); }
   int coins() { return Wallet::total(Currency::Coins); }
   int gems() { return Wallet::total(Currency::Gems); }
@@ -258,6 +264,67 @@ TEST_F(GemsShopTest, TheServersClockDecidesWhileItAnswersAndTheDevicesWhenItCann
   server.answer(serverNow, Fault::Silent);
   s = start();
   EXPECT_TRUE(s->exceptionCatched);
+  EXPECT_TRUE(s->isGemReady);
+}
+
+TEST_F(GemsShopTest, ATimeServerFarFromTheDeviceClockNeitherPaysEarlyNorLocks) {
+  const DateTime first = serverNow;
+  const DateTime firstDue = first.addSeconds(86400);
+  struct Case {
+    const char* what;
+    double serverOff, deviceOff;  // seconds from the first start, at the restart
+    bool ready;
+    DateTime due;
+  } cases[] = {
+      {"server 10 days ahead", 10 * 86400.0 + 3600, 3600, false, firstDue},
+      {"server 20 h ahead of the device, within a day", 20 * 3600.0, 0, false, firstDue},
+      {"server a day and an hour on, device too", 86400.0 + 3600, 86400.0 + 3600, true, firstDue},
+      {"server 10 days behind", -10 * 86400.0, 3600, false, firstDue},
+      {"device 5 days forward, server an hour on", 3600, 5 * 86400.0, false, firstDue},
+      {"device 5 days forward, server 10 days behind", -10 * 86400.0, 5 * 86400.0, true, firstDue},
+      // NTP seconds at their wrap, 2036-02-07.
+      {"server at the 2036 wrap", DateTime::make(2036, 2, 7, 6, 28, 15).secondsSince(first), 3600, false, firstDue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    newRun();
+    serverNow = first;
+    app->clock().set(first);
+    server.answer(first);
+    start();
+    ASSERT_EQ(dueDate(), firstDue.format(kFormat));
+    server.answer(first.addSeconds(c.serverOff));
+    app->clock().set(first.addSeconds(c.deviceOff));
+    GemsShop* s = start();
+    EXPECT_EQ(s->isGemReady, c.ready);
+    EXPECT_EQ(dueDate(), c.due.format(kFormat));
+  }
+}
+
+TEST_F(GemsShopTest, AServerAheadAtEachStartPaysNoGemEarly) {
+  start();
+  const DateTime device = serverNow;
+  for (int n = 1; n <= 4; ++n) {
+    server.answer(device.addDays(2 * n));
+    app->clock().set(device.addSeconds(60 * n));
+    GemsShop* s = start();
+    EXPECT_FALSE(s->isGemReady) << n;
+  }
+}
+
+TEST_F(GemsShopTest, ADeviceClockSetAYearAheadAndBackWaitsNoLongerThanTheRate) {
+  // No server: the device clock decides, as the shop's rule says.
+  server.answer(serverNow, Fault::Silent);
+  const DateTime real = serverNow;
+  app->clock().set(real.addDays(365));
+  GemsShop* s = start();
+  ASSERT_EQ(dueDate(), real.addDays(366).format(kFormat));
+  app->clock().set(real);
+  s = start();
+  EXPECT_EQ(dueDate(), real.addDays(1).format(kFormat)) << "back to the first gem's day from now";
+  EXPECT_FALSE(s->isGemReady);
+  app->clock().set(real.addDays(1));
+  s = start();
   EXPECT_TRUE(s->isGemReady);
 }
 

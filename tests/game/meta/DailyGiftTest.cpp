@@ -70,6 +70,20 @@ TEST_F(DailyGiftTest, ANoughtGemGiftComesAsCoinsAndTheButtonShowsWhatTheBoxHolds
   EXPECT_EQ(gift->giftCountText->text, std::to_string(tuning().DailyRewardsCoinsCount));
 }
 
+TEST_F(DailyGiftTest, OpenedOnADayAheadTheBoxStaysShutTodayAndOpensTomorrow) {
+  const ov::DateTime real = app().clock().localNow();
+  app().clock().set(real.addDays(30));
+  EXPECT_NE(openOnce(), std::make_pair(0, 0));
+  app().clock().set(real);
+  DailyRewards::instance->ShowDailyRewardsPanel();
+  app().frames(1);
+  EXPECT_FALSE(ov::shown(gift->collectButton->gameObject())) << "no second gift from the clock set back";
+  DailyRewards::instance->CloseDailyRewardPanel();
+  app().frames(1);
+  nextDay();
+  EXPECT_NE(openOnce(), std::make_pair(0, 0)) << "the next day opens, not a month on";
+}
+
 TEST_F(DailyGiftTest, TheBoxOpensOnceADayAndCollectsNoDailyReward) {
   app().prefs().setInt("DailyRewardsInARow", 3);
   EXPECT_NE(openOnce(), std::make_pair(0, 0));

@@ -48,6 +48,23 @@ class DailyRewardsTest : public ShellTest {
   std::string today() { return app().clock().localNow().format(DailyRewards::kDateFormat); }
 };
 
+TEST_F(DailyRewardsTest, AClockSetAYearAheadAndBackLocksTheRewardForADayAtMost) {
+  const ov::DateTime real = app().clock().localNow();
+  app().clock().set(real.addDays(365));
+  lastCollectedDaysAgo(1);
+  app().prefs().setInt("DailyRewardsInARow", 2);
+  daily()->ResetDailyRewardsPanelActiveStatus(false);
+  ASSERT_EQ(app().prefs().getString("OVOldServerDateTime"), today());
+  app().clock().set(real);
+  EXPECT_FALSE(daily()->checkDailyRewardIsReady()) << "collected \"today\": nothing more today";
+  EXPECT_EQ(app().prefs().getString("OVOldServerDateTime"), today()) << "the date is brought back to today";
+  app().clock().set(real.addDays(1));
+  EXPECT_TRUE(daily()->checkDailyRewardIsReady()) << "tomorrow pays, not a year on";
+  const Totals before = totals();
+  daily()->ResetDailyRewardsPanelActiveStatus(false);
+  EXPECT_EQ(totals().extraCrop, before.extraCrop + 2) << "the streak goes on to its third day";
+}
+
 TEST_F(DailyRewardsTest, EachStreakDayGrantsItsGiftOnceAndMovesTheStreakOn) {
   struct Case {
     int value;

@@ -117,6 +117,23 @@ TEST_F(SpinWheelTest, AFreeSpinWaitsThreeHoursAndAVideoSpinMovesNothing) {
   EXPECT_EQ(Wallet::total(Currency::Coins), coins + 200);
 }
 
+TEST_F(SpinWheelTest, AClockSetAYearAheadAndBackWaitsNoLongerThanAFreeSpinDoes) {
+  const ov::DateTime real = now();
+  app().clock().set(real.addDays(365));
+  start(-60);
+  only(0);
+  spinToTheEnd(false);
+  ASSERT_EQ(app().prefs().getString("SpinnerTime"), now().addSeconds(3 * 3600).format(kPattern));
+  app().clock().set(real);
+  offers()->CheckSpinTimerCoroutine();
+  app().frames(1);
+  EXPECT_EQ(app().prefs().getString("SpinnerTime"), real.addSeconds(3 * 3600).format(kPattern));
+  EXPECT_EQ(buttonText(), "2h 59m 59s");
+  app().clock().set(real.addSeconds(3 * 3600 + 1));
+  pass(120);
+  EXPECT_TRUE(offers()->isSpinnerReady);
+}
+
 TEST_F(SpinWheelTest, EachSegmentGrantsItsTunedReward) {
   start(-60);
   orchava::BoosterStock* stock = orchava::BoosterStock::current();

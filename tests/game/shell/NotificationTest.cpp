@@ -73,7 +73,8 @@ TEST_F(NotificationTest, AFocusLossSchedulesTheDailyAndTheSpinRemindersAsTheNext
       {"spin due", -300, std::nullopt},
       {"spin due this second", 0, std::nullopt},
       {"never spun", std::nullopt, 15 * 60},
-      {"spin a day and 2 h away waits it all", 26 * h, 26 * h},
+      // Only a clock moved back leaves the next spin further than a paid spin's 3 h away.
+      {"spin a day and 2 h away comes back to 3 h", 26 * h, 3 * h},
   };
   for (const Case& c : cases) {
     if (c.spinIn) spinDueIn(*c.spinIn);
