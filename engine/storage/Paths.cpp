@@ -49,6 +49,22 @@ bool Paths::readFile(const std::string& p, std::string& out) {
   return true;
 }
 
+bool Paths::setAsideIfNotFile(const std::string& p, std::string* aside, std::string* error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::file_status st = fs::symlink_status(p, ec);
+  if (ec || !fs::exists(st) || fs::is_regular_file(st)) return true;
+  std::string to = p + ".damaged";
+  for (int n = 2; fs::exists(fs::symlink_status(to, ec)); ++n) to = p + ".damaged-" + std::to_string(n);
+  fs::rename(p, to, ec);
+  if (ec) {
+    if (error) *error = ec.message();
+    return false;
+  }
+  if (aside) *aside = to;
+  return true;
+}
+
 namespace {
 
 // Writes all of bytes to fd and flushes them to the disk.

@@ -20,6 +20,11 @@ struct Paths {
   // Not durable: no syncs, for a copy that is made again, the same, whenever it is found missing
   // or damaged (a shipped file's first copy): after a crash it may be either.
   static bool readFile(const std::string& p, std::string& out);
+  // Something that is no regular file at p (a folder, a link) would refuse every write of the
+  // file for good: it is renamed to a free "<p>.damaged" or "<p>.damaged-<n>". False when it is
+  // there and cannot be moved (why in *error); true otherwise, with the new name in *aside when
+  // it moved.
+  static bool setAsideIfNotFile(const std::string& p, std::string* aside = nullptr, std::string* error = nullptr);
   static bool writeFileAtomic(const std::string& p, const std::string& bytes, std::string* error = nullptr,
                               bool durable = true);
 };

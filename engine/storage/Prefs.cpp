@@ -50,6 +50,11 @@ bool PrefStore::tryOpen(std::string* why) {
                        !fs::exists(path_ + "-journal", ec) && !ec;
     auto db = std::make_unique<sql::Database>(path_);
     std::map<std::string, Value> vals = readAll(*db, fresh);
+    // Damage the quick check passes (an index) would have every write of a key add a second row.
+    if (!fresh && db->repairIndexes()) {
+      repaired_ = true;
+      Debug::logWarning(cat("preference file ", path_, " had damaged indexes; they are rebuilt from its rows"));
+    }
     db_ = std::move(db);
     // What was set while the file could not be opened is newer than what it holds.
     for (const std::string& key : unsaved_) {

@@ -48,6 +48,8 @@ class PrefStore {
   const std::string& path() const { return path_; }
   // Where a damaged file was moved, if one was found at open.
   const std::string& damagedCopy() const { return damagedCopy_; }
+  // The file's indexes were found damaged at open and rebuilt from its rows (nothing lost).
+  bool repairedAtOpen() const { return repaired_; }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -69,6 +71,7 @@ class PrefStore {
   std::set<std::string> unsaved_;  // keys changed while in memory
   std::string path_;
   std::string damagedCopy_;
+  bool repaired_ = false;
   std::unique_ptr<sql::Database> db_;
   std::map<std::string, Value> values_;
 };

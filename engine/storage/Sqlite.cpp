@@ -10,7 +10,9 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/Log.h"
 #include "engine/storage/FileFaults.h"
+#include "engine/storage/Paths.h"
 
 namespace ov::sql {
 
@@ -180,12 +182,35 @@ std::string Database::check(bool whole) {
   return first;
 }
 
+bool Database::repairIndexes() {
+  const std::string whole = check(true);
+  if (whole == "ok") return false;
+  try {
+    exec("REINDEX");
+  } catch (const Error& e) {
+    if (!e.isDamage() && e.code != SQLITE_CONSTRAINT) throw;
+    throw Error("it fails the integrity check (" + whole + ") and its indexes cannot be rebuilt: " + e.what(), SQLITE_CORRUPT);
+  }
+  const std::string again = check(true);
+  if (again != "ok") throw Error("it fails the integrity check (" + again + ")", SQLITE_CORRUPT);
+  return true;
+}
+
 void Database::backupTo(const std::string& dest) {
   if (!db_) throw Error("database is not open");
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::create_directories(fs::path(dest).parent_path(), ec);
   std::string tmp = dest + ".part";
+  // Something that is no file where the copy or its backup goes (a folder) would refuse every
+  // backup from now on: it is set aside.
+  for (const std::string& p : {dest, tmp}) {
+    std::string aside, error;
+    if (!Paths::setAsideIfNotFile(p, &aside, &error))
+      throw Error("cannot back up to " + p + ": something that is no file is in its place and cannot be moved (" + error + ")",
+                  SQLITE_CANTOPEN);
+    if (!aside.empty()) Debug::logWarning("something that was no file was where the backup " + p + " goes; it is kept as " + aside);
+  }
   fs::remove(tmp, ec);
   for (const char* side : {"-journal", "-wal"}) fs::remove(tmp + side, ec);
   {

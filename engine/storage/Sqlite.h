@@ -49,6 +49,11 @@ class Database {
   // table) reports first, "ok" when the file is sound; throws Error (with SQLite's code) when the
   // check cannot run, as on a full disk or a file that is no database.
   std::string check(bool whole = false);
+  // Damage in the indexes alone passes the quick check and leaves look-ups wrong (a key found
+  // missing and written twice): the whole check finds it, and the indexes are rebuilt from the
+  // rows (REINDEX). True when they were rebuilt, false when the file was whole; throws a damage
+  // Error when it is still not whole (rows that break a unique index cannot be indexed again).
+  bool repairIndexes();
   // A copy of the whole database at dest through SQLite's online backup, written beside it
   // and renamed into place, so dest is always a whole copy. Throws on failure.
   void backupTo(const std::string& dest);

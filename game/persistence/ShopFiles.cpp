@@ -295,6 +295,19 @@ bool takeStartOverNotice() {
 }
 
 namespace {
+struct RepairTold {
+  bool told = false;
+};
+}  // namespace
+
+bool takeRepairedNotice() {
+  auto& r = ov::MainThread::local<RepairTold>();
+  if (r.told || !ov::engine().prefs().repairedAtOpen()) return false;
+  r.told = true;
+  return true;
+}
+
+namespace {
 // The folder could not be written in this run; told once on the home screen.
 struct CannotSave {
   bool noted = false, told = false;

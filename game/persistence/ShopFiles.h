@@ -46,6 +46,12 @@ bool takeStartOverNotice();
 inline constexpr const char* kStartOverMessage =
     "Some saved progress was damaged and could not be restored from a backup, so it starts over.";
 
+// True once a run when a save was found damaged at start and mended in place, nothing of it lost
+// (the preference store's indexes rebuilt); the home screen tells the player once.
+bool takeRepairedNotice();
+inline constexpr const char* kRepairedMessage =
+    "Some saved progress was found damaged and has been repaired; nothing of it was lost.";
+
 // The writable folder cannot be written for a passing reason (a full disk, a read-only folder,
 // an I/O error): the files are used as they are and nothing is moved. Says so on standard error
 // once a run; the home screen tells the player once (takeCannotSaveNotice), as it does when the

@@ -41,17 +41,11 @@ bool fileExists(const std::string& path) {
 // Something that is no file where a package is kept (a folder) would stop it being stored for
 // good: it is set aside under a free name, and the package is fetched anew.
 void setAsideIfNoFile(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::file_status st = fs::symlink_status(path, ec);
-  if (ec || !fs::exists(st) || fs::is_regular_file(st)) return;
-  std::string aside = path + ".damaged";
-  for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = path + ".damaged-" + std::to_string(n);
-  fs::rename(path, aside, ec);
-  if (ec)
+  std::string aside, error;
+  if (!ov::Paths::setAsideIfNotFile(path, &aside, &error))
     ov::Debug::logWarning(ov::cat("something that is no file is where the package ", path, " belongs and cannot be moved: ",
-                                  ec.message()));
-  else
+                                  error));
+  else if (!aside.empty())
     ov::Debug::logWarning(ov::cat("something that is no file was where the package ", path, " belongs; it is kept as ", aside,
                                   " and the package is downloaded again"));
 }

@@ -8,6 +8,8 @@ namespace orchava {
 void StartOverNotice::start() {
   if (takeCannotSaveNotice())
     if (NativeToast* toast = NativeToast::ensure()) toast->show(kCannotSaveMessage);
+  if (takeRepairedNotice())
+    if (NativeToast* toast = NativeToast::ensure()) toast->show(kRepairedMessage);
   if (!takeStartOverNotice()) return;
   if (NativeToast* toast = NativeToast::ensure()) toast->show(kStartOverMessage);
 }
