@@ -3,9 +3,13 @@
 // achievement, keyed by the Veg item code it counts, holding [description term, required count,
 // current count, reward gems, icon, status]. The whole file is rewritten after every change.
 //
-// A file that does not parse is moved aside ("achievements.JSON.damaged") and the shipped copy
-// takes its place; a member that does not read is skipped; a file deleted while running is
-// written again at the next change; a failed write keeps the change in memory for the next one.
+// A file that reads whole at a load is kept as its backup (backups/achievements.JSON) when it
+// holds progress. A file that does not parse is moved aside ("achievements.JSON.damaged") and
+// the backup takes its place, else the shipped copy; a missing file comes back from the backup
+// too; a member that does not read is taken from the backup, else from the shipped file, else
+// skipped. Progress lost so (no backup to bring it back) is told on the home screen. A file
+// deleted while running is written again at the next change; a failed write keeps the change in
+// memory for the next one.
 //
 // A claim is kept first in the preference store, in the same commit as its gems ("claimed ids",
 // kClaimedKey), and the file follows; a load marks every claimed id collected, so a stop

@@ -10,7 +10,9 @@
 
 #include "engine/storage/FileFaults.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Backup.h"
 #include "game/meta/AchievementsData.h"
+#include "game/persistence/ShopFiles.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -131,6 +133,74 @@ TEST(Achievements, ADeletedOrUnwritableFileLosesNoCount) {
   EXPECT_EQ(fileDoc()["Corn"][2], 2) << "nothing could be written";
   d.CheckAchievement("Corn");
   EXPECT_EQ(fileDoc()["Corn"][2], 4) << "the count kept in memory is written with the next change";
+}
+
+// Progress counted, then a load that backs the whole file up.
+void countTomatoesAndBackUp(int n) {
+  AchievementsData d;
+  ASSERT_TRUE(d.load());
+  for (int i = 0; i < n; ++i) d.CheckAchievement("Tomato");
+  AchievementsData backedUp;
+  ASSERT_TRUE(backedUp.load());
+  ASSERT_TRUE(ov::Paths::exists(ov::backup::pathFor(AchievementsData::writablePath())));
+}
+
+const char* const kWrongTomato = R"({"Tomato": ["Serve", true, {}, null, 5, []], "Corn": ["Serve Corn", 80, 4, 5, "c", 0]})";
+
+TEST(Achievements, AWholeFileIsBackedUpAndDamageOrLossComesBackFromIt) {
+  struct Case {
+    const char* name;
+    const char* text;  // null: the file is deleted
+  } cases[] = {
+      {"does not parse", "{\"Tomato\": [\"Serve"},
+      {"deleted", nullptr},
+      {"not an object", "[1, 2]"},
+      {"Tomato of the wrong types", kWrongTomato},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ovtest::TestApp app;
+    countTomatoesAndBackUp(3);
+    if (c.text) writeFile(c.text);
+    else std::filesystem::remove(AchievementsData::writablePath());
+    AchievementsData d;
+    ASSERT_TRUE(d.load());
+    ASSERT_TRUE(find(d, "Tomato"));
+    EXPECT_EQ(find(d, "Tomato")->currentStat, 3) << "the backup's count";
+    EXPECT_EQ(fileDoc()["Tomato"][2], 3) << "and the file holds it again";
+    EXPECT_FALSE(orchava::takeStartOverNotice()) << "nothing was lost";
+  }
+}
+
+TEST(Achievements, ProgressNoBackupBringsBackIsToldAndNothingElseIs) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int tomatoes, corn;
+    bool told;
+  } cases[] = {
+      {"damaged, no backup", "{\"Tomato\": [\"Serve", 0, 0, true},
+      {"Tomato of the wrong types, no backup", kWrongTomato, 0, 4, true},
+      {"a first copy a crash left blank", std::string(64, '\0'), 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ovtest::TestApp app;
+    writeFile(c.text);
+    AchievementsData d;
+    ASSERT_TRUE(d.load());
+    ASSERT_TRUE(find(d, "Tomato")) << "the row is not dropped";
+    EXPECT_EQ(find(d, "Tomato")->currentStat, c.tomatoes);
+    ASSERT_TRUE(find(d, "Corn"));
+    EXPECT_EQ(find(d, "Corn")->currentStat, c.corn) << "the other rows keep their counts";
+    EXPECT_EQ(orchava::takeStartOverNotice(), c.told);
+  }
+  ovtest::TestApp first;
+  AchievementsData d;
+  ASSERT_TRUE(d.load());
+  EXPECT_FALSE(orchava::takeStartOverNotice()) << "a first start has nothing to tell";
+  EXPECT_FALSE(ov::Paths::exists(ov::backup::pathFor(AchievementsData::writablePath())))
+      << "the shipped file as it is needs no backup";
 }
 
 }  // namespace
