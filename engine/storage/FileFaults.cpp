@@ -99,6 +99,7 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* 
   ff->base.pMethods = nullptr;
   ff->real = reinterpret_cast<sqlite3_file*>(ff + 1);
   ff->path = nullptr;
+  if (kindFor(name) == Kind::Unreadable) return SQLITE_CANTOPEN;
   bool readOnly = false;
   // A read-only folder: what exists opens for reading only, as the default VFS falls back to;
   // nothing new can be made.
@@ -192,10 +193,13 @@ int writeError(const std::string& path) {
     case Kind::DiskFull: return ENOSPC;
     case Kind::ReadOnly: return EROFS;
     case Kind::IoError: return EIO;
+    case Kind::Unreadable: return EACCES;
     case Kind::None: break;
   }
   return 0;
 }
+
+int readError(const std::string& path) { return writeError(path) == EACCES ? EACCES : 0; }
 
 int renameError(const std::string& path) {
   int e = writeError(path);

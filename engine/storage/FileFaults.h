@@ -7,7 +7,9 @@
 
 namespace ov::faults {
 
-enum class Kind { None, DiskFull, ReadOnly, IoError };
+// Unreadable: the file (or every file under the folder) refuses to open, as one whose
+// permissions were taken away does.
+enum class Kind { None, DiskFull, ReadOnly, IoError, Unreadable };
 
 // Every write under folder fails as kind would, from now on (None: disarmed).
 void arm(Kind kind, const std::string& folder);
@@ -15,6 +17,8 @@ void disarm();
 
 // The errno a write to path meets under the armed fault (ENOSPC, EROFS, EIO), 0 when none.
 int writeError(const std::string& path);
+// The errno an open of path for reading meets (EACCES), 0 when none.
+int readError(const std::string& path);
 // The errno a rename of path meets (a full disk still renames), 0 when none.
 int renameError(const std::string& path);
 

@@ -41,6 +41,7 @@ bool Paths::exists(const std::string& p) {
 }
 
 bool Paths::readFile(const std::string& p, std::string& out) {
+  if (faults::readError(p)) return false;
   std::ifstream in(p, std::ios::binary);
   if (!in) return false;
   std::ostringstream s;

@@ -1,5 +1,10 @@
 #include "game/persistence/ShopFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -69,6 +74,15 @@ Look look(const std::string& path) {
 }
 
 bool usable(const std::string& path) { return look(path).found == Found::Sound; }
+
+// There, but refused to a reader (its permissions), which says nothing of the folder.
+bool unreadable(const std::string& path) {
+  if (ov::faults::readError(path)) return true;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == EACCES || errno == EPERM;
+  ::close(fd);
+  return false;
+}
 
 // SQLite's side files of a database; a leftover journal would be played back into a fresh copy.
 const char* const kSideFiles[] = {"-journal", "-wal", "-shm"};
@@ -183,7 +197,13 @@ std::shared_ptr<ov::sql::Database> openShopFile(const std::string& dbName) {
   // A copy made ahead is taken as this open's own, from the start (its check included).
   const bool ahead = madeAhead(dbName);
   Look found = ahead ? Look{Found::Damaged, "it is made ahead"} : look(dest);
-  if (found.found == Found::Passing) return openAsItIs(dest, found.why);
+  if (found.found == Found::Passing) {
+    if (unreadable(dest)) {
+      noteCannotRead(dest, found.why);
+      throw ov::sql::Error("the database " + dest + " cannot be read: " + found.why, SQLITE_CANTOPEN);
+    }
+    return openAsItIs(dest, found.why);
+  }
   if (found.found == Found::Damaged) {
     bool damaged = !ahead && anyLeft(dest);
     if (damaged) {
@@ -311,6 +331,7 @@ namespace {
 // The folder could not be written in this run; told once on the home screen.
 struct CannotSave {
   bool noted = false, told = false;
+  bool unreadable = false, unreadableTold = false;
 };
 }  // namespace
 
@@ -320,6 +341,19 @@ void noteCannotSave(const std::string& file, const std::string& why) {
   if (c.noted) return;
   c.noted = true;
   ov::Debug::logError(std::string(kCannotSaveMessage) + " (" + file + ": " + why + ")");
+}
+
+void noteCannotRead(const std::string& file, const std::string& why) {
+  auto& c = ov::MainThread::local<CannotSave>();
+  ov::Debug::logError(ov::cat("The database ", file, " cannot be read (", why, "); nothing of it is moved"));
+  c.unreadable = true;
+}
+
+bool takeCannotReadNotice() {
+  auto& c = ov::MainThread::local<CannotSave>();
+  if (c.unreadableTold || !c.unreadable) return false;
+  c.unreadableTold = true;
+  return true;
 }
 
 bool takeCannotSaveNotice() {

@@ -58,6 +58,13 @@ inline constexpr const char* kRepairedMessage =
 // preference store runs in memory.
 void noteCannotSave(const std::string& file, const std::string& why);
 bool takeCannotSaveNotice();
+// A shop file is there but cannot be read (its permissions): nothing of the folder is to blame,
+// and nothing of the file is moved. Logged; the home screen tells the player once a run.
+void noteCannotRead(const std::string& file, const std::string& why);
+bool takeCannotReadNotice();
+inline constexpr const char* kCannotReadMessage =
+    "A saved game file cannot be read (its permissions may have changed), so the shop it belongs to cannot be played "
+    "until it can be read again; nothing of it is changed.";
 inline constexpr const char* kCannotSaveMessage =
     "The game's folder cannot be written just now (the disk may be full or read-only), so progress made now will "
     "not be kept.";

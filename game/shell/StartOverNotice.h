@@ -1,8 +1,9 @@
 #pragma once
 // On the home screen: tells the player, once, that saved progress was damaged beyond its backups
-// and starts over (game/persistence/ShopFiles.h). The log alone would leave the player wondering
+// and starts over, was mended, cannot be read or cannot be written (game/persistence/ShopFiles.h). The log alone would leave the player wondering
 // where the stars and levels went.
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace orchava {
 
@@ -11,6 +12,10 @@ class StartOverNotice : public ov::Component {
   // Runs after every awake of the scene, so the shop files the home screen opens have been
   // checked by then.
   void start() override;
+
+ private:
+  // Waits for a first start's terms page to be accepted, then says each notice in turn.
+  ov::Routine tell();
 };
 
 }  // namespace orchava

@@ -44,6 +44,7 @@ void damageKeyIndex(const std::string& file) {
 }
 
 std::string toastOnHome(ovtest::TestApp& app) {
+  app.prefs().setInt("OrchavaConsentDialog", 1);
   app.load(kHome);
   app.frames(2);
   return NativeToast::instance ? NativeToast::instance->shownText() : "";

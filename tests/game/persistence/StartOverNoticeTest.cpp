@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/storage/Backup.h"
+#include "engine/storage/FileFaults.h"
 #include "engine/storage/Prefs.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/shell/Toasts.h"
@@ -24,7 +25,9 @@ void garble(const std::string& file) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a');
 }
 
+// The home screen of a player past the terms page.
 std::string toastOnHome(ovtest::TestApp& app) {
+  app.prefs().setInt("OrchavaConsentDialog", 1);
   app.load(kHome);
   app.frames(2);
   return NativeToast::instance ? NativeToast::instance->shownText() : "";
@@ -73,6 +76,35 @@ TEST(StartOverNotice, TheHomeScreenSaysOnceThatDamagedProgressStartsOver) {
     }
     fs::remove_all(dir);
   }
+}
+
+TEST(StartOverNotice, ANoticeWaitsForAFirstStartsTermsPageAndEachIsSaidInTurn) {
+  std::string dir = ovtest::makeTempDir("orchava-notice");
+  {
+    ovtest::TestApp first(nullptr, dir);
+    toastOnHome(first);
+  }
+  garble(dir + "/FarmingDB");
+  {
+    ovtest::TestApp next(nullptr, dir);
+    next.prefs().deleteKey("OrchavaConsentDialog");
+    {
+      // GrainDB cannot be read: its own message, and nothing of it is moved.
+      ov::faults::Scope unreadable(ov::faults::Kind::Unreadable, dir + "/GrainDB");
+      next.load(kHome);
+      next.frames(30);
+    }
+    EXPECT_TRUE(fs::exists(dir + "/GrainDB"));
+    EXPECT_FALSE(fs::exists(dir + "/GrainDB.damaged"));
+    EXPECT_FALSE(NativeToast::instance && NativeToast::instance->isShowing()) << "nothing said under the terms page";
+    ASSERT_TRUE(next.tap("CanvasConsent/PlayButton"));
+    next.frames(2);
+    ASSERT_TRUE(NativeToast::instance);
+    EXPECT_EQ(NativeToast::instance->shownText(), kCannotReadMessage);
+    next.runUntil([] { return NativeToast::instance->shownText() != kCannotReadMessage; });
+    EXPECT_EQ(NativeToast::instance->shownText(), kStartOverMessage) << "then the next notice";
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
