@@ -234,6 +234,10 @@ void LevelManagerCore::doDisable(ov::GameObject* panel, float speed) {
 }
 
 ov::Routine LevelManagerCore::startDisable(ov::Ref<ov::GameObject> panel, float speed) {
+  // A panel on its way out lets touches through to what it uncovers (the level's first pointer
+  // shows as the fade begins); shown again later, it blocks them again.
+  if (ov::GameObject* p = panel.get())
+    if (auto* group = p->getComponent<ov::CanvasGroup>()) group->blocksRaycasts = false;
   while (ov::GameObject* p = panel.get()) {
     ov::CanvasGroup* group = p->getComponent<ov::CanvasGroup>();
     float alpha = group ? group->alpha : 0.f;
@@ -242,7 +246,10 @@ ov::Routine LevelManagerCore::startDisable(ov::Ref<ov::GameObject> panel, float 
       co_await ov::nextFrame();
       continue;
     }
-    if (group) group->alpha = 0;
+    if (group) {
+      group->alpha = 0;
+      group->blocksRaycasts = true;
+    }
     p->setActive(false);
     co_await ov::nextFrame();
     co_return;

@@ -5,6 +5,7 @@
 // level kept.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "E2eSupport.h"
@@ -94,6 +95,26 @@ TEST_F(GrainLevelOne, TheTutorialPointsAtEachNextTapAndHoldsForTheFarmTrip) {
   std::string dir = boughtDir();
   ASSERT_FALSE(kReplay.runTo(dir, 1160).is_discarded());
   EXPECT_EQ(prefAt(dir, "EnterToShopAndEnterToFarmHelpCompletedInGrainShop"), 1);
+}
+
+// The pointer shows at the basket while the level's goal panel still fades out over the floor: a
+// tap on the basket at once counts (the wheat goes to the plate and the pointer follows it).
+TEST_F(GrainLevelOne, TheFirstTapOnTheBasketAsThePointerShowsCounts) {
+  std::string dir = boughtDir();
+  Replay opening = kReplay.openingTo(dir, 20);
+  json d = opening.runTo(boughtDir(), 320);
+  ASSERT_FALSE(d.is_discarded());
+  ASSERT_NE(at(d, "GrainShopFloor/GrainHelpCanvas/helpIcon/Hand"), nullptr) << "the pointer shows";
+  ASSERT_NE(at(d, "TargetCanvas/TargetPopUpPanel"), nullptr) << "the goal panel still fades out";
+  std::ofstream(opening.file, std::ios::app) << R"({"frame": 322, "tap": "WSeedsBasket"})" << "\n";
+  d = opening.runTo(dir, 380);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_EQ(plainText(d, "GrainShopFloor/GrainHelpCanvas/helpIcon/Bubble/helpText"), "Tap on it to Serve..");
+  const json* hand = at(d, "GrainShopFloor/GrainHelpCanvas/helpIcon/Hand");
+  const json* plate = at(d, "GrainShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/WSeeds");
+  ASSERT_NE(hand, nullptr);
+  ASSERT_NE(plate, nullptr);
+  expectPointsAt(*hand, *plate, "helpIcon/Hand", "the wheat on the plate");
 }
 
 }  // namespace
