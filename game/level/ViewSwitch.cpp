@@ -73,6 +73,7 @@ int ViewSwitch::currentLevel() const {
 }
 
 void ViewSwitch::jumpToFarm() {
+  stripAfterToast = false;
   if (manager()) run(viewSwitchSteps(shop()).toFarm);
 }
 
@@ -314,6 +315,32 @@ void ViewSwitch::playToast(const std::string& msg) const {
   LevelManagerCore* m = manager();
   if (m) use(m->seams().host).playToast(msg);
   else services::events().playToast(msg);
+}
+
+bool ViewSwitch::tutorialFarmHelpShown() const { return shown(use(seams().tutorial).enterToFarmHelpPanel()); }
+
+void ViewSwitch::lateUpdate() {
+  if (shown(use(seams().tutorial).enterToShopHelpPanel())) setShown(FarmToShopHelpIndicaror, false);
+  if (tutorialFarmHelpShown()) {
+    setShown(JumpToFarmHelpIndicator, false);
+    services::events().endToast(kGoToFarmToast);
+    stripAfterToast = false;
+  } else if (services::events().toastShows(kGoToFarmToast)) {
+    if (shown(JumpToFarmHelpIndicator)) {
+      setShown(JumpToFarmHelpIndicator, false);
+      stripAfterToast = true;
+    }
+  } else if (stripAfterToast) {
+    stripAfterToast = false;
+    LevelManagerCore* m = manager();
+    if (m && shown(m->secondCamera)) setShown(JumpToFarmHelpIndicator, true);
+  }
+}
+
+bool toastDue(const ov::Component* c, const std::string& msg) {
+  if (msg != kGoToFarmToast) return true;
+  const ViewSwitch* v = ShopContext::managerPartOf<ViewSwitch>(c);
+  return !v || !v->tutorialFarmHelpShown();
 }
 
 bool ViewSwitch::detectHit() const {

@@ -52,6 +52,12 @@ enum class SwitchStep {
   VegToShop,
 };
 
+// The toast a tap on an empty basket plays.
+inline constexpr const char* kGoToFarmToast = "Go to Farm";
+// Whether a toast may play in the scene of `c`: a "Go to Farm" toast gives way to a go-to-farm
+// prompt already shown.
+bool toastDue(const ov::Component* c, const std::string& msg);
+
 // A shop's order of steps for the two switches.
 struct ViewSwitchSteps {
   std::span<const SwitchStep> toFarm, toShop;
@@ -71,6 +77,8 @@ class ViewSwitch : public ov::Component {
   // Veg: the land hand and the unlock popup have been shown during this play of the level.
   bool isUnlockLandIndicatorShownOnLevel = false;
   bool isUnlockLandPopupShownOnLevel = false;
+  // The Farm button's strip waits for the "Go to Farm" toast to go.
+  bool stripAfterToast = false;
 
   // The roles of the scene's tutorial, farm and stations (see ShopContext.h).
   const ShopSeams& seams() const { return ShopContext::seamsOf(this); }
@@ -91,6 +99,12 @@ class ViewSwitch : public ov::Component {
   bool detectHit() const;
   // The in-game toast of the level (the manager's toast hook, else the shared toast).
   void playToast(const std::string& msg) const;
+
+  // One go-to-farm prompt at a time, in turn: the tutorial's enter-farm help takes the place of
+  // the others; the "Go to Farm" toast plays first and the Farm button's strip shows once it has
+  // gone (the farm side's go-to-shop strip gives way to the enter-shop help the same way).
+  bool tutorialFarmHelpShown() const;
+  void lateUpdate() override;
 
   // The preference keys of this part.
   static constexpr const char* kBoosterHelpShown = "isExtraCropBoosterInFarmHelpShowingCompleted";

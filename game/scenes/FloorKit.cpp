@@ -14,6 +14,7 @@
 #include "game/upgrades/UpgradeModel.h"
 #include "game/level/LevelScore.h"
 #include "game/level/ShopContext.h"
+#include "game/level/ViewSwitch.h"
 #include "game/shell/Services.h"
 #include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
@@ -299,7 +300,10 @@ int LaterStationHost::returnPrice(const std::string& code) { return pricesOwner_
 
 int LaterStationHost::itemStatus(const std::string& code) { return statesOwner_ ? states_->itemStatus(code) : 0; }
 
-void LaterStationHost::playToast(const std::string& msg) { services::events().playToast(msg); }
+void LaterStationHost::playToast(const std::string& msg) {
+  if (ViewSwitch* v = ctx_.managerPart<ViewSwitch>(); v && !toastDue(v, msg)) return;
+  services::events().playToast(msg);
+}
 
 void FloorJoin::take(Canvas* c, GameObject* bin, const std::vector<GameObject*>& flying) {
   canvas = c;

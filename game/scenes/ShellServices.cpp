@@ -43,7 +43,8 @@ constexpr const char* kToastController = R"({
 })";
 
 GameObject* buildInGameToast(GameObject* canvas) {
-  GameObject* toast = kit::node("ToastMessage", canvas, {1000, 120}, {0, 300});
+  // Between the counter's plates and the seated customers' orders, covering neither.
+  GameObject* toast = kit::node("ToastMessage", canvas, {1000, 120}, {0, 160});
   GameObject* box = kit::panel("Box", toast, {1000, 120}, {}, pal::bar, 40)->gameObject();
   box->getComponent<Image>()->raycastTarget = false;
   box->addComponent<CanvasGroup>()->blocksRaycasts = false;

@@ -44,7 +44,9 @@ constexpr Color kHint = Color::rgb8(255, 248, 225, 240);
 constexpr Color kHintText = Color::rgb8(62, 39, 35);
 
 constexpr Vec2 kBoosterButtonPos{850, 90};
-constexpr Vec2 kHintOffset{-330, 0};  // a button's hint bubble, left of it
+// A button's hint bubble, below and left of it: above the counter's plates, under the seated
+// customers' orders.
+constexpr Vec2 kHintOffset{-310, -100};
 
 Button* viewButton(const std::string& name, GameObject* canvas, const std::string& text, const char* icon,
                    std::function<void()> onClick) {

@@ -10,6 +10,7 @@
 #include "game/farm/VegFarmManager.h"
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/ShopContext.h"
+#include "game/level/ViewSwitch.h"
 #include "game/shell/Services.h"
 #include "game/stations/veg/MachineController.h"
 #include "game/level/veg/Gamemanager.h"
@@ -53,6 +54,7 @@ int VegStationHost::itemStatus(const std::string& code) {
 }
 
 void VegStationHost::playToast(const std::string& msg) {
+  if (!toastDue(manager_.get(), msg)) return;
   services::events().playToast(msg);
 }
 

@@ -120,7 +120,7 @@ GameObject* pointer(const std::string& name, GameObject* parent, Ref<Text>& text
 // both pointing at the view button.
 void enterHelps(GameObject* parent, const std::string& where, Ref<GameObject>& swipe, Ref<GameObject>& tap) {
   Vec2 button = kViewButtonPos;
-  GameObject* s = noTaps(k::panel("EnterTo" + where + "HelpPanel", parent, {700, 110}, button + Vec2{-260, -150}, kBubble, 40))
+  GameObject* s = noTaps(k::panel("EnterTo" + where + "HelpPanel", parent, {700, 110}, button + Vec2{-260, -95}, kBubble, 40))
                       ->gameObject();
   k::label("Text", s, "Swipe to go to the " + where + "..!!", 34, {580, 90}, {-50, 0}, kBubbleText, true)
       ->raycastTarget = false;
@@ -129,7 +129,7 @@ void enterHelps(GameObject* parent, const std::string& where, Ref<GameObject>& s
   swipe = s;
 
   GameObject* t = passVeil("EnterTo" + where + "HelpBackground", parent, kHelpVeil);
-  Image* b = noTaps(k::panel("Bubble", t, {560, 100}, button + Vec2{-330, -170}, kBubble, 40));
+  Image* b = noTaps(k::panel("Bubble", t, {560, 100}, button + Vec2{-330, -110}, kBubble, 40));
   k::label("Text", b->gameObject(), "Tap here to go to the " + where + "..!!", 36, {530, 90}, {}, kBubbleText, true)
       ->raycastTarget = false;
   noTaps(k::picture("Hand", t, kPointingHand, 100, button + Vec2{20, -110}));

@@ -124,6 +124,8 @@ class GameEvents : public Persistent<GameEvents>, public services::GameEventsSer
 
   // --- toasts and localised texts (Toasts.cpp) ---
   void playToast(const std::string& msg) override;
+  bool toastShows(const std::string& term) const override;
+  void endToast(const std::string& term) override;
   void ShowToast(const std::string& msg) override;
   void showToastOnUiThread(const std::string& msg);
   void ShowIOSToastMessage(const std::string& msg);

@@ -117,6 +117,8 @@ class NoGameEvents final : public GameEventsService, public AbsentServiceNote {
   void shopProgress(int, const std::string&) override {}
   void unlockShop(const std::string&) override {}
   void playToast(const std::string&) override {}
+  bool toastShows(const std::string&) const override { return false; }
+  void endToast(const std::string&) override {}
   void ShowToast(const std::string&) override {}
   std::string getLocalizingText(const std::string&) const override { return {}; }
 };

@@ -120,6 +120,9 @@ class GameEventsService {
   // A later shop was unlocked (its unlock key as the name).
   virtual void unlockShop(const std::string& shopName) = 0;
   virtual void playToast(const std::string& msg) = 0;
+  // The in-game toast is showing this term; its end, where it is.
+  virtual bool toastShows(const std::string& term) const = 0;
+  virtual void endToast(const std::string& term) = 0;
   virtual void ShowToast(const std::string& msg) = 0;
   // The term's translation in the current language; empty when there is none.
   virtual std::string getLocalizingText(const std::string& term) const = 0;

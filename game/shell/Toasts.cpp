@@ -96,6 +96,21 @@ void GameEvents::playToast(const std::string& msg) {
   if (animator) animator->setTrigger("PlayToast");
 }
 
+bool GameEvents::toastShows(const std::string& term) const {
+  Offers* offers = services::live<Offers>();
+  ov::GameObject* toast = offers ? offers->toastMessage.get() : nullptr;
+  auto* animator = toast ? toast->getComponent<ov::Animator>() : nullptr;
+  if (!animator || !animator->isInState("ToastMessage")) return false;
+  auto* text = toast->getComponentInChildren<ov::Text>(true);
+  return text && text->term == term;
+}
+
+void GameEvents::endToast(const std::string& term) {
+  if (!toastShows(term)) return;
+  Offers* offers = services::live<Offers>();
+  if (auto* animator = offers->toastMessage->getComponent<ov::Animator>()) animator->play("Idle");
+}
+
 void GameEvents::ShowIOSToastMessage(const std::string& msg) { playToast(msg); }
 
 void GameEvents::ShowToast(const std::string& msg) { showToastOnUiThread(msg); }

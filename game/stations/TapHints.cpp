@@ -210,7 +210,7 @@ ov::Routine TapHints::screenSwitchCheck(int remainingSeconds) {
           if (services::panelStack().keepsPanels()) services::panelStack().ShowPanel(help);
           else help->setActive(true);
         }
-      } else if (!ov::shown(forceGoToFarmHelp())) {
+      } else if (!ov::shown(forceGoToFarmHelp()) && toastDue(this, kGoToFarm)) {
         use(m->seams().host).playToast(kGoToFarm);
       }
     }
@@ -316,6 +316,7 @@ void TapHints::resetScreenSwitchHelps() {
   if (!m) return;
   m->clearFarmNews();
   if (ViewSwitch* v = m->getComponent<ViewSwitch>()) {
+    v->stripAfterToast = false;
     ov::setShown(v->JumpToFarmHelpIndicator, false);
     ov::setShown(v->FarmToShopHelpIndicaror, false);
   }

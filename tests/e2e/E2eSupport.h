@@ -153,6 +153,65 @@ inline bool anyWish(const json& dump, const std::string& code) {
   return std::find(w.begin(), w.end(), code) != w.end();
 }
 
+// Every shown object whose path (from its root, "/" between names) passes `keep`, with its path.
+inline std::vector<std::pair<std::string, const json*>> shownWhere(const json& dump,
+                                                                   const std::function<bool(const std::string&)>& keep) {
+  std::vector<std::pair<std::string, const json*>> out;
+  std::function<void(const json&, const std::string&)> walk = [&](const json& o, const std::string& up) {
+    std::string path = up.empty() ? o.value("name", "") : up + "/" + o.value("name", "");
+    if (keep(path)) out.push_back({path, &o});
+    for (const json& c : o["children"]) walk(c, path);
+  };
+  for (const json& r : dump["roots"]) walk(r, "");
+  return out;
+}
+
+// The prompts that send the player to the farm, as shown: the "Go to Farm" toast, the Farm
+// button's strip and the tutorial's enter-farm help in either variant.
+inline std::vector<std::pair<std::string, const json*>> goToFarmPrompts(const json& dump) {
+  return shownWhere(dump, [&](const std::string& p) {
+    if (p == "NativeToastCanvas/ToastMessage/Box") return plainText(dump, p + "/Text") == "Go to Farm";
+    return p == "ShopCanvas/JumpToFarmHelpIndicator" || p.ends_with("/EnterToFarmHelpPanel") ||
+           p.ends_with("/EnterToFarmHelpBackground/Bubble");
+  });
+}
+
+inline double overlapArea(const json& a, const json& b) {
+  const json &r = a["rect"], &q = b["rect"];
+  double w = std::min(double(r[0]) + double(r[2]), double(q[0]) + double(q[2])) - std::max(double(r[0]), double(q[0]));
+  double h = std::min(double(r[1]) + double(r[3]), double(q[1]) + double(q[3])) - std::max(double(r[1]), double(q[1]));
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+// A prompt covers no customer's order bubble and no table plate or kitchen station of the floor.
+inline void expectCoversNoOrderOrStation(const json& dump, const std::string& what, const json& prompt) {
+  auto covered = shownWhere(dump, [](const std::string& p) {
+    if (p.ends_with("/CustomerWishBox")) return true;
+    std::size_t places = p.find("/TablePlaces/TablePlace");
+    if (places != std::string::npos) return p.find('/', places + 13) == std::string::npos;
+    // The stations and the rows' own pieces (a basket of the baskets' row).
+    std::size_t kitchen = p.find("/Kitchen/KitchenContent/");
+    if (kitchen == std::string::npos) return false;
+    std::string rest = p.substr(kitchen + 24);
+    return std::count(rest.begin(), rest.end(), '/') <= 1;
+  });
+  for (auto& [path, o] : covered) {
+    // A group that draws nothing itself (a row of baskets) is judged by its children.
+    bool draws = false;
+    for (const json& c : (*o)["components"]) draws = draws || c == "Image";
+    if (draws && o->contains("rect")) EXPECT_LT(overlapArea(prompt, *o), 1) << what << " covers " << path;
+  }
+}
+
+// At most one go-to-farm prompt shows, over no order or station.
+inline void expectOneGoToFarmPromptInItsPlace(const json& dump) {
+  auto prompts = goToFarmPrompts(dump);
+  std::string names;
+  for (auto& [p, o] : prompts) names += " " + p;
+  EXPECT_LE(prompts.size(), 1u) << "go-to-farm prompts:" << names;
+  for (auto& [p, o] : prompts) expectCoversNoOrderOrStation(dump, p, *o);
+}
+
 inline int numberAt(const json& dump, const std::string& path) {
   std::string s = plainText(dump, path);
   try {
@@ -314,6 +373,7 @@ void expectTutorialMoments(const Replay& replay, const std::function<std::string
     int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
     if (m.held) EXPECT_EQ(now, was) << "the level is held";
     else EXPECT_LT(now, was) << "the level runs";
+    expectOneGoToFarmPromptInItsPlace(d);
     if (!m.pointer) {
       EXPECT_EQ(at(d, helpCanvas + "helpIcon"), nullptr);
       EXPECT_EQ(at(d, helpCanvas + "EnterToFarmHelpPanel"), nullptr);

@@ -180,6 +180,34 @@ TEST_F(VegLevelOne, TheTutorialPointsAtEachNextTapAndHoldsTheLevelUntilTheFarmTr
   EXPECT_EQ(prefAt(dir, "vegShopFarmSeedingHelpCompleted"), 1);
 }
 
+// The way to the farm and back is prompted once at a time: from the tomatoes' running out through
+// the hold's enter-farm help at most one go-to-farm prompt shows, over no order bubble or station;
+// on the farm the go-to-shop strip gives way to the enter-shop help; once each trip is made its
+// prompts are gone.
+TEST_F(VegLevelOne, TheFarmTripIsPromptedOnceAtATimeAndEachPromptGoesWithItsTrip) {
+  const struct {
+    int frame;
+    bool farmPrompt;  // a go-to-farm prompt shows
+    bool shopPrompt;  // a go-to-shop prompt shows
+  } rows[] = {{790, true, false}, {880, true, false}, {950, true, false}, {1000, true, false}, {1100, true, false},
+              {1150, true, false}, {1200, true, false},
+              {1400, false, false}, {1750, false, true}, {1900, false, false}, {2400, false, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.frame);
+    json d = kReplay.runTo(freshDir(), row.frame);
+    ASSERT_FALSE(d.is_discarded());
+    expectOneGoToFarmPromptInItsPlace(d);
+    bool onFarm = fieldAt<bool>(d, "GameManagers/FarmCanvas", "active", false) && at(d, "FarmCanvas/JumpToShopButton");
+    auto farm = goToFarmPrompts(d);
+    EXPECT_EQ(!farm.empty() && !onFarm, row.farmPrompt);
+    auto shop = shownWhere(d, [](const std::string& p) {
+      return p == "FarmCanvas/FarmToShopHelpIndicaror" || p.ends_with("/EnterToShopHelpPanel");
+    });
+    EXPECT_LE(shop.size(), 1u) << "go-to-shop prompts";
+    EXPECT_EQ(!shop.empty(), row.shopPrompt);
+  }
+}
+
 }  // namespace
 
 // Level 2 over the folder level 1 leaves: the juice lesson opens its how-to panel and holds the

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/level/ViewSwitch.h"
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
 #include "game/level/veg/VegTutorial.h"
@@ -128,7 +129,7 @@ void ProductPlacing::createProduct(const std::string& id) {
       return;
     }
   } else if (basket(id) && !returnProductStatus(id)) {
-    playToast(this, "Go to Farm");
+    playToast(this, kGoToFarmToast);
     stationHints(this).showJumpToFarmHelp();
   }
   repairLostPlaces(allBaskets, noOfFreePlacePositions);
