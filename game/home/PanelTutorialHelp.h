@@ -96,6 +96,8 @@ class PanelTutorialHelp final : public UnlockSchedule,
   // False when the tutorial (or a panel's close) starts the customers itself.
   bool showUnlockPanel(int currentLevel) override;
   bool isTutorialHelpIconShown() override { return false; }
+  // Panels only: no pointer.
+  bool isPointerShown() override { return false; }
   bool maySelectPopupHideOnPause() override { return true; }
   void help1Completed() override;
   // A help panel's close: it closes and the customers start.

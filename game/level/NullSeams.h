@@ -13,6 +13,7 @@ class NoUnlockSchedule final : public UnlockSchedule {
  public:
   bool showUnlockPanel(int) override { return true; }
   bool isTutorialHelpIconShown() override { return false; }
+  bool isPointerShown() override { return false; }
   bool maySelectPopupHideOnPause() override { return false; }
 };
 

@@ -65,6 +65,8 @@ class UnlockSchedule {
   virtual bool showUnlockPanel(int level) = 0;
   // The tutorial's help icon is on screen (a pause is refused then).
   virtual bool isTutorialHelpIconShown() = 0;
+  // The tutorial's pointer is on screen, held level or not: the idle hand gives way to it.
+  virtual bool isPointerShown() = 0;
   // The schedule exists and its level-2 lesson is not shown.
   virtual bool maySelectPopupHideOnPause() = 0;
 };

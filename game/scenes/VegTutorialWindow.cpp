@@ -64,6 +64,31 @@ class BubbleOnScreen final : public Component {
   }
 };
 
+// A pointer's hand stays whole on screen: by a station at the screen's edge it moves in just as
+// far as it must, still on the station.
+class HandOnScreen final : public Component {
+ public:
+  Vec3 place;  // where the pointer puts it
+  float margin = 8;
+  void lateUpdate() override {
+    GameObject* hand = gameObject();
+    auto* rt = hand->getComponent<RectTransform>();
+    if (!rt) return;
+    hand->localPosition = place;
+    Rect r = rt->screenRect();
+    if (r.w <= 0 || r.h <= 0) return;
+    float dx = 0, dy = 0;
+    if (r.x < margin) dx = margin - r.x;
+    else if (r.xMax() > Screen::width - margin) dx = Screen::width - margin - r.xMax();
+    if (r.y < margin) dy = margin - r.y;
+    else if (r.yMax() > Screen::height - margin) dy = Screen::height - margin - r.yMax();
+    if (dx == 0 && dy == 0) return;
+    // Screen units to the hand's local units: the same ratio as its rect's size.
+    float unit = rt->sizeDelta.x > 0 ? r.w / rt->sizeDelta.x : 1;
+    hand->localPosition = place + Vec3{dx / unit, dy / unit, 0};
+  }
+};
+
 Image* noTaps(Image* img) {
   img->raycastTarget = false;
   return img;
@@ -111,7 +136,8 @@ GameObject* pointer(const std::string& name, GameObject* parent, Ref<Text>& text
                      kBubbleText, true);
   t->raycastTarget = false;
   text = t;
-  noTaps(k::picture("Hand", p, kPointingHand, 100, handAt));
+  GameObject* hand = noTaps(k::picture("Hand", p, kPointingHand, 100, handAt))->gameObject();
+  hand->addComponent<HandOnScreen>()->place = hand->localPosition;
   p->setActive(false);
   return p;
 }

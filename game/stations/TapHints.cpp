@@ -153,6 +153,8 @@ ov::Routine TapHints::mostDemandedItem() {
 void TapHints::ShowTapHelp(const std::string& code) {
   resetIdleTapHint();
   if (code.empty()) return;
+  // The tutorial's pointer already shows the next tap: a second hand would only compete with it.
+  if (LevelManagerCore* m = manager(); m && use(m->seams().unlock).isPointerShown()) return;
   if (hub && hub->basket(code)) {
     pointAtRawItem(code);
     return;
@@ -180,6 +182,13 @@ void TapHints::resetIdleTapHint() {
     m->idleTimeInSeconds = 0;
     if (m->customersMostDemandingItemHelpCoroutine.running()) stopRoutine(m->customersMostDemandingItemHelpCoroutine);
   }
+  for (auto& h : hints) ov::setShown(h, false);
+}
+
+void TapHints::lateUpdate() {
+  // The tutorial's pointer, once it shows, is the one hand on the floor.
+  LevelManagerCore* m = manager();
+  if (!m || !use(m->seams().unlock).isPointerShown()) return;
   for (auto& h : hints) ov::setShown(h, false);
 }
 

@@ -89,6 +89,7 @@ class NoMadeItemPointer final : public MadeItemPointer {
 // StationHints.
 class TapHints : public ov::Component, public IdleHints, public StationHints {
  public:
+  void lateUpdate() override;
   ov::Ref<BasketHub> hub;
   // The shop's row, handed by the scene builder; without one it is looked up by the manager's shop.
   const TapHintRow* shopRow = nullptr;

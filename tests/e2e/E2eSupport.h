@@ -96,22 +96,6 @@ T fieldAt(const json& dump, const std::string& path, const std::string& field, T
   return o && o->contains(field) ? (*o)[field].get<T>() : missing;
 }
 
-// A later shop's idle hints from outside: left alone once its opening taps (by default up to
-// frame 20, which buy the shop) have played, the idle hand shows at `hand` by frame 700; the whole
-// replay, played to frame 660, shows the Farm button's strip. Each run gets a folder of `folder`.
-struct IdleFrames {
-  int openingEnd = 20, idle = 700, strip = 660;  // the opening's last input, the two checks
-};
-inline void expectIdleHandAndFarmStrip(const Replay& replay, const std::function<std::string()>& folder,
-                                       const std::string& hand, IdleFrames at = {}) {
-  std::string idle = folder();
-  json d = replay.openingTo(idle, at.openingEnd).runTo(idle, at.idle);
-  ASSERT_FALSE(d.is_discarded());
-  EXPECT_TRUE(fieldAt<bool>(d, hand, "active", false)) << "the idle hand " << hand;
-  d = replay.runTo(folder(), at.strip);
-  ASSERT_FALSE(d.is_discarded());
-  EXPECT_TRUE(fieldAt<bool>(d, "ShopCanvas/JumpToFarmHelpIndicator", "active", false)) << "the go-to-farm strip";
-}
 
 // A text field, where a missing object reads as its path, so that a check names what it missed.
 inline std::string fieldAt(const json& dump, const std::string& path, const std::string& field) {
@@ -203,6 +187,27 @@ inline void expectCoversNoOrderOrStation(const json& dump, const std::string& wh
   }
 }
 
+// The shop floor's pointing hands (the tutorial's and the idle hint's) are whole on screen, clear
+// of its edge, of a hand's size, and never two on one spot.
+inline void expectShopHandsOnScreen(const json& dump) {
+  auto hands = shownWhere(dump, [](const std::string& p) {
+    bool shopSide = p.find("ShopFloor/") != std::string::npos || p.starts_with("ShopCanvas/");
+    return shopSide && (p.ends_with("/Hand") || p.ends_with("IdleTapHint"));
+  });
+  for (auto& [p, o] : hands) {
+    const json& r = (*o)["rect"];
+    double x = r[0], y = r[1], w = r[2], h = r[3];
+    EXPECT_TRUE(x >= 4 && y >= 4 && x + w <= 1916 && y + h <= 1076) << p << " is cut at the screen's edge";
+    EXPECT_LE(h, 150) << p << " is a hand's size";
+  }
+  for (std::size_t i = 0; i < hands.size(); ++i)
+    for (std::size_t j = i + 1; j < hands.size(); ++j) {
+      auto [ax, ay] = centre(*hands[i].second);
+      auto [bx, by] = centre(*hands[j].second);
+      EXPECT_GT(std::hypot(ax - bx, ay - by), 70) << hands[i].first << " and " << hands[j].first << " on one spot";
+    }
+}
+
 // At most one go-to-farm prompt shows, over no order or station.
 inline void expectOneGoToFarmPromptInItsPlace(const json& dump) {
   auto prompts = goToFarmPrompts(dump);
@@ -210,6 +215,34 @@ inline void expectOneGoToFarmPromptInItsPlace(const json& dump) {
   for (auto& [p, o] : prompts) names += " " + p;
   EXPECT_LE(prompts.size(), 1u) << "go-to-farm prompts:" << names;
   for (auto& [p, o] : prompts) expectCoversNoOrderOrStation(dump, p, *o);
+}
+
+// A later shop's idle hints from outside: left alone once its opening taps (by default up to
+// frame 20, which buy the shop) have played, the idle hand shows at `hand` by frame 700; the whole
+// replay, played to frame 660, sends the player to the farm with one prompt at a time: the
+// "Go to Farm" toast of the empty basket, then within two seconds the Farm button's strip (or
+// the tutorial's enter-farm help in its place). Each run gets a folder of `folder`.
+struct IdleFrames {
+  int openingEnd = 20, idle = 700, strip = 660;  // the opening's last input, the two checks
+};
+inline void expectIdleHandAndFarmStrip(const Replay& replay, const std::function<std::string()>& folder,
+                                       const std::string& hand, IdleFrames at = {}) {
+  std::string idle = folder();
+  json d = replay.openingTo(idle, at.openingEnd).runTo(idle, at.idle);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_TRUE(fieldAt<bool>(d, hand, "active", false)) << "the idle hand " << hand;
+  bool strip = false;
+  for (int frame = at.strip; frame <= at.strip + 120; frame += 60) {
+    SCOPED_TRACE(frame);
+    d = replay.runTo(folder(), frame);
+    ASSERT_FALSE(d.is_discarded());
+    auto prompts = goToFarmPrompts(d);
+    if (frame == at.strip) EXPECT_EQ(prompts.size(), 1u) << "one go-to-farm prompt";
+    else EXPECT_LE(prompts.size(), 1u) << "one go-to-farm prompt at a time";
+    // The tutorial's enter-farm help, where it comes, takes the strip's place.
+    for (auto& [p, o] : prompts) strip = strip || !p.starts_with("NativeToastCanvas");
+  }
+  EXPECT_TRUE(strip) << "the go-to-farm strip or the tutorial's enter-farm help after the toast";
 }
 
 inline int numberAt(const json& dump, const std::string& path) {
@@ -374,6 +407,7 @@ void expectTutorialMoments(const Replay& replay, const std::function<std::string
     if (m.held) EXPECT_EQ(now, was) << "the level is held";
     else EXPECT_LT(now, was) << "the level runs";
     expectOneGoToFarmPromptInItsPlace(d);
+    expectShopHandsOnScreen(d);
     if (!m.pointer) {
       EXPECT_EQ(at(d, helpCanvas + "helpIcon"), nullptr);
       EXPECT_EQ(at(d, helpCanvas + "EnterToFarmHelpPanel"), nullptr);

@@ -64,18 +64,27 @@ TEST_F(GrainLevelOne, LevelOneIsWonWithAFarmTripAndTheGameReturnsHome) {
 }
 
 // Left alone on the floor, the player is pointed at the wheat basket the first customer's bread
-// needs; once the basket runs dry the Farm button's strip says where to go.
+// needs, by one hand: the tutorial's, which the idle hand gives way to; once the basket runs dry
+// the "Go to Farm" toast and then the Farm button's strip say where to go, one at a time.
 TEST_F(GrainLevelOne, AnIdleWaitPointsAtTheWheatBasketAndThenAtTheFarm) {
+  const std::string basket = "GrainShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/WSeedsBasket";
   const struct {
     const char* name;
     int frames;
     const char* shown;
+    const char* hidden;  // null: nothing to check
   } rows[] = {
-      {"the idle hand", 480, "GrainShopFloor/ShopFloorCanvas/Kitchen/KitchenContent/Baskets/WSeedsBasket/WheatBasketIdleTapHint"},
-      {"the go-to-farm strip", 1320, "ShopCanvas/JumpToFarmHelpIndicator"},
+      {"one hand on the basket", 480, "GrainShopFloor/GrainHelpCanvas/helpIcon/Hand", "WheatBasketIdleTapHint"},
+      {"the toast first", 1320, "NativeToastCanvas/ToastMessage/Box", "ShopCanvas/JumpToFarmHelpIndicator"},
+      {"the strip once the toast has gone", 1450, "ShopCanvas/JumpToFarmHelpIndicator", nullptr},
   };
-  atCheckpoints(kReplay, rows, [](const auto& row, const json& d) {
-    EXPECT_TRUE(fieldAt<bool>(d, row.shown, "active", false)) << row.shown << " is shown";
+  atCheckpoints(kReplay, rows, [&](const auto& row, const json& d) {
+    EXPECT_NE(at(d, row.shown), nullptr) << row.shown << " is shown";
+    if (row.hidden) {
+      std::string hidden = std::string(row.hidden).find('/') == std::string::npos ? basket + "/" + row.hidden : row.hidden;
+      EXPECT_EQ(at(d, hidden), nullptr) << hidden << " is not shown";
+    }
+    EXPECT_LE(goToFarmPrompts(d).size(), 1u);
   }, [this] { return boughtDir(); });
 }
 

@@ -422,6 +422,8 @@ void FlowerTutorialHelp::setFarmHelpText(const std::string& text) {
   if (ov::Text* t = farmHelpText.get()) t->text = text;
 }
 
+bool FlowerTutorialHelp::isPointerShown() { return ov::shown(helpIcon); }
+
 bool FlowerTutorialHelp::isTutorialHelpIconShown() {
   // The pause stays open to a player whose level a step holds.
   return ov::shown(helpIcon) && !TutorialRunner::held(manager_.get());

@@ -91,6 +91,7 @@ class FlowerTutorialHelp final : public FlowerHelps,
 
   // --- the level roles ---
   bool isTutorialHelpIconShown() override;
+  bool isPointerShown() override;
   bool maySelectPopupHideOnPause() override { return true; }
   bool isTutorialHelpShowing() override { return isAnyHelpShowing(); }
   void disableEnterFarmHelp() override;

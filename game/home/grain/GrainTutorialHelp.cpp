@@ -113,6 +113,8 @@ void GrainTutorialHelp::setFarmHelpText(const std::string& text) {
   if (ov::Text* t = farmHelpText.get()) t->text = text;
 }
 
+bool GrainTutorialHelp::isPointerShown() { return ov::shown(helpIcon); }
+
 bool GrainTutorialHelp::isTutorialHelpIconShown() {
   // The pause stays open to a player whose level the trip holds.
   return ov::shown(helpIcon) && !TutorialRunner::held(manager_.get());

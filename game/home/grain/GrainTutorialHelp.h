@@ -69,6 +69,7 @@ class GrainTutorialHelp final : public GrainTutorial,
 
   // --- the level roles ---
   bool isTutorialHelpIconShown() override;
+  bool isPointerShown() override;
   bool maySelectPopupHideOnPause() override { return true; }
   bool isTutorialHelpShowing() override { return false; }
   void disableEnterFarmHelp() override;

@@ -430,6 +430,8 @@ int VegTutorialHelp::getHelpId(const std::string& id) { return ov::Prefs::getInt
 
 // --- the level roles ---------------------------------------------------------------------------------------
 
+bool VegTutorialHelp::isPointerShown() { return ov::shown(owner_->helpIcon); }
+
 bool VegTutorialHelp::isTutorialHelpIconShown() {
   // The pause stays open to a player whose level a lesson holds: its panel is the way out.
   return ov::shown(owner_->helpIcon) && !TutorialRunner::held(manager());

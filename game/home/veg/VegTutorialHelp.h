@@ -66,6 +66,7 @@ class VegTutorialHelp final : public VegTutorialSteps,
 
   // --- the level roles ---
   bool isTutorialHelpIconShown() override;
+  bool isPointerShown() override;
   bool maySelectPopupHideOnPause() override;
   void helpGamePause(int lvl, int customer) override { HelpGamePause(lvl, customer); }
   void helpGameUnpause(int lvl) override { HelpGameUnpause(lvl); }

@@ -57,6 +57,7 @@ struct Recorder final : orchava::UnlockSchedule,
     return unlockAnswer;
   }
   bool isTutorialHelpIconShown() override { return helpIconShown; }
+  bool isPointerShown() override { return helpIconShown; }
   bool maySelectPopupHideOnPause() override { return maySelectPopupHide; }
   void startCreatingCustomer() override { rec("startCreatingCustomer"); }
   void ShowTimeBar() override { rec("showTimeBar"); }
