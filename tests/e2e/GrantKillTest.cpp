@@ -52,6 +52,8 @@ const Case kCases[] = {
     {"spin", {"SpinnerTime"}},
     {"achievement", {"AchievementsClaimed"}},
     {"video", {"OVWatchVideoDiamondCount", "OVReceivedDiamondForToday"}},
+    {"coinsVideo", {}},
+    {"boosterVideo", {"FreeFreezeBooster"}},
     {"pack", {}},
 };
 

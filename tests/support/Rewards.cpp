@@ -61,7 +61,7 @@ bool readyReward(const std::string& mode, ovtest::TestApp& app) {
     for (int i = 0; i < 30; ++i) GameController::instance->checkAchievement("Tomato");
     return true;
   }
-  if (mode == "video") return RewardVideoAds::instance != nullptr;
+  if (mode == "video" || mode == "coinsVideo" || mode == "boosterVideo") return RewardVideoAds::instance != nullptr;
   if (mode == "pack") {
     Wallet::setTotal(Currency::Gems, 1000);
     return InApp_NoAds::instance != nullptr;
@@ -91,6 +91,10 @@ void collectReward(const std::string& mode, ovtest::TestApp& app) {
     app.find("AchievementTomato")->getComponent<AchievementButton>()->CollectReward(false);
   } else if (mode == "video") {
     RewardVideoAds::instance->RewardSuccessGems();
+  } else if (mode == "coinsVideo") {
+    RewardVideoAds::instance->RewardSuccessCoins();
+  } else if (mode == "boosterVideo") {
+    RewardVideoAds::instance->FreezeBoosterReward();
   } else if (mode == "pack") {
     InApp_NoAds::instance->BuyInAPP(InApp_NoAds::SMALLBOOSTERPACK);
   }

@@ -2,7 +2,8 @@
 // The game's rewards as a player collects them from the home screen, by name: "daily" (the
 // seventh day of the daily reward), "gift" (the daily gift's gems), "challenge" (the first level
 // challenge's reward), "spin" (a spin of the wheel), "achievement" (the tomato achievement's
-// gems), "video" (the free-diamonds video's gems), "pack" (a booster pack of the store).
+// gems), "video" (the free-diamonds video's gems), "coinsVideo" (the free-coins video),
+// "boosterVideo" (the free freeze-booster video), "pack" (a booster pack of the store).
 #include <string>
 
 #include "support/TestApp.h"
