@@ -10,6 +10,7 @@
 #include "game/home/UiGamaManager.h"
 #include "game/level/Seams.h"
 #include "game/shell/AssetBundleManager.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
@@ -54,7 +55,7 @@ void ActivateBooster::InitializeBooster() {
 
 void ActivateBooster::EnableBooster() {
   UiGamaManager* h = home.get();
-  if (ov::engine().activeSceneIndex() == kHomeScene && AssetBundleManager::GetUserPlayingShop() == 1 && h &&
+  if (ov::engine().activeSceneIndex() == kHomeScene && shell::PlayingShop::number() == 1 && h &&
       BoosterStock::current()) {
     int gate = UiGamaManager::boostersHelpLevel();
     if (h->mainLevelOf(1) < gate) {

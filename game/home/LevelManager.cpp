@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/shell/AssetBundleManager.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 
 namespace orchava {
@@ -96,7 +97,7 @@ void LevelManager::createButtons() {
 }
 
 void LevelManager::openLevels() {
-  int shop = AssetBundleManager::GetUserPlayingShop();
+  int shop = shell::PlayingShop::number();
   if (ov::Text* name = shopNameText.get())
     if (const ShopPackage* package = shopPackage(shop)) {
       name->setTerm(package->title);
@@ -116,7 +117,7 @@ void LevelManager::openLevels() {
 }
 
 void LevelManager::fillStars(ov::GameObject* button, int level) {
-  std::shared_ptr<HomeView> view = viewOf(AssetBundleManager::GetUserPlayingShop());
+  std::shared_ptr<HomeView> view = viewOf(shell::PlayingShop::number());
   if (!view || !view->present() || level < 1) return;
   std::vector<int> stars = view->levelStars();
   if (std::size_t(level) > stars.size()) return;
@@ -164,7 +165,7 @@ void LevelManager::EnableBoosterTapHelp(int step) {
 }
 
 void LevelManager::CheckBoostersHelp(int level) {
-  if (AssetBundleManager::GetUserPlayingShop() == 1) {
+  if (shell::PlayingShop::number() == 1) {
     int n = UiGamaManager::boostersHelpLevel();
     if (level < n) {
       if (ov::GameObject* first = childAt(gameObject(), 0)) {

@@ -14,6 +14,7 @@
 #include "game/meta/FreeShopOffer.h"
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/AssetBundleManager.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
@@ -106,13 +107,13 @@ void HomeShopUnlocking::unlockShop(int shop) {
       return;
   }
   if (ov::shown(m->levelPanel.get())) m->ClosePanel(m->levelPanel.get());
-  AssetBundleManager::SetUserPlayingShop(shop);
+  shell::PlayingShop::enter(shop);
   services::events().unlockShop(row->key);
   startRoutine(ShowUnlockRewardAdded());
   startRoutine(ShowSuccessPurchaseToast(kRewardToast));
   // The package service opens a stored package and downloads a missing one; the shop stays
   // unlocked whatever the download does.
-  m->enterShop(AssetBundleManager::GetUserPlayingShop());
+  m->enterShop(shell::PlayingShop::number());
   closeShopUnlockPanel(shop);
   m->setPlayShopSprite(row->key, mapImageOf(shop));
   for (auto [currency, amount] : {std::pair{"Coins", coins}, std::pair{"Gems", gems}})
@@ -174,7 +175,7 @@ ov::Routine HomeShopUnlocking::PlayUnlockShopAnimation(ov::Ref<ov::GameObject> m
   setShown(effect, true);
   co_await ov::seconds(kUnlockEffectSeconds);
   setShown(effect, false);
-  AssetBundleManager::SetUserPlayingShop(shop);
+  shell::PlayingShop::enter(shop);
   // The package service unloads the shop package it holds before it opens another shop's.
   if (AssetBundleManager* packages = AssetBundleManager::bundleManagerInstance; ov::alive(packages))
     packages->DownloadAsset(shop, false);

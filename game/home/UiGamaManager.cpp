@@ -20,6 +20,7 @@
 #include "game/persistence/UiDatabase.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/LinkSettings.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/ShopNames.h"
 #include "game/shell/Services.h"
@@ -156,7 +157,7 @@ float UiGamaManager::getTargetShopScrollBarValue(int shopNo) {
 
 ov::Routine UiGamaManager::SmoothlyLerpToTargetShop(int shopNo) {
   if (shopNo == 0 && ov::alive(AssetBundleManager::bundleManagerInstance))
-    shopNo = AssetBundleManager::GetUserPlayingShop();
+    shopNo = shell::PlayingShop::number();
   try {
     if (ov::ScrollRect* view = backgroundScrollView.get())
       view->setHorizontalNormalizedPosition(getTargetShopScrollBarValue(shopNo));
@@ -195,7 +196,7 @@ void UiGamaManager::checkReturnHome() {
 
 void UiGamaManager::ShowCurrentPlayingLevelPanel() {
   if (ov::alive(AssetBundleManager::bundleManagerInstance))
-    AssetBundleManager::bundleManagerInstance->DownloadAsset(AssetBundleManager::GetUserPlayingShop(), true);
+    AssetBundleManager::bundleManagerInstance->DownloadAsset(shell::PlayingShop::number(), true);
 }
 
 void UiGamaManager::enterShop(int shopNum) {

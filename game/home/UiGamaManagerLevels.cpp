@@ -17,6 +17,7 @@
 #include "game/level/Seams.h"
 #include "game/meta/BoosterStock.h"
 #include "game/shell/AssetBundleManager.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 
@@ -97,7 +98,7 @@ void UiGamaManager::levelButtonClicked(int level) {
 
 void UiGamaManager::ShowClickedLevelTargetPanel(int clickedLevelNo) {
   int level = std::min(clickedLevelNo, kHighestLevel);
-  int shop = AssetBundleManager::GetUserPlayingShop();
+  int shop = shell::PlayingShop::number();
   std::shared_ptr<HomeView> view = viewOf(shop);
   if (view && view->present()) {
     view->fetchMainTable();
@@ -113,7 +114,7 @@ void UiGamaManager::ShowClickedLevelTargetPanel(int clickedLevelNo) {
 }
 
 void UiGamaManager::ShowLevelTargetPanel() {
-  int shop = AssetBundleManager::GetUserPlayingShop();
+  int shop = shell::PlayingShop::number();
   std::shared_ptr<HomeView> view = viewOf(shop);
   int main = 0;
   if (view && view->present()) {
@@ -168,7 +169,7 @@ void UiGamaManager::SetShopDetails(const std::string& shopName, int levelNo, int
       if (auto* img = picture->getComponent<ov::Image>()) img->grayscale = 0;
   }
   EnableBoosterTapHelp(4);
-  if (AssetBundleManager::GetUserPlayingShop() == 1 && getValue("isBoostersHelpShown") == 0) CheckBoostersHelp(levelNo);
+  if (shell::PlayingShop::number() == 1 && getValue("isBoostersHelpShown") == 0) CheckBoostersHelp(levelNo);
 }
 
 // ------------------------------------------------------------------ playing
@@ -188,7 +189,7 @@ bool UiGamaManager::playLevel(int shop, int level) {
 }
 
 void UiGamaManager::PlayCurrentLevel() {
-  int shop = AssetBundleManager::GetUserPlayingShop();
+  int shop = shell::PlayingShop::number();
   std::shared_ptr<HomeView> view = viewOf(shop);
   if (!view || !view->present()) return;
   int level = view->currentLevel();
@@ -203,12 +204,12 @@ void UiGamaManager::levelNextButton() {
   setShown(helpCahracter, false);
   setShown(VegetableShop, false);
   if (roles.rewardsRole().isRewardPanelShown()) return;
-  int shop = AssetBundleManager::GetUserPlayingShop();
+  int shop = shell::PlayingShop::number();
   playLevel(shop, mainLevelOf(shop));
 }
 
 void UiGamaManager::UpdateCurrentPlayingLevelToMainLevel() {
-  levelButtonClicked(mainLevelOf(AssetBundleManager::GetUserPlayingShop()));
+  levelButtonClicked(mainLevelOf(shell::PlayingShop::number()));
 }
 
 void UiGamaManager::CloseCurrentPlayingLevelPanel() {
@@ -226,7 +227,7 @@ void UiGamaManager::DisableBoosters() {
 // ------------------------------------------------------------------ booster help
 
 void UiGamaManager::CheckBoostersHelp(int level) {
-  if (AssetBundleManager::GetUserPlayingShop() != 1) return;
+  if (shell::PlayingShop::number() != 1) return;
   int n = boostersHelpLevel();
   if (level >= n || mainLevelOf(1) >= n) {
     EnableBoosterTapHelp(level == n && getValue("isBoostersHelpShown") == 0 ? 0 : 4);
@@ -241,7 +242,7 @@ void UiGamaManager::CheckBoostersHelp(int level) {
 }
 
 void UiGamaManager::EnableBoosterTapHelp(int step) {
-  if (!ov::alive(AssetBundleManager::bundleManagerInstance) || AssetBundleManager::GetUserPlayingShop() != 1 ||
+  if (!ov::alive(AssetBundleManager::bundleManagerInstance) || shell::PlayingShop::number() != 1 ||
       mainLevelOf(1) != boostersHelpLevel() || getValue("isBoostersHelpShown") != 0)
     return;
   setShown(CoinsToCollectHint, false);
@@ -302,7 +303,7 @@ void UiGamaManager::SetBoosterHelpCompleted() {
 
 ov::Routine UiGamaManager::ShowBoosterHints(int level) {
   int n = boostersHelpLevel();
-  if (AssetBundleManager::GetUserPlayingShop() == 1 && level < n && mainLevelOf(1) < n) co_return;
+  if (shell::PlayingShop::number() == 1 && level < n && mainLevelOf(1) < n) co_return;
   co_await ov::endOfFrame();
   for (const BoosterRow& row : kRows) setShown(this->*row.smallHint, true);
 }

@@ -16,6 +16,7 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Offers.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 
@@ -64,7 +65,7 @@ Gift giftOf(int value) {
 Granted pay(const Gift& g, int times, const std::function<void()>& record) {
   Reward r{.coins = g.coins * times, .gems = g.gems * times, .frozen = g.frozen * times,
            .extraCrop = g.extraCrop * times, .vip = g.vip * times};
-  if (BoosterStock* stock = BoosterStock::current()) return stock->grant(r, record, shell::storedShopNumber());
+  if (BoosterStock* stock = BoosterStock::current()) return stock->grant(r, record, shell::PlayingShop::number());
   return Wallet(nullptr).grant(r, record);
 }
 

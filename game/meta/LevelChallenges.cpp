@@ -11,6 +11,7 @@
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 #include "game/shell/tuning/DataHolder.h"
@@ -28,12 +29,12 @@ bool switchOn() { return tuning().ContinueGameChallengeStatus; }
 
 // The Veg level being played and the main level as the level loaded it; 0 outside the Veg shop.
 int vegPlayingLevel() {
-  if (shell::storedShopNumber() != kVegShop) return 0;
+  if (shell::PlayingShop::number() != kVegShop) return 0;
   std::optional<shell::LevelView> v = shell::levelOf(kVegShop);
   return v && v->control ? v->control->playingLevel() : 0;
 }
 int vegMainLevel() {
-  if (shell::storedShopNumber() != kVegShop) return 0;
+  if (shell::PlayingShop::number() != kVegShop) return 0;
   shell::LevelEndTotals* end = shell::levelEndScreenOf(kVegShop);
   return end ? end->mainLevel() : 0;
 }
@@ -177,7 +178,7 @@ void LevelChallenges::CheckCompletedLevelForChallenge(int levelNo, bool isFirstT
 bool LevelChallenges::CheckLevelChallenge() {
   closePanel();
   CloseLevelChallengePanelPopups();
-  if (shell::storedShopNumber() != kVegShop) return false;
+  if (shell::PlayingShop::number() != kVegShop) return false;
   const int level = vegPlayingLevel();
   if (!blockOf(level) || isOpeningLevel(level)) return false;
   CheckOnGoingLevelChallenge();
@@ -251,7 +252,7 @@ void LevelChallenges::CloseLevelChallenge() {
   OffersGameOver* o = OffersGameOver::live();
   if (o && ov::shown(o->gameOverPanel.get())) return;
   // From the warning: the player confirms quitting, and the level is given up as failed.
-  if (std::optional<shell::LevelView> v = shell::levelOf(shell::storedShopNumber()); v && v->control)
+  if (std::optional<shell::LevelView> v = shell::levelOf(shell::PlayingShop::number()); v && v->control)
     v->control->giveUpLevel();
 }
 

@@ -13,6 +13,7 @@
 #include "game/persistence/KeptDates.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/Offers.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 
@@ -128,7 +129,7 @@ void PickerSpinner::spinEnded(int segment, bool isVideoWatched) {
     BoosterStock* stock = BoosterStock::current();
     // Without a stock a booster segment pays nothing, as before; its time is still kept.
     if (!stock && (r.extraCrop || r.vip || r.frozen)) r = {};
-    Granted g = stock ? stock->grant(r, record, shell::storedShopNumber()) : Wallet(nullptr).grant(r, record);
+    Granted g = stock ? stock->grant(r, record, shell::PlayingShop::number()) : Wallet(nullptr).grant(r, record);
     paid = g == Granted::Yes;
     if (paid) {
       piece->Amount = amount;

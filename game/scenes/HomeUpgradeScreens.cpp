@@ -12,6 +12,7 @@
 #include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/PanelsManager.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/Services.h"
 #include "game/upgrades/ShopUpdate.h"
 
@@ -148,7 +149,7 @@ std::map<int, GameObject*> buildShopUpdateScreens(GameObject* panels, const std:
 }
 
 void showShopUpdateScreen(const std::map<int, Ref<GameObject>>& screens) {
-  auto screen = screens.find(shopRow(ov::Prefs::getInt("UserPlayingShop", kVegShop)).number);
+  auto screen = screens.find(shopRow(shell::PlayingShop::number()).number);
   if (screen != screens.end()) services::panelStack().ShowPanel(screen->second.get());
 }
 

@@ -14,6 +14,7 @@
 #include "game/scenes/UiKit.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/KeepAlive.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Notification.h"
 #include "game/shell/Offers.h"
@@ -115,7 +116,7 @@ void buildPausePanel(GameObject* canvas, Offers* offers) {
   kit::label("Title", p.card, "Paused", 72, {700, 100}, {0, 30}, pal::title, true);
   // Resuming closes the panel through the level manager.
   Button* resume = kit::button("ResumeButton", p.card, "Resume", {360, 120}, {0, -150}, pal::ok, clicking([] {
-    if (std::optional<shell::LevelView> level = shell::levelOf(shell::storedShopNumber()))
+    if (std::optional<shell::LevelView> level = shell::levelOf(shell::PlayingShop::number()))
       level->ResumeGame();
   }));
   setCloseButton(p.root, resume);

@@ -15,6 +15,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 #include "game/shell/Offers.h"
@@ -155,7 +156,7 @@ void AssetBundleManager::awake() {
   flowerURL = downloadAddress(4);
   grainURL = downloadAddress(5);
   if (!keepFirst(this, bundleManagerInstance)) return;
-  if (!ov::Prefs::hasKey(kUserPlayingShop)) SetUserPlayingShop(1);
+  shell::PlayingShop::storeFirst();
   if (!uiBundle) uiBundle = openBuiltIn(kUiPackage);
   if (!shopBundle) {
     shopBundle = openBuiltIn(package(1)->name);
@@ -196,15 +197,11 @@ void AssetBundleManager::ReDownloadAssetBundle(const std::string& path, const st
   ov::Prefs::save();
 }
 
-int AssetBundleManager::GetUserPlayingShop() { return ov::Prefs::getInt(kUserPlayingShop); }
-
-void AssetBundleManager::SetUserPlayingShop(int shopNo) { ov::Prefs::setInt(kUserPlayingShop, shopNo); }
-
 void AssetBundleManager::DownloadAsset(int shopNo, bool isUserClickedOnPlayBtn) {
   const ShopPackage* p = package(shopNo);
   // An unknown number is not stored: the loader and every shared component would follow it.
   if (!p) return;
-  SetUserPlayingShop(shopNo);
+  shell::PlayingShop::enter(shopNo);
   isUserClickedOnPlayButton = isUserClickedOnPlayBtn;
   if (p->builtIn()) {
     LoadShop(shopNo);
@@ -261,7 +258,7 @@ ov::Routine AssetBundleManager::loadingRoutine(int shop) {
     if (op->package()) {
       shopBundle = op->package();
       shopBundle->addToSprites();
-      SetUserPlayingShop(shop);
+      shell::PlayingShop::enter(shop);
       downloadedShopBundleNum = shop;
       shopBundleNoWithNameInEditor = labelOf(shop);
     } else {
@@ -282,7 +279,7 @@ void AssetBundleManager::routeHomeScreen(int shop) {
 ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
   const ShopPackage* p = package(shop);
   if (ov::Prefs::getInt(p->flagKey) != 0) co_return;
-  if (shell::HomeDownloads* home = shell::homeDownloads()) home->openDownloadPanel(shopTitle(GetUserPlayingShop()));
+  if (shell::HomeDownloads* home = shell::homeDownloads()) home->openDownloadPanel(shopTitle(shell::PlayingShop::number()));
   services::sharedPanels().HideCoinsAndDaimondsPanel();
 
   // A body larger than the build recorded cannot be the package: refused at its headers.
@@ -329,7 +326,7 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
       closeDownloadPopups();
       request->dispose();
       if (www == request) www.reset();
-      if (shell::HomeDownloads* home = shell::homeDownloads()) home->enterShop(GetUserPlayingShop());
+      if (shell::HomeDownloads* home = shell::homeDownloads()) home->enterShop(shell::PlayingShop::number());
       co_return;
     }
     ov::Debug::logError(ov::cat("the package of shop ", shop, " cannot be stored at ", path, ": ",
@@ -388,7 +385,7 @@ void AssetBundleManager::onApplicationFocus(bool hasFocus) {
 
 ov::Routine AssetBundleManager::restartAfterInterrupt() {
   co_await ov::endOfFrame();
-  DownloadAsset(GetUserPlayingShop(), false);
+  DownloadAsset(shell::PlayingShop::number(), false);
 }
 
 ov::SpriteRef AssetBundleManager::uiSprite(const std::string& name) const {

@@ -1,8 +1,8 @@
 #pragma once
 // The content-package service: it owns the user-interface package and the package of the shop
 // played last, downloads the later shops' packages from the content server the first time each
-// shop is entered, keeps them in the writable folder ("Resources/"), and stores the shop number
-// ("UserPlayingShop") that nearly every shared component dispatches on.
+// shop is entered, keeps them in the writable folder ("Resources/"), and enters the shop
+// (`shell::PlayingShop`) once its package is there.
 //
 // A downloaded package is kept only when its SHA-256 is the one the build recorded for that
 // package version (packages/packages.json); it is written to a temporary file and renamed into
@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/shell/PlayingShop.h"
 
 namespace ov {
 class Animator;
@@ -52,7 +53,6 @@ const ShopPackage* shopPackage(int shop);
 
 class AssetBundleManager : public ov::Component {
  public:
-  static constexpr const char* kUserPlayingShop = "UserPlayingShop";
   static constexpr const char* kDeviceFullMessage = "Device memory is full, please freeup some space & try again!";
 
   static ContentServerSettings& settings();
@@ -84,8 +84,9 @@ class AssetBundleManager : public ov::Component {
   void onDestroy() override;
   void onApplicationFocus(bool hasFocus) override;
 
-  static int GetUserPlayingShop();
-  static void SetUserPlayingShop(int shopNo);
+  // The playing shop's number and its entry, kept by `shell::PlayingShop`.
+  static int GetUserPlayingShop() { return shell::PlayingShop::number(); }
+  static void SetUserPlayingShop(int shopNo) { shell::PlayingShop::enter(shopNo); }
 
   // The one entry for entering a shop from the home screen.
   void DownloadAsset(int shopNo, bool isUserClickedOnPlayBtn);

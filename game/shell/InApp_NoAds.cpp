@@ -17,6 +17,7 @@
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
 #include "game/shell/PanelsManager.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 #include "game/shell/ShopNames.h"
@@ -273,7 +274,7 @@ void InApp_NoAds::BuyFrozenBooster(int value) {
 }
 
 void InApp_NoAds::BuyExtraCropBooster(int value) {
-  if (BoosterStock* s = BoosterStock::current()) s->BuyExtraCropBooster(value, AssetBundleManager::GetUserPlayingShop());
+  if (BoosterStock* s = BoosterStock::current()) s->BuyExtraCropBooster(value, shell::PlayingShop::number());
 }
 
 void InApp_NoAds::BuyVIPBooster(int value) {

@@ -14,6 +14,7 @@
 #include "game/persistence/Wallet.h"
 #include "game/ShopNumbers.h"
 #include "game/shell/GameEvents.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 #include "game/shell/Sounds.h"
@@ -179,7 +180,7 @@ void Offers::CloseKitchenUpgradePanel() {
   shell::KitchenUpgrades* k = shell::kitchenUpgrades();
   // The Veg level-3 lesson holds the panel open until its upgrade is made.
   bool lessonHolds = k && ov::shown(k->VegShopMixerForceUpgradeHelp()) && k->mainLevel() == 3 &&
-                     shell::storedShopNumber() == 1 && ov::Prefs::getInt("ForceUpgradeButtonHelpCompleted") == 0;
+                     shell::PlayingShop::number() == 1 && ov::Prefs::getInt("ForceUpgradeButtonHelpCompleted") == 0;
   if (lessonHolds) return;
   if (k) setShown(k->NextButton(), false);
   closePanel(panel);
@@ -255,7 +256,7 @@ bool Offers::progressShown(const Offers* offers) {
 
 bool Offers::IsUserPlayingGamePlay() const {
   if (!shell::contentPackagesExist()) return false;
-  int shop = shell::storedShopNumber();
+  int shop = shell::PlayingShop::number();
   if (!isShopScene(shop)) return false;
   std::optional<shell::LevelView> level = shell::levelOf(shop);
   return level && level->isGameStarted && !level->isGameOver;

@@ -9,6 +9,7 @@
 #include "game/shell/PanelStack.h"
 #include "game/shell/NullRoles.h"
 #include "game/shell/Offers.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
@@ -41,7 +42,7 @@ constexpr int kLastShop = 5;
 
 }  // namespace
 
-int OffersGameOver::playingShop() { return ov::Prefs::getInt("UserPlayingShop", kFirstShop); }
+int OffersGameOver::playingShop() { return shell::PlayingShop::number(kFirstShop); }
 
 OffersGameOver* OffersGameOver::live() { return ov::alive(instance) ? instance : nullptr; }
 

@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
 #include "game/effects/ItemFly.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/Services.h"
@@ -96,7 +97,7 @@ bool PanelsManager::IsAnyRewardVideoAdLoading() const {
 }
 
 void PanelsManager::CheckGamePauseStatusOnBackButtonPress() {
-  int shop = shell::storedShopNumber();
+  int shop = shell::PlayingShop::number();
   if (shop < 1 || shop > 5) return;
   std::optional<shell::LevelView> level = shell::levelOf(shop);
   if (!level) return;

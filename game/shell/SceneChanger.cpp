@@ -11,6 +11,7 @@
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PanelsManager.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/Services.h"
 
 namespace orchava {
@@ -36,7 +37,7 @@ ov::Routine SceneChanger::ReloadLevel() {
   }
   // Unused assets need no sweep: a picture is freed with its last reference, and the web
   // requests keep no cache.
-  int target = AssetBundleManager::GetUserPlayingShop();
+  int target = shell::PlayingShop::number();
   if (AssetBundleManager* m = AssetBundleManager::bundleManagerInstance; ov::alive(m) && m->isUserReturningToHomeScene) {
     m->isUserReturningToHomeScene = false;
     target = 0;

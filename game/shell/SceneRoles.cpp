@@ -98,7 +98,6 @@ bool contentPackagesExist() {
   return ov::alive(AssetBundleManager::bundleManagerInstance);
 }
 
-int storedShopNumber() { return ov::Prefs::getInt("UserPlayingShop"); }
 
 int activeSceneNumber() {
   ov::Engine* e = ov::Engine::current();

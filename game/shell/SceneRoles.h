@@ -285,9 +285,6 @@ bool checkUpgradePageVideoStatus();
 // The content-package service `AssetBundleManager` exists.
 bool contentPackagesExist();
 
-// The stored shop number, preference "UserPlayingShop" (1 Veg .. 5 Grain; 0 when absent), as
-// `AssetBundleManager::GetUserPlayingShop` reads it.
-int storedShopNumber();
 // The number of the active scene.
 int activeSceneNumber();
 

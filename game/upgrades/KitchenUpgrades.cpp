@@ -18,6 +18,7 @@
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Offers.h"
 #include "game/shell/OffersGameOver.h"
+#include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 #include "game/upgrades/UpgradePageVideo.h"
@@ -108,7 +109,7 @@ bool KitchenUpgrades::forcedUpgradePending() const {
 
 bool KitchenUpgrades::ConnectToDB() {
   shop_ = 0;
-  const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shell::storedShopNumber());
+  const upgrades::ShopUpgradeSpec* shopRow = upgrades::shopSpec(shell::PlayingShop::number());
   if (!shopRow || !db_) return false;
   KitchenUpgradesDB& db = *db_;
   db.selectShop(shopRow->shopNumber);
