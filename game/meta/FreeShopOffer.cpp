@@ -16,20 +16,10 @@ namespace orchava {
 
 namespace {
 
-// The free-unlock panel's picture of each later shop, in the user-interface package.
-struct OfferedShop {
-  int shop;
-  const char* picture;
-};
-constexpr OfferedShop kOffered[] = {{kAnimalShop, "animal_unlock_bg"},
-                                    {kFruitShop, "fruit_unlock_bg"},
-                                    {kFlowerShop, "flower_unlock_bg"},
-                                    {kGrainShop, "grain_unlock_bg"}};
-
-const OfferedShop* offeredShop(int shop) {
-  for (const OfferedShop& o : kOffered)
-    if (o.shop == shop) return &o;
-  return nullptr;
+// The picture of a shop offered free; null for a shop never offered.
+const char* offerPicture(int shop) {
+  const shell::ShopNames* n = shell::shopNames(shop);
+  return n ? n->offerPicture : nullptr;
 }
 
 }  // namespace
@@ -58,25 +48,26 @@ int firstLockedShopInUnlockOrder() {
 void FreeShopOffers::awake() { claimInstance(); }
 
 bool FreeShopOffers::IsAllShopsUnlocked() {
-  for (const OfferedShop& o : kOffered)
-    if (ov::Prefs::getInt(shell::unlockKeyOf(o.shop)) != 1) return false;
+  for (int shop = kVegShop; isShopScene(shop); ++shop)
+    if (offerPicture(shop) && ov::Prefs::getInt(shell::unlockKeyOf(shop)) != 1) return false;
   return true;
 }
 
 int FreeShopOffers::FreeShopUnlockShopNo() {
   if (ov::Prefs::getInt(kReadyKey) != 1) return 0;
   int shop = ov::Prefs::getInt(kShopKey);
-  return offeredShop(shop) ? shop : 0;
+  return offerPicture(shop) ? shop : 0;
 }
 
 void FreeShopOffers::ShowNextFreelyUnlockingShop() {
   int shop = firstLockedShopInUnlockOrder();
   if (shop == 0) return;
-  const OfferedShop& o = *offeredShop(shop);
+  const char* picture = offerPicture(shop);
+  if (!picture) return;
   ov::Prefs::setInt(kShopKey, shop);
-  if (ov::Text* t = FreeShopUnlockTitle.get()) t->text = shell::unlockKeyOf(o.shop);
+  if (ov::Text* t = FreeShopUnlockTitle.get()) t->text = shell::unlockKeyOf(shop);
   if (ov::Image* img = FreeShopUnlockShopImage.get())
-    if (ov::SpriteRef s = AssetBundleManager::uiAsset(o.picture)) img->sprite = s;
+    if (ov::SpriteRef s = AssetBundleManager::uiAsset(picture)) img->sprite = s;
   services::showThroughStack(FreeShopUnlockPanel.get());
   ov::Prefs::setInt(kReadyKey, 1);
   ov::Prefs::save();

@@ -15,26 +15,6 @@ using shopdb::forEachRow;
 using sqltext::is;
 using sqltext::table;
 
-namespace {
-
-// clang-format off
-//  shop          class               free probe
-constexpr LaterShopViewRow kRows[] = {
-  {kAnimalShop, "AnimalUiDatabase", false},
-  {kFruitShop,  "FruitUiDatabase",  true},
-  {kFlowerShop, "FlowerUiDatabase", true},
-  {kGrainShop,  "GrainUiDatabase",  true},
-};
-// clang-format on
-
-}  // namespace
-
-const LaterShopViewRow& laterShopViewRow(int shopNumber) {
-  for (const LaterShopViewRow& r : kRows)
-    if (r.shopNumber == shopNumber) return r;
-  return kRows[3];
-}
-
 LaterShopUiDatabase::LaterShopUiDatabase(int shopNumber) : row_(&laterShopViewRow(shopNumber)) {
   // Before the Veg view, whose start ends with the return check that reads these levels.
   executionOrder = -10;

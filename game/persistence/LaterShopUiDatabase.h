@@ -25,6 +25,7 @@ struct LaterShopViewRow {
   const char* className;
   bool hasFreeUnlockProbe;     // getFreeAnimalUnlockId (not the Animal view)
 };
+// The row of a later shop, from its shop's row; any other number gives the Grain row.
 const LaterShopViewRow& laterShopViewRow(int shopNumber);
 
 class LaterShopUiDatabase : public ov::Component, public ShopViewFigures {

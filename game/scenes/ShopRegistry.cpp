@@ -8,6 +8,7 @@
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopProfile.h"
 #include "game/persistence/LaterShopDBMS.h"
+#include "game/persistence/LaterShopUiDatabase.h"
 #include "game/level/ViewSwitch.h"
 #include "game/level/end/LevelEndScreen.h"
 #include "game/level/gameover/GameOverDecision.h"
@@ -50,6 +51,10 @@ const GameOverProfile& gameOverProfile(int shopNumber) { return *scenes::shopRow
 const LaterShopRow& laterShopRow(int shopNumber) {
   const LaterShopRow* r = isShopScene(shopNumber) ? scenes::shopRow(shopNumber).database : nullptr;
   return r ? *r : *scenes::grainShop().database;
+}
+const LaterShopViewRow& laterShopViewRow(int shop) {
+  const LaterShopViewRow* r = isShopScene(shop) ? scenes::shopRow(shop).homeView : nullptr;
+  return r ? *r : *scenes::grainShop().homeView;
 }
 const ShopPackage* shopPackage(int shop) { return isShopScene(shop) ? scenes::shopRow(shop).package : nullptr; }
 const ViewSwitchSteps& viewSwitchSteps(int shopNumber) { return *scenes::shopRow(shopNumber).viewSwitch; }

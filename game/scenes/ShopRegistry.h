@@ -6,7 +6,8 @@
 // named classes. The scene builders take a shop's parts from its row. A layer's look-up of its
 // own row by shop number (shopProfile, customerProfile, levelEndProfile, gameOverProfile,
 // viewSwitchSteps, floorLook, shell::shopNames, shopPackage, laterShopRow, tapHintRow, homeMapRow,
-// upgrades::shopSpec, shopUnlockRow) is declared with its row type and answered here from the rows.
+// upgrades::shopSpec, shopUnlockRow,
+// laterShopViewRow) is declared with its row type and answered here from the rows.
 #include <cstddef>
 #include <span>
 #include <utility>
@@ -26,6 +27,7 @@ class LevelEndScreen;
 class LaterShopDBMS;
 class ConnectDBTest;
 struct LaterShopRow;
+struct LaterShopViewRow;
 class LaterShopUnlock;
 class PlotFarmSide;
 struct PlotKind;
@@ -110,6 +112,7 @@ struct ShopRow {
   // The later shops only (null in the Veg row, whose scene builds its own).
   const LaterShopRow* database = nullptr;  // how the shop's database manager differs
   bool ConnectDBTest::*connectionFlag = nullptr;  // the scene connection's flag of the shop's file
+  const LaterShopViewRow* homeView = nullptr;  // how its home view reads its file
   LaterShopDBMS* (*addDatabase)(ov::GameObject* go) = nullptr;
   const ShopUnlockRow* unlock = nullptr;  // its price and panel on the home screen
   const char* unlockName = nullptr;  // the unlock schedule's class and object name

@@ -1,13 +1,16 @@
 #pragma once
 // A shop's names outside its scene: its key ("VegShop", "AnimalShop", ...: the return prompt's
 // prefix, and for the later shops the preference that says the shop is unlocked) and its name in
-// the analytics events. Each shop's row file fills them.
+// the analytics events, and the picture of its free-unlock offer. Each shop's row file fills them.
 namespace orchava::shell {
 
 struct ShopNames {
   const char* key;
   bool unlocked;  // open from the start (Veg); the later shops' key is their unlock preference
   const char* analytics;
+  // The free-unlock panel's picture of a later shop, in the user-interface package (null: never
+  // offered free).
+  const char* offerPicture = nullptr;
 };
 
 // The names of a shop (1 to 5); null for any other scene. Answered by the shop registry.

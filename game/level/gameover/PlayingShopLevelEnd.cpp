@@ -68,7 +68,7 @@ void PlayingShopLevelEnd::endAfterProcessing(bool offerWaited) {
 
 void PlayingShopLevelEnd::showContinueVideo() {
   int shop = playingShop();
-  if (shop < kVegShop || shop > kGrainShop) return;
+  if (!isShopScene(shop)) return;
   ov::Analytics::logEvent(std::string(levelEndProfile(shop).eventPrefix) + "_level_continue_watchvideo_clicked");
   orchava::showRewardedVideo(RewardVideo::LEVELCONTINUE);
 }

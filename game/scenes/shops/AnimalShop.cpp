@@ -179,7 +179,12 @@ constexpr SwitchStep kToShop[] = {
     SwitchStep::HideCollectTextUnlessReady};
 constexpr ViewSwitchSteps kViewSwitch{.toFarm = kToFarm, .toShop = kToShop, .firstReturnKey = "EnterToShopAndEnterToFarmHelpCompletedInAnimalShop"};
 
-constexpr shell::ShopNames kNames{.key = "AnimalShop", .unlocked = false, .analytics = "Animal_Shop"};
+constexpr shell::ShopNames kNames{
+    .key = "AnimalShop",
+    .unlocked = false,
+    .analytics = "Animal_Shop",
+    .offerPicture = "animal_unlock_bg",
+};
 
 const LaterShopRow kDatabase{
     .shopNumber = kAnimalShop,
@@ -222,6 +227,12 @@ const TapHintRow kTapHints{
                 {"Eggs", "EggTrayIdleTapHint", 6},
                 {"Wool", "WoolTrayIdleTapHint", 9},
                 {"Fish", "FishTrayIdleTapHint", 11}},
+};
+
+constexpr LaterShopViewRow kHomeView{
+    .shopNumber = kAnimalShop,
+    .className = "AnimalUiDatabase",
+    .hasFreeUnlockProbe = false,
 };
 
 const HomeMapRow kHome{
@@ -329,6 +340,7 @@ const ShopRow& animalShop() {
       .linkLevelEndDatabase = &linkLevelEndDb,
       .database = &kDatabase,
       .connectionFlag = &ConnectDBTest::animalShop,
+      .homeView = &kHomeView,
       .addDatabase = &addAs<AnimalShopDBMS, LaterShopDBMS>,
       .unlock = &kUnlock,
       .unlockName = "AnimalUnlock",

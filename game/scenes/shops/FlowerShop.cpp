@@ -190,7 +190,12 @@ constexpr SwitchStep kToShop[] = {
     SwitchStep::HideEnterShopPanel, SwitchStep::ShopSwipe};
 constexpr ViewSwitchSteps kViewSwitch{.toFarm = kToFarm, .toShop = kToShop, .firstReturnKey = nullptr};
 
-constexpr shell::ShopNames kNames{.key = "FlowerShop", .unlocked = false, .analytics = "Flowers_Shop"};
+constexpr shell::ShopNames kNames{
+    .key = "FlowerShop",
+    .unlocked = false,
+    .analytics = "Flowers_Shop",
+    .offerPicture = "flower_unlock_bg",
+};
 
 const LaterShopRow kDatabase{
     .shopNumber = kFlowerShop,
@@ -231,6 +236,12 @@ const TapHintRow kTapHints{
                 {"PFlower", "PFlowerBasketIdleTapHint", 8},
                 {"WFlower", "WFlowerBasketIdleTapHint", 14}},
     .plateHints = {"Plate1IdleTapHint", "Plate2IdleTapHint", "Plate3IdleTapHint", "Pate4IdleTapHint"},
+};
+
+constexpr LaterShopViewRow kHomeView{
+    .shopNumber = kFlowerShop,
+    .className = "FlowerUiDatabase",
+    .hasFreeUnlockProbe = true,
 };
 
 const HomeMapRow kHome{
@@ -340,6 +351,7 @@ const ShopRow& flowerShop() {
       .linkLevelEndDatabase = &linkLevelEndDb,
       .database = &kDatabase,
       .connectionFlag = &ConnectDBTest::flowerShop,
+      .homeView = &kHomeView,
       .addDatabase = &addAs<FlowerShopDBMS, LaterShopDBMS>,
       .unlock = &kUnlock,
       .unlockName = "FlowerUnlock",

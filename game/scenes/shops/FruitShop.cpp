@@ -191,7 +191,12 @@ constexpr SwitchStep kToShop[] = {
     SwitchStep::HideCurrentPopup, SwitchStep::ShopSwipe};
 constexpr ViewSwitchSteps kViewSwitch{.toFarm = kToFarm, .toShop = kToShop, .firstReturnKey = "EnterToShopAndEnterToFarmHelpCompletedInFruitShop"};
 
-constexpr shell::ShopNames kNames{.key = "FruitShop", .unlocked = false, .analytics = "Fruit_Shop"};
+constexpr shell::ShopNames kNames{
+    .key = "FruitShop",
+    .unlocked = false,
+    .analytics = "Fruit_Shop",
+    .offerPicture = "fruit_unlock_bg",
+};
 
 const LaterShopRow kDatabase{
     .shopNumber = kFruitShop,
@@ -237,6 +242,12 @@ const TapHintRow kTapHints{
                 {"Grape", "GrapesBasketIdleTapHint", 8},
                 {"Banana", "BananaBasketIdleTapHint", 17},
                 {"Berrys", "BerrysBasketIdleTapHint", 20}},
+};
+
+constexpr LaterShopViewRow kHomeView{
+    .shopNumber = kFruitShop,
+    .className = "FruitUiDatabase",
+    .hasFreeUnlockProbe = true,
 };
 
 const HomeMapRow kHome{
@@ -342,6 +353,7 @@ const ShopRow& fruitShop() {
       .linkLevelEndDatabase = &linkLevelEndDb,
       .database = &kDatabase,
       .connectionFlag = &ConnectDBTest::fruitShop,
+      .homeView = &kHomeView,
       .addDatabase = &addAs<FruitShopDBMS, LaterShopDBMS>,
       .unlock = &kUnlock,
       .unlockName = "FruitUnlock",

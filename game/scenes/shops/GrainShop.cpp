@@ -194,7 +194,12 @@ constexpr SwitchStep kToShop[] = {
     SwitchStep::ShopSwipe};
 constexpr ViewSwitchSteps kViewSwitch{.toFarm = kToFarm, .toShop = kToShop, .firstReturnKey = "EnterToShopAndEnterToFarmHelpCompletedInGrainShop"};
 
-constexpr shell::ShopNames kNames{.key = "GrainShop", .unlocked = false, .analytics = "Grains_Shop"};
+constexpr shell::ShopNames kNames{
+    .key = "GrainShop",
+    .unlocked = false,
+    .analytics = "Grains_Shop",
+    .offerPicture = "grain_unlock_bg",
+};
 
 const LaterShopRow kDatabase{
     .shopNumber = kGrainShop,
@@ -234,6 +239,12 @@ const TapHintRow kTapHints{
                 {"SSeeds", "SunFlowerBasketIdleTapHint", 5},
                 {"CSeeds", "CoffeeBasketIdleTapHint", 9},
                 {"CoSeeds", "CornBasketIdleTapHint", 12}},
+};
+
+constexpr LaterShopViewRow kHomeView{
+    .shopNumber = kGrainShop,
+    .className = "GrainUiDatabase",
+    .hasFreeUnlockProbe = true,
 };
 
 const HomeMapRow kHome{
@@ -336,6 +347,7 @@ const ShopRow& grainShop() {
       .linkLevelEndDatabase = &linkLevelEndDb,
       .database = &kDatabase,
       .connectionFlag = &ConnectDBTest::grainShop,
+      .homeView = &kHomeView,
       .addDatabase = &addAs<GrainShopDBMS, LaterShopDBMS>,
       .unlock = &kUnlock,
       .unlockName = "GrainUnlock",

@@ -13,6 +13,7 @@
 #include "game/customers/CustomerSpawner.h"
 #include "game/farm/PlotKind.h"
 #include "game/home/HomeMapRow.h"
+#include "game/home/ShopUnlocking.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
 #include "game/level/ShopProfile.h"
@@ -21,10 +22,12 @@
 #include "game/level/gameover/GameOverDecision.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/LaterShopDBMS.h"
+#include "game/persistence/LaterShopUiDatabase.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/ShopRegistry.h"
 #include "game/shell/ShopNames.h"
 #include "game/stations/TapHints.h"
+#include "game/upgrades/UpgradeModel.h"
 #include "support/ShopScene.h"
 #include "support/TestApp.h"
 
@@ -83,6 +86,19 @@ TEST(ShopRows, EveryRowIsCompleteAndEachOfItsLayerRowsIsItsShops) {
     EXPECT_EQ(row.addUnlock != nullptr, later);
     EXPECT_EQ(row.buildFarm != nullptr, later);
     if (row.database) EXPECT_EQ(row.database->shopNumber, row.number);
+    ASSERT_TRUE(row.upgrades && row.addUpgradeScreen);
+    EXPECT_EQ(row.upgrades->shopNumber, row.number);
+    EXPECT_EQ(upgrades::shopSpec(row.number), row.upgrades);
+    EXPECT_EQ(row.unlock != nullptr, later);
+    EXPECT_EQ(shopUnlockRow(row.number), row.unlock);
+    if (row.unlock) EXPECT_EQ(row.unlock->shop, row.number);
+    EXPECT_EQ(row.homeView != nullptr, later);
+    if (row.homeView) {
+      EXPECT_EQ(row.homeView->shopNumber, row.number);
+      EXPECT_EQ(&laterShopViewRow(row.number), row.homeView);
+    }
+    EXPECT_EQ(row.names->offerPicture != nullptr, later) << "every later shop can be offered free";
+    EXPECT_EQ(row.level->serving != nullptr, later) << "the later shops' stations are served by flight";
     EXPECT_EQ(row.plotFarm != nullptr, plotKindOf(row.number) != nullptr) << "a farm of plots has its classes";
     if (const scenes::PlotFarmClasses* p = row.plotFarm) {
       EXPECT_EQ(p->kind, plotKindOf(row.number));
