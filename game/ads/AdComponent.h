@@ -27,6 +27,7 @@
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
 #include "game/shell/Persistent.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -53,9 +54,12 @@ bool launchAdsPresent();
 bool appInForeground();
 
 // The advertisement-on-screen status of the shared panels.
-inline bool adOnScreen() { return ov::alive(Offers::instance) && Offers::instance->isAnyAdPresentOnScreenStatus; }
+inline bool adOnScreen() {
+  Offers* offers = services::live<Offers>();
+  return offers && offers->isAnyAdPresentOnScreenStatus;
+}
 inline void setAdOnScreen(bool on) {
-  if (ov::alive(Offers::instance)) Offers::instance->SetAdPresentOnScreenStatus(on);
+  if (Offers* live = services::live<Offers>()) live->SetAdPresentOnScreenStatus(on);
 }
 
 template <class Self, class Policy>

@@ -7,6 +7,7 @@
 #include "game/ads/LaunchAds.h"
 #include "game/shell/Notification.h"
 #include "game/shell/SceneRoles.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -59,7 +60,7 @@ ov::Routine AppOpenAds::hideLaunchCanvasAtFrameEnd() {
 void AppOpenAds::onApplicationFocus(bool hasFocus) {
   if (instance != this) return;
   ov::Debug::log(ov::cat("IsAnyAdPresentOnScreen:---- ", adOnScreen() ? "True" : "False"));
-  if (!hasFocus || !ov::alive(Offers::instance) || adOnScreen()) return;
+  if (!hasFocus || !services::live<Offers>() || adOnScreen()) return;
   // Before the terms are accepted the flag stays for a later return.
   if (ov::Prefs::getInt(kTermsKey) != 1 || !ov::ads::PlayerActivity::GetIsHomeButtonPressed()) return;
   ov::ads::PlayerActivity::ResetIsHomeButtonPressed();
@@ -88,7 +89,7 @@ ov::Routine AppOpenAds::ShowAppOpenAdWithLoading() {
   }
   if (!switchOn()) co_return;
   PrintStatus("ShowAppOpenAdWithLoading");
-  Offers* offers = Offers::instance;
+  Offers* offers = services::live<Offers>();
   if (!ov::alive(offers) || ov::shown(offers->SceneLoadingPanel) || IsGameplayInitializing || !loadingCanvas.get() ||
       !ad_ || adOnScreen() || IsAnyRewardVideoAdLoading())
     co_return;

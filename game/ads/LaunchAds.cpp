@@ -4,6 +4,7 @@
 #include "game/ads/GDPRScript.h"
 #include "game/ads/RewardVideoAds.h"
 #include "game/ads/RewardedVideos.h"
+#include "game/shell/Services.h"
 #include "game/upgrades/UpgradePageVideo.h"
 #include "game/meta/DailyRewards.h"
 #include "game/shell/SceneRoles.h"
@@ -261,7 +262,7 @@ void LaunchAds::HideLoadingCanvas() {
       }
       startRoutine(streakCheckLater());
     }
-    if (ov::alive(Offers::instance)) setShown(Offers::instance->ShopLoadingPanel.get(), false);
+    if (Offers* offers = services::live<Offers>()) setShown(offers->ShopLoadingPanel.get(), false);
   }
   if (ov::GameObject* c = LoadingCanvas.get()) c->setActive(false);
   PrintStatus("HideLoadingCanvas ++++++++++++ completed");
@@ -277,7 +278,7 @@ ov::Routine LaunchAds::activateObjects() {
 
 ov::Routine LaunchAds::streakCheckLater() {
   co_await ov::seconds(1);
-  if (ov::alive(DailyRewards::instance)) DailyRewards::instance->getServerDateTime();
+  if (DailyRewards* live = services::live<DailyRewards>()) live->getServerDateTime();
 }
 
 }  // namespace orchava

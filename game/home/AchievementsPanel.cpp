@@ -24,7 +24,7 @@ namespace orchava {
 namespace {
 
 AchievementsData* list() {
-  GameController* gc = GameController::instance;
+  GameController* gc = services::live<GameController>();
   return ov::alive(gc) ? gc->achievementsData.get() : nullptr;
 }
 

@@ -57,7 +57,7 @@ void ShellLevelHost::checkLastFewCustomersOrTimeHelp(int count, bool isTimer, bo
   if (LevelManagerCore* m = manager_.get()) m->startRoutine(PlayingShopLevelEnd::hurryUpOn(manager_, count, isTimer, showStatus));
 }
 void AppOpenAdsGameplayHold::setGameplayInitializing(bool on) {
-  if (ov::alive(AppOpenAds::instance)) AppOpenAds::instance->IsGameplayInitializing = on;
+  if (AppOpenAds* live = services::live<AppOpenAds>()) live->IsGameplayInitializing = on;
 }
 
 void ShellLevelHost::requestInterstitial() {

@@ -104,8 +104,8 @@ bool DailyGift::AddGift() {
     return false;
   }
   giftCount = count;
-  if (Offers* o = Offers::instance; ov::alive(o)) o->UpdateCoinsDiamonds();
-  InApp_NoAds* shop = InApp_NoAds::instance;
+  if (Offers* o = services::live<Offers>()) o->UpdateCoinsDiamonds();
+  InApp_NoAds* shop = services::live<InApp_NoAds>();
   services::events().LogAnalyticsFunnelEvents(
       "earn_virtual_currency", {coins ? "Coins" : "Gems", std::to_string(giftCount), "daily_rewards_panel",
                                 "daily_reward", ov::alive(shop) ? shop->GetShopName() : "Home_Screen", "0"});
@@ -126,7 +126,7 @@ ov::Routine DailyGift::HideDailyRewardPanel() {
 }
 
 void DailyGift::ClosePanel() {
-  if (DailyRewards* d = DailyRewards::instance; ov::alive(d)) d->CloseDailyRewardPanel();
+  if (DailyRewards* d = services::live<DailyRewards>()) d->CloseDailyRewardPanel();
 }
 
 void DailyGift::ShowWatchVideo() {

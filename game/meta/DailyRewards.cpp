@@ -70,7 +70,7 @@ Granted pay(const Gift& g, int times, const std::function<void()>& record) {
 }
 
 void playTrails(const Gift& g) {
-  Offers* offers = Offers::instance;
+  Offers* offers = services::live<Offers>();
   if (!ov::alive(offers)) return;
   if (g.trail == Gift::Coin || g.trail == Gift::Both) offers->PlayCoinTrailParticles(g.from);
   if (g.trail == Gift::Gem || g.trail == Gift::Both) offers->PlayDiamondTrailParticles(g.from);
@@ -251,8 +251,8 @@ bool DailyRewards::ResetDailyRewardsPanelActiveStatus(bool isDoubleReward) {
   setShown(childAt(window(), 3), false);
   setShown(childAt(window(), 4), false);
   if (now <= 6) look(now - 1, "just collected");
-  if (Offers* o = Offers::instance; ov::alive(o)) o->UpdateCoinsDiamonds();
-  InApp_NoAds* shop = InApp_NoAds::instance;
+  if (Offers* o = services::live<Offers>()) o->UpdateCoinsDiamonds();
+  InApp_NoAds* shop = services::live<InApp_NoAds>();
   std::string shopName = ov::alive(shop) ? shop->GetShopName() : "Home_Screen";
   int level = ov::alive(shop) ? shop->level_number : 0;
   services::events().LogAnalyticsFunnelEvents(

@@ -42,12 +42,12 @@ void PickerSpinner::awake() {
 }
 
 void PickerSpinner::SpinWheelOpen() {
-  if (Offers* o = Offers::instance; ov::alive(o) && ov::alive(o->SpinnerPanel.get()))
+  if (Offers* o = services::live<Offers>(); o && ov::alive(o->SpinnerPanel.get()))
     services::panelStack().ShowPanel(o->SpinnerPanel.get());
 }
 
 void PickerSpinner::SpinWheelClose() {
-  if (Offers* o = Offers::instance; ov::alive(o) && ov::shown(o->SpinnerPanel.get()))
+  if (Offers* o = services::live<Offers>(); o && ov::shown(o->SpinnerPanel.get()))
     services::panelStack().ClosePanel(o->SpinnerPanel.get());
 }
 
@@ -56,7 +56,7 @@ void PickerSpinner::SpinWheelWatchVideo() {
 }
 
 void PickerSpinner::ActivateWatchVideoButton(bool status) {
-  Offers* o = Offers::instance;
+  Offers* o = services::live<Offers>();
   if (!ov::alive(o) || !o->spinnerButtonsGrid) return;
   ov::GameObject* grid = o->spinnerButtonsGrid.get();
   if (grid->childCount() < 2) return;
@@ -91,7 +91,7 @@ void PickerSpinner::spinStarted() {
   }
   isSpinning = true;
   setShown(animObj.get(), false);
-  Offers* o = Offers::instance;
+  Offers* o = services::live<Offers>();
   if (ov::alive(o)) {
     setInteractable(o->spinnerPopupCloseButton.get(), false);
     setInteractable(o->Spin.get(), false);
@@ -134,7 +134,7 @@ void PickerSpinner::spinEnded(int segment, bool isVideoWatched) {
     if (paid) {
       piece->Amount = amount;
       if (id == 0 || id == 1 || id == 3 || id == 5)
-        if (Offers* o = Offers::instance; ov::alive(o)) o->PlayCoinTrailParticles({0, 105, 0});
+        if (Offers* o = services::live<Offers>()) o->PlayCoinTrailParticles({0, 105, 0});
       ov::Prefs::save();
       services::events().ShowToast("Reward Added Successfully.");
     } else {
@@ -144,7 +144,7 @@ void PickerSpinner::spinEnded(int segment, bool isVideoWatched) {
     ov::Prefs::setString("SpinnerTime", nowText(3 * 3600));
     ov::Prefs::save();
   }
-  Offers* o = Offers::instance;
+  Offers* o = services::live<Offers>();
   if (ov::alive(o)) o->UpdateCoinsDiamonds();
   if (piece && paid && ov::alive(animObj.get())) {
     if (ov::Text* t = animObjAmount.get()) t->text = "+" + std::to_string(piece->Amount);

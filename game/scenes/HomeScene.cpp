@@ -72,44 +72,44 @@ class SharedPromptPanels final : public HomePromptPanels {
   Ref<GameObject> achievementsPanel;
 
   void checkSpinnerIsReadyForSpin() override {
-    if (Offers* o = Offers::instance; alive(o)) o->checkSpinnerIsReadyForSpin();
+    if (Offers* o = services::live<Offers>()) o->checkSpinnerIsReadyForSpin();
   }
   bool checkDailyRewardIsReady() override {
-    DailyRewards* d = DailyRewards::instance;
+    DailyRewards* d = services::live<DailyRewards>();
     return alive(d) && d->checkDailyRewardIsReady();
   }
   void ShowSpinnerPanel() override {
-    if (Offers* o = Offers::instance; alive(o)) o->ShowSpinnerPanel();
+    if (Offers* o = services::live<Offers>()) o->ShowSpinnerPanel();
   }
   void ShowDailyRewardsPanel() override {
-    if (DailyRewards* d = DailyRewards::instance; alive(d)) d->ShowDailyRewardsPanel();
+    if (DailyRewards* d = services::live<DailyRewards>()) d->ShowDailyRewardsPanel();
   }
   void ShowAchievementPanel() override {
     if (UiGamaManager* m = home.get(); m && achievementsPanel) m->ShowPanel(achievementsPanel.get());
   }
   bool isRewardPanelShown() override {
-    DailyRewards* d = DailyRewards::instance;
-    Offers* o = Offers::instance;
+    DailyRewards* d = services::live<DailyRewards>();
+    Offers* o = services::live<Offers>();
     return (alive(d) && shown(d->dailyRewardPanel.get())) || (alive(o) && shown(o->SpinnerPanel.get()));
   }
   int collectableAchievements() override {
-    GameController* gc = GameController::instance;
+    GameController* gc = services::live<GameController>();
     return alive(gc) && gc->achievementsData ? gc->achievementsData->collectableCount() : 0;
   }
   bool RequestInAppReview() override {
-    Offers* o = Offers::instance;
+    Offers* o = services::live<Offers>();
     if (!alive(o)) return false;
     o->startRoutine(o->RequestInAppReview());
     return true;
   }
   void ShowRateUsPanel() override {
-    if (Offers* o = Offers::instance; alive(o)) o->ShowRateUsPanel();
+    if (Offers* o = services::live<Offers>()) o->ShowRateUsPanel();
   }
   void CheckGameNewUpdateAvailable() override {
-    if (Offers* o = Offers::instance; alive(o)) o->startRoutine(o->CheckForUpdate());
+    if (Offers* o = services::live<Offers>()) o->startRoutine(o->CheckForUpdate());
   }
   void ShowSettingsPanel() override {
-    if (Offers* o = Offers::instance; alive(o)) o->ShowSettingsPanel();
+    if (Offers* o = services::live<Offers>()) o->ShowSettingsPanel();
   }
   void RequestRewardedAd() override {
     if (RewardVideoAds* v = services::live<RewardVideoAds>()) v->RequestRewardedAd();
@@ -838,7 +838,7 @@ GameObject* buildAchievementsPanel(GameObject* canvas, UiGamaManager* m, HomePro
   holder->achievementParent = list;
   holder->home = m;
   holder->isAnyAchievementCompleted = &prompts->isAnyAchievementCompleted;
-  if (GameController* gc = GameController::instance; alive(gc) && gc->achievementsData)
+  if (GameController* gc = services::live<GameController>(); gc && gc->achievementsData)
     holder->rewardCount = gc->achievementsData->collectableCount();
   Button* close = closeCross(p.card, size, [home = Ref<UiGamaManager>(m), root = Ref<GameObject>(p.root)] {
     if (UiGamaManager* h = home.get()) h->ClosePanel(root.get());

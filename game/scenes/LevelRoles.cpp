@@ -65,7 +65,7 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.farmView = ctx.own<NoLaterShopFarmView>();
   // Each shop's floor builder binds its stations' host.
   s.stations = ctx.own<NoLaterShopStationHost>();
-  if (GameController* gc = GameController::instance; ov::alive(gc)) s.achievements = gc;
+  if (GameController* gc = services::live<GameController>()) s.achievements = gc;
   else s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<ControllerMoveStyle>();
   // The Veg floor binds its tutorial's schedule, holds and farm steps and the Veg farm its

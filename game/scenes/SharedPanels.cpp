@@ -294,7 +294,7 @@ void buildLevelChallengePanel(GameObject* canvas, Offers* offers, LevelChallenge
 // Calls op on the live shared panels service itself (its settings part is not a scene role).
 std::function<void()> onLiveOffers(void (Offers::*op)()) {
   return clicking([op] {
-    if (Offers* o = Offers::instance; alive(o)) (o->*op)();
+    if (Offers* o = services::live<Offers>()) (o->*op)();
   });
 }
 
@@ -361,7 +361,7 @@ void buildSettingsPanel(GameObject* canvas, Offers* offers) {
               onSocial(&FacebookAndTwitter::Twitter));
 
   setCloseButton(p.root, closeCross(p.card, size, [] {
-                   if (Offers* o = Offers::instance; alive(o)) o->CloseSettingsPanel();
+                   if (Offers* o = services::live<Offers>()) o->CloseSettingsPanel();
                  }));
   offers->SettingsPanel = p.root;
 }
@@ -379,10 +379,10 @@ void buildRatingPanels(GameObject* canvas, Offers* offers) {
   Ref<SendMail> mailRef(mail);
   kit::button("RateButton", p.card, "Rate", {360, 120}, {0, -190}, pal::ok, clicking([mailRef] {
                 if (SendMail* m = mailRef.get()) m->GiveStar();
-                if (Offers* o = Offers::instance; alive(o)) o->CloseRateUsPanel();
+                if (Offers* o = services::live<Offers>()) o->CloseRateUsPanel();
               }))->gameObject()->child(0)->getComponent<Text>()->setTerm("Rate");
   setCloseButton(p.root, closeCross(p.card, size, [] {
-                   if (Offers* o = Offers::instance; alive(o)) o->CloseRateUsPanel();
+                   if (Offers* o = services::live<Offers>()) o->CloseRateUsPanel();
                  }));
   offers->RateUs = p.root;
 
@@ -397,7 +397,7 @@ void buildRatingPanels(GameObject* canvas, Offers* offers) {
     kit::picture("Icon", star->gameObject(), "⭐", 90, {});
   }
   setCloseButton(r.root, closeCross(r.card, reviewSize, [] {
-                   if (Offers* o = Offers::instance; alive(o)) o->CloseStoreReviewPanel();
+                   if (Offers* o = services::live<Offers>()) o->CloseStoreReviewPanel();
                  }));
   offers->StoreReviewPanel = r.root;
 }
@@ -419,25 +419,25 @@ void buildReminderToast(GameObject* canvas, Notification* notification) {
 class RewardPanelsForReminders final : public ReminderRewards {
  public:
   bool spinnerPanelExists() override {
-    Offers* o = Offers::instance;
+    Offers* o = services::live<Offers>();
     return alive(o) && alive(o->SpinnerPanel.get());
   }
   void checkSpinnerIsReadyForSpin() override {
-    if (Offers* o = Offers::instance; alive(o)) o->checkSpinnerIsReadyForSpin();
+    if (Offers* o = services::live<Offers>()) o->checkSpinnerIsReadyForSpin();
   }
   void ShowSpinnerPanel() override {
-    if (Offers* o = Offers::instance; alive(o)) o->ShowSpinnerPanel();
+    if (Offers* o = services::live<Offers>()) o->ShowSpinnerPanel();
   }
   bool dailyRewardPanelExists() override {
-    DailyRewards* d = DailyRewards::instance;
+    DailyRewards* d = services::live<DailyRewards>();
     return alive(d) && alive(d->dailyRewardPanel.get());
   }
   bool checkDailyRewardIsReady() override {
-    DailyRewards* d = DailyRewards::instance;
+    DailyRewards* d = services::live<DailyRewards>();
     return alive(d) && d->checkDailyRewardIsReady();
   }
   void ShowDailyRewardsPanel() override {
-    if (DailyRewards* d = DailyRewards::instance; alive(d)) d->ShowDailyRewardsPanel();
+    if (DailyRewards* d = services::live<DailyRewards>()) d->ShowDailyRewardsPanel();
   }
 };
 
@@ -523,7 +523,7 @@ void buildSpinnerPanel(GameObject* canvas, Offers* offers, PickerSpinner* spinne
   spinner->animObj = popupGo;
 
   Button* close = closeCross(p.card, size, [] {
-    if (Offers* o = Offers::instance; alive(o)) o->CloseSpinnerPanel();
+    if (Offers* o = services::live<Offers>()) o->CloseSpinnerPanel();
   });
   offers->spinnerPopupCloseButton = close;
   setCloseButton(p.root, close);

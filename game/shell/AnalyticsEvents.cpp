@@ -8,6 +8,7 @@
 #include "engine/storage/Prefs.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/InApp_NoAds.h"
+#include "game/shell/Services.h"
 
 namespace orchava {
 
@@ -57,7 +58,10 @@ std::string levelNumberText(int levelNo, const std::string& shopName) {
   return shopName + "_level_" + std::to_string(levelNo);
 }
 
-bool serviceReady() { return ov::alive(GameEvents::instance) && GameEvents::instance->isAnalyticsInitialized; }
+bool serviceReady() {
+  GameEvents* events = services::live<GameEvents>();
+  return events && events->isAnalyticsInitialized;
+}
 
 }  // namespace
 
@@ -182,17 +186,19 @@ void GameEvents::LogAnalyticsAdRevenueEvent(float cache, const AdValue& adValue)
 // --- the panel and button component ---------------------------------------------------------
 
 void LogAnalyticsEvent::onEnable() {
-  if (key != 1 || !ov::alive(GameEvents::instance) || !ov::alive(InApp_NoAds::instance)) return;
-  std::string shop = InApp_NoAds::instance->GetShopName();
-  GameEvents::instance->LogAnalyticsFunnelEvents(
-      "screen_all", {source, shop, std::to_string(InApp_NoAds::instance->level_number)});
+  GameEvents* events = services::live<GameEvents>();
+  InApp_NoAds* store = services::live<InApp_NoAds>();
+  if (key != 1 || !events || !store) return;
+  std::string shop = store->GetShopName();
+  events->LogAnalyticsFunnelEvents("screen_all", {source, shop, std::to_string(store->level_number)});
 }
 
 void LogAnalyticsEvent::ButtonClickLogEvent() {
-  if (!ov::alive(GameEvents::instance) || !ov::alive(InApp_NoAds::instance)) return;
-  std::string shop = InApp_NoAds::instance->GetShopName();
-  GameEvents::instance->LogAnalyticsFunnelEvents(
-      "button_all", {button_name + "_" + source, shop, std::to_string(InApp_NoAds::instance->level_number)});
+  GameEvents* events = services::live<GameEvents>();
+  InApp_NoAds* store = services::live<InApp_NoAds>();
+  if (!events || !store) return;
+  std::string shop = store->GetShopName();
+  events->LogAnalyticsFunnelEvents("button_all", {button_name + "_" + source, shop, std::to_string(store->level_number)});
 }
 
 }  // namespace orchava

@@ -38,7 +38,7 @@ bool isShopSceneNumber(int scene) { return scene >= 1 && scene <= 5; }
 
 const InAppHolder& packs() {
   static const InAppHolder builtIn;
-  GameController* gc = GameController::instance;
+  GameController* gc = services::live<GameController>();
   return ov::alive(gc) && gc->inappData ? *gc->inappData : builtIn;
 }
 
@@ -148,7 +148,7 @@ void InApp_NoAds::CloseBoosterHelpPanel(ov::GameObject* panel) { services::panel
 
 void InApp_NoAds::CloseActivityIndicator() {
   if (Offers* o = services::live<Offers>()) o->CloseActivityIndicatorPanel();
-  if (ov::alive(GameEvents::instance)) GameEvents::instance->GameStatus = GameMinimizeStatus::Foreground;
+  if (GameEvents* live = services::live<GameEvents>()) live->GameStatus = GameMinimizeStatus::Foreground;
 }
 
 void InApp_NoAds::PlayRewardVideo() {

@@ -47,11 +47,11 @@ void Offers::awake() {
   doubleCoinsStatus = ov::Prefs::getInt("DoubleCoins");
   dailyReward = ov::Prefs::getInt("DailyReward");
   GameEvents::RemoteConfigSuccess().add("Offers.setFlags", [] {
-    if (ov::alive(Offers::instance)) Offers::instance->setFlags();
+    if (Offers* live = services::live<Offers>()) live->setFlags();
   });
   // The desktop's store has no review page: a launched review shows the game's own panel.
   ov::StoreServices::setReviewPresenter([] {
-    Offers* o = Offers::instance;
+    Offers* o = services::live<Offers>();
     if (ov::alive(o) && ov::alive(o->StoreReviewPanel.get()) && !ov::shown(o->StoreReviewPanel.get()))
       showPanel(o->StoreReviewPanel.get());
   });

@@ -41,7 +41,7 @@ void OpenHyperlinks::onPointerClick(ov::PointerEvent& e) {
 }
 
 void OpenHyperlinks::onApplicationFocus(bool hasFocus) {
-  Offers* offers = Offers::instance;
+  Offers* offers = services::live<Offers>();
   if (!ov::alive(offers)) return;
   if (offers->IsAnyAdPresentOnScreen() || offers->IsUserPlayingGamePlay() || offers->IsAnyRunningProgessOnScreen())
     return;

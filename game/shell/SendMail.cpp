@@ -64,14 +64,14 @@ std::string SendMail::feedbackMailAddress(const std::string& email) {
 }
 
 void SendMail::EmailUs() {
-  if (GameEvents* events = GameEvents::instance; ov::alive(events)) events->GameStatus = GameMinimizeStatus::Gmail;
+  if (GameEvents* events = services::live<GameEvents>()) events->GameStatus = GameMinimizeStatus::Gmail;
   ov::Prefs::setInt("OVRateUs", 1);
   ov::UrlOpener::openURL(feedbackMailAddress(email));
 }
 
 void SendMail::GiveStar() {
   ov::Prefs::setInt("OVRateUs", 1);
-  Offers* offers = Offers::instance;
+  Offers* offers = services::live<Offers>();
   if (ov::alive(offers) && services::gameTuning().tuning().in_app_review_status) {
     offers->startRoutine(offers->RequestInAppReview());
     return;
