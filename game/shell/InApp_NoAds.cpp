@@ -252,8 +252,8 @@ void InApp_NoAds::BuyInAPP(int id) {
     services::events().ShowToast(Wallet::kPurchaseNotSaved);
     return;
   }
-  if (BoosterStock* stock = BoosterStock::current()) stock->granted(Reward{.frozen = g.freeze, .extraCrop = g.crop, .vip = g.vip},
-                                                                   AssetBundleManager::GetUserPlayingShop());
+  if (BoosterStock* stock = BoosterStock::current())
+    stock->granted(Reward{.frozen = g.freeze, .extraCrop = g.crop, .vip = g.vip}, shell::PlayingShop::number());
   std::string added = services::events().getLocalizingText(kBoostersAdded);
   services::events().ShowToast(added.empty() ? kBoostersAdded : added);
   writeStocks();
