@@ -1,7 +1,13 @@
 // The writes of one Veg level end (a first clear: the level's coins, the stars, the main level,
 // an unlock row and the level gems, with the wallet's copy in the shop file) stored as one unit,
 // and separately the backups that follow it: what the frame pays for them (they run on a worker
-// thread) and their whole cost, waited for (each checks its file's integrity first). Counters: commits per file in one level end.
+// thread) and their whole cost, waited for (each checks its file's integrity first). Counters:
+// commits per file in one level end.
+//
+// BM_LaterShopLevelEndWrites/<shop>: a later shop's level end (1 Animal, 2 Fruit, 3 Flower,
+// 4 Grain): its credit in the shop's file with the wallet's copy in FarmingDB, which the shop's
+// connection holds attached, so the copy is written in the shop file's one commit (no commit
+// of FarmingDB's own, no connection opened for it).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +21,7 @@
 #include "game/persistence/DatabaseManagement.h"
 #include "game/persistence/LevelEndUnit.h"
 #include "game/persistence/ShopFiles.h"
+#include "game/persistence/Wallet.h"
 
 namespace {
 
@@ -100,6 +107,29 @@ void BM_LevelEndWithBackupsWaitedFor(benchmark::State& state) {
   countCommits(state, in, shop0, prefs0);
 }
 BENCHMARK(BM_LevelEndWithBackupsWaitedFor)->Unit(benchmark::kMillisecond);
+
+void BM_LaterShopLevelEndWrites(benchmark::State& state) {
+  static const char* const kFiles[] = {"FarmingDB", "AnimalDB", "FruitDB", "FlowerDB", "GrainDB"};
+  const char* name = kFiles[state.range(0)];
+  Install in;
+  std::shared_ptr<ov::sql::Database> shop = openShopFile(name);
+  auto levelEnd = [&] {
+    LevelEndUnit unit(shop, name);
+    Wallet(nullptr).apply(Currency::Coins, Move::Earn, 37);
+    Wallet(nullptr).apply(Currency::Gems, Move::Earn, 1);
+    unit.store();
+  };
+  levelEnd();
+  const std::int64_t shop0 = ov::sql::commitsTo(in.file(name)), copy0 = ov::sql::commitsTo(in.file("FarmingDB")),
+                     prefs0 = ov::sql::commitsTo(in.file("prefs.sqlite"));
+  for (auto _ : state) levelEnd();
+  const double n = double(state.iterations());
+  state.counters["shop_commits"] = double(ov::sql::commitsTo(in.file(name)) - shop0) / n;
+  state.counters["FarmingDB_commits"] = double(ov::sql::commitsTo(in.file("FarmingDB")) - copy0) / n;
+  state.counters["prefs_commits"] = double(ov::sql::commitsTo(in.file("prefs.sqlite")) - prefs0) / n;
+  shop->close();
+}
+BENCHMARK(BM_LaterShopLevelEndWrites)->DenseRange(1, 4)->ArgName("shop")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

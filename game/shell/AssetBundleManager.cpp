@@ -1,14 +1,18 @@
 #include "game/shell/AssetBundleManager.h"
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <thread>
 
 #include "engine/anim/Animator.h"
 #include "engine/content/ContentPackage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/Connectivity.h"
+#include "engine/net/MainThread.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Paths.h"
@@ -23,6 +27,34 @@
 #include "game/shell/Toasts.h"
 
 namespace orchava {
+
+namespace {
+
+// A downloaded package written to its place on a thread of its own: its syncs keep no frame
+// waiting. Local work, so a headless run waits for it before its next frame, as for any file.
+struct StoredPackage {
+  std::atomic<bool> done{false};
+  bool ok = false;
+  std::string error;
+};
+
+std::shared_ptr<StoredPackage> storeLater(const std::string& path, std::string bytes) {
+  auto stored = std::make_shared<StoredPackage>();
+  auto local = ov::MainThread::beginLocalWork();
+  auto write = [stored, local, path, bytes = std::move(bytes)] {
+    stored->ok = ov::Paths::writeFileAtomic(path, bytes, &stored->error);
+    stored->done.store(true);
+    local->store(true);
+  };
+  try {
+    std::thread(write).detach();
+  } catch (const std::system_error&) {
+    write();  // no thread to be had: written here
+  }
+  return stored;
+}
+
+}  // namespace
 
 namespace {
 
@@ -319,7 +351,13 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     setAsideIfNoFile(path);
-    if (!ec && ov::Paths::writeFileAtomic(path, request->body(), &error)) {
+    std::shared_ptr<StoredPackage> stored;
+    if (!ec) {
+      stored = storeLater(path, request->body());
+      while (!stored->done.load()) co_await ov::nextFrame();
+      error = stored->error;
+    }
+    if (stored && stored->ok) {
       ov::Prefs::setInt(p->flagKey, 1);
       ov::Prefs::setInt(p->versionKey, 1);
       ov::Prefs::save();
