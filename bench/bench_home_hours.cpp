@@ -1,6 +1,8 @@
 // The home screen's memory over four hours of frames, headless: the program left on the home
-// screen of a fresh folder (its decorations bobbing, its clouds drifting) for 4 x 216,000 frames
-// at 60 a second on the stepped clock, as fast as it runs. The benchmark follows the run's frame
+// screen of a returning start (a first start's terms page accepted before; its decorations
+// bobbing, its clouds drifting) for 4 x 216,000 frames at 60 a second on the stepped clock, as
+// fast as it runs. ORCHAVA_BENCH_PROGRAM names another build of the program to measure instead
+// (a paired run). The benchmark follows the run's frame
 // from its per-frame report (--frame-times) and reads its resident memory as each mark passes.
 //
 // Counters: `first_min_mb` the resident size after the first minute of frames, `h1_mb` ... `h4_mb`
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +56,26 @@ long lastFrame(const fs::path& report) {
   return std::atol(tail.c_str() + (begin == std::string::npos ? 0 : begin + 1));
 }
 
+// Starts a program with its output thrown away: its pid, or with `wait` its exit code (-1: it
+// could not be started).
+pid_t runQuiet(std::vector<std::string> args, bool wait) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t io;
+  posix_spawn_file_actions_init(&io);
+  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&io);
+  if (rc != 0) return -1;
+  if (!wait) return pid;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 void BM_HomeFourHours(benchmark::State& state) {
   fs::path dir = fs::temp_directory_path() / ("orchava-home-hours-" + std::to_string(::getpid()));
   const std::vector<long> marks = {60 * 60, kHour, 2 * kHour, 3 * kHour, 4 * kHour};
@@ -61,19 +84,22 @@ void BM_HomeFourHours(benchmark::State& state) {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
     const fs::path report = dir / "frames.txt";
-    std::vector<std::string> args = {ORCHAVA_PROGRAM, "--headless", "--data-dir", (dir / "data").string(),
+    const char* other = std::getenv("ORCHAVA_BENCH_PROGRAM");
+    const std::string program = other && *other ? other : ORCHAVA_PROGRAM;
+    {
+      const fs::path accept = dir / "accept.jsonl";
+      std::ofstream(accept) << "{\"frame\": 5, \"tap\": \"CanvasConsent/PlayButton\"}\n";
+      std::vector<std::string> first = {program, "--headless", "--frames", "30", "--data-dir", (dir / "data").string(),
+                                        "--replay", accept.string()};
+      if (runQuiet(first, true) != 0) {
+        state.SkipWithError("the first start failed");
+        break;
+      }
+    }
+    std::vector<std::string> args = {program, "--headless", "--data-dir", (dir / "data").string(),
                                      "--frames", std::to_string(marks.back() + 600), "--frame-times", report.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t io;
-    posix_spawn_file_actions_init(&io);
-    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&io);
-    if (rc != 0) {
+    const pid_t pid = runQuiet(args, false);
+    if (pid < 0) {
       state.SkipWithError("the program could not be started");
       break;
     }
