@@ -354,7 +354,10 @@ ov::Routine AssetBundleManager::GetAssetBundle(int shop) {
     std::shared_ptr<StoredPackage> stored;
     if (!ec) {
       stored = storeLater(path, request->body());
-      while (!stored->done.load()) co_await ov::nextFrame();
+      // Never on the frame it began, however fast the write is: a replay meets the shop on
+      // the same frame in every run (a headless run has the write done by the next one).
+      do co_await ov::nextFrame();
+      while (!stored->done.load());
       error = stored->error;
     }
     if (stored && stored->ok) {
