@@ -115,8 +115,7 @@ void BM_LaterShopLevelEndWrites(benchmark::State& state) {
   std::shared_ptr<ov::sql::Database> shop = openShopFile(name);
   auto levelEnd = [&] {
     LevelEndUnit unit(shop, name);
-    Wallet(nullptr).apply(Currency::Coins, Move::Earn, 37);
-    Wallet(nullptr).apply(Currency::Gems, Move::Earn, 1);
+    Wallet(nullptr).grant({.coins = 37, .gems = 1});
     unit.store();
   };
   levelEnd();
