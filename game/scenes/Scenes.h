@@ -83,7 +83,7 @@ struct ShopViews {
 };
 ShopViews buildShopViews(LevelManagerCore* manager);
 // Where the view buttons sit on both views' canvases.
-inline constexpr ov::Vec2 kViewButtonPos{850, 250}, kViewButtonSize{190, 110};
+inline constexpr ov::Vec2 kViewButtonPos{850, 250}, kViewButtonSize{210, 110};
 // A hidden hint bubble: a short text and a hand pointing at what it is about.
 ov::GameObject* viewHint(const std::string& name, ov::GameObject* parent, ov::Vec2 pos, ov::Text** text,
                          float width = 420, const char* hand = "\xF0\x9F\x91\x89");

@@ -52,9 +52,10 @@ Button* viewButton(const std::string& name, GameObject* canvas, const std::strin
                    std::function<void()> onClick) {
   Button* b = k::button(name, canvas, text, kViewButtonSize, kViewButtonPos, kButton, std::move(onClick));
   GameObject* label = b->gameObject()->child(0);
-  label->getComponent<RectTransform>()->fillParent(70, 0, 10, 0);
+  // Room for the longest of the languages' words (Lithuanian "Parduotuvė") beside the icon.
+  label->getComponent<RectTransform>()->fillParent(66, 0, 6, 0);
   label->getComponent<Text>()->fontSize = 40;
-  k::picture("Icon", b->gameObject(), icon, 56, {-62, 0});
+  k::picture("Icon", b->gameObject(), icon, 56, {-72, 0});
   // A view button's first child is its hint, which the tutorials and the view switch hide; the
   // label comes after it so that hiding the hint leaves the label.
   GameObject* hint = k::picture("Hint", b->gameObject(), "\xF0\x9F\x91\x87", 56, {0, 90})->gameObject();

@@ -180,6 +180,22 @@ std::vector<ScreenCase> homeScreens() {
       }
     };
   };
+  // A Veg level played from its target panel, once its start has settled, then these taps.
+  auto playVeg = [](std::initializer_list<const char*> paths) {
+    std::vector<const char*> v(paths);
+    return [v](ovtest::TestApp& app) {
+      for (const char* p : {"VegShopButton", "Level5", "PlayButton"}) {
+        ASSERT_TRUE(app.tap(p)) << p;
+        app.frames(40);
+      }
+      ASSERT_TRUE(app.runUntil([&] { return app.engine().activeSceneIndex() == int(kVegShop); }, 1200));
+      app.frames(600);
+      for (const char* p : v) {
+        ASSERT_TRUE(app.tap(p)) << p;
+        app.frames(60);
+      }
+    };
+  };
   return {
       {"home", taps({})},
       {"achievements", taps({"AchievementButton"})},
@@ -198,6 +214,8 @@ std::vector<ScreenCase> homeScreens() {
       {"level grid", taps({"VegShopButton"})},
       {"level target", taps({"VegShopButton", "Level2"})},
       {"booster choice", taps({"VegShopButton", "Level6"})},
+      {"veg floor", playVeg({})},
+      {"veg farm", playVeg({"JumpToFarmButton"})},
   };
 }
 
