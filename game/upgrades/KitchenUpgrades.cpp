@@ -169,6 +169,14 @@ void KitchenUpgrades::InitializeKitchenItems() {
   SetShopItems(items);
   if (shop_ == 1 && ov::Prefs::getInt(kForcePref) == 0 && mainLevel_ == 3) {
     ShowRecommendedUpgrade("Mixer", items);
+    // The forced step is bought for nothing: its entry says so rather than the step's usual price.
+    for (ov::Ref<ov::GameObject>& item : items) {
+      ov::GameObject* entry = item.get();
+      if (!ov::alive(entry) || entry->name != "Mixer") continue;
+      ov::GameObject* buy = childOf(entry, kBuy);
+      setText(childOf(buy, kBuyCoins), "0");
+      setText(childOf(buy, kBuyGems), "0");
+    }
     ov::setShown(VegShopMixerForceUpgradeHelp_.get(), true);
     return;
   }

@@ -330,6 +330,9 @@ TEST_F(KitchenUpgradesTest, TheLevelThreeLessonMarksTheMixerAndGivesItsFirstStep
   EXPECT_TRUE(ov::shown(kitchen()->VegShopMixerForceUpgradeHelp()));
   EXPECT_TRUE(marked("Mixer"));
   EXPECT_FALSE(marked("PopCorn"));
+  // The entry shows what the lesson's step costs, not the usual 300/4.
+  EXPECT_EQ(cost("Mixer", kBuyCoins), "0");
+  EXPECT_EQ(cost("Mixer", kBuyGems), "0");
   offers()->CloseKitchenUpgradePanel();
   EXPECT_TRUE(ov::shown(offers()->KitchenUpgradePanel.get())) << "held open";
   kitchen()->UpgradeItemClick(entry("TJuice"));
@@ -343,6 +346,8 @@ TEST_F(KitchenUpgradesTest, TheLevelThreeLessonMarksTheMixerAndGivesItsFirstStep
   EXPECT_TRUE(spends(before).empty());
   EXPECT_EQ(app().prefs().getInt("ForceUpgradeButtonHelpCompleted"), 1);
   EXPECT_FALSE(ov::shown(kitchen()->VegShopMixerForceUpgradeHelp()));
+  EXPECT_EQ(cost("Mixer", kBuyCoins), std::to_string(q("SELECT Coins FROM UpgradeItemsDetails WHERE ItemName='Mixer' AND Status=1")))
+      << "after the lesson the next step has its price again";
   offers()->CloseKitchenUpgradePanel();
   EXPECT_FALSE(ov::shown(offers()->KitchenUpgradePanel.get()));
 }
