@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
+
 extern char** environ;
 
 namespace {
@@ -59,18 +61,8 @@ long lastFrame(const fs::path& report) {
 // Starts a program with its output thrown away: its pid, or with `wait` its exit code (-1: it
 // could not be started).
 pid_t runQuiet(std::vector<std::string> args, bool wait) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t io;
-  posix_spawn_file_actions_init(&io);
-  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&io);
-  if (rc != 0) return -1;
-  if (!wait) return pid;
+  const pid_t pid = bench::spawnQuiet(std::move(args));
+  if (pid < 0 || !wait) return pid;
   int status = 0;
   if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
