@@ -11,18 +11,24 @@ using namespace ov;
 
 namespace {
 
-// Counts pixels that are not transparent.
-int inked(SDL_Surface* s) {
+// Counts the pixels of a surface whose colour passes `keep(r, g, b, a)`.
+template <class Keep>
+int countPixels(SDL_Surface* s, Keep keep) {
   int n = 0;
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y)
     for (int x = 0; x < s->w; ++x) {
       Uint8 r, g, b, a;
       SDL_GetRGBA(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x], s->format, &r, &g, &b, &a);
-      if (a > 0) ++n;
+      if (keep(r, g, b, a)) ++n;
     }
   SDL_UnlockSurface(s);
   return n;
+}
+
+// Counts pixels that are not transparent.
+int inked(SDL_Surface* s) {
+  return countPixels(s, [](Uint8, Uint8, Uint8, Uint8 a) { return a > 0; });
 }
 
 TEST(Glyphs, EmojiAndTextRenderToColouredPixels) {
@@ -93,16 +99,9 @@ TEST(Glyphs, ANewSurfaceIsTransparentOverMemoryJustLetGo) {
 namespace {
 // The pixels of a surface that are coloured rather than grey (an emoji's own colours).
 int coloured(SDL_Surface* s) {
-  int n = 0;
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x) {
-      Uint8 r, g, b, a;
-      SDL_GetRGBA(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x], s->format, &r, &g, &b, &a);
-      if (a > 128 && std::max({r, g, b}) - std::min({r, g, b}) > 60) ++n;
-    }
-  SDL_UnlockSurface(s);
-  return n;
+  return countPixels(s, [](Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    return a > 128 && std::max({r, g, b}) - std::min({r, g, b}) > 60;
+  });
 }
 }  // namespace
 
