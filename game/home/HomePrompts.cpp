@@ -58,11 +58,14 @@ std::string HomePrompts::promptKey(const std::string& shopName, int mainLevel) {
 // ------------------------------------------------------------------ welcome
 
 // The launch's first hide may have finished the welcome before the intro ends (it often does),
-// so a first start that has not yet offered the languages offers them all the same, once.
+// so a first start that has not yet offered the languages offers them all the same, once. A
+// player who went into a shop before the first intro ended (and left Veg level 1 behind there)
+// is offered them at the end of the next intro: an install's first run marks the offer as due.
 void HomePrompts::enableWelcome() {
   ov::Debug::log(ov::cat("Welcome ", pref("Welcome"), ", Veg main level ", vegMainLevel()));
-  if (!welcomeDue()) return;
-  if (pref("Welcome") != 0 && pref(kLanguageOfferedKey) != 0) return;
+  bool due = ov::Prefs::hasKey(kLanguageOfferedKey) && pref(kLanguageOfferedKey) == 0;
+  if (!due && !welcomeDue()) return;
+  if (!due && pref("Welcome") != 0 && pref(kLanguageOfferedKey) != 0) return;
   ov::Prefs::setInt(kLanguageOfferedKey, 1);
   ov::Prefs::save();
   services::showThroughStack(languagePanel.get());

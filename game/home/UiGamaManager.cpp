@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/home/HomeMapRow.h"
+#include "game/home/HomePrompts.h"
 #include "game/home/NullHomeSeams.h"
 #include "game/level/NullSeams.h"
 #include "game/meta/FreeShopOffer.h"
@@ -101,6 +102,10 @@ int UiGamaManager::directGameplayLevel() { return tuning().ShowDirectGameplayFro
 int UiGamaManager::boostersHelpLevel() { return tuning().ShowBoostersHelpAtLevelNo; }
 
 void UiGamaManager::awake() {
+  // An install's first run (no welcome state yet) owes the player the language panel; a store
+  // from an older version, which has one, is not offered it again.
+  if (!ov::Prefs::hasKey("Welcome") && !ov::Prefs::hasKey(HomePrompts::kLanguageOfferedKey))
+    ov::Prefs::setInt(HomePrompts::kLanguageOfferedKey, 0);
   for (const auto& [key, value] : kDefaults) setKey(key, value);
   // An unlock lives in the preferences; a shop whose file shows play was unlocked, whatever
   // became of them.

@@ -15,7 +15,7 @@ using namespace e2e;
 
 const Replay kReplay{replayFile("veg-continue-video.jsonl"), "--seed 7"};
 // The replay's tap on the automatic continue's Watch.
-constexpr int kWatchTap = 42360;
+constexpr int kWatchTap = 42420;
 const std::string kOffer = "GameOverCanvas/LevelContinuePanel/Card/Inner/ContinueWithAutoModePanel/";
 const std::string kClock = "ShopCanvas/TimePanel/LevelTimeText";
 const std::string kCustomers = "ShopCanvas/CustomersPanel/VisitingCustomer";

@@ -13,7 +13,7 @@ namespace {
 
 using namespace e2e;
 
-constexpr int kTapLock = 22200, kTapBuy = 22240, kEnd = 22300;
+constexpr int kTapLock = 22260, kTapBuy = 22300, kEnd = 22360;
 
 // The kitchen replay with the level-3 taps after it, written into dir.
 Replay instantReplay(const std::string& dir) {

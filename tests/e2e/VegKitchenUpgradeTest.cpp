@@ -20,7 +20,7 @@ class VegKitchenUpgrade : public e2e::FreshFolders {};
 TEST_F(VegKitchenUpgrade, TheLessonGivesTheMixerATableStepIsBoughtAndLevelThreeHasBoth) {
   // The panel open on the lesson, before the mixer is tapped.
   std::string before = freshDir();
-  json d = kReplay.runTo(before, 21370);
+  json d = kReplay.runTo(before, 21430);
   ASSERT_FALSE(d.is_discarded());
   EXPECT_EQ(d["sceneIndex"], 0);
   EXPECT_NE(at(d, kPanel + "VegShopMixerForceUpgradeHelp"), nullptr) << "the lesson's banner";
@@ -38,7 +38,7 @@ TEST_F(VegKitchenUpgrade, TheLessonGivesTheMixerATableStepIsBoughtAndLevelThreeH
 
   // The whole replay: level 3 has started.
   std::string dir = freshDir();
-  d = kReplay.runTo(dir, 22100);
+  d = kReplay.runTo(dir, 22160);
   ASSERT_FALSE(d.is_discarded());
   const std::string farming = dir + "/FarmingDB";
   // Charged for the table only, the file's copy with the totals.

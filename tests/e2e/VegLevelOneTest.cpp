@@ -119,6 +119,13 @@ TEST_F(VegLevelOne, LevelOneIsWonByReplayedTapsAndTheGameReturnsHome) {
   EXPECT_EQ(intAt(farming, "SELECT Coins FROM MainTable"), 500 + earned) << "the file keeps its copy of the wallet";
   EXPECT_GT(gems, 20) << "the first clear grants gems";
   EXPECT_EQ(plainText(d, "CommonCanvas/CoinsAndDaimondsPanel/Gems/TotalGemsText"), std::to_string(gems));
+
+  // The replay went into the shop before the first intro ended: the intro back home ends with the
+  // language panel the first start owed.
+  d = kReplay.runTo(freshDir(), 10600);
+  ASSERT_FALSE(d.is_discarded());
+  EXPECT_EQ(d["sceneIndex"], 0);
+  EXPECT_NE(at(d, "LanguageCanvas/LanguagePanel/Card/Inner/CloseButton"), nullptr) << "the language panel shows";
 }
 
 // The tutorial leads the replay: at each moment its pointer or panel shows the replay's next

@@ -213,6 +213,37 @@ TEST_F(PromptsTest, TheLanguagePanelOpensOnceAtTheEndOfAFirstStartsIntro) {
   EXPECT_FALSE(shown(p->languagePanel)) << "once";
 }
 
+// A first start whose player went into the Veg shop before the intro ended and left level 1
+// behind there is offered the languages at the end of the next intro, once; a store from an
+// older version (its welcome done, no offer due) is not.
+TEST_F(PromptsTest, AFirstStartPastVegLevelOneIsOfferedTheLanguagesAtTheNextIntrosEnd) {
+  auto introEnds = [&] {
+    ov::GameObject* intro = app->find("HomeCanvas/Intro");
+    ASSERT_NE(intro, nullptr);
+    ASSERT_TRUE(app->runUntil([&] { return !ov::alive(intro) || !intro->activeInHierarchy(); }, 60 * 12));
+    app->frames(1);
+  };
+  setVegLevels(2, 2);
+  ASSERT_TRUE(enterHome());
+  introEnds();
+  HomePrompts* p = prompts();
+  EXPECT_TRUE(shown(p->languagePanel)) << "due since the first run";
+  p->CloseLanguage();
+  orchava::services::panelStack().ClosePanel(p->languagePanel.get());
+  EXPECT_EQ(pref("Welcome"), 2) << "the welcome's steps are the launch's";
+  EXPECT_EQ(pref(HomePrompts::kLanguageOfferedKey), 1);
+
+  ASSERT_TRUE(enterHome());
+  introEnds();
+  EXPECT_FALSE(shown(prompts()->languagePanel)) << "once";
+
+  app->prefs().deleteKey(HomePrompts::kLanguageOfferedKey);
+  ASSERT_TRUE(enterHome());
+  introEnds();
+  EXPECT_FALSE(shown(prompts()->languagePanel)) << "an older store past level 1";
+  EXPECT_FALSE(app->prefs().hasKey(HomePrompts::kLanguageOfferedKey));
+}
+
 TEST_F(PromptsTest, TheButtonsFollowTheirSwitchesAndCounts) {
   HomePrompts* p = enterWithSpy();
   ASSERT_TRUE(p);

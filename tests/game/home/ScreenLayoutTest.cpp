@@ -15,6 +15,7 @@
 #include "engine/app/Dump.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UI.h"
+#include "game/home/HomePrompts.h"
 #include "game/shell/SelectedLanguage.h"
 
 namespace {
@@ -236,6 +237,7 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsTextsInTheirBoxesAndItsControlsApart
     ov::installLayers(app->engine());
     setVegLevels(6, 6);
     setPref("isBoostersHelpShown", 0);
+    setPref(orchava::HomePrompts::kLanguageOfferedKey, 1);  // a player who has chosen a language
     app->prefs().setString(SelectedLanguage::kLanguageKey, lang);
     app->prefs().setString(ov::Localization::kLanguageKey, lang);
     ASSERT_TRUE(enterHome());
