@@ -66,24 +66,6 @@ class GivesWayToCoinBar : public Component {
   }
 };
 
-// A row of buttons some of which the level end hides: the shown ones are spread evenly about
-// the row's centre, so a hidden one leaves no gap.
-class SpreadButtons : public Component {
- public:
-  std::vector<Ref<GameObject>> buttons;
-  float step = 300, y = 0;
-  void lateUpdate() override {
-    int shown = 0;
-    for (const auto& b : buttons) shown += b && b->activeSelf() ? 1 : 0;
-    float x = -step * float(shown - 1) / 2;
-    for (const auto& b : buttons) {
-      if (!b || !b->activeSelf()) continue;
-      if (auto* rt = b->getComponent<RectTransform>()) rt->setAnchoredPosition({x, y});
-      x += step;
-    }
-  }
-};
-
 // --- pictures (UTF-8 emoji) ---
 constexpr const char* kCoin = "\xF0\x9F\xAA\x99";
 constexpr const char* kGem = "\xF0\x9F\x92\x8E";
@@ -310,10 +292,10 @@ void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
   o->gameOverContinueButton =
       pulsing(kit::button("NextButton", more, "Next", {240, 110}, {}, kNext, onPanels(&OffersGameOver::GameOverNextButtonClick)));
   o->moreButtons = more;
-  auto* spread = c.card->addComponent<SpreadButtons>();
+  auto* spread = c.card->addComponent<kit::SpreadRow>();
   spread->y = -310;
   for (GameObject* b : {home->gameObject(), o->gameOverRetryButton.get(), o->gameOverUpgradeButton.get(), more})
-    spread->buttons.emplace_back(b);
+    spread->items.emplace_back(b);
 
   Button* video = kit::button("FreeVideoButton", c.card, "", {240, 100}, {500, -75}, kVideoColour,
                               onPanels(&OffersGameOver::GameOverWatchVideoButtonClick));

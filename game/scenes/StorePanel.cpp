@@ -106,16 +106,21 @@ void buildStorePanel(GameObject* canvas, InApp_NoAds* store) {
     x += 190;
   }
 
-  // The recommended tab: a row of items from the left.
+  // The recommended tab: a row of items from its start; the shown ones share the row's width, so
+  // the three opening packs fill it as the six do.
   GameObject* recommended = kit::node("RecommendedPopup", card, {1560, 560}, {0, -150});
   store->recommendedPopup = recommended;
-  GameObject* row = kit::node("ItemsRow", recommended, {1500, 420}, {});
+  GameObject* row = kit::node("ItemsRow", recommended, {1560, 420}, {});
   auto* rt = row->getComponent<RectTransform>();
   rt->setAnchors({0, 1}, {0, 1});
   store->inAppHorizontalGrid = rt;
+  auto* spread = row->addComponent<kit::SpreadRow>();
+  spread->span = 1560;
+  spread->y = -210;
   const int order[] = {5, 4, 3, 0, 1, 2};  // the big packs first
   for (int n = 0; n < 6; ++n) {
     GameObject* item = pack(row, kPacks[order[n]], {230, 400}, {-625 + float(n) * 250, -210});
+    spread->items.emplace_back(item);
     item->name = std::string("Item") + kPacks[order[n]].name;
     item->addComponent<CanvasGroup>();
     auto* appear = item->addComponent<ItemAppearAnimation>();

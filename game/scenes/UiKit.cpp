@@ -123,4 +123,17 @@ Slider* progressBar(const std::string& name, GameObject* parent, Vec2 size, Vec2
   return slider;
 }
 
+void SpreadRow::lateUpdate() {
+  int shown = 0;
+  for (const auto& i : items) shown += i && i->activeSelf() ? 1 : 0;
+  if (shown == 0) return;
+  const float gap = span > 0 ? span / float(shown) : step;
+  float x = -gap * float(shown - 1) / 2;
+  for (const auto& i : items) {
+    if (!i || !i->activeSelf()) continue;
+    if (auto* rt = i->getComponent<ov::RectTransform>()) rt->setAnchoredPosition({x, y});
+    x += gap;
+  }
+}
+
 }  // namespace orchava::scenes::kit

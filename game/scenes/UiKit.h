@@ -3,6 +3,7 @@
 // (1920 x 1080) relative to the parent's centre.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -58,6 +59,16 @@ void setCloseButton(ov::GameObject* panel, ov::Button* b);
 ov::Button* closeCross(ov::GameObject* card, ov::Vec2 cardSize, std::function<void()> fn);
 // A loading bar: a dark rounded track with an orange fill, not taken by the pointer, at 0.
 ov::Slider* progressBar(const std::string& name, ov::GameObject* parent, ov::Vec2 size, ov::Vec2 pos);
+
+// A row of objects some of which are hidden at times: the shown ones are spread evenly about the
+// row's centre at height y, so a hidden one leaves no gap. They stand `step` apart, or, with a
+// span, each in the middle of its equal share of the span (a few fill the row as many do).
+class SpreadRow : public ov::Component {
+ public:
+  std::vector<ov::Ref<ov::GameObject>> items;
+  float step = 300, y = 0, span = 0;
+  void lateUpdate() override;
+};
 
 namespace palette {
 constexpr ov::Color veil = ov::Color::rgb8(0, 0, 0, 150);

@@ -1,5 +1,6 @@
 // The store panel: its gem-priced booster packs (charged first, granted in the table's order,
 // refused whole with too few gems), its tabs and staggered items, and the level it pauses.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,26 @@ TEST_F(StorePanelTest, TheStoreOpensOnItsRecommendedTabAndItsItemsAppearInTurn) 
     return out;
   };
   EXPECT_EQ(delays(), (std::vector<float>{0, 0.1f, 0.2f}));
+  // The shown items share the row's width whether three or six show: evenly spaced, the row's
+  // ends as far from the first and last as two neighbours are from each other's middle.
+  auto spreadFaults = [s](std::size_t count) {
+    ov::Canvas::updateAllTransforms();
+    std::vector<float> mids;
+    for (const auto& item : s->allItems)
+      if (item->gameObject()->activeSelf()) mids.push_back(item->getComponent<ov::RectTransform>()->screenRect().center().x);
+    ov::Rect row = s->inAppHorizontalGrid->screenRect();
+    if (mids.size() != count) return std::string("shown: ") + std::to_string(mids.size());
+    const float gap = row.w / float(count);
+    std::string faults;
+    for (std::size_t n = 0; n < count; ++n)
+      if (std::abs(mids[n] - (row.x + gap * (float(n) + 0.5f))) > 1.f)
+        faults += " item " + std::to_string(n) + " at " + std::to_string(mids[n] - row.x);
+    return faults;
+  };
+  EXPECT_EQ(spreadFaults(3), "");
   s->ExpandInAppPanel();
   app->frames(2);
+  EXPECT_EQ(spreadFaults(6), "");
   std::vector<float> six = delays();
   ASSERT_EQ(six.size(), 6u);
   for (std::size_t n = 0; n < six.size(); ++n) EXPECT_NEAR(six[n], 0.1f * float(n), 1e-5f);
