@@ -55,6 +55,8 @@ const Case kCases[] = {
     {"coinsVideo", {}},
     {"boosterVideo", {"FreeFreezeBooster"}},
     {"pack", {}},
+    {"social", {"FBFollow"}},
+    {"upgradeVideo", {}},
 };
 
 Held heldIn(const std::string& dir, const Case& c) {

@@ -6,6 +6,7 @@
 #include "game/ShopNumbers.h"
 #include "game/ads/RewardVideoAds.h"
 #include "game/home/AchievementsPanel.h"
+#include "game/home/FacebookFreeGems.h"
 #include "game/home/HomePrompts.h"
 #include "game/meta/DailyGift.h"
 #include "game/meta/DailyRewards.h"
@@ -14,6 +15,9 @@
 #include "game/shell/GameController.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Offers.h"
+#include "game/shell/RemoteHandlers.h"
+#include "game/upgrades/UpgradePageVideo.h"
+#include "support/RewardedVideos.h"
 
 namespace ovtest {
 
@@ -66,6 +70,11 @@ bool readyReward(const std::string& mode, ovtest::TestApp& app) {
     Wallet::setTotal(Currency::Gems, 1000);
     return InApp_NoAds::instance != nullptr;
   }
+  if (mode == "social") return app.find("FreeGemsButton") != nullptr;
+  if (mode == "upgradeVideo") {
+    Prefs::setInt(RemoteHandlers::kUpgradePageVideoPref, 1);
+    return Rewarded_video_upgrade_page::instance != nullptr;
+  }
   return false;
 }
 
@@ -97,6 +106,17 @@ void collectReward(const std::string& mode, ovtest::TestApp& app) {
     RewardVideoAds::instance->FreezeBoosterReward();
   } else if (mode == "pack") {
     InApp_NoAds::instance->BuyInAPP(InApp_NoAds::SMALLBOOSTERPACK);
+  } else if (mode == "social") {
+    if (!ov::shown(app.find("FacebookFreeGemsPanel"))) {
+      app.tap("FreeGemsButton");
+      app.frames(1);
+    }
+    app.tap("FollowUsButton");
+    app.frames(1);
+  } else if (mode == "upgradeVideo") {
+    ovtest::NextVideo next(true);
+    Rewarded_video_upgrade_page::instance->ShowRewardedVideo();
+    ovtest::watchVideo(app);
   }
 }
 

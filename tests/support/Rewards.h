@@ -3,7 +3,8 @@
 // seventh day of the daily reward), "gift" (the daily gift's gems), "challenge" (the first level
 // challenge's reward), "spin" (a spin of the wheel), "achievement" (the tomato achievement's
 // gems), "video" (the free-diamonds video's gems), "coinsVideo" (the free-coins video),
-// "boosterVideo" (the free freeze-booster video), "pack" (a booster pack of the store).
+// "boosterVideo" (the free freeze-booster video), "pack" (a booster pack of the store),
+// "social" (the free-gems panel's follow gem), "upgradeVideo" (the kitchen panel's video).
 #include <string>
 
 #include "support/TestApp.h"

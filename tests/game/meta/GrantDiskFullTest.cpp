@@ -31,7 +31,7 @@ std::map<std::string, std::string> stored(const std::string& dir) {
 }
 
 TEST(GrantDiskFull, AFailedCommitKeepsNothingAndSaysSoThenTheRewardPaysOnce) {
-  for (const char* reward : {"daily", "gift", "challenge", "spin", "achievement", "video", "coinsVideo", "boosterVideo", "pack"}) {
+  for (const char* reward : {"daily", "gift", "challenge", "spin", "achievement", "video", "coinsVideo", "boosterVideo", "pack", "social", "upgradeVideo"}) {
     SCOPED_TRACE(reward);
     ovtest::TestApp app;
     ov::installLayers(app.engine());
