@@ -137,6 +137,10 @@ inline bool anyWish(const json& dump, const std::string& code) {
   return std::find(w.begin(), w.end(), code) != w.end();
 }
 
+// The pictures in the order bubbles of the seated customers, by name (the later shops name each
+// picture by the item it shows), first seat first.
+inline std::vector<std::string> seatedWishNames(const json& dump);
+
 // Every shown object whose path (from its root, "/" between names) passes `keep`, with its path.
 inline std::vector<std::pair<std::string, const json*>> shownWhere(const json& dump,
                                                                    const std::function<bool(const std::string&)>& keep) {
@@ -147,6 +151,15 @@ inline std::vector<std::pair<std::string, const json*>> shownWhere(const json& d
     for (const json& c : o["children"]) walk(c, path);
   };
   for (const json& r : dump["roots"]) walk(r, "");
+  return out;
+}
+
+inline std::vector<std::string> seatedWishNames(const json& dump) {
+  std::vector<std::string> out;
+  const std::regex picture(R"(/CustomerWaitingParent/[^/]+/CustomerWishBox/(Single|Two|Three)Product/([^/]+)$)");
+  std::smatch m;
+  for (auto& [path, o] : shownWhere(dump, [](const std::string&) { return true; }))
+    if (std::regex_search(path, m, picture)) out.push_back(m[2]);
   return out;
 }
 

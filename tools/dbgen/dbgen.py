@@ -86,6 +86,21 @@ FLOWER_LETTERS = [("R", "RFlower", 1, 3), ("Y", "YFlower", 5, 5), ("P", "PFlower
 FLOWER_STYLES = [("Bokeh", 3, 3), ("BBokeh", 9, 4), ("FBokeh", 16, 5)]
 
 
+# The Flower level-1 lesson holds at the first seated customer for a bouquet from the maker, then
+# lights the rose basket and holds the plate's step only at a first customer with a two-item
+# order: that customer orders the bouquet and a rose.
+FLOWER_FIRST_ORDER = {1: {"ABq", "RFlower"}}
+
+
+def lead_with(rows, codes):
+    """Moves the first order made of exactly these codes to the front; the rest keep their order."""
+    for i, r in enumerate(rows):
+        if set(r) == codes and len(r) == len(codes):
+            rows.insert(0, rows.pop(i))
+            return
+    raise ValueError("no order of %s to lead with" % sorted(codes))
+
+
 def flower_style(code):
     for style, _, _ in reversed(FLOWER_STYLES):
         if code.endswith(style):
@@ -207,7 +222,7 @@ def customers_later(level):
     return 5 + (level - 1) // 2
 
 
-def later_shop(codes, seed, time_base, extra_codes=None, forced=None, weight=None):
+def later_shop(codes, seed, time_base, extra_codes=None, forced=None, weight=None, first_order=None):
     rows, figs = {}, {}
     for L in LEVELS:
         allcodes = dict(codes)
@@ -216,6 +231,8 @@ def later_shop(codes, seed, time_base, extra_codes=None, forced=None, weight=Non
         rng = Rng(seed ^ (L * 2654435761))
         rows[L] = deal_orders(L, customers_later(L), allcodes, rng,
                               forced=forced(L) if forced else (), weight=weight)
+        if first_order and L in first_order:
+            lead_with(rows[L], first_order[L])
         figs[L] = level_figures(rows[L], allcodes, time_base)
     rising(figs, "time")
     rising(figs, "target")
@@ -601,7 +618,7 @@ def build():
     grain_rows, grain_figs = later_shop(GRAIN_CODES, 0x6EA1, 45)
     animal_rows, animal_figs = later_shop(ANIMAL_CODES, 0xA111, 45)
     flower_rows, flower_figs = later_shop(FLOWER_CODES, 0xF10E, 50, flower_bouquets, flower_forced,
-                                         flower_weight)
+                                         flower_weight, FLOWER_FIRST_ORDER)
     fruit_rows, fruit_figs = later_shop(FRUIT_CODES, 0xF4A1, 50)
     files = {
         os.path.join(ROWS, "FarmingDB.sql"): farming(veg),

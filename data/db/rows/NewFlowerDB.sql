@@ -2,8 +2,8 @@
 -- Written by tools/dbgen/dbgen.py; edit the script, not this file.
 BEGIN;
 
-INSERT INTO OrderManagementTable VALUES (1,50,1,'RFlower','N','N');
 INSERT INTO OrderManagementTable VALUES (1,58,2,'ABq','RFlower','N');
+INSERT INTO OrderManagementTable VALUES (1,50,1,'RFlower','N','N');
 INSERT INTO OrderManagementTable VALUES (1,50,1,'ABq','N','N');
 INSERT INTO OrderManagementTable VALUES (1,50,1,'ABq','N','N');
 INSERT INTO OrderManagementTable VALUES (1,50,1,'ABq','N','N');
