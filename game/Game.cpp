@@ -17,6 +17,8 @@ namespace orchava {
 void registerGame(ov::Engine& engine) {
   // Texts bound to a term follow the chosen language from the first frame.
   ov::Localization::install();
+  // Every layer reads its own field of a shop's row from here on.
+  scenes::installShopRows();
   // The machines' particles sit on "UI" under an open instant upgrade popup and on "UI2" otherwise.
   ov::Layers::define(8, "UI2");
   scenes::registerShopFileHost();

@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
+#include "game/ShopRow.h"
+
 namespace orchava {
 
 class CustomerSpawner;
@@ -72,8 +74,8 @@ struct CustomerProfile {
   bool handsTutorialOverOnCollect;     // the first customer's pile ends the tutorial's hold
 };
 
-// The row of a shop (1 to 5); any other number gives the Veg row. Answered by the shop registry.
-const CustomerProfile& customerProfile(int shop);
+// The row of a shop; any other number gives the Veg row.
+inline const CustomerProfile& customerProfile(int shop) { return *ShopRows::of(shop).customers; }
 
 // What is the same in every shop.
 constexpr float kSeatY = 115;                            // y of every seat

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game/ShopRow.h"
 #include "game/home/HomeView.h"
 
 namespace ov {
@@ -38,8 +39,8 @@ struct HomeMapRow {
   LaterShopHome (*addView)(ov::GameObject* parent) = nullptr;
 };
 
-// The row of a shop (1 to 5); null for any other number.
-const HomeMapRow* homeMapRow(int shop);
+// The row of a shop; null for any other number.
+inline const HomeMapRow* homeMapRow(int shop) { return shopField(shop, &ShopRow::home); }
 
 // A later shop's home view on its own connection class, chosen by the shop's flag.
 template <class View, class Connection, class Flag>

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/ShopRow.h"
 #include "game/home/HomeSeams.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/tuning/DataHolder.h"
@@ -35,7 +36,7 @@ struct ShopUnlockRow {
   ov::Ref<ov::GameObject> UiGamaManager::*mapObject = nullptr;
 };
 // The row of a later shop, from its shop's row; null for the Veg shop and any other number.
-const ShopUnlockRow* shopUnlockRow(int shop);
+inline const ShopUnlockRow* shopUnlockRow(int shop) { return shopField(shop, &ShopRow::unlock); }
 // The later shops' rows in shop order.
 std::vector<const ShopUnlockRow*> shopUnlockRows();
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "game/ShopNumbers.h"
+#include "game/ShopRow.h"
 #include "game/shell/ShopNames.h"
 
 namespace orchava {
@@ -88,7 +89,7 @@ struct ShopProfile {
   const ServingRow* serving = nullptr;
 };
 
-// The row of a shop (1 to 5); any other number gives the Veg row. Answered by the shop registry.
-const ShopProfile& shopProfile(int shopNumber);
+// The row of a shop; any other number gives the Veg row.
+inline const ShopProfile& shopProfile(int shopNumber) { return *ShopRows::of(shopNumber).level; }
 
 }  // namespace orchava

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "game/ShopRow.h"
 #include "game/level/ShopContext.h"
 
 namespace orchava {
@@ -63,8 +64,8 @@ struct ViewSwitchSteps {
   std::span<const SwitchStep> toFarm, toShop;
   const char* firstReturnKey;  // FirstReturnToShop's preference key
 };
-// The steps of a shop; any other number gives the Veg steps. Answered by the shop registry.
-const ViewSwitchSteps& viewSwitchSteps(int shopNumber);
+// The steps of a shop; any other number gives the Veg steps.
+inline const ViewSwitchSteps& viewSwitchSteps(int shopNumber) { return *ShopRows::of(shopNumber).viewSwitch; }
 
 class ViewSwitch : public ov::Component {
  public:

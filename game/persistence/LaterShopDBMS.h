@@ -22,6 +22,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "game/ShopRow.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/ShopFile.h"
 
@@ -121,9 +122,10 @@ struct LaterShopRow {
   const char* unlokKey;
   std::vector<std::string> neverOffered;  // upgrades skipped inside the level
 };
-// The row of a later shop (its row file's); any other number gives the Grain row. Answered by the
-// shop registry.
-const LaterShopRow& laterShopRow(int shopNumber);
+// The row of a later shop (its row file's); any other number gives the Grain row.
+inline const LaterShopRow& laterShopRow(int shopNumber) {
+  return *shopField(shopNumber, &ShopRow::database, ShopRows::of(kGrainShop).database);
+}
 
 class LaterShopDBMS : public ShopFile {
  public:

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/ShopRow.h"
 #include "game/persistence/ConnectDB.h"
 #include "game/persistence/ShopViewFigures.h"
 
@@ -26,7 +27,9 @@ struct LaterShopViewRow {
   bool hasFreeUnlockProbe;     // getFreeAnimalUnlockId (not the Animal view)
 };
 // The row of a later shop, from its shop's row; any other number gives the Grain row.
-const LaterShopViewRow& laterShopViewRow(int shopNumber);
+inline const LaterShopViewRow& laterShopViewRow(int shopNumber) {
+  return *shopField(shopNumber, &ShopRow::homeView, ShopRows::of(kGrainShop).homeView);
+}
 
 class LaterShopUiDatabase : public ov::Component, public ShopViewFigures {
  public:

@@ -33,6 +33,7 @@
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PanelTutorialWindow.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Services.h"
 #include "game/stations/animal/AnimalHints.h"
@@ -53,7 +54,7 @@ namespace k = kit;
 namespace fk = floorkit;
 
 // --- look and layout ------------------------------------------------------------------------------
-const fk::FloorLook& kLook = fk::floorLook(kAnimalShop);
+const fk::FloorLook& kLook = *animalShop().floorLook;
 constexpr Color kBurnFill = Color::rgb8(229, 57, 53);
 constexpr Color kBubble = Color::rgb8(255, 248, 225, 245);
 constexpr Color kBubbleText = Color::rgb8(62, 39, 35);

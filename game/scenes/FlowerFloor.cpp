@@ -26,6 +26,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/FlowerTutorialWindow.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Services.h"
 #include "game/stations/flower/BoquetMaking.h"
@@ -48,7 +49,7 @@ namespace fk = floorkit;
 using fk::plain;
 
 // --- look ---------------------------------------------------------------------------------------
-const fk::FloorLook& kLook = fk::floorLook(kFlowerShop);
+const fk::FloorLook& kLook = *flowerShop().floorLook;
 constexpr Color kPlaceBack = Color::rgb8(255, 236, 179);
 constexpr Color kVaseBack = Color::rgb8(225, 190, 231);
 constexpr Color kMaker = Color::rgb8(244, 143, 177);

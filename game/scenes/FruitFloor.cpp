@@ -30,6 +30,7 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PanelTutorialWindow.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Services.h"
 #include "game/stations/fruit/FruitHints.h"
@@ -52,7 +53,7 @@ namespace k = kit;
 namespace fk = floorkit;
 
 // --- look and layout ------------------------------------------------------------------------------
-const fk::FloorLook& kLook = fk::floorLook(kFruitShop);
+const fk::FloorLook& kLook = *fruitShop().floorLook;
 constexpr Color kBowlBack = Color::rgb8(255, 243, 224);
 constexpr Color kBoard = Color::rgb8(188, 143, 110);
 constexpr fk::Sparks kSparks{300, 14};

@@ -26,6 +26,7 @@
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/shell/Services.h"
 #include "game/stations/grain/BreadLine.h"
@@ -52,7 +53,7 @@ using fk::picture;
 using fk::plain;
 
 // --- look and layout ------------------------------------------------------------------------------
-const fk::FloorLook& kLook = fk::floorLook(kGrainShop);
+const fk::FloorLook& kLook = *grainShop().floorLook;
 
 constexpr float kCounterY = 10, kCounterH = 160;
 constexpr float kPlateSize = 140, kItemSize = 100;

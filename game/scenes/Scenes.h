@@ -27,11 +27,10 @@ class ViewSwitch;
 class FingerTouch;
 class CustomerSpawner;
 class ShopContext;
+struct ShopSounds;
 }  // namespace orchava
 
 namespace orchava::scenes {
-
-struct ShopSounds;
 
 // One builder per scene; each lays out the scene's objects and wires their components.
 void buildHome(ov::Scene& scene);

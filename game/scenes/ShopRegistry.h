@@ -1,132 +1,17 @@
 #pragma once
-// A shop is its row: one file per shop under game/scenes/shops/ fills its ShopRow with the shop's
-// number and scene, the colours of its two views, each layer's own row for the shop (the level
-// manager's profile, the customers', the level end's and the game-over decision's, the floor's
-// look, the sounds, the view switch's steps, the names, the content package, the database manager's row and the farm's classes) and the factories of its
-// named classes. The scene builders take a shop's parts from its row. A layer's look-up of its
-// own row by shop number (shopProfile, customerProfile, levelEndProfile, gameOverProfile,
-// viewSwitchSteps, floorLook, shell::shopNames, shopPackage, laterShopRow, tapHintRow, homeMapRow,
-// upgrades::shopSpec, shopUnlockRow,
-// laterShopViewRow) is declared with its row type and answered here from the rows.
-#include <cstddef>
+// The game's shops: the row files under game/scenes/shops/, gathered here in shop-number order and
+// handed down at start (`installShopRows`) to `ShopRows` (game/ShopRow.h), where every layer
+// reads its own field of a shop's row.
 #include <span>
-#include <utility>
 
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
-#include "game/ShopNumbers.h"
-
-namespace ov {
-class Scene;
-}
-
-namespace orchava {
-class LevelManagerCore;
-class TargetPopUpStrip;
-class LevelEndScreen;
-class LaterShopDBMS;
-class ConnectDBTest;
-struct LaterShopRow;
-struct LaterShopViewRow;
-class LaterShopUnlock;
-class PlotFarmSide;
-struct PlotKind;
-class PlotController;
-class PlotLand;
-class PlotLock;
-class FarmPlot;
-class FarmTool;
-struct ShopProfile;
-struct CustomerProfile;
-struct LevelEndProfile;
-struct GameOverProfile;
-struct ViewSwitchSteps;
-struct ShopPackage;
-struct TapHintRow;
-struct HomeMapRow;
-class ShopUpdate;
-struct ShopUnlockRow;
-namespace shell {
-struct ShopNames;
-}
-namespace upgrades {
-struct ShopUpgradeSpec;
-}
-}  // namespace orchava
+#include "game/ShopRow.h"
 
 namespace orchava::scenes {
 
-namespace floorkit {
-struct FloorLook;
-}
-struct PlotFarmParts;
-
-// The classes of a farm of plots (Grain, Flower, Fruit) over its kind's row.
-struct PlotFarmClasses {
-  const PlotKind* kind;
-  PlotController* (*addController)(ov::GameObject* go);
-  PlotLand* (*addLand)(ov::GameObject* go);
-  FarmPlot* (*addPlot)(ov::GameObject* go);
-  PlotLock* (*addLock)(ov::GameObject* go);
-  FarmTool* (*addStartTool)(ov::GameObject* go);
-  FarmTool* (*addHarvestTool)(ov::GameObject* go);
-};
-
-// Which of the game sound controller's station sources a shop has; the others stay unassigned.
-struct ShopSounds {
-  const char* music;
-  bool vegMachines;     // mixer, fries, corn peeler, popcorn
-  bool animalStations;  // table placing, fish cutter, milkshake, ice cream
-  bool sewing;          // Animal's sewing machine; the harvest one-shot in Fruit, Flower and Grain
-  bool sewingLoops;
-};
-
-struct ShopRow {
-  ShopNumber number;
-  const char* sceneName;  // the engine's name of the scene
-  void (*buildScene)(ov::Scene& scene);
-  ov::Color floorColor;  // the shop view's background
-  ov::Color farmColor;   // the farm view's background
-
-  // Each layer's row of the shop.
-  const ShopProfile* level;
-  const CustomerProfile* customers;
-  const LevelEndProfile* levelEnd;
-  const GameOverProfile* gameOver;
-  const floorkit::FloorLook* floorLook;
-  const ShopSounds* sounds;
-  const ViewSwitchSteps* viewSwitch;
-  const shell::ShopNames* names;
-  const ShopPackage* package;  // the content package
-  const TapHintRow* tapHints;   // the idle hints' baskets and ranking
-  const HomeMapRow* home;       // the card on the home map and the home view
-  const upgrades::ShopUpgradeSpec* upgrades;  // what its upgrades sell, and their events' names
-  ShopUpdate* (*addUpgradeScreen)(ov::GameObject* go);  // the home screen's upgrade screen
-
-  LevelManagerCore* (*addManager)(ov::GameObject* go);
-  TargetPopUpStrip* (*addStrip)(ov::GameObject* go);
-  LevelEndScreen* (*addLevelEndScreen)(ov::GameObject* go);
-  // The level-end screen reads the figures of the manager's database manager.
-  void (*linkLevelEndDatabase)(LevelEndScreen* screen, LevelManagerCore* manager);
-
-  // The later shops only (null in the Veg row, whose scene builds its own).
-  const LaterShopRow* database = nullptr;  // how the shop's database manager differs
-  bool ConnectDBTest::*connectionFlag = nullptr;  // the scene connection's flag of the shop's file
-  const LaterShopViewRow* homeView = nullptr;  // how its home view reads its file
-  LaterShopDBMS* (*addDatabase)(ov::GameObject* go) = nullptr;
-  const ShopUnlockRow* unlock = nullptr;  // its price and panel on the home screen
-  const char* unlockName = nullptr;  // the unlock schedule's class and object name
-  LaterShopUnlock* (*addUnlock)(ov::GameObject* go) = nullptr;
-  PlotFarmSide* (*buildFarm)(const PlotFarmParts& parts) = nullptr;
-  const PlotFarmClasses* plotFarm = nullptr;  // Grain, Flower, Fruit
-  std::pair<int, int> (*tunedLevel)(std::size_t level) = nullptr;  // time and target from tuning
-};
-
-// The rows' factories: a named class added to an object as its base.
-template <class T, class Base>
-Base* addAs(ov::GameObject* go) {
-  return go->addComponent<T>();
-}
+using orchava::addAs;
+using orchava::PlotFarmClasses;
+using orchava::ShopRow;
+using orchava::ShopSounds;
 
 // Each shop's level-end screen reads its own manager's shop file.
 void linkLevelEndDb(LevelEndScreen* screen, LevelManagerCore* m);
@@ -138,9 +23,11 @@ const ShopRow& fruitShop();
 const ShopRow& flowerShop();
 const ShopRow& grainShop();
 
-// Every shop's row, in shop number order.
+// The game's rows, in shop number order.
 std::span<const ShopRow> shopRows();
-// The row of a shop (1 to 5); any other number gives the Veg row.
-const ShopRow& shopRow(int shopNumber);
+// Hands the game's rows down to `ShopRows`; the game's registration does it before any scene.
+void installShopRows();
+// The row of a shop; any other number gives the Veg row.
+inline const ShopRow& shopRow(int shopNumber) { return ShopRows::of(shopNumber); }
 
 }  // namespace orchava::scenes

@@ -25,6 +25,7 @@
 #include "game/stations/TapHints.h"
 #include "game/stations/veg/VegMachineHints.h"
 #include "game/scenes/Scenes.h"
+#include "game/scenes/ShopRegistry.h"
 #include "game/scenes/UiKit.h"
 #include "game/scenes/VegRoles.h"
 #include "game/scenes/VegTutorialWindow.h"
@@ -47,7 +48,7 @@ namespace k = kit;
 namespace fk = floorkit;
 
 // --- look and layout ------------------------------------------------------------------------------
-const fk::FloorLook& kLook = fk::floorLook(kVegShop);
+const fk::FloorLook& kLook = *vegShop().floorLook;
 constexpr Color kWindowFrame = Color::rgb8(141, 96, 66);
 constexpr Color kWindowSky = Color::rgb8(179, 229, 252);
 constexpr float kWindowY = -30;  // in the wall

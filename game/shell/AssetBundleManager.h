@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/ShopRow.h"
 #include "game/shell/PlayingShop.h"
 
 namespace ov {
@@ -48,8 +49,8 @@ struct ShopPackage {
   bool builtIn() const { return shop == 1; }
 };
 
-// The package of a shop (its row file's); null for any other number. Answered by the shop registry.
-const ShopPackage* shopPackage(int shop);
+// The package of a shop (its row file's); null for any other number.
+inline const ShopPackage* shopPackage(int shop) { return shopField(shop, &ShopRow::package); }
 
 class AssetBundleManager : public ov::Component {
  public:

@@ -2,6 +2,8 @@
 // A shop's names outside its scene: its key ("VegShop", "AnimalShop", ...: the return prompt's
 // prefix, and for the later shops the preference that says the shop is unlocked) and its name in
 // the analytics events, and the picture of its free-unlock offer. Each shop's row file fills them.
+#include "game/ShopRow.h"
+
 namespace orchava::shell {
 
 struct ShopNames {
@@ -13,8 +15,8 @@ struct ShopNames {
   const char* offerPicture = nullptr;
 };
 
-// The names of a shop (1 to 5); null for any other scene. Answered by the shop registry.
-const ShopNames* shopNames(int shopNumber);
+// The names of a shop; null for any other scene.
+inline const ShopNames* shopNames(int shopNumber) { return shopField(shopNumber, &ShopRow::names); }
 
 // The shop's name in the analytics events; any other scene is the home screen.
 inline const char* analyticsShopName(int shopNumber) {

@@ -15,6 +15,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/ShopRow.h"
 #include "game/level/Seams.h"
 
 namespace orchava {
@@ -62,8 +63,8 @@ struct TapHintRow {
   std::vector<std::pair<int, std::string>> juiceHelpLessons = {};
 };
 
-// The row of a shop (1 to 5); any other number gives the Veg row.
-const TapHintRow& tapHintRow(int shop);
+// The row of a shop; any other number gives the Veg row.
+inline const TapHintRow& tapHintRow(int shop) { return *ShopRows::of(shop).tapHints; }
 
 // The idle seconds a hint waits for at a main level.
 int idleThreshold(int mainLevel);

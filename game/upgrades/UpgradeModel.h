@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ShopRow.h"
+
 namespace orchava {
 class ConnectDBBase;
 class PurchaseWrites;
@@ -117,7 +119,7 @@ struct ShopUpgradeSpec {
 };
 
 // The row of a shop number, from its shop's row; null for any other number.
-const ShopUpgradeSpec* shopSpec(int shopNumber);
+inline const ShopUpgradeSpec* shopSpec(int shopNumber) { return shopField(shopNumber, &ShopRow::upgrades); }
 // The item of a code in a shop's tables (item rows, then preference items); null outside them.
 const ItemSpec* itemSpec(const ShopUpgradeSpec& shop, const std::string& code);
 

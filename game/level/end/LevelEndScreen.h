@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "game/ShopRow.h"
 #include "game/level/Seams.h"
 #include "game/persistence/LevelEndUnit.h"
 #include "game/persistence/ShopFile.h"
@@ -77,8 +78,8 @@ struct LevelEndProfile {
   // later shops; the Veg screen has no such preload).
   bool reloadsStaleVideo = false;
 };
-// The row of a shop; any other number gives the Veg row. Answered by the shop registry.
-const LevelEndProfile& levelEndProfile(int shopNumber);
+// The row of a shop; any other number gives the Veg row.
+inline const LevelEndProfile& levelEndProfile(int shopNumber) { return *ShopRows::of(shopNumber).levelEnd; }
 
 class LevelEndScreen : public ov::Component, public LevelEndHost, public shell::LevelEndTotals {
  public:

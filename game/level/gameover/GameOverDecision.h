@@ -11,6 +11,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/ShopRow.h"
 #include "game/level/Seams.h"
 
 namespace orchava {
@@ -36,8 +37,8 @@ struct GameOverProfile {
   const char* continueFailureText;
 };
 
-// The row of a shop; any other number gives the Veg row. Answered by the shop registry.
-const GameOverProfile& gameOverProfile(int shopNumber);
+// The row of a shop; any other number gives the Veg row.
+inline const GameOverProfile& gameOverProfile(int shopNumber) { return *ShopRows::of(shopNumber).gameOver; }
 
 class GameOverDecision : public ov::Component, public GameOverCheck {
  public:
