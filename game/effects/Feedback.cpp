@@ -99,6 +99,16 @@ void SeedingPopUpAnimation::playOn(ov::GameObject* popup) {
     pop->startRoutine(pop->PlayAnimation());
 }
 
+void HoldsItsSize::lateUpdate() {
+  ov::GameObject* go = gameObject();
+  ov::GameObject* piece = go->parent();
+  if (!piece) return;
+  ov::Vec3 s = piece->localScale;
+  auto inverse = [](float v) { return std::abs(v) > 1e-3f ? 1 / v : 1.f; };
+  go->localScale = {inverse(s.x), inverse(s.y), 1};
+  go->localPosition = {rest_.x * inverse(s.x), rest_.y * inverse(s.y), rest_.z};
+}
+
 // ------------------------------------------------------------------ Blast
 
 void Blast::start() { moveTowardsTarget(); }

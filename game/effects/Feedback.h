@@ -67,6 +67,18 @@ class SeedingPopUpAnimation : public ov::Component {
   std::vector<ov::Tween> piecePops_;
 };
 
+// A mark on a popped piece (the seed popup's hint hand) that keeps its own size and its distance
+// from the piece while the piece's scale is punched: a fivefold pop would blow a hand up to six
+// times its size and far off the screen's top.
+class HoldsItsSize : public ov::Component {
+ public:
+  void awake() override { rest_ = gameObject()->localPosition; }
+  void lateUpdate() override;
+
+ private:
+  ov::Vec3 rest_;
+};
+
 class Blast : public ov::Component {
  public:
   static constexpr float kFlightMin = 0.4f, kFlightMax = 0.7f;

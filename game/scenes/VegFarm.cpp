@@ -28,6 +28,7 @@
 #include "game/level/veg/Gamemanager.h"
 #include "game/level/veg/VegParts.h"
 #include "game/persistence/DatabaseManagement.h"
+#include "game/effects/Feedback.h"
 #include "game/scenes/FarmKit.h"
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/Scenes.h"
@@ -235,6 +236,7 @@ GameObject* seedIcon(GameObject* popup, int index, const std::string& crop, Vec2
   display->display = count;
   display->VegId = SeedsDisplay::VegIds(std::array{0, 1, 3, 2, 5, 4}[std::size_t(index)]);
   GameObject* hint = picture("Hint", go, {60, 60}, {0, 70}, Sprites::emoji("\xF0\x9F\x91\x87"))->gameObject();
+  hint->addComponent<HoldsItsSize>();
   hint->setActive(false);
 
   Image* toolImage = picture("Tool", go, {kSeedIcon, kSeedIcon}, {}, vegPicture(crop));

@@ -179,6 +179,21 @@ TEST_F(VegLevelOne, TheTutorialPointsAtEachNextTapAndHoldsTheLevelUntilTheFarmTr
     ASSERT_NE(target, nullptr) << m.nextTap << " shows";
     expectPointsAt(*shown, *target, m.pointer, m.nextTap);
   }
+  // The seed popup's hint hand at the peak of its seeds' pop (eight frames after the field's tap):
+  // a hand's size, whole on screen, over the seed it points at.
+  json pop = kReplay.runTo(freshDir(), 1348);
+  ASSERT_FALSE(pop.is_discarded());
+  const std::string seed = "FarmCanvas/SeedingPopUp/SeedsPopup1/TomatoSeed";
+  const json* hint = at(pop, seed + "/Hint");
+  ASSERT_NE(hint, nullptr);
+  ASSERT_NE(at(pop, seed), nullptr);
+  const json& r = (*hint)["rect"];
+  EXPECT_LE(double(r[3]), 150) << "a hand's size";
+  EXPECT_TRUE(double(r[0]) >= 0 && double(r[1]) >= 0 && double(r[0]) + double(r[2]) <= 1920 &&
+              double(r[1]) + double(r[3]) <= 1080)
+      << "whole on screen";
+  EXPECT_NEAR(centre(*hint).first, centre(*at(pop, seed)).first, 5) << "over its seed";
+
   // The trip to the farm and back is taught once: its key is kept.
   std::string dir = freshDir();
   ASSERT_FALSE(kReplay.runTo(dir, 1800).is_discarded());

@@ -134,6 +134,10 @@ TEST_F(FeedbackTest, ThePopupAndItsPiecesPopAndComeBackToTheirScaleWhenReopenedM
   ov::GameObject* popup = pop->gameObject();
   ov::GameObject* seed = ov::GameObject::create("Seed", popup);
   pop->SeedingPopUp.emplace_back(seed);
+  // The seed's hint hand keeps its size and its place above the seed through the seed's pop.
+  ov::GameObject* hint = ov::GameObject::create("Hint", seed);
+  hint->localPosition = {0, 0.7f, 0};
+  hint->addComponent<orchava::HoldsItsSize>();
   popup->setActive(true);
   SeedingPopUpAnimation::playOn(popup);
   app.frames(3);
@@ -142,12 +146,16 @@ TEST_F(FeedbackTest, ThePopupAndItsPiecesPopAndComeBackToTheirScaleWhenReopenedM
   popup->setActive(false);
   popup->setActive(true);
   SeedingPopUpAnimation::playOn(popup);
-  float seedMost = 1;
+  float seedMost = 1, hintMost = 0, hintFarthest = 0;
   for (int f = 0; f < 12; ++f) {
     app.frames(1);
     seedMost = std::max(seedMost, seed->localScale.x);
+    hintMost = std::max(hintMost, hint->lossyScale().x / popup->localScale.x);
+    hintFarthest = std::max(hintFarthest, (hint->position().y - seed->position().y) / popup->localScale.y);
   }
   EXPECT_GT(seedMost, 2) << "the pieces pop hard";
+  EXPECT_NEAR(hintMost, 1, 1e-3) << "the hint is not blown up with its seed";
+  EXPECT_NEAR(hintFarthest, 0.7f, 1e-3) << "nor thrown away from it";
   app.frames(6);
   EXPECT_NEAR(popup->localScale.x, 1, 1e-4);
   EXPECT_NEAR(popup->localScale.y, 1, 1e-4);
