@@ -476,9 +476,11 @@ void buildCounter(Floor& f) {
 
   GameObject* bowls = k::node("FlavorBowls", c, {1920, kCounterH}, {0, kBowlY});
   for (const BowlPlace& b : kBowls) {
-    fk::lockedLook(
+    // The bowl's own picture, faint and grey until it opens (the opening load sets both).
+    Image* preview = fk::lockedLook(
         fk::picture(std::string(b.code) + "Preview", bowls, {kBowlSize, kBowlSize}, {b.x, 0}, Sprites::circle(96, kLook.dish)),
         kLook);
+    f.states->bowls.emplace_back(preview, b.picture);
     Image* img = fk::picture(b.code, bowls, {kBowlSize, kBowlSize}, {b.x, 0}, nullptr, true);
     GameObject* go = img->gameObject();
     go->tag = b.code;
@@ -492,6 +494,8 @@ void buildCounter(Floor& f) {
   std::vector<GameObject*> serving = fk::placeRow(c, kServingPlaces);
   for (std::size_t i = 0; i < serving.size(); ++i) {
     std::string n = std::to_string(i + 1);
+    // Under the plate, so that a locked place shows its dish under its lock.
+    fk::lockedLook(fk::picture("Dish", serving[i], {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140, kLook.dish)), kLook);
     Image* dish = fk::picture("Plate", serving[i], {kPlaceSize, kPlaceSize}, {0, 0}, Sprites::circle(140, kLook.dish), true);
     GameObject* go = dish->gameObject();
     auto* p = f.station<AnimalPlates>(go);

@@ -160,15 +160,47 @@ GameObject* basket(GameObject* group, Basket& b, const BasketPlace& place, const
   return tray;
 }
 
+namespace {
+
+// Keeps what stands beside a stand in step with it: its locked look shows while the stand is
+// off the floor, and its caption while either shows.
+class StandCompanions final : public Component {
+ public:
+  Ref<GameObject> caption, locked;
+  void onEnable() override { show(true); }
+  void onDisable() override { show(false); }
+  void show(bool standOn) {
+    if (GameObject* l = locked.get()) l->setActive(!standOn);
+    if (GameObject* c = caption.get()) c->setActive(standOn || locked);
+  }
+};
+
+}  // namespace
+
 GameObject* stand(GameObject* kitchen, const std::string& name, float x, float width, const StationRow& row,
-                  const FloorLook& look, const char* caption) {
+                  const FloorLook& look, const char* caption, SpriteRef locked) {
+  // Beside the stand rather than in it, as the stations reach their parts by child order.
+  GameObject* lockedStand = nullptr;
+  if (locked) {
+    lockedStand = k::node(name + "Locked", kitchen, {width, row.standHeight}, {x, row.y});
+    k::panel("Stand", lockedStand, {width, row.standHeight}, {0, row.standDrop}, look.stand, 30)->raycastTarget = false;
+    lockedPreview(lockedStand, row, std::move(locked), look);
+    lock("Lock", lockedStand, {48, 48}, {0, row.slotsY - row.y});
+  }
   GameObject* s = k::node(name, kitchen, {width, row.standHeight}, {x, row.y});
   k::panel("Stand", s, {width, row.standHeight}, {0, row.standDrop}, look.stand, 30)->raycastTarget = false;
-  // At the stand's foot, under its slots; beside the stand rather than in it, as the stations
-  // reach their parts by child order.
+  GameObject* label = nullptr;
+  // At the stand's foot, under its slots.
   if (caption) {
     float foot = row.standDrop - row.standHeight / 2 + 24;
-    k::caption(name + "Caption", kitchen, caption, {x, row.y + foot}, std::max(width - 10, 240.f), 24);
+    label = k::caption(name + "Caption", kitchen, caption, {x, row.y + foot}, std::max(width - 10, 240.f), 24)->gameObject();
+  }
+  if (label || lockedStand) {
+    auto* companions = s->addComponent<StandCompanions>();
+    companions->caption = label;
+    companions->locked = lockedStand;
+    // Until the stand is first enabled (a stand built off the floor never is), it counts as off.
+    if (!companions->isActiveAndEnabled()) companions->show(false);
   }
   return s;
 }

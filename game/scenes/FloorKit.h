@@ -147,9 +147,11 @@ struct StationRow {
   float slotSize, slotStep;
 };
 // A station's stand at x, `width` wide; `caption` (a term) names it between the machine and its
-// slots' shelf.
+// slots' shelf. A station whose stand is off the floor until it opens gives `locked`, the faint
+// picture of its locked look: an empty stand with that picture and a lock stands in its place
+// meanwhile. The caption shows while the stand or its locked look does, never over nothing.
 ov::GameObject* stand(ov::GameObject* kitchen, const std::string& name, float x, float width, const StationRow& row,
-                      const FloorLook& look, const char* caption = nullptr);
+                      const FloorLook& look, const char* caption = nullptr, ov::SpriteRef locked = {});
 // A picture of something still locked, shown faint and grey (GrayScaleSprite).
 ov::Image* lockedLook(ov::Image* picture, const FloorLook& look);
 // The faint picture of the station's machine while it is locked.

@@ -446,7 +446,8 @@ void buildBaskets(Floor& f) {
 // The cutting board: the knife stand is the cutter; the board shows the fruit being cut and the
 // piece, which leaves from there.
 void buildCutter(Floor& f) {
-  GameObject* s = fk::stand(f.kitchen, kCuttingBoard.name, kCuttingBoard.x, kCuttingBoard.width, kStations, kLook, kCuttingBoard.caption);
+  GameObject* s = fk::stand(f.kitchen, kCuttingBoard.name, kCuttingBoard.x, kCuttingBoard.width, kStations, kLook, kCuttingBoard.caption,
+                            f.sprites->cuttingPlateSprite.empty() ? nullptr : f.sprites->cuttingPlateSprite[0]);
   Image* body = fk::picture("FruitCutter", s, {kStations.machineSize, kStations.machineSize}, {0, 0},
                             f.sprites->cuttingPlateSprite.empty() ? nullptr : f.sprites->cuttingPlateSprite[0], true);
   auto* c = body->gameObject()->addComponent<FruitCutter>();
@@ -466,7 +467,8 @@ void buildCutter(Floor& f) {
 
 // The water-bottle tray: bottles that never run out.
 void buildBottles(Floor& f) {
-  GameObject* s = fk::stand(f.kitchen, kWaterBottles.name, kWaterBottles.x, kWaterBottles.width, kStations, kLook, kWaterBottles.caption);
+  GameObject* s = fk::stand(f.kitchen, kWaterBottles.name, kWaterBottles.x, kWaterBottles.width, kStations, kLook, kWaterBottles.caption,
+                            f.sprite("WaterBottle"));
   fk::picture("WaterBottleTray", s, {kStations.machineSize, kStations.machineSize}, {0, 0}, f.sprite("WaterBottle"));
   for (int i = 0; i < kBottles; ++i) {
     Image* img = fk::picture("WBottle" + std::to_string(i + 1), s, {kStations.slotSize, kStations.slotSize},
@@ -502,7 +504,9 @@ void buildBarbecue(Floor& f, GameObject* popups) {
     for (int i = 0; i < 3; ++i) {
       std::string n = std::to_string(i + 1);
       Vec2 at{kBbqX[i], role.y};
+      // A stick place has no picture of its own: a slot's back keeps its lock from standing bare.
       if (role.backdrop) fk::picture(std::string(role.name) + "Back" + n, s, {kBbqSize, kBbqSize}, at, f.sprite(role.backdrop));
+      else k::panel(std::string(role.name) + "Back" + n, s, {kBbqSize, kBbqSize}, at, kLook.slotBack, 16)->raycastTarget = false;
       // The object takes the taps; its first child shows the stick, its second bursts.
       Image* own = fk::picture(role.name + n, s, {kBbqSize, kBbqSize}, at, f.sprites->emptySprite, true);
       GameObject* go = own->gameObject();
@@ -576,7 +580,8 @@ void buildMadeItemHints(Floor& f, TapHints* hints) {
 // The juice machine: a tap opens its popup; each place's container fills and pours into the
 // glass below it, which is served by its tap.
 void buildJuiceMachine(Floor& f, GameObject* popups) {
-  GameObject* s = fk::stand(f.kitchen, kJuiceMachine.name, kJuiceMachine.x, kJuiceMachine.width, kStations, kLook, kJuiceMachine.caption);
+  GameObject* s = fk::stand(f.kitchen, kJuiceMachine.name, kJuiceMachine.x, kJuiceMachine.width, kStations, kLook, kJuiceMachine.caption,
+                            f.sprite("JuiceMachine"));
   fk::slotShelf("GlassShelf", s, kJuiceMachine.width - 20, kStations, kLook);
   const float size = kStations.machineSize;
   for (int v = 0; v < kJuiceVariants; ++v) {

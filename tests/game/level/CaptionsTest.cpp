@@ -3,10 +3,12 @@
 // and the hint strips by the view buttons say where the buttons lead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
@@ -77,6 +79,69 @@ TEST(Captions, EveryStationAndFarmRowIsNamedInEachLanguage) {
     ASSERT_TRUE(ov::Localization::setLanguage("German"));
     for (const auto& [term, text] : found) EXPECT_EQ(text->text, table->text(term, "German").value_or("")) << term;
     ASSERT_TRUE(ov::Localization::setLanguage("English"));
+  }
+}
+
+// A caption under a station names something on the floor: the station's stand, or, while the
+// stand is off the floor because the station is still locked, the stand's locked look. The look
+// gives way to the stand when the station opens and comes back if it is taken off again.
+TEST(Captions, ACaptionNeverNamesAnEmptyPlace) {
+  struct Place {
+    std::string name;
+    ov::GameObject *caption, *stand, *locked;
+  };
+  auto places = [](ovtest::TestApp& app) {
+    std::vector<Place> out;
+    std::function<void(ov::GameObject*)> walk = [&](ov::GameObject* go) {
+      const std::string& n = go->name;
+      if (n.size() > 7 && n.ends_with("Caption") && go->parent()) {
+        std::string station = n.substr(0, n.size() - 7);
+        ov::GameObject* stand = nullptr;
+        ov::GameObject* locked = nullptr;
+        for (const auto& c : go->parent()->children()) {
+          if (c->name == station) stand = c.get();
+          if (c->name == station + "Locked") locked = c.get();
+        }
+        if (stand) out.push_back({station, go, stand, locked});
+      }
+      for (const auto& c : go->children()) walk(c.get());
+    };
+    for (const auto& r : app.engine().activeScene()->roots()) walk(r.get());
+    return out;
+  };
+  for (int scene : {kAnimalShop, kFruitShop, kGrainShop}) {
+    SCOPED_TRACE(scene);
+    ovtest::TestApp app;
+    app.load(scene);
+    app.frames(2);
+    std::vector<Place> found = places(app);
+    ASSERT_FALSE(found.empty());
+    for (const Place& p : found) {
+      SCOPED_TRACE(p.name);
+      bool standShown = p.stand->activeInHierarchy();
+      bool lockedShown = p.locked && p.locked->activeInHierarchy();
+      EXPECT_EQ(p.caption->activeInHierarchy(), standShown || lockedShown) << "the caption names what is there";
+      EXPECT_FALSE(standShown && lockedShown) << "the stand and its locked look in one place";
+    }
+  }
+  // The Fruit cutting board is locked at the first level: its locked look shows until it opens.
+  ovtest::TestApp app;
+  app.load(kFruitShop);
+  app.frames(2);
+  std::vector<Place> found = places(app);
+  auto board = std::find_if(found.begin(), found.end(), [](const Place& p) { return p.name == "CuttingBoardStation"; });
+  ASSERT_NE(board, found.end());
+  ASSERT_NE(board->locked, nullptr);
+  ASSERT_FALSE(board->stand->activeSelf());
+  const struct {
+    bool open;
+  } steps[] = {{true}, {false}, {true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.open);
+    board->stand->setActive(step.open);
+    app.frames(1);
+    EXPECT_EQ(board->locked->activeSelf(), !step.open);
+    EXPECT_TRUE(board->caption->activeSelf());
   }
 }
 
