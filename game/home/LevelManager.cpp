@@ -97,13 +97,13 @@ void LevelManager::createButtons() {
 }
 
 void LevelManager::openLevels() {
-  int shop = shell::PlayingShop::number();
+  const ShopRow* shop = shell::PlayingShop::row();
   if (ov::Text* name = shopNameText.get())
-    if (const ShopPackage* package = shopPackage(shop)) {
+    if (const ShopPackage* package = shop ? shop->package : nullptr) {
       name->setTerm(package->title);
       if (name->text.empty()) name->text = package->title;  // a name the term table lacks reads as it is
     }
-  int main = std::min(mainLevelOf(shop), UiGamaManager::kHighestLevel);
+  int main = std::min(mainLevelOf(shell::PlayingShop::number()), UiGamaManager::kHighestLevel);
   for (int level = 1; level <= main && std::size_t(level) <= allLevelButtons.size(); ++level) {
     ov::GameObject* button = allLevelButtons[std::size_t(level - 1)].get();
     if (!button) continue;

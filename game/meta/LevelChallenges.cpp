@@ -20,7 +20,6 @@ namespace orchava {
 
 namespace {
 
-constexpr int kVegShop = 1;
 constexpr int kBlockLength = 6;
 constexpr const char* kChallengeTitle = "Challenge";
 

@@ -230,10 +230,11 @@ void AssetBundleManager::ReDownloadAssetBundle(const std::string& path, const st
 }
 
 void AssetBundleManager::DownloadAsset(int shopNo, bool isUserClickedOnPlayBtn) {
-  const ShopPackage* p = package(shopNo);
+  const ShopRow* shop = ShopRows::find(shopNo);
+  const ShopPackage* p = shop ? shop->package : nullptr;
   // An unknown number is not stored: the loader and every shared component would follow it.
   if (!p) return;
-  shell::PlayingShop::enter(shopNo);
+  shell::PlayingShop::enter(*shop);
   isUserClickedOnPlayButton = isUserClickedOnPlayBtn;
   if (p->builtIn()) {
     LoadShop(shopNo);

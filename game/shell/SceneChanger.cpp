@@ -37,7 +37,10 @@ ov::Routine SceneChanger::ReloadLevel() {
   }
   // Unused assets need no sweep: a picture is freed with its last reference, and the web
   // requests keep no cache.
-  int target = shell::PlayingShop::number();
+  // The playing shop's scene; the home screen when none was entered or the stored number is no
+  // shop's, rather than a scene that does not exist.
+  const ShopRow* shop = shell::PlayingShop::row();
+  int target = shop ? int(shop->number) : kHomeScene;
   if (AssetBundleManager* m = AssetBundleManager::bundleManagerInstance; ov::alive(m) && m->isUserReturningToHomeScene) {
     m->isUserReturningToHomeScene = false;
     target = 0;

@@ -119,6 +119,23 @@ TEST_F(LoaderTest, AReturnRequestLoadsTheHomeScreenOnceThenTheStoredShopAgain) {
   EXPECT_EQ(app.engine().activeSceneIndex(), 5);
 }
 
+// The loader takes its scene from the playing shop's row: a stored number no shop has (a damaged
+// preference, or the loader's own scene number) and a folder with none go to the home screen
+// instead of asking for a scene that is not there or loading the loader again.
+TEST_F(LoaderTest, AStoredNumberNoShopHasGoesHome) {
+  for (int stored : {orchava::kLoaderScene, 9, -3}) {
+    SCOPED_TRACE(stored);
+    app.prefs().setInt("UserPlayingShop", stored);
+    app.load(orchava::kLoaderScene);
+    runLoader();
+    EXPECT_EQ(app.engine().activeSceneIndex(), orchava::kHomeScene);
+  }
+  app.prefs().deleteKey("UserPlayingShop");
+  app.load(orchava::kLoaderScene);
+  runLoader();
+  EXPECT_EQ(app.engine().activeSceneIndex(), orchava::kHomeScene);
+}
+
 TEST(LoaderText, PercentsRoundToTheNearestWithHalvesToEven) {
   const std::pair<float, const char*> cases[] = {{0, "0%"},       {0.37f, "37%"},  {0.125f, "12%"}, {0.375f, "38%"},
                                                  {0.999f, "100%"}, {1.0f, "100%"}, {0.994f, "99%"}};
