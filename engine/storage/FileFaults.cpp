@@ -62,7 +62,10 @@ int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
   if (k == Kind::ReadOnly) return SQLITE_READONLY;
   return real(f)->pMethods->xTruncate(real(f), size);
 }
+thread_local long long syncs = 0;
+
 int xSync(sqlite3_file* f, int flags) {
+  ++syncs;
   if (kindOf(f) == Kind::IoError) return SQLITE_IOERR_FSYNC;
   return real(f)->pMethods->xSync(real(f), flags);
 }
@@ -205,5 +208,7 @@ int renameError(const std::string& path) {
   int e = writeError(path);
   return e == ENOSPC ? 0 : e;
 }
+
+long long syncsOnThisThread() { return syncs; }
 
 }  // namespace ov::faults

@@ -22,6 +22,10 @@ int readError(const std::string& path);
 // The errno a rename of path meets (a full disk still renames), 0 when none.
 int renameError(const std::string& path);
 
+// How many times SQLite has synced a file (its log, the file, their folder) on the calling
+// thread so far: a frame's work should leave the syncs to a worker.
+long long syncsOnThisThread();
+
 // Puts the seam's SQLite VFS in front of the default one (once; Database does it before its
 // first open).
 void install();

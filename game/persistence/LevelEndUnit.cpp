@@ -96,6 +96,16 @@ bool attachCopy(ov::sql::Database& shop) {
   return true;
 }
 
+bool tryAttachCopy(ov::sql::Database& shop, const std::string& dbName) {
+  try {
+    return attachCopy(shop);
+  } catch (const std::exception& e) {
+    ov::Debug::logWarning(ov::cat("The wallet's copy in ", kCopyFile, " cannot be reached from ", dbName, " (",
+                                  e.what(), "); the home screen writes it"));
+    return false;
+  }
+}
+
 // Another connection to the copy's file, for a later shop's pending credit at its open.
 std::unique_ptr<ov::sql::Database> openCopyFile() {
   auto db = std::make_unique<ov::sql::Database>(writableShopFilePath(kCopyFile), /*create=*/false);
@@ -104,6 +114,11 @@ std::unique_ptr<ov::sql::Database> openCopyFile() {
 }
 
 }  // namespace
+
+void LevelEndUnit::prepareConnection(ov::sql::Database& shopFile, const std::string& dbName) {
+  startLogLater(shopFile.path);
+  if (dbName != kCopyFile && tryAttachCopy(shopFile, dbName)) startLogLater(writableShopFilePath(kCopyFile));
+}
 
 std::string LevelEndUnit::appliedKey(const std::string& dbName) { return dbName + "LevelEndCreditApplied"; }
 
@@ -114,14 +129,7 @@ LevelEndUnit::LevelEndUnit(std::shared_ptr<ov::sql::Database> shopFile, std::str
   ov::engine().prefs().beginBatch();
   prefsOpen_ = true;
   if (shop_ && shop_->isOpen()) {
-    if (dbName_ != kCopyFile) {
-      try {
-        copyAttached_ = attachCopy(*shop_);
-      } catch (const std::exception& e) {
-        ov::Debug::logWarning(ov::cat("The wallet's copy in ", kCopyFile, " cannot be reached from ", dbName_, " (",
-                                      e.what(), "); the home screen writes it"));
-      }
-    }
+    if (dbName_ != kCopyFile) copyAttached_ = tryAttachCopy(*shop_, dbName_);
     try {
       shop_->exec("BEGIN IMMEDIATE");
       shopOpen_ = true;

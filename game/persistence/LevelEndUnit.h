@@ -47,6 +47,11 @@ class LevelEndUnit {
   // master totals (the preferences lost) the credit goes to the wallet's copy, unless the copy
   // holds it already.
   static void completePending(ov::sql::Database& shopFile, const std::string& dbName);
+  // Before the shop's first level end on this connection (at its scene's start): starts the
+  // connection's log off the frame (startLogLater) and, for a later shop, attaches the wallet's
+  // copy and starts its log too. Nothing new is written; a copy that cannot be reached is
+  // attached at the level end.
+  static void prepareConnection(ov::sql::Database& shopFile, const std::string& dbName);
   // The totals are taken from the copy (the preferences lost): the credits it holds count as
   // applied, so none is credited twice.
   static void takeAppliedFromCopy(ov::sql::Database& copy);

@@ -385,11 +385,24 @@ namespace {
 
 // One worker thread takes the backups backUpLater asks for, in order. It lives as long as the
 // engine; its end waits for the copies under way.
+// A write that changes nothing (the user version set to itself) into a file in WAL mode.
+void startLog(const std::string& path) {
+  ov::sql::Database db(path, /*create=*/false);
+  auto first = [&db](const char* sql) {
+    auto st = db.prepare(sql);
+    return st.step() ? st.getText(0) : std::string();
+  };
+  if (first("PRAGMA journal_mode") != "wal") return;
+  db.exec("PRAGMA synchronous=NORMAL; BEGIN IMMEDIATE");
+  db.exec("PRAGMA user_version=" + std::to_string(std::atoll(first("PRAGMA user_version").c_str())) + "; COMMIT");
+}
+
 class BackupWorker {
  public:
   struct Job {
     std::string path, key;
     std::shared_ptr<std::atomic<bool>> done;
+    bool startLog = false;  // a log to start, not a backup
   };
 
   ~BackupWorker() {
@@ -425,11 +438,18 @@ class BackupWorker {
       lock.unlock();
       std::string error;
       try {
-        ov::backup::saveFrom(job.path);
+        if (job.startLog) startLog(job.path);
+        else ov::backup::saveFrom(job.path);
       } catch (const std::exception& e) {
         error = e.what();
       }
-      if (!error.empty()) {
+      if (!error.empty() && job.startLog) {
+        // Nothing is lost: the game's own first write starts the log instead.
+        std::weak_ptr<bool> alive = alive_;
+        ov::MainThread::post([alive, job, error] {
+          if (!alive.expired()) ov::Debug::log("The log of " + job.path + " was not started ahead: " + error);
+        });
+      } else if (!error.empty()) {
         // Logged on the main thread, and only while this engine lives.
         std::weak_ptr<bool> alive = alive_;
         ov::MainThread::post([alive, job, error] {
@@ -463,6 +483,10 @@ void backUpLater(ov::sql::Database* shopFile) {
   ov::PrefStore& prefs = ov::engine().prefs();
   if (std::string key = prefs.claimBackup(); !key.empty())
     worker.add({prefs.path(), key, ov::MainThread::beginLocalWork()});
+}
+
+void startLogLater(const std::string& path) {
+  ov::MainThread::local<BackupWorker>().add({path, "", ov::MainThread::beginLocalWork(), /*startLog=*/true});
 }
 
 void waitForBackups() { ov::MainThread::local<BackupWorker>().waitIdle(); }

@@ -77,6 +77,12 @@ void backupShopFile(ov::sql::Database& db);
 // is logged on the main thread. A headless run waits for it before its next frame (MainThread's
 // local work), so every run sees it end on the same frame.
 void backUpLater(ov::sql::Database* shopFile);
+// Makes the first write of this session into an open file's log (WAL) on the same worker, through a
+// connection of its own, writing nothing new: SQLite syncs a log's header and its folder when it
+// starts the log afresh (at its first write after the last connection closed), and the game's
+// own connection would otherwise do that in the frame of its first write (a level end, a
+// purchase). The caller's connection stays open meanwhile, so the log is kept for it.
+void startLogLater(const std::string& path);
 // Waits until the backups begun by backUpLater are done.
 void waitForBackups();
 

@@ -84,6 +84,9 @@ LevelEndScreen::~LevelEndScreen() = default;
 void LevelEndScreen::start() {
   if (profile_->completionKey && !ov::Prefs::hasKey(profile_->completionKey)) ov::Prefs::setInt(profile_->completionKey, 0);
   displayTotaCoinsAndGems();
+  // The files the level end writes start their logs now, off the frame: its commit syncs nothing.
+  if (ConnectDBBase* c = shopConnection(); c && c->connection() && c->connection()->isOpen())
+    LevelEndUnit::prepareConnection(*c->connection(), c->dbName);
 }
 
 std::optional<LevelEndUnit> LevelEndScreen::beginUnit() {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/storage/FileFaults.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Sqlite.h"
 #include "game/persistence/LevelEndUnit.h"
@@ -61,6 +62,35 @@ TEST(LevelEndUnit, ALaterShopsCreditReachesTheWalletOnceWhenThePreferencesAreLos
       EXPECT_EQ(Wallet::total(Currency::Coins), 538);
       EXPECT_EQ(Wallet::total(Currency::Gems), 21);
     }
+}
+
+// SQLite syncs a log's header and its folder at the first write after the log was made afresh
+// (the last connection's close deletes it, as at every scene change). Started ahead on the worker,
+// the level end's one commit into the shop file and the attached copy syncs nothing on the
+// thread that draws the frames; without it, that commit would sync both logs there.
+TEST(LevelEndUnit, ALaterShopsLevelEndSyncsNothingOnItsThreadOnceItsLogsAreStartedAhead) {
+  for (bool ahead : {false, true}) {
+    SCOPED_TRACE(ahead ? "logs started ahead" : "logs not started");
+    ovtest::TestApp app;
+    openShopFile("FarmingDB")->exec("UPDATE MainTable SET Coins=500, Gems=20");
+    Wallet::setTotal(Currency::Coins, 500);
+    auto grain = openShopFile("GrainDB");
+    if (ahead) {
+      LevelEndUnit::prepareConnection(*grain, "GrainDB");
+      waitForBackups();
+    }
+    const long long before = ov::faults::syncsOnThisThread();
+    {
+      LevelEndUnit unit(grain, "GrainDB");
+      Wallet(nullptr).grant({.coins = 38});
+      ASSERT_TRUE(unit.store());
+    }
+    const long long syncs = ov::faults::syncsOnThisThread() - before;
+    if (ahead) EXPECT_EQ(syncs, 0);
+    else EXPECT_GT(syncs, 0) << "the case the start ahead is for";
+    ov::sql::Database farm(writableShopFilePath("FarmingDB"), false, true);
+    EXPECT_EQ(intAt(farm, "SELECT Coins FROM MainTable"), 538) << "the copy is written in the same commit";
+  }
 }
 
 }  // namespace
