@@ -154,6 +154,15 @@ std::string Localization::getTranslation(const std::string& term) { return looku
 
 std::string Localization::localize(const std::string& term) { return lookup(term).value_or(term); }
 
+std::string Localization::localize(const std::string& term, const std::vector<std::string>& values) {
+  std::string t = localize(term);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string slot = "{" + std::to_string(i) + "}";
+    if (std::size_t at = t.find(slot); at != std::string::npos) t.replace(at, slot.size(), values[i]);
+  }
+  return t;
+}
+
 Connection Localization::onLanguageChanged(std::function<void()> fn) { return connect(state().changed, std::move(fn)); }
 
 void Localization::install() {

@@ -53,6 +53,9 @@ class Localization {
   static std::string getTranslation(const std::string& term);
   // What a label bound to `term` shows: the translation, or the term itself when there is none.
   static std::string localize(const std::string& term);
+  // The same with values put in place of the term's {0}, {1}, ... (a count, a price): the words
+  // around them follow the language.
+  static std::string localize(const std::string& term, const std::vector<std::string>& values);
   // The translation, or nothing.
   static std::optional<std::string> lookup(const std::string& term);
 

@@ -1,6 +1,7 @@
 #include "game/ads/RewardVideoAds.h"
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "engine/services/Analytics.h"
 #include "game/meta/BoosterStock.h"
 #include "game/persistence/KeptDates.h"
@@ -262,7 +263,7 @@ bool RewardVideoAds::buyCoins(int amount, int scene) {
   services::sharedPanels().UpdateCoinsDiamonds();
   ov::Prefs::save();
   if (GameEvents* g = services::live<GameEvents>()) g->analyticsCustomeEvent("RewardVideo_Coins", "Orchava", "20");
-  ToastMessage = std::to_string(amount) + " Coins Added Successfully";
+  ToastMessage = ov::Localization::localize("{0} Coins Added Successfully", {std::to_string(amount)});
   enableToast = true;
   std::string placement = GetPlacement();
   auto [shop, level] = shopAndLevel();
@@ -280,7 +281,7 @@ bool RewardVideoAds::buyGems(int amount, int scene, const std::function<void()>&
   ov::Prefs::save();
   services::sharedPanels().UpdateCoinsDiamonds();
   if (GameEvents* g = services::live<GameEvents>()) g->analyticsCustomeEvent("RewardVideo_Gems", "Orchava", "1");
-  ToastMessage = std::to_string(amount) + " Diamond Added Successfully";
+  ToastMessage = ov::Localization::localize("{0} Diamond Added Successfully", {std::to_string(amount)});
   enableToast = true;
   std::string placement = GetPlacement();
   auto [shop, level] = shopAndLevel();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 
@@ -38,9 +39,9 @@ std::string CropStatus::timeText(double remainingSeconds) {
   int hours = int((whole / 3600) % 24);
   int minutes = int((whole / 60) % 60);
   int seconds = int(whole % 60);
-  if (hours != 0) return std::to_string(hours) + ":" + std::to_string(minutes) + " Min";
+  if (hours != 0) return ov::Localization::localize("{0}:{1} Min", {std::to_string(hours), std::to_string(minutes)});
   if (minutes != 0) return std::to_string(minutes) + ":" + std::to_string(seconds);
-  return std::to_string(seconds) + " Sec";
+  return ov::Localization::localize("{0} Sec", {std::to_string(seconds)});
 }
 
 }  // namespace orchava

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics2D.h"
 #include "engine/motion/Tween.h"
@@ -318,7 +319,7 @@ void FarmingLand::becameReady() {
       openSickelPopup();
     } else {
       FarmTutorial& t = farmSteps(this);
-      t.setFarmHelpText(kCropReadyHelp);
+      t.setFarmHelpText(ov::Localization::localize(kCropReadyHelp));
       t.enableFarmHelpIcon(1, gameObject()->position(), kCropReadyHelp, "CropReady");
       if (ov::GameObject* icon = t.farmHelpIcon()) icon->setActive(true);
       hideSeedingPopUp();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
@@ -116,7 +117,7 @@ void AchievementButton::CollectReward(bool isDoubleGemsReward) {
   d->RewardCollect(achievement);
   CheckCollectButton();
   if (h) h->UpdateActiveReward(-1);
-  services::events().ShowToast(std::to_string(gems) + " Diamond Added Successfully");
+  services::events().ShowToast(ov::Localization::localize("{0} Diamond Added Successfully", {std::to_string(gems)}));
   services::sharedPanels().UpdateCoinsDiamonds();
 }
 

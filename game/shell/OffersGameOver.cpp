@@ -145,7 +145,9 @@ ov::Routine OffersGameOver::WaitUntillGameOverProcessingPanelComplete(ov::Ref<ov
   setShown(GameOverProcessingPanel.get(), true);
   if (ov::Text* t = GameOverProcessingFadeInOutText.get()) {
     t->color = colour;
-    t->text = banner;
+    // The banner's English words are its term.
+    t->setTerm(banner);
+    if (t->text.empty()) t->text = banner;
     t->gameObject()->setActive(true);
   }
   co_await ov::seconds(2);

@@ -64,7 +64,8 @@ void NativeToast::next() {
     box->setActive(false);
     return;
   }
-  if (label) label->text = queue_.front();
+  // The English wording is the term; a message without a translation shows as written.
+  if (label) label->text = ov::Localization::localize(queue_.front());
   queue_.pop_front();
   left_ = kShortDuration;
   box->setActive(true);

@@ -113,10 +113,9 @@ void PlayingShopLevelEnd::closeContinueOffer() {
 
 // The words come from the term table, the count put in place of {0}.
 std::string PlayingShopLevelEnd::hurryUpText(int count, bool isTimer) {
-  std::string t = ov::Localization::localize(isTimer ? "Last <color=red>{0} Seconds</color> hurry up!"
-                                                     : "Last <color=red>{0} Customers</color> hurry up!");
-  if (std::size_t at = t.find("{0}"); at != std::string::npos) t.replace(at, 3, std::to_string(count));
-  return t;
+  return ov::Localization::localize(isTimer ? "Last <color=red>{0} Seconds</color> hurry up!"
+                                            : "Last <color=red>{0} Customers</color> hurry up!",
+                                    {std::to_string(count)});
 }
 
 ov::Routine PlayingShopLevelEnd::hurryUp(int count, bool isTimer, bool showStatus) {
