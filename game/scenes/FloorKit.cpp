@@ -193,7 +193,10 @@ GameObject* stand(GameObject* kitchen, const std::string& name, float x, float w
   // At the stand's foot, under its slots.
   if (caption) {
     float foot = row.standDrop - row.standHeight / 2 + 24;
-    label = k::caption(name + "Caption", kitchen, caption, {x, row.y + foot}, std::max(width - 10, 240.f), 24)->gameObject();
+    // Two lines high: a long name wraps under its own stand rather than running into the next.
+    Text* t = k::caption(name + "Caption", kitchen, caption, {x, row.y + foot}, std::max(width - 10, 240.f), 24);
+    t->rectTransform()->setSize({std::max(width - 10, 240.f), 24 * 2.5f});
+    label = t->gameObject();
   }
   if (label || lockedStand) {
     auto* companions = s->addComponent<StandCompanions>();

@@ -297,12 +297,13 @@ void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
   for (GameObject* b : {home->gameObject(), o->gameOverRetryButton.get(), o->gameOverUpgradeButton.get(), more})
     spread->items.emplace_back(b);
 
-  Button* video = kit::button("FreeVideoButton", c.card, "", {240, 100}, {500, -75}, kVideoColour,
+  // Wide enough for the word in the longer languages between its two pictures.
+  Button* video = kit::button("FreeVideoButton", c.card, "", {300, 100}, {480, -75}, kVideoColour,
                               onPanels(&OffersGameOver::GameOverWatchVideoButtonClick));
   // A video's mark before the word, as on the other video buttons.
-  kit::picture("Video", video->gameObject(), "▶️", 40, {-92, 0});
-  kit::label("Text", video->gameObject(), "Free", 46, {120, 90}, {-10, 0}, Color::white(), true);
-  kit::picture("Icon", video->gameObject(), kGem, 60, {80, 0});
+  kit::picture("Video", video->gameObject(), "▶️", 40, {-120, 0});
+  kit::label("Text", video->gameObject(), "Free", 46, {170, 90}, {-8, 0}, Color::white(), true);
+  kit::picture("Icon", video->gameObject(), kGem, 60, {110, 0});
   video->gameObject()->tag = "VideoAdDiamond";
   video->gameObject()->setActive(false);
   o->freeVideoButton = video->gameObject();
@@ -340,14 +341,14 @@ GameObject* offerVariant(const std::string& name, GameObject* inner, OfferTexts 
   GameObject* v = kit::filler(name, inner);
   // The title is the failure reason; until an offer sets it, the scene's own text.
   *t.title = kit::label("Title", v, "Keep playing?", 72, {900, 100}, {0, 300}, kVideoColour, true);
-  kit::picture("ClockIcon", v, kClock, 100, {-300, 170});
-  *t.seconds = kit::label("ExtraTimeText", v, "", 60, {160, 90}, {-170, 170}, pal::title, true);
-  kit::picture("CustomerIcon", v, kCustomer, 100, {120, 170});
-  *t.customers = kit::label("ExtraCustomersText", v, "", 60, {160, 90}, {250, 170}, pal::title, true);
-  // The numbers say what they add.
-  kit::caption("ExtraTimeWord", v, "seconds", {-235, 112}, 260, 32, pal::body);
-  kit::caption("ExtraCustomersWord", v, "customers", {185, 112}, 260, 32, pal::body);
-  *t.timer = kit::label("TimerText", v, "", 110, {500, 130}, {0, 40}, kHint, true);
+  kit::picture("ClockIcon", v, kClock, 100, {-300, 185});
+  *t.seconds = kit::label("ExtraTimeText", v, "", 60, {160, 90}, {-170, 185}, pal::title, true);
+  kit::picture("CustomerIcon", v, kCustomer, 100, {120, 185});
+  *t.customers = kit::label("ExtraCustomersText", v, "", 60, {160, 90}, {250, 185}, pal::title, true);
+  // The numbers say what they add; the countdown stands clear below their words.
+  kit::caption("ExtraTimeWord", v, "seconds", {-235, 127}, 260, 32, pal::body);
+  kit::caption("ExtraCustomersWord", v, "customers", {185, 127}, 260, 32, pal::body);
+  *t.timer = kit::label("TimerText", v, "", 110, {500, 130}, {0, 25}, kHint, true);
   *t.boosters = boosterBadges(v, {0, -80});
   *t.information = kit::label("Information", v, "", 38, {1100, 70}, {0, -170}, pal::body);
   v->setActive(false);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "HomeTestSupport.h"
@@ -16,7 +17,11 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/UI.h"
 #include "game/home/HomePrompts.h"
+#include "game/home/ShopUnlocking.h"
+#include "game/migration/DataVersion130.h"
+#include "game/persistence/Wallet.h"
 #include "game/shell/SelectedLanguage.h"
+#include "game/shell/tuning/DataHolder.h"
 
 namespace {
 
@@ -165,10 +170,21 @@ std::vector<std::string> layoutFaults(const WindowSize& size) {
   return faults;
 }
 
-// One screen: how a player opens it from the home screen.
+// Shown, on a canvas that is drawn.
+bool visible(const ov::GameObject* go) {
+  if (!ov::shown(go)) return false;
+  for (const ov::GameObject* g = go; g; g = g->parent())
+    if (auto* c = g->getComponent<ov::Canvas>()) return c->isShown();
+  return true;
+}
+
+// One screen: how a player opens it from the home screen, and what the Veg file holds before
+// the start (a level's time or target set so its end comes soon).
 struct ScreenCase {
-  const char* name;
+  std::string name;
   std::function<void(ovtest::TestApp&)> open;
+  const char* shows = nullptr;  // an object the screen shows once open
+  const char* vegFileChange = nullptr;
 };
 
 std::vector<ScreenCase> homeScreens() {
@@ -197,7 +213,94 @@ std::vector<ScreenCase> homeScreens() {
       }
     };
   };
-  return {
+  // A level of a later shop bought on the home screen with a wallet of its price: its first
+  // level plays at once. Then each step: so many frames after the tap that bought the shop, a
+  // tap (none: only the wait).
+  using Step = std::pair<int, const char*>;
+  auto buyLater = [](ovtest::TestApp& app, int shop, const char* name) {
+    const ShopUnlockRow* row = shopUnlockRow(shop);
+    ASSERT_TRUE(row);
+    const DataHolder& prices = *GameController::instance->dataHolder;
+    Wallet::setTotal(Currency::Coins, prices.*row->coins);
+    Wallet::setTotal(Currency::Gems, prices.*row->gems);
+    app.frames(2);
+    const std::string button = std::string(name) + "ShopButton";
+    ASSERT_TRUE(app.tap(button)) << button;
+    app.frames(20);
+    const std::string unlock = std::string("HomePanels/") + row->panel + "/Card/Inner/UnlockButton";
+    ASSERT_TRUE(app.tap(unlock)) << unlock;
+  };
+  auto playLater = [buyLater](int shop, const char* name, std::initializer_list<Step> steps) {
+    std::vector<Step> v(steps);
+    return [buyLater, shop, name, v](ovtest::TestApp& app) {
+      buyLater(app, shop, name);
+      if (::testing::Test::HasFatalFailure()) return;
+      int at = 0;
+      for (const auto& [frame, path] : v) {
+        app.frames(frame - at);
+        at = frame;
+        if (path) ASSERT_TRUE(app.tap(path)) << path;
+      }
+      ASSERT_EQ(app.engine().activeSceneIndex(), shop);
+      app.frames(60);
+    };
+  };
+  // The level's target strip as it stands at the level's start.
+  auto laterTarget = [buyLater](int shop, const char* name) {
+    return [buyLater, shop, name](ovtest::TestApp& app) {
+      buyLater(app, shop, name);
+      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_TRUE(app.runUntil([&] { return app.engine().activeSceneIndex() == shop && ov::shown(app.find("TargetPopUp")); },
+                               1200));
+      app.frames(40);
+    };
+  };
+  // The level's end: its clock run out, then these taps, each given time to settle.
+  auto vegEnd = [playVeg](std::initializer_list<const char*> paths) {
+    std::vector<const char*> v(paths);
+    return [playVeg, v](ovtest::TestApp& app) {
+      playVeg({})(app);
+      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_TRUE(app.runUntil([] { return ov::shown(ov::GameObject::findByName("LevelContinuePanel")) ||
+                                           ov::shown(ov::GameObject::findByName("GameOverPanel")); },
+                               60 * 200));
+      app.frames(300);
+      for (const char* p : v) {
+        ASSERT_TRUE(app.tap(p)) << p;
+        app.frames(300);
+      }
+    };
+  };
+  // Veg level 5 won by its clock alone: a target of nothing.
+  static const char* const kWonLevel = "UPDATE LevelTable SET TargetCoins=0 WHERE LevelNo=5";
+  // Each later shop's level 1 at its start (the target strip), once its opening has settled, and
+  // on its farm, where the level's lesson first sends the player (its taps as in the level's
+  // replay).
+  std::vector<ScreenCase> later;
+  for (auto [shop, name, lower] : {std::tuple{kAnimalShop, "Animal", "animal"}, {kFruitShop, "Fruit", "fruit"},
+                                   {kFlowerShop, "Flower", "flower"}, {kGrainShop, "Grain", "grain"}}) {
+    later.push_back({std::string(lower) + " target", laterTarget(shop, name), "TargetPopUp"});
+    later.push_back({std::string(lower) + " floor", playLater(shop, name, {{900, nullptr}}), "PauseButton"});
+  }
+  later.push_back({"animal farm", playLater(kAnimalShop, "Animal", {{900, "JumpToFarmButton"}}), "FarmCanvas"});
+  later.push_back({"fruit farm", playLater(kFruitShop, "Fruit", {{900, "JumpToFarmButton"}}), "FarmCanvas"});
+  later.push_back({"flower farm", playLater(kFlowerShop, "Flower",
+                                            {{380, "ShopFloor/ShopFloorCanvas/Kitchen/ABqSlot1/ABq"},
+                                             {960, "RFlowerBasket"},
+                                             {990, "ShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/RFlower"},
+                                             {1020, "ShopFloor/ShopFloorCanvas/Kitchen/ABqSlot1/ABq"},
+                                             {1050, "RFlowerBasket"},
+                                             {1080, "ShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/RFlower"},
+                                             {1200, "JumpToFarmButton"}}),
+                   "FarmCanvas"});
+  later.push_back({"grain farm", playLater(kGrainShop, "Grain",
+                                           {{460, "WSeedsBasket"},
+                                            {490, "GrainShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/WSeeds"},
+                                            {580, "WSeedsBasket"},
+                                            {970, "GrainShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/WSeeds"},
+                                            {1040, "JumpToFarmButton"}}),
+                   "FarmCanvas"});
+  std::vector<ScreenCase> all = {
       {"home", taps({})},
       {"achievements", taps({"AchievementButton"})},
       {"store", taps({"StoreCartButton"})},
@@ -215,9 +318,15 @@ std::vector<ScreenCase> homeScreens() {
       {"level grid", taps({"VegShopButton"})},
       {"level target", taps({"VegShopButton", "Level2"})},
       {"booster choice", taps({"VegShopButton", "Level6"})},
-      {"veg floor", playVeg({})},
-      {"veg farm", playVeg({"JumpToFarmButton"})},
+      {"veg floor", playVeg({}), "ShopFloorCanvas"},
+      {"veg farm", playVeg({"JumpToFarmButton"}), "FarmCanvas"},
+      {"veg pause", playVeg({"PauseButton"}), "PausePanel"},
+      {"veg continue", vegEnd({}), "LevelContinuePanel"},
+      {"veg lost", vegEnd({"GameOverCanvas/LevelContinuePanel/Card/Inner/CloseButton"}), "GameOverCanvas/GameOverPanel/Card/Inner/RetryButton"},
+      {"veg won", vegEnd({}), "NextButton", kWonLevel},
   };
+  all.insert(all.end(), later.begin(), later.end());
+  return all;
 }
 
 // Every language of the term table, in its order.
@@ -238,6 +347,15 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsTextsInTheirBoxesAndItsControlsApart
     setVegLevels(6, 6);
     setPref("isBoostersHelpShown", 0);
     setPref(orchava::HomePrompts::kLanguageOfferedKey, 1);  // a player who has chosen a language
+    if (screen.vegFileChange) {
+      // The file as the game leaves it after its data rewrite at the first entry (which would
+      // put the level's figures back), then the change.
+      vegFile().exec("ALTER TABLE LevelTable ADD JuiceType");
+      vegFile().exec("UPDATE LevelTable SET JuiceType='TJuice'");
+      setPref(DataVersion130::priceAndCostFlag("VegShop", DataVersion130::kVersion), 1);
+      setPref(DataVersion130::levelAndOrderFlag("VegShop", DataVersion130::kVersion), 1);
+      vegFile().exec(screen.vegFileChange);
+    }
     app->prefs().setString(SelectedLanguage::kLanguageKey, lang);
     app->prefs().setString(ov::Localization::kLanguageKey, lang);
     ASSERT_TRUE(enterHome());
@@ -247,6 +365,7 @@ TEST_P(ScreenLayoutTest, EveryScreenKeepsItsTextsInTheirBoxesAndItsControlsApart
     ASSERT_EQ(ov::Localization::currentLanguage(), lang);
     screen.open(*app);
     if (HasFatalFailure()) return;
+    if (screen.shows) ASSERT_TRUE(visible(app->find(screen.shows))) << screen.shows << " is not shown";
     for (const WindowSize& size : kSizes) {
       SCOPED_TRACE(testing::Message() << size.w << "x" << size.h);
       std::vector<std::string> faults = layoutFaults(size);
