@@ -214,8 +214,8 @@ std::vector<ScreenCase> homeScreens() {
     };
   };
   // A level of a later shop bought on the home screen with a wallet of its price: its first
-  // level plays at once. Then each step: so many frames after the tap that bought the shop, a
-  // tap (none: only the wait).
+  // level plays at once. Then each step: at least so many frames after the tap that bought the
+  // shop, a tap once its object shows (none: only the wait).
   using Step = std::pair<int, const char*>;
   auto buyLater = [](ovtest::TestApp& app, int shop, const char* name) {
     const ShopUnlockRow* row = shopUnlockRow(shop);
@@ -237,9 +237,13 @@ std::vector<ScreenCase> homeScreens() {
       if (::testing::Test::HasFatalFailure()) return;
       int at = 0;
       for (const auto& [frame, path] : v) {
-        app.frames(frame - at);
-        at = frame;
-        if (path) ASSERT_TRUE(app.tap(path)) << path;
+        if (frame > at) app.frames(frame - at);
+        at = std::max(at, frame);
+        if (!path) continue;
+        int waited = 0;
+        ASSERT_TRUE(app.runUntil([&] { return ++waited, ov::shown(app.find(path)); }, 900)) << path << " never shows";
+        at += waited;
+        ASSERT_TRUE(app.tap(path)) << path;
       }
       ASSERT_EQ(app.engine().activeSceneIndex(), shop);
       app.frames(60);
@@ -286,12 +290,11 @@ std::vector<ScreenCase> homeScreens() {
   later.push_back({"fruit farm", playLater(kFruitShop, "Fruit", {{900, "JumpToFarmButton"}}), "FarmCanvas"});
   later.push_back({"flower farm", playLater(kFlowerShop, "Flower",
                                             {{380, "ShopFloor/ShopFloorCanvas/Kitchen/ABqSlot1/ABq"},
-                                             {960, "RFlowerBasket"},
-                                             {990, "ShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/RFlower"},
-                                             {1020, "ShopFloor/ShopFloorCanvas/Kitchen/ABqSlot1/ABq"},
-                                             {1050, "RFlowerBasket"},
-                                             {1080, "ShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/RFlower"},
-                                             {1200, "JumpToFarmButton"}}),
+                                             {990, "RFlowerBasket"},
+                                             {1020, "ShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/RFlower"},
+                                             {1080, "RFlowerBasket"},
+                                             {1110, "ShopFloor/ShopFloorCanvas/TablePlaces/TablePlace1/RFlower"},
+                                             {1240, "JumpToFarmButton"}}),
                    "FarmCanvas"});
   later.push_back({"grain farm", playLater(kGrainShop, "Grain",
                                            {{460, "WSeedsBasket"},
