@@ -61,7 +61,6 @@ namespace orchava {
 
 // The classes of a farm of plots (Grain, Flower, Fruit) over its kind's row.
 struct PlotFarmClasses {
-  const PlotKind* kind;
   PlotController* (*addController)(ov::GameObject* go);
   PlotLand* (*addLand)(ov::GameObject* go);
   FarmPlot* (*addPlot)(ov::GameObject* go);
@@ -117,6 +116,7 @@ struct ShopRow {
   LaterShopUnlock* (*addUnlock)(ov::GameObject* go) = nullptr;
   PlotFarmSide* (*buildFarm)(const scenes::PlotFarmParts& parts) = nullptr;
   const PlotFarmClasses* plotFarm = nullptr;  // Grain, Flower, Fruit
+  const PlotKind* plots = nullptr;  // its farm's plots (Grain, Flower, Fruit) or producers (Animal)
   std::pair<int, int> (*tunedLevel)(std::size_t level) = nullptr;  // time and target from tuning
 };
 

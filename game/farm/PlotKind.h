@@ -1,7 +1,7 @@
 #pragma once
 // How the Grain fields, the flower plots and the fruit trees differ. The three plot classes, their
-// managers, their locks and their tools are each one core over a row of this table; what is not
-// in the row is the same in the three shops.
+// managers, their locks and their tools are each one core over a row of this kind, which each
+// shop's row file fills; what is not in the row is the same in the three shops.
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,13 +65,21 @@ struct PlotKind {
   int gateOf(const std::string& lockName) const;
 };
 
+// A later shop's manager's cropCurrentState, for its row's `cropState`.
+template <class Manager>
+int* cropStateOf(LevelManagerCore* m) {
+  auto* later = dynamic_cast<Manager*>(m);
+  return later ? &later->cropCurrentState : nullptr;
+}
+
+// Each farm's row, from its shop's row.
 const PlotKind& grainPlots();
 const PlotKind& flowerPlots();
 const PlotKind& fruitPlots();
 // The Animal farm's producers (cows, hens, sheep): only the shop, the codes with their
 // production times, the date message and the level manager's state are read.
 const PlotKind& animalPlots();
-// The row of a shop (3, 4 or 5), null for the others.
+// The row of a shop with a farm of plots (Grain, Flower, Fruit), null for the others.
 const PlotKind* plotKindOf(int shop);
 
 // The tuning asset of the running game, or its built-in values.

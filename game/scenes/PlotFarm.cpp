@@ -244,10 +244,11 @@ void link(Build& b, const PlotFarmParts& parts) {
 }  // namespace
 
 PlotFarmSide* buildPlotFarm(const PlotFarmParts& parts, const PlotFarmLayout& layout) {
-  const PlotFarmClasses* classes = shopRow(layout.shop).plotFarm;
+  const ShopRow& row = shopRow(layout.shop);
+  const PlotFarmClasses* classes = row.plotFarm;
   LevelManagerCore* m = parts.manager;
   if (!classes || !m) return nullptr;
-  const PlotKind* kind = classes->kind;
+  const PlotKind* kind = row.plots;
   GameObject* root = GameObject::create("Farm", m->gameObject()->root());
   farmkit::placeFarm(root, m->mainCamera.get());
 

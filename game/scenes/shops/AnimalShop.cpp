@@ -5,6 +5,7 @@
 #include "game/customers/CustomerDropPlane.h"
 #include "game/customers/CustomerProfile.h"
 #include "game/customers/CustomerSpawner.h"
+#include "game/farm/PlotKind.h"
 #include "game/home/HomeMapRow.h"
 #include "game/home/LaterShopUnlock.h"
 #include "game/home/ShopUnlocking.h"
@@ -159,6 +160,19 @@ constexpr floorkit::FloorLook kFloor{
     .counter = Color::rgb8(109, 76, 65), .counterTop = Color::rgb8(161, 136, 127), .counterEdge = Color::rgb8(78, 52, 46),
     .floor = Color::rgb8(239, 235, 233), .floorTile = Color::rgb8(225, 218, 214), .barFill = Color::rgb8(251, 192, 45),
     .dish = Color::rgb8(250, 250, 250)
+};
+
+// Its farm's producers: the cows, hens and sheep.
+const PlotKind kPlots{
+      .shop = kAnimalShop,
+      .plotClass = "Animal",
+      .codes = {{"Cow", &DataHolder::CowFoodPreparingTime},
+                {"Hen", &DataHolder::HenFoodPreparingTime},
+                {"Sheep", &DataHolder::SheepFoodPreparingTime}},
+      .package = "animalshop",
+      .shopName = "Animal_Shop",
+      .cropState = &cropStateOf<AnimalShopGamemanager>,
+      .idleDelay = 2.0f,
 };
 
 constexpr ShopSounds kSounds{
@@ -347,6 +361,7 @@ const ShopRow& animalShop() {
       .addUnlock = &addAs<AnimalUnlock, LaterShopUnlock>,
       .buildFarm = &buildAnimalFarm,
       .plotFarm = nullptr,
+      .plots = &kPlots,
       .tunedLevel = &tunedLevel<AnimalShopData, &services::GameTuningService::animalTuning, &AnimalShopData::AnimalShopLevelTime,
                                 &AnimalShopData::AnimalShopLevelTarget>,
   };

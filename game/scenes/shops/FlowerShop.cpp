@@ -168,8 +168,34 @@ constexpr ShopSounds kSounds{
     .sewingLoops = false,
 };
 
+// Its farm: the flower plots.
+const PlotKind kPlots{
+      .shop = kFlowerShop,
+      .plotClass = "Flower",
+      .codes = {{"RFlower", &DataHolder::RFlowerPreparingTime},
+                {"YFlower", &DataHolder::YFlowerPreparingTime},
+                {"PFlower", &DataHolder::PFlowerPreparingTime},
+                {"WFlower", &DataHolder::WFlowerPreparingTime}},
+      .topRowOffsetY = 1.2f,
+      .anchorIsFirstChild = true,
+      .statusAtAnchorAfterStart = true,
+      .rainChild = 1,
+      .ripeHelpText = "Now your flowers are ready collect it",
+      .ripeHelpId = "Flwoers Collect Help",
+      .helpHiddenBeforeRipeShow = true,
+      .feedClearsHold = true,
+      .fadeAfterHarvest = true,
+      .harvestParticles = true,
+      .shopIndicatorAfterHarvest = false,
+      .iconScale = 0.7f,
+      .package = "flowershop",
+      .parseFailMessage = "Unable to parse TargetDate.",
+      .shopName = "Flowers_Shop",
+      .gates = {{"YFlower", 5}, {"PFlower", 8}, {"WFlower", 14}},
+      .cropState = &cropStateOf<FlowerShopGameManager>,
+};
+
 const PlotFarmClasses kPlotFarm{
-    .kind = &Flower::plots(),
     .addController = &addAs<FlowerController, PlotController>,
     .addLand = &addAs<FlowerLand, PlotLand>,
     .addPlot = &addAs<Flower, FarmPlot>,
@@ -358,6 +384,7 @@ const ShopRow& flowerShop() {
       .addUnlock = &addAs<FlowerUnlock, LaterShopUnlock>,
       .buildFarm = &buildFlowerFarm,
       .plotFarm = &kPlotFarm,
+      .plots = &kPlots,
       .tunedLevel = &tunedLevel<FlowerShopData, &services::GameTuningService::flowerTuning, &FlowerShopData::FlowerShopLevelTime,
                                 &FlowerShopData::FlowerShopLevelTarget>,
   };

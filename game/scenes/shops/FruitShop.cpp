@@ -170,8 +170,32 @@ constexpr ShopSounds kSounds{
     .sewingLoops = false,
 };
 
+// Its farm: the fruit trees.
+const PlotKind kPlots{
+      .shop = kFruitShop,
+      .plotClass = "Fruit",
+      .codes = {{"Apple", &DataHolder::ApplePreparingTime},
+                {"Mango", &DataHolder::MangoPreparingTime},
+                {"Grape", &DataHolder::GrapePreparingTime},
+                {"Banana", &DataHolder::BananaPreparingTime},
+                {"Berrys", &DataHolder::BerrysPreparingTime}},
+      .stage0WhenActive = true,
+      .iconScale = 2.0f,
+      .firstWateringFiveSeconds = true,
+      .package = "fruitshop",
+      .shopName = "Fruit_Shop",
+      .gates = {{"MangoTree", 4}, {"GrapesTree", 8}, {"BananaTree", 17}, {"BerrysTree", 20}},
+      .lockRowNames = {{"AppleTree", "Apple"},
+                       {"MangoTree", "Mango"},
+                       {"GrapesTree", "Grape"},
+                       {"BananaTree", "Banana"},
+                       {"BerrysTree", "Berrys"}},
+      // The schedule gives these kinds tree 0 at state 2, so the one tree bought is tree 1.
+      .lockIdOne = {"GrapesTree", "BerrysTree"},
+      .cropState = &cropStateOf<FruitShopGameManager>,
+};
+
 const PlotFarmClasses kPlotFarm{
-    .kind = &Fruit::plots(),
     .addController = &addAs<FruitController, PlotController>,
     .addLand = &addAs<FruitLand, PlotLand>,
     .addPlot = &addAs<Fruit, FarmPlot>,
@@ -360,6 +384,7 @@ const ShopRow& fruitShop() {
       .addUnlock = &addAs<FruitUnlock, LaterShopUnlock>,
       .buildFarm = &buildFruitFarm,
       .plotFarm = &kPlotFarm,
+      .plots = &kPlots,
       .tunedLevel = &tunedLevel<FruitShopData, &services::GameTuningService::fruitTuning, &FruitShopData::FruitShopLevelTime,
                                 &FruitShopData::FruitShopLevelTarget>,
   };

@@ -173,8 +173,30 @@ constexpr ShopSounds kSounds{
     .sewingLoops = false,
 };
 
+// Its farm: the grain fields.
+const PlotKind kPlots{
+      .shop = kGrainShop,
+      .plotClass = "Grain",
+      .codes = {{"WSeeds", &DataHolder::WSeedsPreparingTime},
+                {"SSeeds", &DataHolder::SSeedsPreparingTime},
+                {"CSeeds", &DataHolder::CSeedsPreparingTime},
+                {"CoSeeds", &DataHolder::CoSeedsPreparingTime}},
+      .codeFromName = true,
+      .topRowOffsetY = 1.2f,
+      .anchorIsFirstChild = true,
+      .rainChild = 1,
+      .ripeHelpText = "Now your Wheat is ready collect it",
+      .ripeHelpId = "Wheat Collect Help",
+      .fadeAfterHarvest = true,
+      .harvestParticles = true,
+      .iconScale = 0.25f,
+      .package = "grainshop",
+      .shopName = "Grains_Shop",
+      .gates = {{"SSeeds", 5}, {"CSeeds", 9}, {"CoSeeds", 12}},
+      .cropState = &cropStateOf<GrainShopGameManager>,
+};
+
 const PlotFarmClasses kPlotFarm{
-    .kind = &Grain::plots(),
     .addController = &addAs<GrainController, PlotController>,
     .addLand = &addAs<GrainLand, PlotLand>,
     .addPlot = &addAs<Grain, FarmPlot>,
@@ -354,6 +376,7 @@ const ShopRow& grainShop() {
       .addUnlock = &addAs<GrainUnlock, LaterShopUnlock>,
       .buildFarm = &buildGrainFarm,
       .plotFarm = &kPlotFarm,
+      .plots = &kPlots,
       .tunedLevel = &tunedLevel<GrainShopData, &services::GameTuningService::grainTuning, &GrainShopData::GrainShopLevelTime,
                                 &GrainShopData::GrainShopLevelTarget>,
   };

@@ -100,9 +100,9 @@ TEST(Seams, EachLaterShopRowBuildsItsOwnDatabaseManagerScheduleAndFarm) {
     if (row.plotFarm) {
       auto* plots = dynamic_cast<PlotController*>(farm);
       ASSERT_NE(plots, nullptr);
-      EXPECT_EQ(&plots->kind(), row.plotFarm->kind);
-      EXPECT_EQ(row.plotFarm->kind->shop, row.number);
-      EXPECT_EQ(plotKindOf(row.number), row.plotFarm->kind);
+      EXPECT_EQ(&plots->kind(), row.plots);
+      EXPECT_EQ(row.plots->shop, row.number);
+      EXPECT_EQ(plotKindOf(row.number), row.plots);
     }
   }
 }

@@ -100,8 +100,9 @@ TEST(ShopRows, EveryRowIsCompleteAndEachOfItsLayerRowsIsItsShops) {
     EXPECT_EQ(row.names->offerPicture != nullptr, later) << "every later shop can be offered free";
     EXPECT_EQ(row.level->serving != nullptr, later) << "the later shops' stations are served by flight";
     EXPECT_EQ(row.plotFarm != nullptr, plotKindOf(row.number) != nullptr) << "a farm of plots has its classes";
+    if (row.plots) EXPECT_EQ(row.plots->shop, row.number) << "its farm's row is its own";
     if (const scenes::PlotFarmClasses* p = row.plotFarm) {
-      EXPECT_EQ(p->kind, plotKindOf(row.number));
+      EXPECT_EQ(row.plots, plotKindOf(row.number));
       EXPECT_TRUE(p->addController && p->addLand && p->addPlot && p->addLock && p->addStartTool && p->addHarvestTool);
     }
   }
