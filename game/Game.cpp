@@ -6,6 +6,8 @@
 #include "engine/i18n/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "game/ads/Advertising.h"
+#include "game/effects/ItemFly.h"
 #include "game/home/UiGamaManager.h"
 #include "game/scenes/HomeScenes.h"
 #include "game/scenes/Scenes.h"
@@ -22,6 +24,8 @@ void registerGame(ov::Engine& engine) {
   // The machines' particles sit on "UI" under an open instant upgrade popup and on "UI2" otherwise.
   ov::Layers::define(8, "UI2");
   scenes::registerShopFileHost();
+  registerVideos();
+  effects::registerItemFlight();
   engine.registerScene(kHomeScene, "Home", scenes::buildHome);
   for (const scenes::ShopRow& shop : scenes::shopRows())
     engine.registerScene(shop.number, shop.sceneName, shop.buildScene);

@@ -5,8 +5,8 @@
 #include "game/ads/RewardVideoAds.h"
 #include "game/ads/RewardedVideos.h"
 #include "game/shell/Services.h"
-#include "game/upgrades/UpgradePageVideo.h"
-#include "game/meta/DailyRewards.h"
+#include "game/ads/UpgradePageVideo.h"
+#include "game/shell/Notification.h"
 #include "game/shell/SceneRoles.h"
 
 namespace orchava {
@@ -278,7 +278,7 @@ ov::Routine LaunchAds::activateObjects() {
 
 ov::Routine LaunchAds::streakCheckLater() {
   co_await ov::seconds(1);
-  if (DailyRewards* live = services::live<DailyRewards>()) live->getServerDateTime();
+  reminderRewardsOr(rewards).checkDailyRewardStreak();
 }
 
 }  // namespace orchava

@@ -12,6 +12,10 @@
 #include "engine/core/Routine.h"
 #include "game/ads/AdComponent.h"
 
+namespace orchava {
+class ReminderRewards;
+}
+
 namespace ov {
 class Slider;
 }
@@ -36,6 +40,8 @@ class LaunchAds : public AdComponent<LaunchAds, LaunchAdPolicy> {
 
   ov::Ref<ov::GameObject> LoadingCanvas;
   ov::Ref<ov::Slider> LoadingCanvasSliderFiller;
+  // The seven-day reward's streak check a returning player's launch runs (unbound: none).
+  ReminderRewards* rewards = nullptr;
   std::vector<ov::Ref<ov::GameObject>> objs;
   bool isShowingAppOpenAd = false;
   CurrentAppState currentAppState = CurrentAppState::Foreground;

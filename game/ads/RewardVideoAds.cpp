@@ -3,13 +3,13 @@
 #include "engine/core/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/services/Analytics.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/persistence/KeptDates.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameController.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/SceneRoles.h"
-#include "game/upgrades/UpgradePageVideo.h"
+#include "game/ads/UpgradePageVideo.h"
 
 namespace orchava {
 
@@ -56,26 +56,6 @@ std::pair<std::string, std::string> shopAndLevel() {
 }  // namespace
 
 // --- what the rest of the game asks --------------------------------------------------------------
-
-bool rewardedVideoReady() {
-  RewardVideoAds* v = services::live<RewardVideoAds>();
-  return v && v->IsRewardedAdLoaded();
-}
-
-void reloadStaleRewardedVideo() {
-  RewardVideoAds* v = services::live<RewardVideoAds>();
-  if (v && v->heldAd() && !v->IsRewardedAdLoaded()) v->RequestRewardedAd();
-}
-
-void showRewardedVideo(RewardVideo kind) {
-  if (RewardVideoAds* v = services::live<RewardVideoAds>()) v->ShowRewardedVideo(kind);
-  else ov::Debug::log("RewardVideoAds instance is null");
-}
-
-void rememberAchievementRow(AchievementDoubleReward* row) { RewardVideoAds::rememberedAchievementRow = row; }
-void forgetAchievementRow(AchievementDoubleReward* row) {
-  if (RewardVideoAds::rememberedAchievementRow == row) RewardVideoAds::rememberedAchievementRow = nullptr;
-}
 
 int freeDiamondsToday() {
   constexpr const char* kStamp = "OVFDLOldServerDT";

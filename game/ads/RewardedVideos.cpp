@@ -1,8 +1,7 @@
 #include "game/ads/RewardedVideos.h"
 
 #include "engine/services/Analytics.h"
-#include "game/meta/DailyRewards.h"
-#include "game/meta/PickerSpinner.h"
+#include "game/shell/Videos.h"
 
 namespace orchava {
 
@@ -10,14 +9,14 @@ namespace orchava {
 
 void DailyRewardVideoAds::closePanels() {
   Frame::closePanels();
-  if (DailyRewards* d = services::live<DailyRewards>()) d->CloseDailyRewardPanel();
+  if (shell::VideoGrant* g = shell::videoGrant(shell::Video::DailyReward)) g->videoClosed();
 }
 
 bool DailyRewardVideoAds::grant() {
-  DailyRewards* d = services::live<DailyRewards>();
+  shell::VideoGrant* g = shell::videoGrant(shell::Video::DailyReward);
   Offers* o = services::live<Offers>();
-  if (!d || !o) return false;
-  if (!d->ResetDailyRewardsPanelActiveStatus(true)) return false;
+  if (!g || !o) return false;
+  if (!g->payVideoReward()) return false;
   o->PlayCoinTrailParticles({50, -30, 0});
   o->PlayDiamondTrailParticles({260, -125, 0});
   return true;
@@ -41,11 +40,9 @@ void SpinWheelVideoAds::closePanels() {
 }
 
 bool SpinWheelVideoAds::grant() {
-  PickerSpinner* p = services::live<PickerSpinner>();
-  if (!p) return false;
+  shell::VideoGrant* g = shell::videoGrant(shell::Video::SpinWheel);
   // The watch is counted with the spin's pay (PickerSpinner::spinEnded).
-  p->SpinWheel(true);
-  return true;
+  return g && g->payVideoReward();
 }
 
 void SpinWheelVideoAds::notEarned() { ov::Analytics::logEvent("spinner_watch_video_forceclosed"); }

@@ -5,6 +5,7 @@
 // and `SpinWheelVideoAds` gives one spin of the wheel (the reachability flag only, three plain
 // events, "SpinnerWatchVideoCount" + 1 and the spin one frame after the close).
 #include "game/ads/RewardedFrame.h"
+#include "game/shell/SpinnerKeys.h"
 
 namespace orchava {
 
@@ -43,7 +44,7 @@ class SpinWheelVideoAds : public RewardedFrame<SpinWheelVideoAds, SpinWheelVideo
  public:
   // This object's own order of the two names; the unit goes by the name.
   enum class AdShowType { Testing = 0, Release = 1 };
-  static constexpr const char* kVideoCount = "SpinnerWatchVideoCount";
+  static constexpr const char* kVideoCount = spinner::kVideoCount;
 
   void setAdShowType(AdShowType t) {
     adShowType = t == AdShowType::Release ? orchava::AdShowType::Release : orchava::AdShowType::Testing;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/shell/ItemFlight.h"
 
 namespace orchava::effects {
 
@@ -68,6 +69,37 @@ ov::GameObject* makeFlyingItem(ov::Vec3 createPosition, const ov::SpriteRef& spr
   item->setAsLastSibling();
   copyBurst(blastParticles, item);
   return item;
+}
+
+namespace {
+
+class ItemFlyEffect final : public shell::ItemFlight {
+ public:
+  ov::GameObject* makeFlyingItem(ov::Vec3 createPosition, const ov::SpriteRef& sprite, ov::GameObject* parentObj,
+                                 ov::GameObject* canvas, ov::GameObject* blastParticles) override {
+    return effects::makeFlyingItem(createPosition, sprite, parentObj, canvas, blastParticles);
+  }
+  shell::ItemFlightPath path(ov::Vec3 position, ov::Vec3 scale, ov::Vec3 target) override {
+    FlightCurves c = itemFlyCurves(position, scale, target);
+    return {std::move(c.x), std::move(c.y), std::move(*c.scaleX), std::move(*c.scaleY), kItemFlyPace.waitTime};
+  }
+  ov::Routine fly(ov::Ref<ov::GameObject> item, shell::ItemFlightPath path) override {
+    FlightPace pace = kItemFlyPace;
+    pace.waitTime = path.waitTime;
+    // Made before the await: temporaries inside a co_await expression are not safe with GCC 12.
+    FlightCurves curves{std::move(path.x), std::move(path.y), std::move(path.scaleX), std::move(path.scaleY)};
+    ov::Routine flight = curveFlight(item, std::move(curves), pace);
+    co_await flight;
+    // Its screen left during the flight, the item went with it.
+    if (ov::GameObject* go = item.get()) ov::destroy(go, kItemFlyGoneAfter);
+  }
+};
+
+}  // namespace
+
+void registerItemFlight() {
+  static ItemFlyEffect effect;
+  shell::setItemFlight(&effect);
 }
 
 }  // namespace orchava::effects

@@ -2,7 +2,8 @@
 // The fly-to-target effect of the home screen: the picture of what the player got (a bought
 // upgrade, a collected gem) rises a little, swells once and glides to a fixed point of the home
 // canvas, shrinking to nothing there, with a burst of particles from its start; it is removed
-// 2 s after it lands. PanelsManager::makeItemAnimate is its entry.
+// 2 s after it lands. PanelsManager::makeItemAnimate is its entry, through the shell's
+// ItemFlight, which registerItemFlight binds to these.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
@@ -21,5 +22,8 @@ FlightCurves itemFlyCurves(ov::Vec3 position, ov::Vec3 scale, ov::Vec3 target);
 // burst (from blastParticles' effect) playing on it. Null (nothing made) without a canvas.
 ov::GameObject* makeFlyingItem(ov::Vec3 createPosition, const ov::SpriteRef& sprite, ov::GameObject* parentObj,
                                ov::GameObject* canvas, ov::GameObject* blastParticles);
+
+// Registers this effect as the shell's ItemFlight.
+void registerItemFlight();
 
 }  // namespace orchava::effects

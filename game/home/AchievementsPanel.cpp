@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
 #include "game/home/UiGamaManager.h"
-#include "game/meta/AchievementsData.h"
+#include "game/shell/AchievementsData.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameController.h"
 #include "game/shell/InApp_NoAds.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/home/HomeSeams.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 
 namespace orchava {
 

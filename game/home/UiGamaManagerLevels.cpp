@@ -15,7 +15,7 @@
 #include "game/home/LevelManager.h"
 #include "game/home/UiGamaManager.h"
 #include "game/level/Seams.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/ShopContext.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 
 namespace orchava {
 

@@ -14,7 +14,7 @@
 #include "game/Game.h"
 #include "engine/anim/ParticleEffect.h"
 #include "game/level/BoosterIntro.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/Services.h"
 

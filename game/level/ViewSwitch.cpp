@@ -15,7 +15,7 @@
 #include "game/level/fruit/FruitShopGameManager.h"
 #include "game/level/grain/GrainShopGameManager.h"
 #include "game/level/veg/Gamemanager.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/persistence/DatabaseManagement.h"
 #include "game/shell/FingerTouch.h"
 #include "game/shell/Services.h"

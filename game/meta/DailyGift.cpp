@@ -9,13 +9,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/ads/RewardedVideos.h"
 #include "game/meta/DailyRewards.h"
 #include "game/persistence/KeptDates.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Offers.h"
 #include "game/shell/Services.h"
+#include "game/shell/Videos.h"
 
 namespace orchava {
 
@@ -130,22 +130,15 @@ void DailyGift::ClosePanel() {
 }
 
 void DailyGift::ShowWatchVideo() {
-  auto show = [] {
-    DailyRewardVideoAds* v = services::live<DailyRewardVideoAds>();
-    if (!v) return;
-    if (Offers* o = services::live<Offers>()) services::panelStack().ShowPanel(o->ActivityIndicatorPanel.get());
-    v->holdActivityIndicator();
-    v->ShowRewardedVideo();
-  };
-  DailyRewardVideoAds* v = services::live<DailyRewardVideoAds>();
-  if (v && v->IsRewardedAdLoaded()) {
-    show();
-    return;
-  }
-  checkInternetConnection(this, [show](bool online) {
-    if (online) show();
-    else services::events().ShowToast(OffersGameOver::kNoConnection);
-  });
+  whenVideoReachable(
+      this,
+      [] {
+        shell::Videos& videos = shell::videos();
+        if (!videos.present(shell::Video::DailyReward)) return;
+        if (Offers* o = services::live<Offers>()) services::panelStack().ShowPanel(o->ActivityIndicatorPanel.get());
+        videos.show(shell::Video::DailyReward, RewardVideo::NONE, true);
+      },
+      shell::Video::DailyReward);
 }
 
 }  // namespace orchava

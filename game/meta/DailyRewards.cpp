@@ -9,8 +9,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/RewardedVideos.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/persistence/KeptDates.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/AssetBundleManager.h"
@@ -92,7 +91,9 @@ ov::GameObject* childAt(ov::GameObject* go, int i) {
 }  // namespace
 
 // The launch advertisement's first hide starts the streak check of a returning player.
-void DailyRewards::awake() { claimInstance(); }
+void DailyRewards::awake() {
+  if (claimInstance()) shell::registerVideoGrant(shell::Video::DailyReward, this);
+}
 
 int DailyRewards::dayDistance() {
   ensureLastDay();
@@ -222,7 +223,7 @@ void DailyRewards::ShowDailyRewardPanel() {
   if (!ov::alive(panel) || ov::shown(panel)) return;
   ov::Prefs::setInt("FirstTimeDailyRewardShown", 1);
   services::panelStack().ShowPanel(panel);
-  if (DailyRewardVideoAds* v = services::live<DailyRewardVideoAds>()) v->RequestRewardedAd();
+  shell::videos().request(shell::Video::DailyReward);
 }
 
 void DailyRewards::CloseDailyRewardPanel() {
@@ -262,7 +263,7 @@ bool DailyRewards::ResetDailyRewardsPanelActiveStatus(bool isDoubleReward) {
 }
 
 void DailyRewards::WatchVideoForDailyRewards() {
-  if (DailyRewardVideoAds* v = services::live<DailyRewardVideoAds>()) v->ShowRewardedVideo();
+  shell::videos().show(shell::Video::DailyReward);
 }
 
 }  // namespace orchava

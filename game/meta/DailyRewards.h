@@ -14,10 +14,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/shell/Persistent.h"
+#include "game/shell/Videos.h"
 
 namespace orchava {
 
-class DailyRewards : public Persistent<DailyRewards> {
+// The doubling video pays through this object (its registered grant).
+class DailyRewards : public Persistent<DailyRewards>, public shell::VideoGrant {
  public:
   static constexpr const char* kDateFormat = "MM/dd/yyyy";
 
@@ -41,6 +43,10 @@ class DailyRewards : public Persistent<DailyRewards> {
   // nothing was paid (not collectable, or not saved: the player is told).
   bool ResetDailyRewardsPanelActiveStatus(bool isDoubleReward);
   void WatchVideoForDailyRewards();
+
+  // The doubling video's grant: the doubled collect; its panel closes with the video.
+  bool payVideoReward() override { return ResetDailyRewardsPanelActiveStatus(true); }
+  void videoClosed() override { CloseDailyRewardPanel(); }
 
 
  private:

@@ -6,7 +6,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"

@@ -8,8 +8,7 @@
 #include "engine/ui/PickerWheel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/ads/RewardedVideos.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/persistence/KeptDates.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/Offers.h"
@@ -33,6 +32,7 @@ void setInteractable(ov::Button* b, bool on) {
 
 void PickerSpinner::awake() {
   if (!claimInstance()) return;
+  shell::registerVideoGrant(shell::Video::SpinWheel, this);
   // Made with its panel before the countdown first runs: a new player's first spin is due in
   // 15 minutes rather than at once.
   if (!ov::Prefs::hasKey("SpinnerTime")) {
@@ -52,7 +52,7 @@ void PickerSpinner::SpinWheelClose() {
 }
 
 void PickerSpinner::SpinWheelWatchVideo() {
-  if (SpinWheelVideoAds* v = services::live<SpinWheelVideoAds>()) v->ShowRewardVideo();
+  shell::videos().show(shell::Video::SpinWheel);
 }
 
 void PickerSpinner::ActivateWatchVideoButton(bool status) {
@@ -109,7 +109,7 @@ void PickerSpinner::spinEnded(int segment, bool isVideoWatched) {
   // The next spin time (or the watched video's count) is kept with the pay: a stop never gives
   // a second paid spin.
   auto record = [isVideoWatched] {
-    if (isVideoWatched) ov::Prefs::setInt(SpinWheelVideoAds::kVideoCount, ov::Prefs::getInt(SpinWheelVideoAds::kVideoCount) + 1);
+    if (isVideoWatched) ov::Prefs::setInt(spinner::kVideoCount, ov::Prefs::getInt(spinner::kVideoCount) + 1);
     else ov::Prefs::setString("SpinnerTime", nowText(3 * 3600));
   };
   bool paid = false;

@@ -8,6 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/shell/Persistent.h"
+#include "game/shell/SpinnerKeys.h"
+#include "game/shell/Videos.h"
 
 namespace ov {
 class Image;
@@ -26,11 +28,11 @@ struct WheelPiece {
   double _weight = 0;
 };
 
-class PickerSpinner : public Persistent<PickerSpinner> {
+// The wheel's video pays through this object (its registered grant): one spin.
+class PickerSpinner : public Persistent<PickerSpinner>, public shell::VideoGrant {
  public:
-  static constexpr const char* kTimePattern = "MM/dd/yyyy HH:mm:ss";
-  // A paid spin makes the next free one due this long after it.
-  static constexpr double kNextSpinSeconds = 3 * 3600;
+  static constexpr const char* kTimePattern = spinner::kTimePattern;
+  static constexpr double kNextSpinSeconds = spinner::kNextSpinSeconds;
 
   bool isSpinning = false;
   ov::Ref<ov::PickerWheel> pickerWheel;
@@ -50,6 +52,11 @@ class PickerSpinner : public Persistent<PickerSpinner> {
   void ActivateWatchVideoButton(bool status);
   void CheckDateAndResetSpinnerVideoCount();
   ov::Routine BlinkLights();
+
+  bool payVideoReward() override {
+    SpinWheel(true);
+    return true;
+  }
 
   // What segment Id grants: the tuning's amount, or 0 outside 0..7.
   static int amountOf(int id);

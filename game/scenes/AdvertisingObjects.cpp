@@ -34,6 +34,7 @@ GameObject* childCanvas(const std::string& name, GameObject* parent, int order) 
 GameObject* buildLaunchAds() {
   GameObject* go = GameObject::create("LaunchAds");
   auto* launch = go->addComponent<LaunchAds>();
+  launch->rewards = &rewardPanels();
   auto* roles = go->addComponent<shell::SceneRoles>();
   roles->adCanvases = go->addComponent<AdLoadingCanvases>();
 

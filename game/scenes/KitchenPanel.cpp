@@ -13,7 +13,7 @@
 #include "game/shell/ShopNames.h"
 #include "game/upgrades/KitchenUpgrades.h"
 #include "game/upgrades/UpgradeModel.h"
-#include "game/upgrades/UpgradePageVideo.h"
+#include "game/ads/UpgradePageVideo.h"
 
 namespace orchava::scenes {
 

@@ -23,6 +23,7 @@ class GameSoundController;
 class LaterShopDBMS;
 class LaterShopUnlock;
 class PlotFarmSide;
+class ReminderRewards;
 class ViewSwitch;
 class FingerTouch;
 class CustomerSpawner;
@@ -119,6 +120,8 @@ void buildKitchenUpgrades(Offers* offers);
 // The reminders' object with its toast on the persistent canvas, asleep until the consent step
 // wakes it.
 ov::GameObject* buildNotification(ov::GameObject* canvas);
+// The reward panels as the reminders and the launch reach them.
+ReminderRewards& rewardPanels();
 // The launch and app-open advertisements, the consent step (waking notifications when it ends)
 // and the interstitials; answers the launch loading canvas.
 ov::GameObject* buildAdvertising(ov::GameObject* notifications);

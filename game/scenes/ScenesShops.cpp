@@ -18,7 +18,7 @@
 #include "game/home/LaterShopUnlock.h"
 #include "game/level/BoosterIntro.h"
 #include "game/level/ShopContext.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/level/TargetPopUp.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/flower/FlowerShopGameManager.h"

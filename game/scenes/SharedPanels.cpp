@@ -439,6 +439,9 @@ class RewardPanelsForReminders final : public ReminderRewards {
   void ShowDailyRewardsPanel() override {
     if (DailyRewards* d = services::live<DailyRewards>()) d->ShowDailyRewardsPanel();
   }
+  void checkDailyRewardStreak() override {
+    if (DailyRewards* d = services::live<DailyRewards>()) d->getServerDateTime();
+  }
 };
 
 // The wheel's eight segments clockwise from the top, by reward slot, each equally likely.
@@ -662,11 +665,15 @@ GameObject* buildSharedPanels(Offers* offers) {
   return root;
 }
 
+ReminderRewards& rewardPanels() {
+  static RewardPanelsForReminders panels;
+  return panels;
+}
+
 GameObject* buildNotification(GameObject* canvas) {
   GameObject* go = GameObject::create("Notification");
   auto* notification = go->addComponent<Notification>();
-  static RewardPanelsForReminders reminderRewards;
-  notification->rewards = &reminderRewards;
+  notification->rewards = &rewardPanels();
   buildReminderToast(canvas, notification);
   // Its permission request waits for the consent step, which wakes it.
   go->setActive(false);

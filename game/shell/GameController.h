@@ -8,8 +8,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/meta/AchievementsData.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/AchievementsData.h"
+#include "game/shell/BoosterStock.h"
 #include "game/shell/AchievementsRole.h"
 #include "game/shell/Services.h"
 #include "game/shell/tuning/DataHolder.h"

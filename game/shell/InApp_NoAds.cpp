@@ -7,9 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/services/Analytics.h"
-#include "game/ads/InterstitialAds.h"
-#include "game/ads/RewardVideoAds.h"
-#include "game/meta/BoosterStock.h"
+#include "engine/storage/Prefs.h"
+#include "game/shell/BoosterStock.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/GameController.h"
@@ -21,6 +20,7 @@
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
 #include "game/shell/ShopNames.h"
+#include "game/shell/Videos.h"
 
 namespace orchava {
 
@@ -153,19 +153,18 @@ void InApp_NoAds::CloseActivityIndicator() {
 
 void InApp_NoAds::PlayRewardVideo() {
   whenVideoReachable(this, [] {
-    RewardVideoAds* video = services::live<RewardVideoAds>();
+    shell::Videos& videos = shell::videos();
     Offers* o = services::live<Offers>();
-    if (!video) return;
+    if (!videos.present(shell::Video::Main)) return;
     if (o) services::panelStack().ShowPanel(o->ActivityIndicatorPanel.get());
     ov::Analytics::logEvent("InAppPanel_watchVideo_clicked");
     // The indicator goes at every end of this video, paid or not.
-    if (o) video->holdActivityIndicator();
-    video->ShowRewardedVideo(RewardVideo::COINS);
+    videos.show(shell::Video::Main, RewardVideo::COINS, o != nullptr);
   });
 }
 
 void InApp_NoAds::CheckGameOverInterstitial() {
-  if (InterstitialAds* ads = services::live<InterstitialAds>()) ads->ShowInterstitialAd();
+  shell::videos().showInterstitial();
 }
 
 void InApp_NoAds::placeRowAtStart() {

@@ -8,15 +8,15 @@
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/meta/PickerSpinner.h"
 #include "game/persistence/KeptDates.h"
 #include "game/shell/SceneRoles.h"
+#include "game/shell/SpinnerKeys.h"
 
 namespace orchava {
 
 namespace {
 
-constexpr const char* kSpinnerTimePattern = "MM/dd/yyyy HH:mm:ss";
+constexpr const char* kSpinnerTimePattern = spinner::kTimePattern;
 
 // Now as the preferences keep it: written and read back, whole seconds.
 ov::DateTime localNowWhole() {
@@ -26,10 +26,12 @@ ov::DateTime localNowWhole() {
 
 }  // namespace
 
-ReminderRewards& Notification::rewardsRole() {
+ReminderRewards& reminderRewardsOr(ReminderRewards* bound) {
   static NoReminderRewards none;
-  return rewards ? *rewards : none;
+  return bound ? *bound : none;
 }
+
+ReminderRewards& Notification::rewardsRole() { return reminderRewardsOr(rewards); }
 
 void Notification::awake() { claimInstance(); }
 
@@ -94,7 +96,7 @@ void Notification::ScheduleSpinnerNotification() {
     ov::Prefs::save();
   }
   std::optional<ov::DateTime> due =
-      readKeptDate("SpinnerTime", kSpinnerTimePattern, now.addSeconds(PickerSpinner::kNextSpinSeconds));
+      readKeptDate("SpinnerTime", kSpinnerTimePattern, now.addSeconds(spinner::kNextSpinSeconds));
   if (!due) {
     ov::Debug::logWarning("The next free spin's time cannot be read; no spin reminder is set");
     return;

@@ -21,7 +21,7 @@ namespace orchava {
 enum class NotificationClickedType : int { None = 0, DailyReward = 1, Spinner = 2 };
 
 // What the reminders open: the spin wheel and the seven-day reward, built with the meta-game
-// rewards.
+// rewards; and the seven-day reward's streak check a returning player's launch runs.
 class ReminderRewards {
  public:
   virtual ~ReminderRewards() = default;
@@ -31,6 +31,8 @@ class ReminderRewards {
   virtual bool dailyRewardPanelExists() = 0;
   virtual bool checkDailyRewardIsReady() = 0;
   virtual void ShowDailyRewardsPanel() = 0;
+  // `DailyRewards::getServerDateTime`.
+  virtual void checkDailyRewardStreak() = 0;
 };
 
 // A scene built without the reward panels (a test's): a reminder opens nothing.
@@ -42,7 +44,11 @@ class NoReminderRewards final : public ReminderRewards {
   bool dailyRewardPanelExists() override { return false; }
   bool checkDailyRewardIsReady() override { return false; }
   void ShowDailyRewardsPanel() override {}
+  void checkDailyRewardStreak() override {}
 };
+
+// The role, or the one that opens nothing where none is bound.
+ReminderRewards& reminderRewardsOr(ReminderRewards* bound);
 
 class Notification : public Persistent<Notification> {
  public:

@@ -15,6 +15,8 @@ class NoKitchenUpgradePanel final : public KitchenUpgrades {
   int mainLevel() const override { return 0; }
   ov::GameObject* NextButton() override { return nullptr; }
   void InitializeKitchenItems() override {}
+  ov::GameObject* kitchenUpgradePanel() override { return nullptr; }
+  ov::GameObject* upgradePageVideoButton() override { return nullptr; }
 };
 
 // No advertising object in the loaded scenes: no loading canvas.

@@ -5,12 +5,12 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/ads/Advertising.h"
 #include "game/shell/PanelStack.h"
 #include "game/shell/NullRoles.h"
 #include "game/shell/Offers.h"
 #include "game/shell/PlayingShop.h"
 #include "game/shell/Services.h"
+#include "game/shell/Videos.h"
 
 namespace orchava {
 

@@ -6,18 +6,18 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
-#include "game/ads/RewardedVideos.h"
-#include "game/meta/PickerSpinner.h"
 #include "game/persistence/KeptDates.h"
 #include "game/shell/Offers.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
+#include "game/shell/SpinnerKeys.h"
+#include "game/shell/Videos.h"
 
 namespace orchava {
 
 namespace {
 
-constexpr const char* kPattern = "MM/dd/yyyy HH:mm:ss";
+constexpr const char* kPattern = spinner::kTimePattern;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void Offers::ShowSpinnerPanel() {
   ov::GameObject* panel = SpinnerPanel.get();
   if (!ov::alive(panel) || ov::shown(panel)) return;
   services::panelStack().ShowPanel(panel);
-  if (SpinWheelVideoAds* v = services::live<SpinWheelVideoAds>()) v->RequestRewardBasedVideo();
+  shell::videos().request(shell::Video::SpinWheel);
 }
 
 void Offers::CloseSpinnerPanel() {
@@ -49,7 +49,7 @@ void Offers::GetSpinTimeDifference() {
   }
   ov::DateTime now = ov::engine().clock().localNow();
   now = ov::DateTime::parse(now.format(kPattern), kPattern).value_or(now);
-  std::optional<ov::DateTime> due = readKeptDate("SpinnerTime", kPattern, now.addSeconds(PickerSpinner::kNextSpinSeconds));
+  std::optional<ov::DateTime> due = readKeptDate("SpinnerTime", kPattern, now.addSeconds(spinner::kNextSpinSeconds));
   spinTimeInSeconds = due ? int(std::trunc(due->secondsSince(now))) : 0;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
-#include "game/effects/ItemFly.h"
+#include "game/shell/ItemFlight.h"
 #include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Offers.h"
@@ -145,7 +145,7 @@ void PanelsManager::makeItemAnimate(ov::Vec3 createPosition, ov::SpriteRef sprt,
   std::optional<shell::HomeScreenView> home = shell::homeScreen();
   if (!home) return;
   ov::GameObject* item =
-      effects::makeFlyingItem(createPosition, sprt, parentObj, home->uiCanvas.get(), blastParticles.get());
+      shell::itemFlight().makeFlyingItem(createPosition, sprt, parentObj, home->uiCanvas.get(), blastParticles.get());
   if (item) makeItemRotate(item);
 }
 
@@ -153,21 +153,16 @@ void PanelsManager::makeItemRotate(ov::GameObject* item) {
   if (!ov::alive(item)) return;
   ov::GameObject* target = moveTarget.get();
   ov::Vec3 to = target ? target->localPosition : item->localPosition;
-  effects::FlightCurves c = effects::itemFlyCurves(item->localPosition, item->localScale, to);
-  startRoutine(rotateItem(item, std::move(c.x), std::move(c.y), std::move(*c.scaleX), std::move(*c.scaleY),
-                          effects::kItemFlyPace.waitTime));
+  shell::ItemFlightPath c = shell::itemFlight().path(item->localPosition, item->localScale, to);
+  startRoutine(rotateItem(item, std::move(c.x), std::move(c.y), std::move(c.scaleX), std::move(c.scaleY), c.waitTime));
 }
 
 ov::Routine PanelsManager::rotateItem(ov::Ref<ov::GameObject> item, ov::Curve curveX, ov::Curve curveY,
                                       ov::Curve scaleX, ov::Curve scaleY, float waitTime) {
-  effects::FlightPace pace = effects::kItemFlyPace;
-  pace.waitTime = waitTime;
   // Made before the await: temporaries inside a co_await expression are not safe with GCC 12.
-  effects::FlightCurves curves{std::move(curveX), std::move(curveY), std::move(scaleX), std::move(scaleY)};
-  ov::Routine flight = effects::curveFlight(item, std::move(curves), pace);
+  ov::Routine flight = shell::itemFlight().fly(
+      item, {std::move(curveX), std::move(curveY), std::move(scaleX), std::move(scaleY), waitTime});
   co_await flight;
-  // Its screen left during the flight, the item went with it.
-  if (ov::GameObject* go = item.get()) ov::destroy(go, effects::kItemFlyGoneAfter);
 }
 
 }  // namespace orchava

@@ -166,6 +166,9 @@ class KitchenUpgrades {
   virtual int mainLevel() const = 0;
   virtual ov::GameObject* NextButton() = 0;
   virtual void InitializeKitchenItems() = 0;
+  // The panel itself and its free-upgrade video button (the upgrade-page video shows it).
+  virtual ov::GameObject* kitchenUpgradePanel() = 0;
+  virtual ov::GameObject* upgradePageVideoButton() = 0;
 };
 
 // The advertising objects with a loading canvas.

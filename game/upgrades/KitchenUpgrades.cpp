@@ -21,7 +21,7 @@
 #include "game/shell/PlayingShop.h"
 #include "game/shell/SceneRoles.h"
 #include "game/shell/Services.h"
-#include "game/upgrades/UpgradePageVideo.h"
+#include "game/shell/Videos.h"
 
 namespace orchava {
 
@@ -501,7 +501,7 @@ void KitchenUpgrades::UpgradePageFreeRewardVideoButtonClicked() {
 }
 
 void KitchenUpgrades::Rewarded_video_upgrade_page_ad() {
-  if (Rewarded_video_upgrade_page* v = services::live<Rewarded_video_upgrade_page>()) v->ShowRewardedVideo();
+  shell::videos().show(shell::Video::UpgradePage);
 }
 
 }  // namespace orchava

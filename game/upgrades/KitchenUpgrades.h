@@ -97,6 +97,8 @@ class KitchenUpgrades : public Persistent<KitchenUpgrades>, public shell::Kitche
   int mainLevel() const override { return mainLevel_; }
   ov::GameObject* NextButton() override { return NextButton_.get(); }
   void InitializeKitchenItems() override;
+  ov::GameObject* kitchenUpgradePanel() override { return KitchenUpgradePanel.get(); }
+  ov::GameObject* upgradePageVideoButton() override { return UpgradePageFreeRewardVideoButton.get(); }
 
   // --- the controls ---
   void UpgradeItemClick(ov::GameObject* upgradingItem);

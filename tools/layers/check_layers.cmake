@@ -9,7 +9,11 @@
 # line; they are to go, and none may be added.
 set(game_layers
   "persistence,migration"
-  "shell,ads,meta,upgrades,effects"
+  "shell"
+  "effects"
+  "ads"
+  "meta"
+  "upgrades"
   "level"
   "customers,stations,farm"
   "home"

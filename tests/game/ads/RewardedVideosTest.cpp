@@ -4,6 +4,8 @@
 // limits bite; a failed show gives the game its status back.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../../engine/net/Loopback.h"
 #include "../level/LevelEndSupport.h"
 #include "engine/net/MainThread.h"
@@ -19,10 +21,11 @@
 #include "game/home/UiGamaManager.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/RemoteHandlers.h"
-#include "game/upgrades/UpgradePageVideo.h"
+#include "game/ads/UpgradePageVideo.h"
 #include "game/persistence/Wallet.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Toasts.h"
+#include "game/shell/Videos.h"
 #include "support/RewardedVideos.h"
 
 namespace {
@@ -381,6 +384,48 @@ TEST_F(RewardedVideos, ASpinVideoWatchedToItsEndSpinsOnceAndCounts) {
   EXPECT_EQ(eventCount("spinner_watch_video_forceclosed"), 1);
   EXPECT_EQ(eventCount("spinner_watch_video_complete"), 1);
   EXPECT_EQ(eventCount("rewarded_opt_in"), 0) << "the main video's funnel is its own";
+}
+
+// The two panel videos pay through the grant their feature registered; a feature gone while its
+// video plays takes its grant with it: the close pays nothing and nothing breaks.
+TEST_F(RewardedVideos, APanelVideoWhoseFeatureWentWhileItPlayedPaysNothing) {
+  app->prefs().setString("OVOldServerDateTime",
+                         app->clock().localNow().addDays(-1).format(DailyRewards::kDateFormat));
+  const struct {
+    const char* name;
+    std::function<ov::GameObject*()> open;  // opens the panel; answers the feature's object
+    std::function<void()> watch;
+  } rows[] = {
+      {"the daily reward's doubling",
+       [] {
+         DailyRewards::instance->ShowDailyRewardsPanel();
+         return DailyRewards::instance->gameObject();
+       },
+       [] { DailyRewards::instance->WatchVideoForDailyRewards(); }},
+      {"the spin wheel's spin",
+       [] {
+         Offers::instance->ShowSpinnerPanel();
+         return PickerSpinner::instance->gameObject();
+       },
+       [] { PickerSpinner::instance->SpinWheelWatchVideo(); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ovtest::NextVideo video;
+    ov::GameObject* feature = row.open();
+    app->frames(10);
+    row.watch();
+    ASSERT_NE(MobileAds::showing(), nullptr);
+    int g0 = gems(), c0 = coins(), spins = app->prefs().getInt(SpinWheelVideoAds::kVideoCount);
+    ov::destroy(feature);
+    app->runUntil([] { return MobileAds::showing() == nullptr; }, 300);
+    app->frames(60 * 8);
+    EXPECT_EQ(gems(), g0);
+    EXPECT_EQ(coins(), c0);
+    EXPECT_EQ(app->prefs().getInt(SpinWheelVideoAds::kVideoCount), spins);
+    EXPECT_EQ(shell::videoGrant(shell::Video::DailyReward) == nullptr, DailyRewards::instance == nullptr);
+    EXPECT_EQ(shell::videoGrant(shell::Video::SpinWheel) == nullptr, PickerSpinner::instance == nullptr);
+  }
 }
 
 TEST_F(RewardedVideos, TheStoreAndHomeFreeCoinsVideosPayAndTheStoreIndicatorNeverStaysUp) {

@@ -10,7 +10,7 @@
 #include "game/ads/Advertising.h"
 #include "game/home/AchievementsPanel.h"
 #include "game/home/HomePrompts.h"
-#include "game/meta/AchievementsData.h"
+#include "game/shell/AchievementsData.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/ads/Advertising.h"
 #include "game/home/ActivateBooster.h"
 #include "game/level/Seams.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "HomeTestSupport.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/InApp_NoAds.h"
 #include "tests/game/level/LevelTestSupport.h"

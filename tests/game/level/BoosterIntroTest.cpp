@@ -8,7 +8,7 @@
 
 #include "engine/services/Analytics.h"
 #include "game/level/LevelManagerCore.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "LevelTestSupport.h"
 #include "engine/storage/Prefs.h"
 

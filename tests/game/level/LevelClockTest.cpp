@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/storage/Prefs.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "LevelTestSupport.h"
 #include "game/shell/FingerTouch.h"
 

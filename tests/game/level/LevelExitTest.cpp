@@ -5,7 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/Game.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "LevelTestSupport.h"
 #include "support/LevelSpies.h"
 

@@ -5,7 +5,7 @@
 
 #include "LevelTestSupport.h"
 #include "game/level/ShopContext.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/shell/FingerTouch.h"
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/SceneRoles.h"

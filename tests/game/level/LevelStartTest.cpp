@@ -5,7 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "LevelTestSupport.h"
 #include "support/LevelSpies.h"
 #include "support/ShopScene.h"

@@ -7,7 +7,7 @@
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/level/animal/AnimalShopGamemanager.h"
 #include "game/level/flower/FlowerShopGameManager.h"
 #include "game/level/fruit/FruitShopGameManager.h"

@@ -2,7 +2,7 @@
 // shows by the days since the last collection, and the streak check after a missed day.
 #include "../shell/ShellTestSupport.h"
 
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/meta/DailyRewards.h"
 #include "game/persistence/Wallet.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/meta/LevelChallenges.h"
 
 namespace {

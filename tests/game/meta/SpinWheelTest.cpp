@@ -4,7 +4,7 @@
 
 #include "engine/ui/PickerWheel.h"
 #include "engine/ui/Text.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "game/meta/PickerSpinner.h"
 #include "game/persistence/Wallet.h"
 

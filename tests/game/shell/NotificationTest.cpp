@@ -26,6 +26,7 @@ struct FakeRewards final : orchava::ReminderRewards {
   bool dailyRewardPanelExists() override { return true; }
   bool checkDailyRewardIsReady() override { return dailyReady; }
   void ShowDailyRewardsPanel() override { ++dailyShown; }
+  void checkDailyRewardStreak() override {}
 };
 
 class NotificationTest : public ShellTest {

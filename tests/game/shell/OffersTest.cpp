@@ -87,6 +87,8 @@ class KitchenPanelTest : public OffersTest {
     int mainLevel() const override { return level; }
     ov::GameObject* NextButton() override { return next.get(); }
     void InitializeKitchenItems() override { ++*initialised; }
+    ov::GameObject* kitchenUpgradePanel() override { return nullptr; }
+    ov::GameObject* upgradePageVideoButton() override { return nullptr; }
   } kitchen;
 
   void makeKitchen() {

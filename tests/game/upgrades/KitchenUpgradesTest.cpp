@@ -15,7 +15,7 @@
 #include "game/ads/Advertising.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/RemoteHandlers.h"
-#include "game/upgrades/UpgradePageVideo.h"
+#include "game/ads/UpgradePageVideo.h"
 #include "support/RewardedVideos.h"
 #include "game/upgrades/KitchenUpgrades.h"
 #include "game/upgrades/UpgradeModel.h"

@@ -1,4 +1,4 @@
-#include "game/upgrades/UpgradePageVideo.h"
+#include "game/ads/UpgradePageVideo.h"
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/core/Engine.h"
@@ -8,7 +8,6 @@
 #include "game/persistence/Wallet.h"
 #include "game/shell/Offers.h"
 #include "game/shell/Services.h"
-#include "game/upgrades/KitchenUpgrades.h"
 
 namespace orchava {
 
@@ -32,7 +31,7 @@ void Rewarded_video_upgrade_page::awake() {
 bool Rewarded_video_upgrade_page::checkUpgradePageVideoStatus() {
   ov::Debug::log("checking_rewarded_video_upgrade_page_status_in_remote_config ...");
   bool on = switchOn();
-  if (KitchenUpgrades* k = services::live<KitchenUpgrades>()) ov::setShown(k->UpgradePageFreeRewardVideoButton.get(), on);
+  if (shell::KitchenUpgrades* k = shell::kitchenUpgrades()) ov::setShown(k->upgradePageVideoButton(), on);
   return on;
 }
 
@@ -81,8 +80,8 @@ void Rewarded_video_upgrade_page::launchBadge(const char* name, int amount, floa
   Offers* o = services::live<Offers>();
   ov::GameObject* bar = o ? o->CoinsAndDaimondsPanel.get() : nullptr;
   if (!bar || !target) return;
-  KitchenUpgrades* k = services::live<KitchenUpgrades>();
-  ov::GameObject* panel = k ? k->KitchenUpgradePanel.get() : nullptr;
+  shell::KitchenUpgrades* k = shell::kitchenUpgrades();
+  ov::GameObject* panel = k ? k->kitchenUpgradePanel() : nullptr;
   ov::GameObject* badge = ov::engine().instantiate(name, panel ? panel : bar);
   if (!badge) return;
   badge->localPosition = {0, 0, 0};

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/shell/Offers.h"
 #include "game/upgrades/KitchenUpgrades.h"
-#include "game/upgrades/UpgradePageVideo.h"
+#include "game/ads/UpgradePageVideo.h"
 #include "support/RewardedVideos.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/veg/Gamemanager.h"
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 #include "support/TestApp.h"
 #include "support/ShopScene.h"
 

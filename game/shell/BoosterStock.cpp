@@ -1,4 +1,4 @@
-#include "game/meta/BoosterStock.h"
+#include "game/shell/BoosterStock.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/meta/AchievementsData.h"
+#include "game/shell/AchievementsData.h"
 
 #include <filesystem>
 #include <string_view>

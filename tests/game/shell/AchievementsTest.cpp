@@ -11,7 +11,7 @@
 #include "engine/storage/FileFaults.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Backup.h"
-#include "game/meta/AchievementsData.h"
+#include "game/shell/AchievementsData.h"
 #include "game/persistence/ShopFiles.h"
 #include "support/TestApp.h"
 
