@@ -16,7 +16,7 @@
 #include "game/shell/InApp_NoAds.h"
 #include "game/shell/Offers.h"
 #include "game/shell/RemoteHandlers.h"
-#include "game/upgrades/UpgradePageVideo.h"
+#include "game/ads/UpgradePageVideo.h"
 #include "support/RewardedVideos.h"
 
 namespace ovtest {
