@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -63,6 +64,22 @@ struct Replay {
       if (!o.is_discarded() && o.value("frame", 0) <= lastFrame) out << line << "\n";
     }
     return {dir + "/opening.jsonl", options};
+  }
+  // This replay's input before frame `upTo`, then all of `next`'s (a file of tests/e2e that
+  // carries on from there), written into `dir`.
+  Replay continuedBy(const std::string& dir, int upTo, const std::string& next) const {
+    std::ofstream out(dir + "/continued.jsonl");
+    auto copy = [&out](const std::string& from, int before) {
+      std::ifstream in(from);
+      for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("//")) continue;
+        json o = json::parse(line, nullptr, false);
+        if (!o.is_discarded() && o.value("frame", 0) < before) out << line << "\n";
+      }
+    };
+    copy(file, upTo);
+    copy(replayFile(next), std::numeric_limits<int>::max());
+    return {dir + "/continued.jsonl", options};
   }
   // The run's dump, or a discarded value where the run failed; `extra` are more arguments.
   json runTo(const std::string& dir, int frames, const std::string& extra = "") const {
@@ -397,6 +414,8 @@ inline std::string eventParam(const json& e, const std::string& name) {
   return "";
 }
 
+inline void expectGuidance(const json& d, const std::string& helpCanvas, const char* pointer, const char* nextTap);
+
 // A later shop's tutorial leading its replay, at each moment: the level's clock stands (the same
 // time a second earlier) while held and runs otherwise; the hand or help panel named under the
 // help canvas shows over the replay's next tap, or, with none named, no hand, Farm help or veil
@@ -419,23 +438,28 @@ void expectTutorialMoments(const Replay& replay, const std::function<std::string
     int was = numberAt(before, shopTime), now = numberAt(d, shopTime);
     if (m.held) EXPECT_EQ(now, was) << "the level is held";
     else EXPECT_LT(now, was) << "the level runs";
-    expectOneGoToFarmPromptInItsPlace(d);
-    expectShopHandsOnScreen(d);
-    if (!m.pointer) {
-      EXPECT_EQ(at(d, helpCanvas + "helpIcon"), nullptr);
-      EXPECT_EQ(at(d, helpCanvas + "EnterToFarmHelpPanel"), nullptr);
-      EXPECT_EQ(at(d, helpCanvas + "HelpVeil"), nullptr);
-      if (m.nextTap) {
-        EXPECT_NE(at(d, m.nextTap), nullptr) << m.nextTap << " shows";
-      }
-      continue;
-    }
-    const json* shown = at(d, helpCanvas + m.pointer);
-    const json* target = at(d, m.nextTap);
-    ASSERT_NE(shown, nullptr) << m.pointer << " shows";
-    ASSERT_NE(target, nullptr) << m.nextTap << " shows";
-    expectPointsAt(*shown, *target, m.pointer, m.nextTap);
+    expectGuidance(d, helpCanvas, m.pointer, m.nextTap);
   }
+}
+
+// What a tutorial shows at one moment: at most one go-to-farm prompt, in its place; the hands
+// whole on screen; the hand or help panel named under the help canvas over the next tap, or, with
+// none named, no hand, Farm help or veil, and the next tap's object (where one is named) shown.
+inline void expectGuidance(const json& d, const std::string& helpCanvas, const char* pointer, const char* nextTap) {
+  expectOneGoToFarmPromptInItsPlace(d);
+  expectShopHandsOnScreen(d);
+  if (!pointer) {
+    EXPECT_EQ(at(d, helpCanvas + "helpIcon"), nullptr);
+    EXPECT_EQ(at(d, helpCanvas + "EnterToFarmHelpPanel"), nullptr);
+    EXPECT_EQ(at(d, helpCanvas + "HelpVeil"), nullptr);
+    if (nextTap) EXPECT_NE(at(d, nextTap), nullptr) << nextTap << " shows";
+    return;
+  }
+  const json* shown = at(d, helpCanvas + pointer);
+  const json* target = at(d, nextTap);
+  ASSERT_NE(shown, nullptr) << pointer << " shows";
+  ASSERT_NE(target, nullptr) << nextTap << " shows";
+  expectPointsAt(*shown, *target, pointer, nextTap);
 }
 
 // A test that runs the program over fresh folders, removed at its end.
