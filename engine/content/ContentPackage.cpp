@@ -9,7 +9,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/net/MainThread.h"
+#include "engine/render/Glyphs.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Sqlite.h"
 
@@ -109,6 +111,7 @@ std::shared_ptr<ContentPackage> ContentPackage::open(const std::string& path, st
     p->version_ = st.getText(3);
     if (st.step()) return fail("more than one header row");
     if (p->name_.empty()) return fail("package without a name");
+    p->hasCaptions_ = hasColumns(*p->db_, "captions", {"sprite", "term"});
   } catch (const std::exception& e) {
     return fail(e.what());
   }
@@ -165,6 +168,11 @@ std::shared_ptr<const PackageSprite> ContentPackage::loadSprite(const std::strin
                      double ppu = st.getDouble(1), px = st.getDouble(2), py = st.getDouble(3);
                      s.pixelsPerUnit = ppu > 0 && ppu < 1e6 ? float(ppu) : 100.f;
                      s.pivot = {std::isfinite(px) ? float(px) : 0.5f, std::isfinite(py) ? float(py) : 0.5f};
+                     if (hasCaptions_) {
+                       auto c = db_->prepare("SELECT term FROM captions WHERE sprite = ?1");
+                       c.bind(1, name);
+                       if (c.step()) s.caption = c.getText(0);
+                     }
                      return true;
                    });
 }
@@ -221,14 +229,35 @@ SpriteRef ContentPackage::sprite(const std::string& name) {
   if (auto it = decoded_.find(name); it != decoded_.end()) return it->second;
   auto entry = loadSprite(name);
   if (!entry) return nullptr;
-  // The entry's bytes stay with the package: a window's picture lets its pixels go and decodes
-  // them again from there if they are read later.
-  auto s = Sprites::decodePng(name, std::shared_ptr<const std::vector<unsigned char>>(entry, &entry->png),
-                              entry->pixelsPerUnit);
+  auto s = decode(*entry, entry);
   if (!s) return nullptr;
   s->pivot = entry->pivot;
   decoded_[name] = s;
+  if (!entry->caption.empty() && !languageChanged_.connected())
+    languageChanged_ = Localization::onLanguageChanged([this] { recaption(); });
   return s;
+}
+
+SpriteRef ContentPackage::decode(const PackageSprite& entry, const std::shared_ptr<const PackageSprite>& owner) {
+  // The entry's bytes stay with the package: a window's picture lets its pixels go and decodes
+  // them again from there if they are read later.
+  std::shared_ptr<const std::vector<unsigned char>> png(owner, &entry.png);
+  if (entry.caption.empty()) return Sprites::decodePng(entry.name, png, entry.pixelsPerUnit);
+  // The caption's words are those of the language at the decoding; a language change decodes
+  // the picture again.
+  std::string words = Localization::localize(entry.caption);
+  auto s = Sprites::decodePng(entry.name, png, entry.pixelsPerUnit,
+                              [words](SDL_Surface* onto) { Glyphs::drawCaption(onto, words); });
+  if (s) s->caption = words;
+  return s;
+}
+
+void ContentPackage::recaption() {
+  for (auto& [name, s] : decoded_) {
+    auto entry = sprites_.find(name);
+    if (entry == sprites_.end() || entry->second->caption.empty()) continue;
+    if (SpriteRef again = decode(*entry->second, entry->second)) s->replacePixels(again->bitmap, again->caption);
+  }
 }
 
 std::size_t ContentPackage::releaseUnused() {
@@ -267,6 +296,7 @@ void ContentPackage::close() {
   if (db_) db_->close();
   db_.reset();
   for (auto& [n, s] : sprites_) s->unloaded_ = true;
+  languageChanged_.disconnect();
   for (auto& [n, s] : decoded_) s->bitmap.reset();
   sprites_.clear();
   decoded_.clear();

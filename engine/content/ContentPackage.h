@@ -4,6 +4,8 @@
 //   sprites(name, png, width, height, pixelsPerUnit, pivotX, pivotY)
 //   sheets(name, position, sprite)                     a sheet is its sprites in position order
 //   controllers(name, json)                            animation controllers as JSON text
+//   captions(sprite, term)                             words drawn along a picture's bottom, in
+//                                                      the player's language (older files: none)
 // Packages may come from a download, so a file is opened read-only with SQLite's defensive
 // settings and checked before use, and every value read from it is checked again: a damaged,
 // truncated or hostile file fails to open (or yields nothing) with a message, never a crash.
@@ -21,6 +23,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "engine/services/Connection.h"
 
 namespace ov {
 
@@ -36,6 +39,7 @@ struct PackageSprite {
   int width = 0, height = 0;           // from the PNG header
   float pixelsPerUnit = 100;
   Vec2 pivot{0.5f, 0.5f};              // 0..1 from the bottom left
+  std::string caption;                 // the term of its caption; empty when it has none
   // True once its package was closed.
   bool unloaded() const { return unloaded_; }
 
@@ -82,7 +86,9 @@ class ContentPackage {
   std::vector<std::shared_ptr<const PackageSprite>> loadSheet(const std::string& name);
   std::shared_ptr<const PackageController> loadController(const std::string& name);
 
-  // The same pictures decoded into drawable sprites (null when missing or not decodable).
+  // The same pictures decoded into drawable sprites (null when missing or not decodable). A
+  // picture with a caption shows it in the current language and is drawn again at every
+  // language change.
   SpriteRef sprite(const std::string& name);
   // Lets go the decoded pictures nobody holds any more (those of a scene that was left), with
   // their textures; asked for again, they are decoded again from the entry. Gives how many went.
@@ -106,7 +112,11 @@ class ContentPackage {
  private:
   ContentPackage() = default;
   std::vector<std::string> names(const char* sql) const;
+  SpriteRef decode(const PackageSprite& entry, const std::shared_ptr<const PackageSprite>& owner);
+  void recaption();
   std::string path_, name_, version_;
+  bool hasCaptions_ = false;
+  Connection languageChanged_;
   std::unique_ptr<sql::Database> db_;
   std::map<std::string, std::shared_ptr<PackageSprite>> sprites_;
   std::map<std::string, std::shared_ptr<PackageController>> controllers_;

@@ -23,6 +23,7 @@ PackageWriter::PackageWriter(const std::string& path, const std::string& package
       "CREATE TABLE sheets(name TEXT NOT NULL, position INTEGER NOT NULL, sprite TEXT NOT NULL,"
       " PRIMARY KEY(name, position));"
       "CREATE TABLE controllers(name TEXT PRIMARY KEY, json TEXT NOT NULL);"
+      "CREATE TABLE captions(sprite TEXT PRIMARY KEY, term TEXT NOT NULL);"
       "BEGIN;");
   auto st = db_->prepare("INSERT INTO header VALUES('ovpack', ?1, ?2, ?3)");
   st.bind(1, ContentPackage::kFormatVersion).bind(2, packageName).bind(3, version);
@@ -37,10 +38,14 @@ PackageWriter::~PackageWriter() {
 }
 
 void PackageWriter::addSprite(const std::string& name, const std::vector<unsigned char>& png, float pixelsPerUnit,
-                              Vec2 pivot) {
+                              Vec2 pivot, const std::string& caption) {
   auto st = db_->prepare("INSERT INTO sprites VALUES(?1, ?2, ?3, ?4, ?5)");
   st.bind(1, name).bindBlob(2, png).bind(3, double(pixelsPerUnit)).bind(4, double(pivot.x)).bind(5, double(pivot.y));
   st.step();
+  if (caption.empty()) return;
+  auto c = db_->prepare("INSERT INTO captions VALUES(?1, ?2)");
+  c.bind(1, name).bind(2, caption);
+  c.step();
 }
 
 void PackageWriter::addSheet(const std::string& name, const std::vector<std::string>& sprites) {

@@ -20,8 +20,9 @@ class PackageWriter {
   PackageWriter(const std::string& path, const std::string& packageName, const std::string& version);
   ~PackageWriter();
 
+  // `caption`: a term drawn along the picture's bottom in the player's language (none when empty).
   void addSprite(const std::string& name, const std::vector<unsigned char>& png, float pixelsPerUnit = 100,
-                 Vec2 pivot = {0.5f, 0.5f});
+                 Vec2 pivot = {0.5f, 0.5f}, const std::string& caption = "");
   void addSheet(const std::string& name, const std::vector<std::string>& sprites);
   void addController(const std::string& name, const nlohmann::json& controller);
   // Writes everything and moves the file into place. Throws on failure.

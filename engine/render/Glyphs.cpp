@@ -312,6 +312,32 @@ std::string Glyphs::textFontPath(bool bold) {
               : firstExisting({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
 }
 
+void Glyphs::blitCentered(SDL_Surface* src, SDL_Surface* dst, int cx, int cy, int maxW) {
+  if (!src || !dst) return;
+  SDL_Rect r{0, 0, src->w, src->h};
+  if (maxW > 0 && r.w > maxW) {
+    r.h = r.h * maxW / r.w;
+    r.w = maxW;
+  }
+  r.x = cx - r.w / 2;
+  r.y = cy - r.h / 2;
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
+  if (r.w == src->w) SDL_BlitSurface(src, nullptr, dst, &r);
+  else SDL_BlitScaled(src, nullptr, dst, &r);
+}
+
+void Glyphs::drawCaption(SDL_Surface* onto, const std::string& utf8) {
+  if (!onto || utf8.empty()) return;
+  int w = onto->w, h = onto->h, side = std::min(w, h);
+  int px = captionPixels(w, h);
+  SurfacePtr shadow = renderText(utf8, px, Color(0, 0, 0, 0.75f), true);
+  SurfacePtr text = renderText(utf8, px, Color::white(), true);
+  if (!shadow || !text) return;
+  int cy = h - px / 2 - side / 16;
+  blitCentered(shadow.get(), onto, w / 2 + 2, cy + 2, w - 8);
+  blitCentered(text.get(), onto, w / 2, cy, w - 8);
+}
+
 SurfacePtr Glyphs::makeSurface(int w, int h) {
   // SDL clears a new surface's pixels (all zero: transparent in RGBA32); clearing them again
   // was a second pass over every picture made, the screen-sized panels among them.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ class Glyphs {
   // The font file a script's characters are drawn with, in the fallback order; empty when
   // none is installed. Scripts: "Latn", "Hani", "Hang", "Arab", "Deva".
   static std::string scriptFontPath(const std::string& script, bool bold = false);
+  // Draws src centred at (cx, cy) over dst, shrunk to maxW pixels wide where it is wider (0: any
+  // width).
+  static void blitCentered(SDL_Surface* src, SDL_Surface* dst, int cx, int cy, int maxW = 0);
+  // A picture's caption: white words with a soft shadow along its bottom edge, a sixth of its
+  // shorter side high and never wider than the picture. Nothing when the text font is missing.
+  static void drawCaption(SDL_Surface* onto, const std::string& utf8);
+  // The caption's pixel height on a picture of this size (what a picture leaves it below).
+  static int captionPixels(int w, int h) { return std::max(10, std::min(w, h) / 6); }
   // A new RGBA32 surface of this size, transparent.
   static SurfacePtr makeSurface(int w, int h);
   // An image file's bytes (PNG and the other formats the image library reads) as an RGBA32

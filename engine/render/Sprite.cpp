@@ -133,6 +133,15 @@ std::shared_ptr<Sprite> Sprite::grayscale() const {
   return gray_;
 }
 
+void Sprite::replacePixels(std::shared_ptr<Bitmap> b, const std::string& newCaption) {
+  bitmap = std::move(b);
+  caption = newCaption;
+  if (gray_) {
+    gray_->bitmap = bitmap ? bitmap->grayscale() : nullptr;
+    gray_->caption = newCaption;
+  }
+}
+
 std::shared_ptr<Sprite> Sprite::fromSurface(const std::string& name, SurfacePtr s, float ppu) {
   if (!s) return nullptr;
   auto b = std::make_shared<Bitmap>(std::move(s));
@@ -265,17 +274,22 @@ SpriteRef Sprites::decodePng(const std::string& name, const std::vector<unsigned
 }
 
 SpriteRef Sprites::decodePng(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> png,
-                             float ppu) {
+                             float ppu, std::function<void(SDL_Surface*)> over) {
   if (!png) return nullptr;
   // Decoded now in any case, so that bytes which are no picture give none.
   SurfacePtr s = decodeRgba(name, *png);
   if (!s) return nullptr;
   const SDL_Rect all{0, 0, s->w, s->h};
-  auto again = [name, png] { return decodeRgba(name, *png); };
+  auto again = [name, png, over] {
+    SurfacePtr d = decodeRgba(name, *png);
+    if (d && over) over(d.get());
+    return d;
+  };
   // A window keeps none of these pixels and makes the texture at the picture's first draw: a
   // floor asks for the pictures of every station and state it may show, most not in this level.
   if (Renderer* r = Renderer::active(); r && r->drawsToWindow())
     return Sprite::fromBitmap(name, std::make_shared<Bitmap>(s->w, s->h, std::move(again)), all, ppu);
+  if (over) over(s.get());
   return Sprite::fromBitmap(name, std::make_shared<Bitmap>(std::move(s), std::move(again)), all, ppu);
 }
 

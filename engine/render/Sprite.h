@@ -86,6 +86,12 @@ class Sprite {
   // rounded panel's corners around a two-pixel middle: one texture for every size of a radius
   // and colour); null when there is none.
   std::shared_ptr<Sprite> slicedSource;
+  // The words drawn along its bottom (a package picture's caption, in the language it was drawn
+  // in); empty when none.
+  std::string caption;
+
+  // Shows other pixels from now on, its grey copy too (the same picture with another caption).
+  void replacePixels(std::shared_ptr<Bitmap> b, const std::string& newCaption);
 
  private:
   mutable std::shared_ptr<Sprite> gray_;
@@ -134,8 +140,9 @@ class Sprites {
                              float pixelsPerUnit = 100);
   // The same for bytes that stay at hand: a window keeps none of the pixels and makes the texture
   // at the first draw; they are decoded again from the bytes whenever they are needed.
+  // `over` draws on the decoded pixels each time they are made (a caption).
   static SpriteRef decodePng(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> png,
-                             float pixelsPerUnit = 100);
+                             float pixelsPerUnit = 100, std::function<void(SDL_Surface*)> over = {});
 
   // Sources are asked in the order they were added; the id removes one again.
   static std::size_t addSource(std::shared_ptr<SpriteSource> src);

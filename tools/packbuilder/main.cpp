@@ -13,7 +13,8 @@
 //   scatter         ["glyph", ...]: scatterCount (default 12) small glyphs, scatterScale of the
 //                   height (default 0.08), at places drawn from the sprite's name (a backdrop)
 //   outline         a border colour
-//   label           text along the bottom (labelColor); text: a large glyph instead (textColor)
+//   label           a caption along the bottom: a term the game draws in the player's language
+//                   (the picture leaves it room); text: a large glyph instead (textColor)
 //   badge           a second colour-emoji glyph in the lower right corner (what a drink is made of);
 //                   badgeScale: share of the side
 //   size | width, height, pixelsPerUnit, pivot [x, y]
@@ -122,19 +123,6 @@ void drawShape(SDL_Surface* s, const std::string& shape, float inset, Color c) {
   else if (shape != "none") throw Fail("unknown shape " + shape);
 }
 
-void blitCentered(SDL_Surface* src, SDL_Surface* dst, int cx, int cy, int maxW) {
-  SDL_Rect r{0, 0, src->w, src->h};
-  if (maxW > 0 && r.w > maxW) {
-    r.h = r.h * maxW / r.w;
-    r.w = maxW;
-  }
-  r.x = cx - r.w / 2;
-  r.y = cy - r.h / 2;
-  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-  if (r.w == src->w) SDL_BlitSurface(src, nullptr, dst, &r);
-  else SDL_BlitScaled(src, nullptr, dst, &r);
-}
-
 // One picture from its resolved recipe fields. `state` >= 0 draws that many plus one dots.
 std::vector<unsigned char> render(const json& r, int state) {
   int w = r.value("width", r.value("size", 128)), h = r.value("height", r.value("size", 128));
@@ -168,39 +156,31 @@ std::vector<unsigned char> render(const json& r, int state) {
       std::string g = glyphs[std::size_t(i) % glyphs.size()].get<std::string>();
       auto glyph = Glyphs::renderEmoji(g, size);
       if (!glyph) throw Fail("no glyph for " + g + " (is the colour-emoji font installed?)");
-      blitCentered(glyph.get(), surf.get(), int(next() * float(w)), int(next() * float(h)), 0);
+      Glyphs::blitCentered(glyph.get(), surf.get(), int(next() * float(w)), int(next() * float(h)), 0);
     }
   }
 
   std::string label = r.value("label", "");
   int side = std::min(w, h);
-  int labelPx = std::max(10, side / 6);
+  int labelPx = Glyphs::captionPixels(w, h);
   if (auto e = r.value("emoji", ""); !e.empty()) {
     float scale = r.value("emojiScale", shape == "none" ? 0.92f : 0.7f);
     int size = std::max(1, int(std::lround(side * scale)));
     auto glyph = Glyphs::renderEmoji(e, size);
     if (!glyph) throw Fail("no glyph for " + e + " (is the colour-emoji font installed?)");
     int cy = h / 2 - (label.empty() ? 0 : labelPx / 2);
-    blitCentered(glyph.get(), surf.get(), w / 2, cy, 0);
+    Glyphs::blitCentered(glyph.get(), surf.get(), w / 2, cy, 0);
   }
   if (auto b = r.value("badge", ""); !b.empty()) {
     int size = std::max(1, int(std::lround(side * r.value("badgeScale", 0.46f))));
     auto glyph = Glyphs::renderEmoji(b, size);
     if (!glyph) throw Fail("no glyph for " + b + " (is the colour-emoji font installed?)");
-    blitCentered(glyph.get(), surf.get(), w - size / 2 - side / 40, h - size / 2 - side / 40, 0);
+    Glyphs::blitCentered(glyph.get(), surf.get(), w - size / 2 - side / 40, h - size / 2 - side / 40, 0);
   }
   if (auto t = r.value("text", ""); !t.empty()) {
     auto glyphs = Glyphs::renderText(t, int(side * 0.8f), parseColor(r.value("textColor", "#ffffff")), true);
     if (!glyphs) throw Fail("cannot draw text " + t + " (is the text font installed?)");
-    blitCentered(glyphs.get(), surf.get(), w / 2, h / 2, w - 4);
-  }
-  if (!label.empty()) {
-    auto shadow = Glyphs::renderText(label, labelPx, Color(0, 0, 0, 0.75f), true);
-    auto text = Glyphs::renderText(label, labelPx, parseColor(r.value("labelColor", "#ffffff")), true);
-    if (!text || !shadow) throw Fail("cannot draw label " + label + " (is the text font installed?)");
-    int cy = h - labelPx / 2 - side / 16;
-    blitCentered(shadow.get(), surf.get(), w / 2 + 2, cy + 2, w - 8);
-    blitCentered(text.get(), surf.get(), w / 2, cy, w - 8);
+    Glyphs::blitCentered(glyphs.get(), surf.get(), w / 2, h / 2, w - 4);
   }
   if (state >= 0 && r.value("stateDots", true)) {
     SDL_LockSurface(surf.get());
@@ -276,7 +256,7 @@ Built buildPackage(const fs::path& recipePath, const fs::path& outDir) {
     auto& [fields, state] = fr;
     Vec2 pivot{0.5f, 0.5f};
     if (fields.contains("pivot")) pivot = {fields["pivot"].at(0).get<float>(), fields["pivot"].at(1).get<float>()};
-    w.addSprite(name, render(fields, state), fields.value("pixelsPerUnit", 100.f), pivot);
+    w.addSprite(name, render(fields, state), fields.value("pixelsPerUnit", 100.f), pivot, fields.value("label", ""));
   }
   std::map<std::string, std::vector<std::string>> sheets;
   for (auto& sh : recipe.value("sheets", json::array())) {

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/content/PackageWriter.h"
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "engine/render/Glyphs.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Sqlite.h"
@@ -296,6 +297,66 @@ TEST_F(ContentPackageTest, TheSameEntriesGiveTheSameBytesAndTheRecordCatchesAnyC
   auto m = PackageManifest::load(broken, &error);
   EXPECT_TRUE(m.packages().empty());
   EXPECT_FALSE(error.empty());
+}
+
+// A picture's caption is a term: drawn in the current language when the picture is decoded,
+// and again, its grey copy too, at each language change, on the sprite the images already hold.
+// A file made before pictures had captions opens with none.
+TEST_F(ContentPackageTest, ACaptionIsDrawnInThePlayersLanguageAndAgainAtEachChange) {
+  std::string error;
+  Localization::setTable(TermTable::parse(
+      R"({"terms": {"Mixer": {"English": "Mixer", "French": "Mixeur"}}})", &error));
+  ASSERT_TRUE(error.empty()) << error;
+  std::string path = app.dataDir() + "/captions.ovpack";
+  {
+    PackageWriter w(path, "captions", "1");
+    w.addSprite("JM0", smallPng(96, 96), 100, {0.5f, 0.5f}, "Mixer");
+    w.addSprite("Red", smallPng(96, 96));
+    w.finish();
+  }
+  auto pixels = [](const SpriteRef& s) {
+    SDL_Surface* x = s && s->bitmap ? s->bitmap->surface() : nullptr;
+    return x ? std::string(static_cast<const char*>(x->pixels), std::size_t(x->pitch * x->h)) : std::string();
+  };
+  // The plain picture with these words drawn over it.
+  auto captioned = [&](const std::string& words) {
+    auto s = Glyphs::decodeImage(smallPng(96, 96).data(), smallPng(96, 96).size());
+    Glyphs::drawCaption(s.get(), words);
+    return std::string(static_cast<const char*>(s->pixels), std::size_t(s->pitch * s->h));
+  };
+  auto p = ContentPackage::open(path, &error);
+  ASSERT_TRUE(p) << error;
+  EXPECT_EQ(p->loadSprite("JM0")->caption, "Mixer");
+  EXPECT_EQ(p->loadSprite("Red")->caption, "");
+  SpriteRef s = p->sprite("JM0"), plain = p->sprite("Red");
+  ASSERT_TRUE(s && plain);
+  SpriteRef grey = s->grayscale();
+  ASSERT_TRUE(grey);
+  std::string greyEnglish = pixels(grey);
+  EXPECT_EQ(s->caption, "Mixer");
+  EXPECT_EQ(pixels(s), captioned("Mixer"));
+  EXPECT_NE(pixels(s), pixels(plain)) << "the words are on the picture";
+  EXPECT_EQ(plain->caption, "");
+
+  ASSERT_TRUE(Localization::setLanguage("French"));
+  EXPECT_EQ(p->sprite("JM0"), s) << "the images keep their sprite";
+  EXPECT_EQ(s->caption, "Mixeur");
+  EXPECT_EQ(pixels(s), captioned("Mixeur"));
+  EXPECT_EQ(grey->caption, "Mixeur");
+  EXPECT_NE(pixels(grey), greyEnglish) << "the grey copy is drawn again too";
+  ASSERT_TRUE(Localization::setLanguage("English"));
+  EXPECT_EQ(pixels(s), captioned("Mixer"));
+  p->close();
+  EXPECT_TRUE(Localization::setLanguage("French")) << "a closed package hears nothing";
+
+  std::string older = app.dataDir() + "/older.ovpack";
+  fs::copy_file(path, older);
+  sql::Database(older).exec("DROP TABLE captions");
+  auto o = ContentPackage::open(older, &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->loadSprite("JM0")->caption, "");
+  ASSERT_TRUE(o->sprite("JM0"));
+  EXPECT_EQ(o->sprite("JM0")->caption, "");
 }
 
 }  // namespace

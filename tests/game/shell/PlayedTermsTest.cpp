@@ -1,7 +1,8 @@
 // The texts a player meets only while playing (toasts, pointer texts, hurry-up, level end, farm
-// popups, station messages, reward popups) are in the player's language and fit their boxes:
-// each shop's level 1 is played by its recorded taps in a language other than English, and the
-// home's rewards are collected, while every worded text shown on screen is looked at each frame.
+// popups, station messages, reward popups, the captions of the stations' pictures) are in the
+// player's language and fit their boxes: each shop's level 1 is played by its recorded taps in a
+// language other than English, and the home's rewards are collected, while every worded text
+// shown on screen is looked at each frame.
 // A text fails when it reads as an English text the table gives that language other words for,
 // when the table does not hold it at all, or when it is drawn larger than its box.
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/render/Camera.h"
@@ -141,8 +143,18 @@ class ScreenWatch {
       items_.clear();
       ov::ui::collect(canvas, items_);
       for (const ov::ui::UiItem& it : items_) {
+        if (it.hidden || it.group.alpha <= 0.01f) continue;
+        // A picture's caption (a station's name under it) is drawn in the language too.
+        if (auto* img = dynamic_cast<ov::Image*>(it.graphic);
+            img && img->sprite && !img->sprite->caption.empty() && img->color.a > 0.01f) {
+          const std::string& caption = img->sprite->caption;
+          if (checked_.insert(caption).second)
+            if (std::string why = texts_.fault(caption); !why.empty())
+              faults_.insert("caption \"" + caption + "\" of " + img->sprite->name + " " + why + " (" +
+                             pathOf(img->gameObject()) + ", frame " + std::to_string(frame) + ")");
+        }
         auto* t = dynamic_cast<ov::Text*>(it.graphic);
-        if (!t || it.hidden || it.group.alpha <= 0.01f || t->color.a <= 0.01f) continue;
+        if (!t || t->color.a <= 0.01f) continue;
         std::string shown = t->plainText();
         if (!worded(shown)) continue;
         auto* rt = t->gameObject()->getComponent<ov::RectTransform>();
