@@ -212,11 +212,13 @@ void buildKitchenUpgrades(Offers* offers) {
   k->VegShopMixerForceUpgradeHelp_ = help;
 
   Ref<KitchenUpgrades> owner(k);
-  Button* watch = kit::button("UpgradePageFreeRewardVideoButton", card, "   Free", {240, 100}, {-590, -380}, kBuy,
+  Button* watch = kit::button("UpgradePageFreeRewardVideoButton", card, "", {260, 100}, {-580, -380}, kBuy,
                               kit::clicking([owner] {
                                 if (KitchenUpgrades* p = owner.get()) p->UpgradePageFreeRewardVideoButtonClicked();
                               }));
-  kit::picture("Icon", watch->gameObject(), kVideo, 56, {-72, 0})->raycastTarget = false;
+  kit::picture("Icon", watch->gameObject(), kVideo, 56, {-88, 0})->raycastTarget = false;
+  // The word beside the picture, in a box of its own so a longer one never runs under it.
+  kit::label("Text", watch->gameObject(), "Free", 45, {160, 90}, {28, 0}, Color::white(), true);
   watch->gameObject()->setActive(false);
   k->UpgradePageFreeRewardVideoButton = watch->gameObject();
 

@@ -474,8 +474,9 @@ void addPauseButtons() {
   GameObject* pause = services::sharedPanels().sharedPanel(services::SharedPanel::PausePanel);
   GameObject* inner = pause ? pause->find("Card/Inner") : nullptr;
   if (!inner || inner->find("RestartButton")) return;
-  kit::button("HomeButton", inner, "Home", {200, 90}, {-260, 200}, pal::close, onPanels(&OffersGameOver::PausePanelHomeButtonClick));
-  kit::button("RestartButton", inner, "Restart", {200, 90}, {260, 200}, kUpgrade,
+  // As wide as the corners beside the pause picture allow, for the longer languages' words.
+  kit::button("HomeButton", inner, "Home", {260, 90}, {-230, 200}, pal::close, onPanels(&OffersGameOver::PausePanelHomeButtonClick));
+  kit::button("RestartButton", inner, "Restart", {260, 90}, {230, 200}, kUpgrade,
               onPanels(&OffersGameOver::PausePanelRestartButtonClick));
 }
 

@@ -127,8 +127,9 @@ void buildKitchenFrame(GameObject* canvas, Offers* offers) {
   // Below the coin-and-gem bar, which the player pays these upgrades from.
   const Vec2 size{1500, 880};
   Popup p = popup("KitchenUpgradePanel", canvas, size, -40);
-  kit::picture("Icon", p.card, kPan, 110, {-430, 360});
-  kit::label("Title", p.card, "Kitchen Upgrades", 72, {900, 110}, {40, 360}, pal::title, true);
+  // The pan stands clear of the title's box, which the longer languages fill.
+  kit::picture("Icon", p.card, kPan, 110, {-460, 360});
+  kit::label("Title", p.card, "Kitchen Upgrades", 72, {900, 110}, {60, 360}, pal::title, true);
   kit::node("Content", p.card, {1380, 620}, {0, -10});
   setCloseButton(p.root, closeCross(p.card, size, [] {
                    services::sharedPanels().CloseKitchenUpgradePanel();

@@ -82,7 +82,8 @@ void buildStorePanel(GameObject* canvas, InApp_NoAds* store) {
   store->InAppPanel = p.root;
   GameObject* card = p.card;
   kit::picture("StoreIcon", card, "🛒", 90, {-720, 350});
-  kit::label("Title", card, "Store", 66, {400, 90}, {-520, 350}, pal::title, true);
+  // Clear of the cart for the longer languages' word.
+  kit::label("Title", card, "Store", 66, {400, 90}, {-470, 350}, pal::title, true);
 
   // The tabs; each has its selected mark.
   auto tab = [&](const char* name, const char* text, float x, void (InApp_NoAds::*open)(), Ref<GameObject>* mark) {

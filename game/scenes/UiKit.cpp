@@ -81,7 +81,10 @@ Button* button(const std::string& name, GameObject* parent, const std::string& t
   Image* img = panel(name, parent, size, pos, color, int(size.y / 3));
   auto* b = img->gameObject()->addComponent<Button>();
   Text* t = label("Label", img->gameObject(), text, int(size.y * 0.45f), size, {}, Color::white(), true);
-  t->gameObject()->getComponent<RectTransform>()->fillParent();
+  auto* rt = t->gameObject()->getComponent<RectTransform>();
+  rt->fillParent();
+  // A margin inside the rounded ends: a long word shrinks before it touches the button's edge.
+  rt->sizeDelta = {-size.y * 0.3f, 0};
   if (onClick) b->onClick.addListener(std::move(onClick));
   return b;
 }
