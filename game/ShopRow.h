@@ -25,6 +25,7 @@ class ConnectDBTest;
 struct LaterShopRow;
 struct LaterShopViewRow;
 class LaterShopUnlock;
+struct LaterShopUnlockTables;
 class PlotFarmSide;
 struct PlotKind;
 class PlotController;
@@ -114,6 +115,7 @@ struct ShopRow {
   const ShopUnlockRow* unlock = nullptr;  // its price and panel on the home screen
   const char* unlockName = nullptr;  // the unlock schedule's class and object name
   LaterShopUnlock* (*addUnlock)(ov::GameObject* go) = nullptr;
+  const LaterShopUnlockTables* unlockTables = nullptr;  // what the unlock schedule opens, and when
   PlotFarmSide* (*buildFarm)(const scenes::PlotFarmParts& parts) = nullptr;
   const PlotFarmClasses* plotFarm = nullptr;  // Grain, Flower, Fruit
   const PlotKind* plots = nullptr;  // its farm's plots (Grain, Flower, Fruit) or producers (Animal)

@@ -5,7 +5,7 @@
 // clear of a level they write that level's openings into the shop's file, which show at the
 // scene's next load (the level-end screen always leaves through the loader scene).
 //
-// The four are one runner over the shop's tables in LaterShopUnlock.cpp: per row name the
+// The four are one runner over the shop's tables, which its row file fills: per row name the
 // effects of the appliers, and per level the writes of the schedule. Effects act on the scene
 // objects in `objects`, named after the controller's fields ("BreadMaker", "breadPlates",
 // "totalNoOfBaskets", ...), which the shops' floors fill; a group the scene does not have is
@@ -22,8 +22,51 @@
 
 namespace orchava {
 
-struct LaterShopUnlockTables;
 class FishPond;
+
+// One effect of an applier; s is the row's state or count.
+struct UnlockEffect {
+  enum Op {
+    ShowFirst,     // objects 0 .. s+plus-1 of the group shown
+    ShowBaskets,   // the same, each made tappable and its first child shown
+    HideFirst,     // locks 0 .. s+plus-1 of the group hidden
+    ShowVariant,   // variant s of the group shown
+    SwapVariant,   // variant 0 hidden, variant s shown
+    Show,          // the group's object shown
+    SetState,      // states[group] = s + plus
+    Hint,          // the first-use hint named group, considered at main level plus
+  } op;
+  const char* group;
+  int plus = 0;
+};
+
+// One write of a schedule.
+struct ScheduleWrite {
+  enum Kind { Open, State, Count, Plot } kind;
+  std::string name;
+  int value = 0;  // the state or count; plots open Id 0
+  bool operator==(const ScheduleWrite&) const = default;
+};
+
+using UnlockAppliers = std::map<std::string, std::vector<UnlockEffect>>;
+using UnlockWrites = std::map<int, std::vector<ScheduleWrite>>;
+
+enum class HintStyle {
+  OncePerInstall,  // Grain: the preference is set when the hint shows
+  UntilFirstUse,   // Animal, Fruit: shown on every load until the station's first use sets it
+};
+
+// A shop's unlock tables, in its row file.
+struct LaterShopUnlockTables {
+  UnlockAppliers table, unlock, machine;
+  HintStyle hints = HintStyle::OncePerInstall;
+  const char* hintSuffix = "";  // appended to a hint's name to make its preference
+  UnlockWrites schedule;
+  std::vector<std::string> tapHints;  // the hints SetTapHintShownStatus knows
+};
+
+// The Animal and Fruit `Unlock` appliers, which the two files share.
+const UnlockAppliers& sharedUnlockRows();
 
 class LaterShopUnlock : public ov::Component, public LaterShopUnlockRows {
  public:
@@ -96,13 +139,6 @@ class GrainUnlock : public LaterShopUnlock {
   GrainUnlock();
 };
 
-// One write of a schedule.
-struct ScheduleWrite {
-  enum Kind { Open, State, Count, Plot } kind;
-  std::string name;
-  int value = 0;  // the state or count; plots open Id 0
-  bool operator==(const ScheduleWrite&) const = default;
-};
 // The writes of a shop's schedule at a level (empty for levels without openings).
 const std::vector<ScheduleWrite>& scheduleOf(int shopNumber, int level);
 

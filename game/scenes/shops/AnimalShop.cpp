@@ -175,6 +175,45 @@ const PlotKind kPlots{
       .idleDelay = 2.0f,
 };
 
+// The unlock schedule's appliers per row, and its writes per level.
+// clang-format off
+using E = UnlockEffect;
+using W = ScheduleWrite;
+const LaterShopUnlockTables kUnlockTables{
+    .unlock = sharedUnlockRows(),
+    .machine = {
+        {"MilkShake", {{E::SetState, "MilkShake"}, {E::ShowVariant, "milkShakeMachines"}, {E::Hint, "MilkShakeHelp", 2}}},
+        {"IceCream", {{E::SetState, "IceCream"}, {E::Show, "iceCreamMachine"}, {E::Hint, "IceCreamHelp", 4}}},
+        {"Sewing", {{E::SetState, "Sewing"}, {E::ShowVariant, "sewingMachines"}, {E::Hint, "ShirtMakeHelp", 9}}},
+        {"Shirt", {{E::SetState, "Shirt"}, {E::HideFirst, "sewingTableUnlock"}}},
+        {"FishCutter", {{E::Show, "fishCutter"}, {E::Hint, "FishcutterHelp", 12}}},
+        {"FishFry", {{E::SetState, "FishFry"}, {E::HideFirst, "fishTableUnlock"}}},
+        {"Fish", {{E::SetState, "Fish"}}},
+        {"Glass", {{E::SetState, "Glass"}}},
+        {"Cone", {{E::SetState, "Cone"}}},
+        {"Mango", {{E::SetState, "Mango"}, {E::Show, "mangoFlavor"}}},
+        {"Strawberry", {{E::SetState, "Strawberry"}, {E::Show, "strawberryFlavor"}}},
+        {"Blueberry", {{E::SetState, "Blueberry"}, {E::Show, "blueberryFlavor"}}},
+        {"Vanilla", {{E::SetState, "Vanilla"}, {E::Show, "vanillaFlavor"}}},
+        {"Chocolate", {{E::SetState, "Chocolate"}, {E::Show, "chocolateFlavor"}}},
+    },
+    .hints = HintStyle::UntilFirstUse,
+    .hintSuffix = "Shown",
+    .schedule = {
+        {1, {{W::Open, "MilkShake"}, {W::Open, "Mango"}, {W::Open, "Glass"}}},
+        {3, {{W::Open, "IceCream"}, {W::Open, "Vanilla"}, {W::Open, "Cone"}}},
+        {4, {{W::Open, "Strawberry"}}},
+        {5, {{W::Plot, "Hen"}, {W::Count, "Baskets", 2}, {W::Count, "Pans", 1}, {W::Count, "Plates", 1}}},
+        {6, {{W::Open, "Blueberry"}}},
+        {8, {{W::Plot, "Sheep"}, {W::Count, "Baskets", 3}, {W::Open, "Sewing"}, {W::Open, "Shirt"}}},
+        {9, {{W::Open, "Chocolate"}}},
+        {10, {{W::Plot, "FishPond"}, {W::Count, "Baskets", 4}, {W::Open, "Fish"}}},
+        {11, {{W::Open, "FishCutter"}, {W::Open, "FishFry"}}},
+    },
+    .tapHints = {"FishcutterHelp", "IceCreamHelp", "OmletAndFishFryHelp", "ShirtMakeHelp", "MilkShakeHelp"},
+};
+// clang-format on
+
 constexpr ShopSounds kSounds{
     .music = "bgmClipAnimal",
     .vegMachines = false,
@@ -359,6 +398,7 @@ const ShopRow& animalShop() {
       .unlock = &kUnlock,
       .unlockName = "AnimalUnlock",
       .addUnlock = &addAs<AnimalUnlock, LaterShopUnlock>,
+      .unlockTables = &kUnlockTables,
       .buildFarm = &buildAnimalFarm,
       .plotFarm = nullptr,
       .plots = &kPlots,

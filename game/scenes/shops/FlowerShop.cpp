@@ -160,6 +160,36 @@ constexpr floorkit::FloorLook kFloor{
     .floor = Color::rgb8(241, 231, 236), .stand = Color::rgb8(255, 255, 255, 160)
 };
 
+// The unlock schedule's appliers per row, and its writes per level.
+// clang-format off
+using E = UnlockEffect;
+using W = ScheduleWrite;
+const LaterShopUnlockTables kUnlockTables{
+    .table = {
+        {"TPlacing", {{E::ShowFirst, "tablePlates", 1}, {E::SetState, "freePlates", 1}}},
+        {"TableBaskets", {{E::ShowBaskets, "totalNoOfBaskets", 1}}},
+        {"Bokeh", {{E::Show, "bokehPapers"}, {E::SetState, "Bokeh"}}},
+        {"BokehPlace", {{E::ShowFirst, "bokehPlaces", 1}, {E::SetState, "BokehPlace", 1}, {E::Show, "bokehPapers"}}},
+        {"BasketBokeh", {{E::Show, "basketBokehGrop"}, {E::SetState, "BasketBokeh"}}},
+        {"GiftCard", {{E::Show, "giftCardObj"}, {E::SetState, "GiftCard"}}},
+        // Vase bouquets are ordered from level 16: the vase group shows and places 0..state open,
+        // as the bouquet places do.
+        {"FlowerVaseBokehPlace", {{E::SetState, "FlowerVaseBokehPlace", 1}, {E::Show, "flowerVaseBokehGrop"}}},
+    },
+    .hints = HintStyle::OncePerInstall,
+    .hintSuffix = "",
+    .schedule = {
+        {2, {{W::Open, "Bokeh"}, {W::Open, "BokehPlace"}}},
+        {4, {{W::Plot, "YFlower"}, {W::Open, "YFlower"}, {W::State, "TableBaskets", 1}}},
+        {7, {{W::Plot, "PFlower"}, {W::Open, "PFlower"}, {W::State, "TableBaskets", 2}}},
+        {8, {{W::Open, "BasketBokeh"}}},
+        {11, {{W::Open, "GiftCard"}}},
+        {13, {{W::Plot, "WFlower"}, {W::Open, "WFlower"}, {W::State, "TableBaskets", 3}}},
+        {15, {{W::Open, "FlowerVaseBokeh"}, {W::Open, "FlowerVaseBokehPlace"}, {W::State, "FlowerVaseBokehPlace", 1}}},
+    },
+};
+// clang-format on
+
 constexpr ShopSounds kSounds{
     .music = "bgmClipFlower",
     .vegMachines = false,
@@ -382,6 +412,7 @@ const ShopRow& flowerShop() {
       .unlock = &kUnlock,
       .unlockName = "FlowerUnlock",
       .addUnlock = &addAs<FlowerUnlock, LaterShopUnlock>,
+      .unlockTables = &kUnlockTables,
       .buildFarm = &buildFlowerFarm,
       .plotFarm = &kPlotFarm,
       .plots = &kPlots,

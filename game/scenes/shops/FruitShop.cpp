@@ -162,6 +162,40 @@ constexpr floorkit::FloorLook kFloor{
     .floor = Color::rgb8(241, 236, 222), .floorTile = Color::rgb8(230, 222, 200), .barFill = Color::rgb8(124, 179, 66)
 };
 
+// The unlock schedule's appliers per row, and its writes per level.
+// clang-format off
+using E = UnlockEffect;
+using W = ScheduleWrite;
+const LaterShopUnlockTables kUnlockTables{
+    .table = {
+        {"SaladBowls", {{E::ShowFirst, "saladBowlsList", 1}, {E::HideFirst, "bowlLocks", 1}}},
+        {"CuttingPlate", {{E::SetState, "CuttingPlate"}}},
+        {"JuiceMachine", {{E::ShowVariant, "juiceMachinesList"}, {E::Hint, "JuiceMakeHelp", 5}}},
+        {"JuiceGlass", {{E::SetState, "JuiceGlass"}}},
+        {"BqSticks", {{E::ShowFirst, "bqSticksList", 1}, {E::HideFirst, "bqStickLocks", 1}}},
+        {"BqGrills", {{E::ShowFirst, "bqGrillList", 1}, {E::HideFirst, "bqGrillLocks", 1}, {E::SetState, "BqGrills", 1}}},
+        {"BqPlates", {{E::ShowFirst, "bqPlatesList", 1}, {E::HideFirst, "bqPlateLocks", 1}, {E::SetState, "BqPlates", 1}}},
+        {"CakeMachine", {{E::SwapVariant, "cakeMachineList"}, {E::Hint, "CakeMakeHelp", 13}}},
+        {"WaterBottle", {{E::Show, "wBottleBasket"}}},
+    },
+    .unlock = sharedUnlockRows(),
+    .hints = HintStyle::UntilFirstUse,
+    .hintSuffix = "Shown",
+    .schedule = {
+        {1, {{W::Open, "SaladBowls"}, {W::Open, "CuttingPlate"}, {W::State, "SaladBowls", 1}, {W::State, "CuttingPlate", 1}}},
+        {3, {{W::Plot, "Mango"}, {W::Count, "Baskets", 2}, {W::Open, "MangoTree"}}},
+        {4, {{W::Open, "JuiceMachine"}, {W::Open, "JuiceGlass"}}},
+        {7, {{W::Plot, "Grape"}, {W::Count, "Baskets", 3}, {W::Open, "GrapesTree"}, {W::State, "GrapesTree", 2}}},
+        {10, {{W::Open, "BqSticks"}, {W::Open, "BqGrills"}, {W::Open, "BqPlates"},
+              {W::State, "BqSticks", 1}, {W::State, "BqGrills", 1}, {W::State, "BqPlates", 1}}},
+        {12, {{W::Open, "CakeMachine"}, {W::Count, "Baskets", 4}, {W::State, "CakeMachine", 1}}},
+        {16, {{W::Plot, "Banana"}, {W::Count, "Baskets", 5}, {W::Open, "BananaTree"}}},
+        {19, {{W::Plot, "Berrys"}, {W::Count, "Baskets", 6}, {W::Open, "BerrysTree"}, {W::State, "BerrysTree", 2}}},
+        {23, {{W::Open, "WaterBottle"}}},
+    },
+};
+// clang-format on
+
 constexpr ShopSounds kSounds{
     .music = "bgmClipFruit",
     .vegMachines = false,
@@ -382,6 +416,7 @@ const ShopRow& fruitShop() {
       .unlock = &kUnlock,
       .unlockName = "FruitUnlock",
       .addUnlock = &addAs<FruitUnlock, LaterShopUnlock>,
+      .unlockTables = &kUnlockTables,
       .buildFarm = &buildFruitFarm,
       .plotFarm = &kPlotFarm,
       .plots = &kPlots,

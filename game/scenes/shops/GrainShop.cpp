@@ -165,6 +165,39 @@ constexpr floorkit::FloorLook kFloor{
     .dish = Color::rgb8(250, 250, 250)
 };
 
+// The unlock schedule's appliers per row, and its writes per level.
+// clang-format off
+using E = UnlockEffect;
+using W = ScheduleWrite;
+const LaterShopUnlockTables kUnlockTables{
+    .table = {
+        {"TPlacing", {{E::ShowFirst, "tablePlates"}, {E::SetState, "freePlates"}}},
+        {"TableBaskets", {{E::ShowBaskets, "totalNoOfBaskets", 1}}},
+        {"BreadPlate", {{E::ShowFirst, "breadPlates"}, {E::HideFirst, "breadPlateLocks"}, {E::SetState, "BreadPlate"}}},
+        {"BMachine", {{E::SetState, "BMachine"}, {E::Show, "BreadMaker"}, {E::Hint, "BreadMakeHelp", 3}}},
+        {"SMachine", {{E::SetState, "SMachine"}, {E::ShowVariant, "sMachine"}, {E::ShowVariant, "oilMachines"}}},
+        {"SOil", {{E::SetState, "SOil"}, {E::Hint, "OilMakeHelp", 6}}},
+        {"Sauce", {{E::Show, "sauceBottle"}, {E::SetState, "Sauce"}}},
+        {"CMachine", {{E::SetState, "CMachine"}, {E::Show, "cMachine"}, {E::Hint, "CoffeeMakeHelp", 10}}},
+        {"Coffee", {{E::SetState, "Coffee"}}},
+        {"PMachine", {{E::SetState, "PMachine"}, {E::Show, "pMachine"}, {E::Hint, "PopcornMakeHelp", 13}}},
+        {"Popcorn", {{E::SetState, "Popcorn"}}},
+    },
+    .hints = HintStyle::OncePerInstall,
+    .hintSuffix = "",
+    .schedule = {
+        {2, {{W::Open, "BMachine"}, {W::Open, "BreadPlate"}, {W::State, "BreadPlate", 1}, {W::State, "BMachine", 1}}},
+        {4, {{W::Plot, "SSeeds"}, {W::Open, "SSeeds"}, {W::State, "TableBaskets", 1}}},
+        {5, {{W::Open, "SMachine"}, {W::Open, "SOil"}, {W::State, "SMachine", 1}}},
+        {6, {{W::Open, "Sauce"}}},
+        {8, {{W::Plot, "CSeeds"}, {W::Open, "CSeeds"}, {W::State, "TableBaskets", 2}}},
+        {9, {{W::Open, "CMachine"}, {W::State, "CMachine", 1}, {W::Open, "Coffee"}}},
+        {11, {{W::Plot, "CoSeeds"}, {W::Open, "CoSeeds"}, {W::State, "TableBaskets", 3}}},
+        {12, {{W::Open, "PMachine"}, {W::Open, "Popcorn"}, {W::State, "PMachine", 1}}},
+    },
+};
+// clang-format on
+
 constexpr ShopSounds kSounds{
     .music = "bgmClipGrain",
     .vegMachines = false,
@@ -374,6 +407,7 @@ const ShopRow& grainShop() {
       .unlock = &kUnlock,
       .unlockName = "GrainUnlock",
       .addUnlock = &addAs<GrainUnlock, LaterShopUnlock>,
+      .unlockTables = &kUnlockTables,
       .buildFarm = &buildGrainFarm,
       .plotFarm = &kPlotFarm,
       .plots = &kPlots,

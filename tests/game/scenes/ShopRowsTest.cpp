@@ -84,6 +84,8 @@ TEST(ShopRows, EveryRowIsCompleteAndEachOfItsLayerRowsIsItsShops) {
         << "a later shop's card and home view";
     EXPECT_EQ(row.unlockName != nullptr, later);
     EXPECT_EQ(row.addUnlock != nullptr, later);
+    EXPECT_EQ(row.unlockTables != nullptr, later) << "a later shop's unlock schedule has its tables";
+    EXPECT_EQ(row.plots != nullptr, later) << "a later shop's farm has its row";
     EXPECT_EQ(row.buildFarm != nullptr, later);
     if (row.database) EXPECT_EQ(row.database->shopNumber, row.number);
     ASSERT_TRUE(row.upgrades && row.addUpgradeScreen);
