@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/ShopNumbers.h"
+#include "game/ShopRoles.h"
 
 namespace ov {
 class Scene;
@@ -106,6 +107,8 @@ struct ShopRow {
   LevelEndScreen* (*addLevelEndScreen)(ov::GameObject* go);
   // The level-end screen reads the figures of the manager's database manager.
   void (*linkLevelEndDatabase)(LevelEndScreen* screen, LevelManagerCore* manager);
+  // The level roles its own parts play; its scene binds exactly these (game/ShopRoles.h).
+  ShopRoles roles;
 
   // The later shops only (null in the Veg row, whose scene builds its own).
   const LaterShopRow* database = nullptr;  // how the shop's database manager differs

@@ -1,6 +1,7 @@
 #include "game/level/ShopContext.h"
 
 #include <set>
+#include <type_traits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -46,6 +47,42 @@ std::vector<std::string> ShopSeams::unbound() const {
                   Named{"ShopItemSeam", items}, Named{"ShopStationParts", parts}})
     if (!n.bound) out.emplace_back(n.name);
   return out;
+}
+
+template <class F>
+decltype(auto) ShopSeams::withRole(ShopRole r, F&& f) {
+  using std::type_identity;
+  switch (r) {
+    case ShopRole::UnlockSchedule: return f(unlock, type_identity<NoUnlockSchedule>{}, "UnlockSchedule");
+    case ShopRole::FarmSide: return f(farm, type_identity<NoFarmSide>{}, "FarmSide");
+    case ShopRole::FarmView: return f(farmView, type_identity<NoLaterShopFarmView>{}, "FarmView");
+    case ShopRole::BouquetMaker: return f(bouquet, type_identity<NoBouquetMaker>{}, "BouquetMaker");
+    case ShopRole::StationHost: return f(stations, type_identity<NoLaterShopStationHost>{}, "StationHost");
+    case ShopRole::ShopTutorial: return f(tutorial, type_identity<NoLaterShopTutorial>{}, "ShopTutorial");
+    case ShopRole::FarmTutorial: return f(farmTutorial, type_identity<NoVegFarmTutorial>{}, "FarmTutorial");
+    case ShopRole::LiveUpgrades: return f(liveUpgrades, type_identity<NoLiveUpgrades>{}, "LiveUpgrades");
+    case ShopRole::CakeSelectPopup: return f(cakePopup, type_identity<NoCakeOven>{}, "CakeSelectPopup");
+    case ShopRole::CoinsHelp: return f(coinsHelp, type_identity<NoLaterShopCoinsHelp>{}, "CoinsHelp");
+    case ShopRole::TutorialPauses: return f(tutorialPauses, type_identity<NoTutorialPauses>{}, "TutorialPauses");
+    case ShopRole::SeatHelp: return f(seatHelp, type_identity<NoSeatSteps>{}, "SeatHelp");
+    case ShopRole::TutorialHelpsShown: return f(helpsShown, type_identity<NoServingHelps>{}, "TutorialHelpsShown");
+    case ShopRole::ShopItemSeam: return f(items, type_identity<NoShopItems>{}, "ShopItemSeam");
+    case ShopRole::ShopStationParts: return f(parts, type_identity<NoShopStationParts>{}, "ShopStationParts");
+  }
+  return f(unlock, type_identity<NoUnlockSchedule>{}, "UnlockSchedule");
+}
+
+void ShopContext::finishShopRoles(const ShopRoles& listed) {
+  roleFaults_.clear();
+  for (ShopRole r : kShopRoles) {
+    seams.withRole(r, [&](auto*& field, auto null, const char* name) {
+      const bool has = listed.has(r);
+      if (has && !field) roleFaults_.push_back(std::string("the ") + name + " role its row lists is not bound");
+      else if (!has && field) roleFaults_.push_back(std::string("the ") + name + " role is bound, but its row does not list it");
+      else if (!field) field = own<typename decltype(null)::type>();
+    });
+  }
+  for (const std::string& f : roleFaults_) ov::Debug::logError(ov::cat("ShopContext of shop ", shopNumber(), ": ", f));
 }
 
 bool ShopContext::isFarmShown() const { return touch && touch->isFarm; }

@@ -3,12 +3,15 @@
 // swipe, and the roles (Seams.h) its parts play for each other. A scene part finds its
 // neighbours here, never through a static. The shop scene's builder binds every role, to the
 // real part or to a named null implementation (NullSeams.h); a role left unbound is reported
-// by unbound() and, when used, answers as its null implementation and says so in the log.
+// by unbound() and, when used, answers as its null implementation and says so in the log. The
+// roles a shop's own parts play are the ones its row lists (game/ShopRoles.h): the scene binds
+// exactly those, and finishShopRoles binds the nulls of the others and reports any difference.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/ShopRoles.h"
 #include "game/level/Seams.h"
 #include "game/level/ShopItemSeam.h"
 #include "game/shell/SceneRoles.h"
@@ -56,6 +59,11 @@ struct ShopSeams {
 
   // The names of the roles left unbound.
   std::vector<std::string> unbound() const;
+
+  // Calls f(field, null, name) with the field of a shop's own role, the type of that role's
+  // null (as std::type_identity) and the role's name.
+  template <class F>
+  decltype(auto) withRole(ShopRole r, F&& f);
 };
 
 // Also the scene's roles for the shared services (its level, level-end screen, ...).
@@ -92,6 +100,12 @@ class ShopContext : public shell::SceneRoles {
   // The farm view is the one shown (the swipe's isFarm).
   bool isFarmShown() const;
 
+  // The end of the scene build: each of the shop's own roles its row does not list is bound to
+  // its null; a listed one left unbound, or one bound that the row does not list, is a fault,
+  // logged as an error and kept in roleFaults().
+  void finishShopRoles(const ShopRoles& listed);
+  const std::vector<std::string>& roleFaults() const { return roleFaults_; }
+
   // A part on the level manager's object (its score, serving flight, view switch, game-over
   // decision and offer); null when the scene has no manager or the manager no such part.
   template <class T>
@@ -127,6 +141,7 @@ class ShopContext : public shell::SceneRoles {
 
  private:
   ov::GameObject* managerObject() const;
+  std::vector<std::string> roleFaults_;
 
   int shop_;
   ov::Ref<ov::Component> customersPart_;

@@ -1,5 +1,6 @@
-// A shop level's roles: the persistent services through the level host, and a named null
-// implementation for each role no shop has built yet.
+// A shop level's roles: the persistent services through the level host, and the roles every
+// shop shares. The roles a shop's own parts play are bound by its floor, farm and tutorial, as
+// its row lists them (finishShopRoles).
 #include "game/shell/GameController.h"
 #include "game/level/InstantUpgrade.h"
 #include "game/level/LevelManagerCore.h"
@@ -7,6 +8,7 @@
 #include "game/shell/InApp_NoAds.h"
 #include "game/level/ShellLevelHost.h"
 #include "game/level/ShopContext.h"
+#include "game/ShopRow.h"
 #include "game/scenes/Scenes.h"
 #include "game/meta/FreeShopOffer.h"
 #include "game/meta/LevelChallenges.h"
@@ -53,26 +55,14 @@ class PersistentFreeShopOffer final : public FreeShopOffer {
 void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* sounds) {
   ShopSeams& s = ctx.seams;
   s.host = ctx.own<ShellLevelHost>(m, sounds);
-  s.unlock = ctx.own<NoUnlockSchedule>();
-  s.bouquet = ctx.own<NoBouquetMaker>();
   // The persistent store outlives the scene; a scene built without it (a test's) has none.
   if (InApp_NoAds* store = services::live<InApp_NoAds>()) s.store = store;
   else s.store = ctx.own<NoStorePanel>();
   s.downloads = ctx.own<NoDownloadCacheClearing>();
   s.toasts = ctx.own<NoToastHandover>();
-  // Each shop's farm builder binds its own.
-  s.farm = ctx.own<NoFarmSide>();
-  s.farmView = ctx.own<NoLaterShopFarmView>();
-  // Each shop's floor builder binds its stations' host.
-  s.stations = ctx.own<NoLaterShopStationHost>();
   if (GameController* gc = services::live<GameController>()) s.achievements = gc;
   else s.achievements = ctx.own<NoAchievements>();
   s.moves = ctx.own<ControllerMoveStyle>();
-  // The Veg floor binds its tutorial's schedule, holds and farm steps and the Veg farm its
-  // view-switch side; each later shop's floor binds its tutorial's schedule and view-switch side
-  // (Grain also its coin pointer). The Fruit floor binds its oven's popup.
-  s.tutorial = ctx.own<NoLaterShopTutorial>();
-  s.farmTutorial = ctx.own<NoVegFarmTutorial>();
   if (services::live<LevelChallenges>()) s.challenge = ctx.own<PersistentLevelChallenge>();
   else s.challenge = ctx.own<NoLevelChallenge>();
   s.freeShop = ctx.own<PersistentFreeShopOffer>();
@@ -83,17 +73,11 @@ void bindLevelRoles(ShopContext& ctx, LevelManagerCore* m, GameSoundController* 
   s.instantUnlock = instant;
   // It also makes the level-end suggestion.
   ctx.upgrade = instant;
-  s.liveUpgrades = ctx.own<NoLiveUpgrades>();
-  s.cakePopup = ctx.own<NoCakeOven>();
-  // The Veg and Grain floors bind their tutorial's coin pointer.
-  s.coinsHelp = ctx.own<NoLaterShopCoinsHelp>();
-  s.tutorialPauses = ctx.own<NoTutorialPauses>();
-  s.seatHelp = ctx.own<NoSeatSteps>();
   s.appOpenAds = ctx.own<AppOpenAdsGameplayHold>();
-  s.helpsShown = ctx.own<NoServingHelps>();
-  // Each shop's stations bind their item lookup and their own parts.
-  s.items = ctx.own<NoShopItems>();
-  s.parts = ctx.own<NoShopStationParts>();
+}
+
+void finishShopRoles(LevelManagerCore* m) {
+  if (ShopContext* ctx = ShopContext::of(m)) ctx->finishShopRoles(ShopRows::of(ctx->shopNumber()).roles);
 }
 
 }  // namespace orchava::scenes

@@ -142,7 +142,10 @@ ov::GameObject* buildBonusGemAnim(ov::GameObject* parent);
 // A rewarded video's loading canvas (a veil, ⏳, "Loading video…"), hidden, under parent.
 ov::GameObject* buildRewardedLoadingCanvas(const std::string& name, ov::GameObject* parent);
 // Binds a shop level's roles in its scene's context: the persistent services with the scene's
-// sound player, and the roles no shop has built yet.
+// sound player, and the roles every shop shares.
 void bindLevelRoles(ShopContext& context, LevelManagerCore* manager, GameSoundController* sounds);
+// The end of a shop scene's build: its context checks the shop's own roles against its row
+// (ShopContext::finishShopRoles).
+void finishShopRoles(LevelManagerCore* manager);
 
 }  // namespace orchava::scenes

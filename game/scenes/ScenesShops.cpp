@@ -404,19 +404,23 @@ void buildAnimal(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<AnimalShopGamemanager>(kAnimalShop);
   buildAnimalFloor({static_cast<AnimalShopGamemanager*>(s.level.manager), s.unlock, s.database, s.farm,
                     s.level.shopCamera});
+  finishShopRoles(s.level.manager);
 }
 void buildFruit(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<FruitShopGameManager>(kFruitShop);
   buildFruitFloor(s.level, s.database, s.unlock, s.farm);
+  finishShopRoles(s.level.manager);
 }
 void buildFlower(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<FlowerShopGameManager>(kFlowerShop);
   buildFlowerFloor({static_cast<FlowerShopGameManager*>(s.level.manager), static_cast<FlowerUnlock*>(s.unlock),
                     s.database, s.farm});
+  finishShopRoles(s.level.manager);
 }
 void buildGrain(ov::Scene& /*scene*/) {
   LaterShop s = buildLaterShop<GrainShopGameManager>(kGrainShop);
   buildGrainFloor(s.level, s.database, s.unlock, s.farm);
+  finishShopRoles(s.level.manager);
 }
 
 }  // namespace orchava::scenes

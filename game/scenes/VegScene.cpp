@@ -78,10 +78,12 @@ void buildVeg(ov::Scene& /*scene*/) {
   buildInterface(s);
   buildConnection(s);
   linkDatabase(s);
-  buildCustomers(buildLevelManager(s.managers, kVegShop, s.database), s.database);
+  ShopLevelObjects level = buildLevelManager(s.managers, kVegShop, s.database);
+  buildCustomers(level, s.database);
   buildLevelEnd(s.managers, kVegShop);
   buildVegFloor(s.shopFloor, s.database);
   buildVegFarm(s.farm, s.database);
+  finishShopRoles(level.manager);
 }
 
 }  // namespace orchava::scenes

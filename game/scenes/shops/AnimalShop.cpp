@@ -391,6 +391,8 @@ const ShopRow& animalShop() {
       .addStrip = &addAs<AnimalTargetPopUp, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<AnimalGameUI, LevelEndScreen>,
       .linkLevelEndDatabase = &linkLevelEndDb,
+      .roles = {ShopRole::UnlockSchedule, ShopRole::ShopTutorial, ShopRole::FarmSide, ShopRole::FarmView,
+                 ShopRole::StationHost, ShopRole::LiveUpgrades, ShopRole::ShopItemSeam},
       .database = &kDatabase,
       .connectionFlag = &ConnectDBTest::animalShop,
       .homeView = &kHomeView,

@@ -273,6 +273,9 @@ const ShopRow& vegShop() {
       .addStrip = &addAs<TargetPopUP, TargetPopUpStrip>,
       .addLevelEndScreen = &addAs<FarmGameUI, LevelEndScreen>,
       .linkLevelEndDatabase = &linkLevelEndDb,
+      .roles = {ShopRole::UnlockSchedule, ShopRole::TutorialPauses, ShopRole::FarmTutorial, ShopRole::ShopTutorial,
+                 ShopRole::FarmSide, ShopRole::FarmView, ShopRole::StationHost, ShopRole::LiveUpgrades,
+                 ShopRole::CoinsHelp, ShopRole::ShopItemSeam, ShopRole::ShopStationParts},
   };
   return row;
 }

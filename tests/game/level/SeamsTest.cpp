@@ -3,6 +3,8 @@
 // implementation), and the other scenes have none.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
+
 #include "game/Game.h"
 #include "game/farm/FieldPlacing.h"
 #include "game/customers/Customer.h"
@@ -15,6 +17,7 @@
 #include "game/home/veg/UnlockTable.h"
 #include "game/level/LevelManagerCore.h"
 #include "game/level/LevelScore.h"
+#include "game/level/NullSeams.h"
 #include "game/level/ShopContext.h"
 #include "game/level/end/LevelEndScreen.h"
 #include "game/level/veg/Gamemanager.h"
@@ -37,6 +40,38 @@ int contextsIn(const ov::Scene& scene) {
   int n = 0;
   for (const auto& root : scene.roots()) n += int(root->getComponentsInChildren<ShopContext>(true).size());
   return n;
+}
+
+// The end of a scene build against the roles a row lists: a listed role the builder forgot and
+// an unlisted one it bound are both faults; a role neither listed nor bound gets its quiet null.
+TEST(Seams, AShopSceneBindsExactlyTheRolesItsRowLists) {
+  ovtest::TestApp app;
+  ov::GameObject* root = ov::GameObject::create("Root");
+  NoBouquetMaker maker;
+  const struct {
+    const char* name;
+    ShopRoles listed;
+    bool bindBouquet;
+    std::vector<std::string> faults;
+  } rows[] = {
+      {"listed and bound", {ShopRole::BouquetMaker}, true, {}},
+      {"neither", {}, false, {}},
+      {"listed, not bound", {ShopRole::BouquetMaker}, false, {"the BouquetMaker role its row lists is not bound"}},
+      {"bound, not listed", {}, true, {"the BouquetMaker role is bound, but its row does not list it"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* ctx = root->addComponent<ShopContext>(kFlowerShop);
+    if (row.bindBouquet) ctx->seams.bouquet = &maker;
+    // Every other role of the shop's own stays unlisted and unbound.
+    const int errors = ov::Debug::errorCount;
+    ctx->finishShopRoles(row.listed);
+    EXPECT_EQ(ctx->roleFaults(), row.faults);
+    EXPECT_EQ(ov::Debug::errorCount, errors + int(row.faults.size())) << "each fault is logged";
+    EXPECT_EQ(ctx->seams.bouquet != nullptr, row.bindBouquet || !row.listed.has(ShopRole::BouquetMaker));
+    EXPECT_NE(ctx->seams.cakePopup, nullptr) << "an unlisted role is bound to its null";
+    ov::destroy(ctx);
+  }
 }
 
 TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
@@ -69,6 +104,7 @@ TEST(Seams, EveryShopSceneBindsEveryRoleAndTheOtherScenesHaveNoShopContext) {
     EXPECT_EQ(ctx->levelCustomers(), static_cast<LevelCustomers*>(ctx->spawner.get())) << "the spawner's level side";
     EXPECT_TRUE(ctx->levelEndScreen) << "the level-end screen";
     EXPECT_EQ(ctx->seams.unbound(), std::vector<std::string>{});
+    EXPECT_EQ(ctx->roleFaults(), std::vector<std::string>{}) << "the scene binds exactly the roles its row lists";
     // The shared services find the scene's level and level-end screen, and no home screen.
     EXPECT_TRUE(shell::levelOf(shop));
     EXPECT_NE(shell::levelEndScreenOf(shop), nullptr);
