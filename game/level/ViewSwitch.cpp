@@ -317,6 +317,11 @@ void ViewSwitch::playToast(const std::string& msg) const {
   else services::events().playToast(msg);
 }
 
+bool ViewSwitch::farmButtonHidden() const {
+  LevelManagerCore* m = manager();
+  return m && m->jumpToFarmButton && !shown(m->jumpToFarmButton);
+}
+
 bool ViewSwitch::tutorialFarmHelpShown() const { return shown(use(seams().tutorial).enterToFarmHelpPanel()); }
 
 void ViewSwitch::lateUpdate() {
@@ -325,7 +330,9 @@ void ViewSwitch::lateUpdate() {
     setShown(JumpToFarmHelpIndicator, false);
     services::events().endToast(kGoToFarmToast);
     stripAfterToast = false;
-  } else if (services::events().toastShows(kGoToFarmToast)) {
+  } else if (services::events().toastShows(kGoToFarmToast) || farmButtonHidden()) {
+    // The strip points at the Farm button: it waits for the toast, and while a tutorial keeps
+    // the button hidden, rather than point at nothing.
     if (shown(JumpToFarmHelpIndicator)) {
       setShown(JumpToFarmHelpIndicator, false);
       stripAfterToast = true;

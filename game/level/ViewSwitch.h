@@ -105,6 +105,8 @@ class ViewSwitch : public ov::Component {
   // the others; the "Go to Farm" toast plays first and the Farm button's strip shows once it has
   // gone (the farm side's go-to-shop strip gives way to the enter-shop help the same way).
   bool tutorialFarmHelpShown() const;
+  // The Farm button is there but hidden (a tutorial keeps it back).
+  bool farmButtonHidden() const;
   void lateUpdate() override;
 
   // The preference keys of this part.

@@ -211,7 +211,10 @@ TEST_F(VegLevelOne, TheFarmTripIsPromptedOnceAtATimeAndEachPromptGoesWithItsTrip
     int frame;
     bool farmPrompt;  // a go-to-farm prompt shows
     bool shopPrompt;  // a go-to-shop prompt shows
-  } rows[] = {{790, true, false}, {880, true, false}, {950, true, false}, {1000, true, false}, {1100, true, false},
+  } rows[] = {{790, true, false},
+              // The Farm button is still hidden by the tutorial: the strip that points at it waits.
+              {880, false, false},
+              {950, true, false}, {1000, true, false}, {1100, true, false},
               {1150, true, false}, {1200, true, false},
               {1400, false, false}, {1750, false, true}, {1900, false, false}, {2400, false, false}};
   for (const auto& row : rows) {
@@ -222,6 +225,9 @@ TEST_F(VegLevelOne, TheFarmTripIsPromptedOnceAtATimeAndEachPromptGoesWithItsTrip
     bool onFarm = fieldAt<bool>(d, "GameManagers/FarmCanvas", "active", false) && at(d, "FarmCanvas/JumpToShopButton");
     auto farm = goToFarmPrompts(d);
     EXPECT_EQ(!farm.empty() && !onFarm, row.farmPrompt);
+    if (at(d, "ShopCanvas/JumpToFarmHelpIndicator")) {
+      EXPECT_NE(at(d, "ShopCanvas/JumpToFarmButton"), nullptr) << "the strip points at a Farm button that shows";
+    }
     auto shop = shownWhere(d, [](const std::string& p) {
       return p == "FarmCanvas/FarmToShopHelpIndicaror" || p.ends_with("/EnterToShopHelpPanel");
     });
