@@ -298,12 +298,12 @@ void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
     spread->items.emplace_back(b);
 
   // Wide enough for the word in the longer languages between its two pictures.
-  Button* video = kit::button("FreeVideoButton", c.card, "", {300, 100}, {480, -75}, kVideoColour,
+  Button* video = kit::button("FreeVideoButton", c.card, "", {290, 100}, {500, -75}, kVideoColour,
                               onPanels(&OffersGameOver::GameOverWatchVideoButtonClick));
   // A video's mark before the word, as on the other video buttons.
-  kit::picture("Video", video->gameObject(), "▶️", 40, {-120, 0});
-  kit::label("Text", video->gameObject(), "Free", 46, {170, 90}, {-8, 0}, Color::white(), true);
-  kit::picture("Icon", video->gameObject(), kGem, 60, {110, 0});
+  kit::picture("Video", video->gameObject(), "▶️", 40, {-115, 0});
+  kit::label("Text", video->gameObject(), "Free", 46, {160, 90}, {-6, 0}, Color::white(), true);
+  kit::picture("Icon", video->gameObject(), kGem, 60, {105, 0});
   video->gameObject()->tag = "VideoAdDiamond";
   video->gameObject()->setActive(false);
   o->freeVideoButton = video->gameObject();
