@@ -85,6 +85,8 @@ Button* button(const std::string& name, GameObject* parent, const std::string& t
   rt->fillParent();
   // A margin inside the rounded ends: a long word shrinks before it touches the button's edge.
   rt->sizeDelta = {-size.y * 0.3f, 0};
+  // One line: a word too long shrinks rather than breaking the label in two.
+  t->horizontalOverflow = Overflow::Overflow;
   if (onClick) b->onClick.addListener(std::move(onClick));
   return b;
 }
