@@ -85,4 +85,20 @@ TEST_F(LaterShopsFirstLevels, GrainLevelsOneToThreeAreWonFollowingTheGuidance) {
   expectSession(s, prices.GrainShopUnlockCoins, prices.GrainShopUnlockGems, ends, steps);
 }
 
+// Level 2 is roses and the maker's bouquets; level 3 teaches the paper bouquet: the paper bunch,
+// the paper bouquet on its place, the rose of its flower choice, and the bouquet made is served.
+TEST_F(LaterShopsFirstLevels, FlowerLevelsOneToThreeAreWonFollowingTheGuidance) {
+  const orchava::DataHolder prices;
+  const Session s{"Flower", "FlowerDB", {replayFile("flower-level-1.jsonl"), "--seed 7"}, 3580,
+                  "flower-levels-2-3.jsonl", "ShopFloor/FlowerHelpCanvas/"};
+  const LevelEnd ends[3] = {{1, 3540, 30}, {2, 6490, 35}, {3, 11250, 40}};
+  const Step steps[] = {
+      {7840, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/Kitchen/BokehPapers"},
+      {7880, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/TablePlaces/BokehPlace1Holder/BokehPlace1"},
+      {7920, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/FlowerPopUps/BokehPlace1PopUp/RFlowerButton"},
+      {7960, nullptr, "ShopFloor/ShopFloorCanvas/TablePlaces/BokehPlace1Holder/RBO"},
+  };
+  expectSession(s, prices.FlowerShopUnlockCoins, prices.FlowerShopUnlockGems, ends, steps);
+}
+
 }  // namespace
