@@ -33,7 +33,7 @@ struct Session {
   const char* scene;
   const char* shopFile;  // the shop's database
   Replay levelOne;
-  int levelOneEnd;  // the frame of level 1's last tap on its level-end screen, which the carry-on replaces
+  int levelOneEnd;  // level 1's replay up to this frame; the carry-on replaces what follows
   const char* carryOn;
   const char* helpCanvas;
 };
@@ -99,6 +99,32 @@ TEST_F(LaterShopsFirstLevels, FlowerLevelsOneToThreeAreWonFollowingTheGuidance) 
       {7960, nullptr, "ShopFloor/ShopFloorCanvas/TablePlaces/BokehPlace1Holder/RBO"},
   };
   expectSession(s, prices.FlowerShopUnlockCoins, prices.FlowerShopUnlockGems, ends, steps);
+}
+
+// Level 2 opens with the milkshake panel, and milkshakes are made from then on; level 3 asks for
+// milk and milkshakes.
+TEST_F(LaterShopsFirstLevels, AnimalLevelsOneToThreeAreWonFollowingTheGuidance) {
+  const orchava::DataHolder prices;
+  const Session s{"Animal", "AnimalDB", {replayFile("animal-level-1.jsonl"), "--seed 7"}, 4051,
+                  "animal-levels-2-3.jsonl", "AnimalShopFloor/"};
+  const LevelEnd ends[3] = {{1, 3650, 15}, {2, 9670, 30}, {3, 14650, 35}};
+  const Step steps[] = {
+      {4555, "AnimalHelpPanels/milkShakeHelp", "AnimalShopFloor/AnimalHelpPanels/milkShakeHelp/Card/Inner/OkButton"},
+  };
+  expectSession(s, prices.AnimalShopUnlockCoins, prices.AnimalShopUnlockGems, ends, steps);
+}
+
+// Level 2 opens with the salad panel (level 1's replay closes it) and levels 2 and 3 ask for apple
+// salads.
+TEST_F(LaterShopsFirstLevels, FruitLevelsOneToThreeAreWonFollowingTheGuidance) {
+  const orchava::DataHolder prices;
+  const Session s{"Fruit", "FruitDB", {replayFile("fruit-level-1.jsonl"), "--seed 7"}, 4001,
+                  "fruit-levels-2-3.jsonl", "FruitShopFloor/"};
+  const LevelEnd ends[3] = {{1, 3180, 40}, {2, 7830, 60}, {3, 14290, 85}};
+  const Step steps[] = {
+      {3990, "FruitHelpPanels/saladHelp", "FruitShopFloor/FruitHelpPanels/saladHelp/Card/Inner/OkButton"},
+  };
+  expectSession(s, prices.FruitShopUnlockCoins, prices.FruitShopUnlockGems, ends, steps);
 }
 
 }  // namespace
