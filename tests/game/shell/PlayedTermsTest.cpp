@@ -221,14 +221,19 @@ const DataHolder kPrices;
 const PlayedLevel kPlayed[] = {
     {"veg-level-1", 0, 0, "French"},
     {"veg-level-1", 0, 0, "Lithuanian"},
+    {"veg-level-1", 0, 0, "Russian"},
     {"animal-level-1", kPrices.AnimalShopUnlockCoins, kPrices.AnimalShopUnlockGems, "Irish"},
     {"animal-level-1", kPrices.AnimalShopUnlockCoins, kPrices.AnimalShopUnlockGems, "Lithuanian"},
+    {"animal-level-1", kPrices.AnimalShopUnlockCoins, kPrices.AnimalShopUnlockGems, "German"},
     {"fruit-level-1", kPrices.FruitShopUnlockCoins, kPrices.FruitShopUnlockGems, "French"},
     {"fruit-level-1", kPrices.FruitShopUnlockCoins, kPrices.FruitShopUnlockGems, "German"},
+    {"fruit-level-1", kPrices.FruitShopUnlockCoins, kPrices.FruitShopUnlockGems, "Irish"},
     {"flower-level-1", kPrices.FlowerShopUnlockCoins, kPrices.FlowerShopUnlockGems, "French"},
     {"flower-level-1", kPrices.FlowerShopUnlockCoins, kPrices.FlowerShopUnlockGems, "Italian"},
+    {"flower-level-1", kPrices.FlowerShopUnlockCoins, kPrices.FlowerShopUnlockGems, "Lithuanian"},
     {"grain-level-1", kPrices.GrainShopUnlockCoins, kPrices.GrainShopUnlockGems, "Spanish"},
     {"grain-level-1", kPrices.GrainShopUnlockCoins, kPrices.GrainShopUnlockGems, "Indonesian"},
+    {"grain-level-1", kPrices.GrainShopUnlockCoins, kPrices.GrainShopUnlockGems, "Russian"},
 };
 
 class PlayedTerms : public ::testing::TestWithParam<PlayedLevel> {};
@@ -346,7 +351,7 @@ TEST_P(RewardTerms, EveryRewardPopupIsInThePlayersLanguageAndFitsItsBox) {
   EXPECT_TRUE(watch.clean()) << watch.report();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RewardTerms, ::testing::Values("French", "Lithuanian", "Irish"),
+INSTANTIATE_TEST_SUITE_P(Languages, RewardTerms, ::testing::Values("French", "Lithuanian", "Irish", "German", "Russian"),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 }  // namespace
