@@ -112,6 +112,14 @@ Granted Wallet::grant(const Reward& reward, const std::function<void()>& record)
   const int gems = *totalAfter(Currency::Gems, Move::Earn, reward.gems);
   ov::PrefStore& prefs = ov::engine().prefs();
   const bool joined = prefs.inBatch();
+  // A store running in memory (its file could not be opened) would lose the reward at the
+  // restart: it is not paid, and stays to collect, unless the file opens now.
+  if (!joined && prefs.inMemory()) prefs.save();
+  if (!joined && prefs.inMemory()) {
+    ov::Debug::logWarning(ov::cat("A reward of ", reward.coins, " coins and ", reward.gems,
+                                  " gems was not paid: the preferences cannot be saved for now"));
+    return Granted::WriteFailed;
+  }
   prefs.beginBatch();
   try {
     setTotal(Currency::Coins, coins);

@@ -112,7 +112,9 @@ class Wallet {
   //
   // Inside another unit of the store (a level end) the grant joins it and is kept with it.
   // WriteFailed: nothing of the reward nor of the record is kept (the store reads back as its
-  // file holds it); the caller says so with kRewardNotSaved and shows nothing as added.
+  // file holds it); the caller says so with kRewardNotSaved and shows nothing as added. A store
+  // running in memory (its file could not be opened) answers WriteFailed too, after trying the
+  // file again: what it holds would be gone at the restart.
   Granted grant(const Reward& reward, const std::function<void()>& record = {});
 
   // A purchase: tests that the master totals pay `price`, then spends it in one unit with the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/app/Layers.h"
@@ -64,6 +65,39 @@ TEST(GrantDiskFull, AFailedCommitKeepsNothingAndSaysSoThenTheRewardPaysOnce) {
       paid = paid || after.at(key) != before.at(key);
     EXPECT_TRUE(paid);
   }
+}
+
+// A preference file that could not be opened at the start leaves the store in memory only: a
+// reward collected then would be gone at the restart, so it is not paid and the player reads
+// that it could not be saved. Once the file opens again the same reward pays, into the file.
+TEST(GrantDiskFull, WithThePreferencesOnlyInMemoryARewardIsNotPaidUntilTheFileOpensAgain) {
+  const std::string dir = ovtest::makeTempDir();
+  {
+    ovtest::TestApp first(nullptr, dir);
+    first.prefs().setInt("OrchavaConsentDialog", 1);
+    first.load(kHomeScene);
+    first.frames(2);
+  }
+  const std::map<std::string, std::string> before = stored(dir);
+  std::optional<ov::faults::Scope> unreadable(std::in_place, ov::faults::Kind::Unreadable, dir + "/prefs.sqlite");
+  ovtest::TestApp app(nullptr, dir);
+  ov::installLayers(app.engine());
+  ASSERT_TRUE(app.prefs().inMemory());
+  app.load(kHomeScene);
+  app.frames(2);
+  ASSERT_TRUE(ovtest::readyReward("video", app));
+  const int gems = Wallet::total(Currency::Gems);
+  GameEvents::instance->toastString.clear();
+  ovtest::collectReward("video", app);
+  EXPECT_EQ(Wallet::total(Currency::Gems), gems) << "nothing shown as paid";
+  EXPECT_EQ(GameEvents::instance->toastString, Wallet::kRewardNotSaved);
+
+  unreadable.reset();
+  ASSERT_TRUE(ovtest::readyReward("video", app));
+  ovtest::collectReward("video", app);
+  EXPECT_FALSE(app.prefs().inMemory()) << "the file is opened again";
+  EXPECT_GT(Wallet::total(Currency::Gems), gems);
+  EXPECT_NE(stored(dir).at("TotalGems"), before.at("TotalGems")) << "the reward is in the file";
 }
 
 }  // namespace
