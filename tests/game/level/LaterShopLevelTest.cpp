@@ -6,11 +6,13 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/FileFaults.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Sqlite.h"
 #include "game/Game.h"
 #include "game/persistence/ShopFiles.h"
+#include "game/shell/Toasts.h"
 #include "LevelEndSupport.h"
 #include "LevelTestSupport.h"
 
@@ -76,6 +78,26 @@ TEST(LaterShopDBMS, ALevelOutsideTheTuningOrADamagedFileSendsThePlayerHome) {
   }
   EXPECT_FALSE(LaterShopDBMS::tuningTimeAndTarget(kFruitShop, 41));
   EXPECT_FALSE(LaterShopDBMS::tuningTimeAndTarget(kFruitShop, 0));
+}
+
+// Flower's order file is opened only at the shop's entry: one that is there but cannot be read
+// (its permissions) sends the player home, where the home screen says so; nothing of it moves.
+TEST(LaterShopDBMS, AnUnreadableFlowerOrderFileSendsThePlayerHomeWhichSaysItCannotBeRead) {
+  ovtest::TestApp app;
+  app.prefs().setInt("OrchavaConsentDialog", 1);
+  setStoredLevel(kFlowerShop, 3);
+  const std::string orders = writableShopFilePath("NewFlowerDB");
+  openShopFile("NewFlowerDB")->close();
+  {
+    ov::faults::Scope unreadable(ov::faults::Kind::Unreadable, orders);
+    app.load(kFlowerShop);
+    app.frames(3);
+  }
+  EXPECT_EQ(app.engine().activeSceneIndex(), kHomeScene);
+  ASSERT_TRUE(app.runUntil([] { return NativeToast::instance && NativeToast::instance->isShowing(); }, 60 * 10));
+  EXPECT_EQ(NativeToast::instance->shownText(), kCannotReadMessage);
+  EXPECT_TRUE(std::filesystem::exists(orders));
+  EXPECT_FALSE(std::filesystem::exists(orders + ".damaged"));
 }
 
 TEST(LaterShopDBMS, BuyGemsAddsToTheWalletAndRefreshesTheCounters) {
