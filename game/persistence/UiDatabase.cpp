@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "game/persistence/LevelEndUnit.h"
 #include "game/persistence/ShopFiles.h"
@@ -53,6 +54,7 @@ void UiDatabase::start() {
     fetchingTheLevelDetails();
   } catch (const std::exception& e) {
     ov::Debug::logError(std::string("The Veg shop's file cannot be read on the home screen: ") + e.what());
+    showStartingWalletUnkept();
     return;
   }
   alignWalletAtStart();
@@ -203,6 +205,20 @@ Bought UiDatabase::buyShopUnlock(Price price, Price reward, const std::string& u
   setHeld(Currency::Gems, Wallet::total(Currency::Gems));
   refreshTotals();
   return Bought::Yes;
+}
+
+void UiDatabase::showStartingWalletUnkept() {
+  if (ov::Prefs::hasKey(Wallet::kTotalCoins) || installHasPlay()) return;
+  for (const std::string& name : shopDatabaseNames())
+    if (ov::Paths::exists(writableShopFilePath(name))) return;  // the player's, though unread
+  totalCoins = Wallet::firstRunAmount(Currency::Coins);
+  totalGems = Wallet::firstRunAmount(Currency::Gems);
+  Wallet::setTotal(Currency::Coins, totalCoins);
+  Wallet::setTotal(Currency::Gems, totalGems);
+  ov::Debug::logWarning(ov::cat("No saved game and no file can be made: the home screen shows a first start's ",
+                                totalCoins, " coins and ", totalGems, " gems, which are not kept"));
+  refreshTotals();
+  totalsOf(totals).updateCoinsDiamonds();
 }
 
 void UiDatabase::alignWalletAtStart() {

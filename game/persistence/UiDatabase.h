@@ -94,6 +94,10 @@ class UiDatabase : public ov::Component, public ShopViewFigures {
   // without totals, the master seeded from the copy), then the first-run grant while
   // "GemsUpdate" is absent, which replaces both totals by the tuning amounts.
   void alignWalletAtStart();
+  // A first start whose Veg file cannot be made (the folder cannot be written, nothing saved in
+  // it): the wallet shows a first start's coins and gems rather than none, in the preference
+  // store as it runs (in memory: the home screen says nothing made now is kept).
+  void showStartingWalletUnkept();
 
  private:
   // Brings the copy and this view's totals into line with the master, then makes the move;

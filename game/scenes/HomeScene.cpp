@@ -995,7 +995,7 @@ void buildHome(Scene& /*scene*/) {
       homeViews.laterShops[r.number] = later.view;
       shopFiles[r.number] = later.connection;
     }
-  GameObject::create("StartOverNotice", views)->addComponent<StartOverNotice>();
+  auto* notice = GameObject::create("StartOverNotice", views)->addComponent<StartOverNotice>();
   // On a first start each connection copies its shipped file when it wakes: made side by side.
   std::vector<std::string> files;
   for (ConnectDBBase* c : views->getComponentsInChildren<ConnectDBBase>()) {
@@ -1057,6 +1057,7 @@ void buildHome(Scene& /*scene*/) {
   buildHomeButtons(canvas->gameObject(), prompts, buildShopUpdateScreens(panels->gameObject(), shopFiles, vegView),
                    socialPanel);
   GameObject* intro = buildHomeIntro(canvas->gameObject());
+  notice->intro = intro;
   promptPanels.home = m;
   promptPanels.achievementsPanel = buildAchievementsPanel(panels->gameObject(), m, prompts);
   if (auto* holder = promptPanels.achievementsPanel->getComponent<AchievementsHolder>()) {

@@ -18,11 +18,12 @@ bool termsPageShown() {
 void StartOverNotice::start() { startRoutine(tell()); }
 
 ov::Routine StartOverNotice::tell() {
-  // A first start's terms page covers the home screen: a message under it would go unseen.
-  while (termsPageShown()) co_await ov::nextFrame();
-  // Each in turn (the toast queues them).
+  // A first start's terms page and the opening intro cover the home screen: a message shown
+  // under them would go by before the player looks at the home screen it is about.
+  while (termsPageShown() || ov::shown(intro)) co_await ov::nextFrame();
+  // Each in turn (the toast queues them), long enough to be read.
   auto say = [](const char* message) {
-    if (NativeToast* toast = NativeToast::ensure()) toast->show(message);
+    if (NativeToast* toast = NativeToast::ensure()) toast->show(message, NativeToast::readingSeconds(message));
   };
   if (takeCannotReadNotice()) say(kCannotReadMessage);
   if (takeCannotSaveNotice()) say(kCannotSaveMessage);

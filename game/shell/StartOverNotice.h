@@ -13,8 +13,12 @@ class StartOverNotice : public ov::Component {
   // checked by then.
   void start() override;
 
+  // The home screen's opening intro: it covers the home screen until it hides.
+  ov::Ref<ov::GameObject> intro;
+
  private:
-  // Waits for a first start's terms page to be accepted, then says each notice in turn.
+  // Waits for a first start's terms page to be accepted and the intro to end, then says each
+  // notice in turn, each for its reading time.
   ov::Routine tell();
 };
 

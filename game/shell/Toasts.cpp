@@ -1,5 +1,7 @@
 #include "game/shell/Toasts.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -28,7 +30,7 @@ NativeToast* NativeToast::build() {
   auto* rt = box->getComponent<ov::RectTransform>();
   rt->setAnchors({0.5f, 0}, {0.5f, 0});
   rt->pivot = {0.5f, 0};
-  rt->sizeDelta = {1000, 84};
+  rt->sizeDelta = {kWidth, kHeight};
   rt->setAnchoredPosition({0, 96});
   auto* bg = box->addComponent<ov::Image>();
   bg->sprite = ov::Sprites::roundedPanel(96, 96, 40);
@@ -49,9 +51,20 @@ NativeToast* NativeToast::build() {
   return toast;
 }
 
-void NativeToast::show(const std::string& text) {
-  queue_.push_back(text);
+void NativeToast::show(const std::string& text, float seconds) {
+  queue_.emplace_back(text, seconds);
   if (!isShowing()) next();
+}
+
+float NativeToast::readingSeconds(const std::string& text) {
+  int words = 0;
+  bool inWord = false;
+  for (unsigned char c : text) {
+    const bool space = c == ' ' || c == '\n' || c == '\t';
+    if (!space && !inWord) ++words;
+    inWord = !space;
+  }
+  return std::max(kShortDuration, 1.0f + float(words) / 3.0f);
 }
 
 bool NativeToast::isShowing() const { return box && box->activeSelf(); }
@@ -65,10 +78,32 @@ void NativeToast::next() {
     return;
   }
   // The English wording is the term; a message without a translation shows as written.
-  if (label) label->text = ov::Localization::localize(queue_.front());
+  if (label) label->text = ov::Localization::localize(queue_.front().first);
+  left_ = queue_.front().second;
   queue_.pop_front();
-  left_ = kShortDuration;
+  fitBox();
   box->setActive(true);
+}
+
+// The box grows a line at a time (three at most) until its text is drawn at the toast's own
+// size: a text too long for it would be drawn smaller.
+void NativeToast::fitBox() {
+  auto* rt = box ? box->getComponent<ov::RectTransform>() : nullptr;
+  auto* inner = label ? label->gameObject()->getComponent<ov::RectTransform>() : nullptr;
+  if (!rt || !inner) return;
+  // The label's place is its local position: kept in the box at each size.
+  auto resize = [rt, inner](float height) {
+    const ov::Vec2 at = inner->anchoredPosition();
+    rt->sizeDelta = {kWidth, height};
+    inner->setAnchoredPosition(at);
+  };
+  resize(kHeight);
+  const std::string text = label->text;
+  label->text = "A";
+  const int full = label->drawn().px;
+  label->text = text;
+  const float line = float(label->fontSize) * 1.2f;
+  for (int more = 1; more <= 3 && label->drawn().px < full; ++more) resize(kHeight + float(more) * line);
 }
 
 void NativeToast::update() {

@@ -5,6 +5,7 @@
 // does not hold them). The in-game toast is `GameEvents::playToast` (Toasts.cpp).
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "game/shell/Persistent.h"
@@ -20,6 +21,8 @@ class NativeToast : public Persistent<NativeToast> {
   // Seconds a toast stays: the platform's short duration.
   static constexpr float kShortDuration = 2.0f;
   static constexpr int kSortingOrder = 1000;  // above every panel
+  // The box for two lines; a longer text makes it taller (fitBox).
+  static constexpr float kWidth = 1000, kHeight = 84;
 
   ov::Ref<ov::GameObject> box;
   ov::Ref<ov::Text> label;
@@ -27,7 +30,10 @@ class NativeToast : public Persistent<NativeToast> {
   void awake() override { claimInstance(); }
   void update() override;
 
-  void show(const std::string& text);
+  void show(const std::string& text, float seconds = kShortDuration);
+  // Long enough to read text unhurried (three words a second, and a second to notice it), never
+  // under the short duration: for a notice the player must read.
+  static float readingSeconds(const std::string& text);
   bool isShowing() const;
   // The text on screen; empty when no toast shows.
   std::string shownText() const;
@@ -40,7 +46,8 @@ class NativeToast : public Persistent<NativeToast> {
 
  private:
   void next();
-  std::deque<std::string> queue_;
+  void fitBox();
+  std::deque<std::pair<std::string, float>> queue_;  // text, seconds
   float left_ = 0;
 };
 

@@ -123,10 +123,11 @@ TEST(Program, ScreenshotReplayAndDump) {
   EXPECT_EQ(runProgram("--headless --replay " + dir + "/missing.jsonl --data-dir " + dir), 2);
   // A screenshot that cannot be written is a failure.
   EXPECT_EQ(runProgram("--headless --frames 1 --screenshot " + dir + "/no/such/dir/x.png --data-dir " + dir), 1);
-  // So is one whose write fails half-way (a full disk, here a file-size limit): nothing is left
-  // under its name, and the message says why.
+  // So is one whose write fails half-way (a full disk, here a file-size limit below the size of
+  // any screenshot, even the intro's plain sky): nothing is left under its name, and the message
+  // says why.
   std::string cut = dir + "/cut.png", log = dir + "/cut.log";
-  std::string limited = "bash -c \"trap '' XFSZ; ulimit -f 16; exec " + std::string(ORCHAVA_PROGRAM) +
+  std::string limited = "bash -c \"trap '' XFSZ; ulimit -f 4; exec " + std::string(ORCHAVA_PROGRAM) +
                         " --headless --frames 1 --screenshot " + cut + " --data-dir " + dir + "\" >/dev/null 2>" + log;
   int rc = std::system(limited.c_str());
   EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << rc;

@@ -13,6 +13,7 @@
 #include "engine/storage/Sqlite.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/shell/Toasts.h"
+#include "support/HomeNotices.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -20,7 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace orchava;
 
-constexpr int kHome = 0;
 
 int intAt(const std::string& file, const std::string& sql) {
   ov::sql::Database db(file, false);
@@ -43,12 +43,7 @@ void damageKeyIndex(const std::string& file) {
   db.exec("PRAGMA writable_schema=OFF");
 }
 
-std::string toastOnHome(ovtest::TestApp& app) {
-  app.prefs().setInt("OrchavaConsentDialog", 1);
-  app.load(kHome);
-  app.frames(2);
-  return NativeToast::instance ? NativeToast::instance->shownText() : "";
-}
+using ovtest::toastOnHome;
 
 TEST(IndexDamage, TheDamageFoolsTheQuickCheckAndIsMendedInPlaceOrFromTheBackup) {
   auto dir = ovtest::makeTempDir();

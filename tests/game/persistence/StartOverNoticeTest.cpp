@@ -9,8 +9,11 @@
 #include "engine/storage/Backup.h"
 #include "engine/storage/FileFaults.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/persistence/ShopFiles.h"
 #include "game/shell/Toasts.h"
+#include "support/HomeNotices.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -25,13 +28,7 @@ void garble(const std::string& file) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, '\x5a');
 }
 
-// The home screen of a player past the terms page.
-std::string toastOnHome(ovtest::TestApp& app) {
-  app.prefs().setInt("OrchavaConsentDialog", 1);
-  app.load(kHome);
-  app.frames(2);
-  return NativeToast::instance ? NativeToast::instance->shownText() : "";
-}
+using ovtest::toastOnHome;
 
 TEST(StartOverNotice, TheHomeScreenSaysOnceThatDamagedProgressStartsOver) {
   struct Case {
@@ -99,12 +96,40 @@ TEST(StartOverNotice, ANoticeWaitsForAFirstStartsTermsPageAndEachIsSaidInTurn) {
     EXPECT_FALSE(NativeToast::instance && NativeToast::instance->isShowing()) << "nothing said under the terms page";
     ASSERT_TRUE(next.tap("CanvasConsent/PlayButton"));
     next.frames(2);
+    EXPECT_FALSE(NativeToast::instance && NativeToast::instance->isShowing()) << "nothing said under the intro";
+    ovtest::throughHomeIntro(next);
     ASSERT_TRUE(NativeToast::instance);
+    EXPECT_EQ(NativeToast::instance->shownText(), kCannotReadMessage);
+    // Long enough to be read: a plain toast would have gone by now.
+    next.frames(int(NativeToast::kShortDuration * 60) + 2);
     EXPECT_EQ(NativeToast::instance->shownText(), kCannotReadMessage);
     next.runUntil([] { return NativeToast::instance->shownText() != kCannotReadMessage; });
     EXPECT_EQ(NativeToast::instance->shownText(), kStartOverMessage) << "then the next notice";
   }
   fs::remove_all(dir);
+}
+
+// Every notice fits the toast's box at the toast's own size (a text too long for it is drawn
+// smaller, down to half, where a player may not read it).
+TEST(StartOverNotice, EveryNoticeFitsTheToastAtItsFullSize) {
+  ovtest::TestApp app;
+  NativeToast* toast = NativeToast::ensure();
+  ASSERT_TRUE(toast && toast->label);
+  toast->show("Saved");
+  const int full = toast->label->drawn().px;
+  ASSERT_GT(full, 0);
+  for (const char* notice : {kCannotReadMessage, kCannotSaveMessage, kRepairedMessage, kStartOverMessage, "Saved"}) {
+    SCOPED_TRACE(notice);
+    app.runUntil([toast] { return !toast->isShowing(); });
+    toast->show(notice);
+    EXPECT_EQ(toast->shownText(), notice);
+    const ov::Text::Drawn drawn = toast->label->drawn();
+    EXPECT_EQ(drawn.px, full);
+    const ov::Rect box = toast->box->getComponent<ov::RectTransform>()->screenRect();
+    EXPECT_TRUE(drawn.rect.x >= box.x && drawn.rect.y >= box.y && drawn.rect.xMax() <= box.xMax() &&
+                drawn.rect.yMax() <= box.yMax())
+        << "the text lies inside its box";
+  }
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "engine/storage/Sqlite.h"
 #include "game/persistence/LevelEndUnit.h"
 #include "game/persistence/ShopFiles.h"
+#include "game/persistence/Wallet.h"
+#include "game/ShopNumbers.h"
+#include "game/shell/Offers.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -194,6 +197,29 @@ TEST(UnwritableFolder, ThePreferencesInMemoryAreToldOnce) {
   EXPECT_TRUE(app.prefs().inMemory());
   EXPECT_TRUE(takeCannotSaveNotice());
   EXPECT_FALSE(takeCannotSaveNotice());
+}
+
+// An empty folder that cannot be written: no file of a game can be made, so the home screen shows
+// what a first start gives (not a wallet of nothing the player never had), says that nothing
+// made now is kept, and nothing is written.
+TEST(UnwritableFolder, AnEmptyFolderThatCannotBeWrittenShowsAFirstStartsWalletAndKeepsNothing) {
+  std::string dir = ovtest::makeTempDir();
+  {
+    ov::faults::Scope fault(Kind::ReadOnly, dir);
+    ovtest::TestApp app(nullptr, dir);
+    app.prefs().setInt("OrchavaConsentDialog", 1);
+    app.load(kHomeScene);
+    app.frames(2);
+    const int coins = Wallet::firstRunAmount(Currency::Coins), gems = Wallet::firstRunAmount(Currency::Gems);
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(Wallet::total(Currency::Coins), coins);
+    EXPECT_EQ(Wallet::total(Currency::Gems), gems);
+    ASSERT_TRUE(Offers::instance);
+    EXPECT_EQ(ovtest::text(Offers::instance->totalCoinsText), std::to_string(coins)) << "shown on the coin bar";
+    EXPECT_TRUE(app.prefs().inMemory());
+  }
+  EXPECT_TRUE(fs::is_empty(dir)) << "nothing is written";
+  fs::remove_all(dir);
 }
 
 }  // namespace
