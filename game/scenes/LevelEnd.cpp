@@ -84,6 +84,7 @@ constexpr const char* kHome = "\xF0\x9F\x8F\xA0";
 constexpr const char* kRocket = "\xF0\x9F\x9A\x80";
 
 constexpr Color kGold = Color::rgb8(255, 179, 0);
+constexpr float kEarnedGemsX = 170;  // the won view's gem count, where a first clear's bonus gem lands
 constexpr Color kGrey = Color::rgb8(120, 110, 100, 110);
 constexpr Color kNext = Color::rgb8(30, 136, 229);
 constexpr Color kUpgrade = Color::rgb8(142, 36, 170);
@@ -237,7 +238,8 @@ void buildSuccessView(GameObject* inner, OffersGameOver* o) {
   o->levelSuccessStarParent = stars;
 
   o->levelSuccessEarnedCoinsCount = pill("EarnedCoins", view, kCoin, {-190, -75});
-  o->levelSuccessEarnedGemsCount = pill("EarnedGems", view, kGem, {190, -75});
+  // A little right of the middle only, so the free video button beside it stays inside the card.
+  o->levelSuccessEarnedGemsCount = pill("EarnedGems", view, kGem, {kEarnedGemsX, -75});
   Button* twice = offerButton("DoubleCoinsButton", view, "Double", kCoin, {0, -190}, kGold,
                               onPanels(&OffersGameOver::GameOverDoubleCoinsButtonClick));
   o->gameOverDoubleCoinsButton = pulsing(twice);
@@ -298,7 +300,7 @@ void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
     spread->items.emplace_back(b);
 
   // Wide enough for the word in the longer languages between its two pictures.
-  Button* video = kit::button("FreeVideoButton", c.card, "", {290, 100}, {500, -75}, kVideoColour,
+  Button* video = kit::button("FreeVideoButton", c.card, "", {290, 100}, {480, -75}, kVideoColour,
                               onPanels(&OffersGameOver::GameOverWatchVideoButtonClick));
   // A video's mark before the word, as on the other video buttons.
   kit::picture("Video", video->gameObject(), "▶️", 40, {-115, 0});
@@ -314,7 +316,7 @@ void buildGameOverPanel(GameObject* canvas, OffersGameOver* o) {
   o->challengeButton = challenge;
 
   // The bonus gem of a first clear lands on the gem count.
-  kit::node("BonusGemTarget", c.card, {10, 10}, {190 - 95, -75});
+  kit::node("BonusGemTarget", c.card, {10, 10}, {kEarnedGemsX - 95, -75});
   closedBy(c.root, home);
   o->gameOverPanel = c.root;
 }
