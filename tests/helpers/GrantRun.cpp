@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
   ov::installLayers(app.engine());
   ov::Prefs::setInt("OrchavaConsentDialog", 1);
   app.load(kHomeScene);
-  app.frames(2);
+  // The start's own writes (the remote values' handlers, then a second later the offers' flags)
+  // land a frame earlier or later from run to run; they are all made before the reward's begin,
+  // so the commits counted from "collecting" are the reward's alone in every run.
+  app.frames(120);
   if (mode != "open" && !ovtest::readyReward(mode, app)) return 1;
   if (!onlyReady && mode != "open") {
     std::fprintf(stderr, "collecting\n");
