@@ -44,6 +44,7 @@ struct TapHintRow;
 struct HomeMapRow;
 class ShopUpdate;
 struct ShopUnlockRow;
+struct ShopTuningRow;
 namespace shell {
 struct ShopNames;
 }
@@ -122,7 +123,7 @@ struct ShopRow {
   PlotFarmSide* (*buildFarm)(const scenes::PlotFarmParts& parts) = nullptr;
   const PlotFarmClasses* plotFarm = nullptr;  // Grain, Flower, Fruit
   const PlotKind* plots = nullptr;  // its farm's plots (Grain, Flower, Fruit) or producers (Animal)
-  std::pair<int, int> (*tunedLevel)(std::size_t level) = nullptr;  // time and target from tuning
+  const ShopTuningRow* tuning = nullptr;  // its levels in the tuning and the remote values' name
 };
 
 // The rows' factories: a named class added to an object as its base.

@@ -20,9 +20,10 @@ class ShellShopFileHost final : public ShopFileHost {
   int firstTimeFreeGems() const override { return services::gameTuning().tuning().FirstTimeFreeGems; }
   std::pair<int, int> levelTimeAndTarget(int shopNumber, std::size_t level) const override {
     // The Veg shop's times and targets are its level rows, not tuning.
-    if (!isShopScene(shopNumber)) return {0, 0};
-    const ShopRow& row = shopRow(shopNumber);
-    return row.tunedLevel ? row.tunedLevel(level) : std::pair<int, int>{0, 0};
+    const ShopTuningRow* tuned = shopField(shopNumber, &ShopRow::tuning);
+    if (!tuned || !tuned->played) return {0, 0};
+    const ShopLevels& levels = services::gameTuning().levelTuning(shopNumber);
+    return {levels.time[level], levels.target[level]};
   }
 };
 

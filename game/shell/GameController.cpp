@@ -50,14 +50,11 @@ const services::NoGameController& builtIn() { return services::NoGameController:
 }  // namespace
 
 const DataHolder& GameController::tuning() const { return dataHolder ? *dataHolder : builtIn().tuning(); }
-const AnimalShopData& GameController::animalTuning() const {
-  return animalShopData ? *animalShopData : builtIn().animalTuning();
+const ShopLevels& GameController::levelTuning(int shop) const {
+  auto it = shopLevels.find(shop);
+  return it != shopLevels.end() ? it->second : builtIn().levelTuning(shop);
 }
-const FruitShopData& GameController::fruitTuning() const { return fruitShopData ? *fruitShopData : builtIn().fruitTuning(); }
-const FlowerShopData& GameController::flowerTuning() const {
-  return flowerShopData ? *flowerShopData : builtIn().flowerTuning();
-}
-const GrainShopData& GameController::grainTuning() const { return grainShopData ? *grainShopData : builtIn().grainTuning(); }
+ShopLevels& GameController::levelsFor(int shop) { return shopLevels.try_emplace(shop, builtIn().levelTuning(shop)).first->second; }
 
 void GameController::onDestroy() {
   if (instance == this) instance = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The persistent game controller. For now it holds the tuning assets, each one object for the
 // whole run shared by reference; start-up behaviour is added beside them.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,10 +32,8 @@ class GameController : public ov::Component,
   // assets shared with other objects (FingerTouch holds the same DataHolder).
   std::shared_ptr<DataHolder> dataHolder = std::make_shared<DataHolder>();
   std::shared_ptr<ShopData> vegShopData = std::make_shared<ShopData>();
-  std::shared_ptr<AnimalShopData> animalShopData = std::make_shared<AnimalShopData>();
-  std::shared_ptr<FruitShopData> fruitShopData = std::make_shared<FruitShopData>();
-  std::shared_ptr<FlowerShopData> flowerShopData = std::make_shared<FlowerShopData>();
-  std::shared_ptr<GrainShopData> grainShopData = std::make_shared<GrainShopData>();
+  // Each shop's levels by shop number, once remote values reached them (`levelsFor`).
+  std::map<int, ShopLevels> shopLevels;
   std::shared_ptr<InAppHolder> inappData = std::make_shared<InAppHolder>();
   // The achievements and their file, loaded at the end of the first frame.
   std::shared_ptr<AchievementsData> achievementsData = std::make_shared<AchievementsData>();
@@ -67,10 +66,9 @@ class GameController : public ov::Component,
 
   // The assets through the accessor; an asset taken away answers with the built-in values.
   const DataHolder& tuning() const override;
-  const AnimalShopData& animalTuning() const override;
-  const FruitShopData& fruitTuning() const override;
-  const FlowerShopData& flowerTuning() const override;
-  const GrainShopData& grainTuning() const override;
+  const ShopLevels& levelTuning(int shop) const override;
+  // A shop's levels to write remote values into, starting from its built-in ones.
+  ShopLevels& levelsFor(int shop);
 };
 
 }  // namespace orchava

@@ -2,6 +2,7 @@
 // The do-nothing services the accessors of Services.h answer with where the live component is
 // absent (a test scene made without the home screen's services): one class each, named for what
 // is missing. Each says once in the warning log, at its first use, that it stands in.
+#include <map>
 #include <string>
 
 #include "game/shell/Services.h"
@@ -131,17 +132,11 @@ class NoGameController final : public GameTuningService, public AbsentServiceNot
   // The one stand-in, which the accessor answers with; its values serve the controller too.
   static NoGameController& one();
   const DataHolder& tuning() const override { return tuning_; }
-  const AnimalShopData& animalTuning() const override { return animal_; }
-  const FruitShopData& fruitTuning() const override { return fruit_; }
-  const FlowerShopData& flowerTuning() const override { return flower_; }
-  const GrainShopData& grainTuning() const override { return grain_; }
+  const ShopLevels& levelTuning(int shop) const override;
 
  private:
   DataHolder tuning_;
-  AnimalShopData animal_;
-  FruitShopData fruit_;
-  FlowerShopData flower_;
-  GrainShopData grain_;
+  mutable std::map<int, ShopLevels> levels_;  // each shop's built-in levels, made at first ask
 };
 
 // No language panel: the choice is not remembered.

@@ -1,14 +1,17 @@
 #include "game/shell/RemoteHandlers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/storage/Prefs.h"
+#include "game/ShopRow.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/Offers.h"
@@ -224,19 +227,15 @@ void RemoteHandlers::AssaignShopValues() {
 }
 
 namespace {
-// The level arrays of the five shops in the order the level handlers look them up.
-std::array<std::pair<const char*, LevelArray*>, 5> levelArrays(GameController& gc, bool targets) {
-  if (targets)
-    return {{{"Vegetable", &gc.vegShopData->levelTarget},
-             {"Fruit", &gc.fruitShopData->FruitShopLevelTarget},
-             {"Grain", &gc.grainShopData->GrainShopLevelTarget},
-             {"Flower", &gc.flowerShopData->FlowerShopLevelTarget},
-             {"Animal", &gc.animalShopData->AnimalShopLevelTarget}}};
-  return {{{"Vegetable", &gc.vegShopData->levelTime},
-           {"Fruit", &gc.fruitShopData->FruitShopLevelTime},
-           {"Grain", &gc.grainShopData->GrainShopLevelTime},
-           {"Flower", &gc.flowerShopData->FlowerShopLevelTime},
-           {"Animal", &gc.animalShopData->AnimalShopLevelTime}}};
+// Each shop's level array in the remote table, under its row's name.
+template <class Copy>
+void eachShopLevels(GameController& gc, LevelArray ShopLevels::*levels, Copy copy) {
+  std::vector<const ShopRow*> rows;
+  for (const ShopRow& row : ShopRows::all())
+    if (row.tuning) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const ShopRow* a, const ShopRow* b) { return a->tuning->remoteOrder < b->tuning->remoteOrder; });
+  for (const ShopRow* row : rows) copy(row->tuning->remoteName, gc.levelsFor(row->number).*levels);
 }
 }  // namespace
 
@@ -244,14 +243,18 @@ void RemoteHandlers::AssaignShopsLevelTargetData() {
   begin("AssaignShopsLevelTargetData");
   const char* key = "LevelTarget";
   const Doc& d = parseKey(key);
-  for (auto& [member, levels] : levelArrays(gc_, true)) copyLevels(lookUp(d, key, member), *levels, key, member);
+  eachShopLevels(gc_, &ShopLevels::target, [&](const char* member, LevelArray& levels) {
+    copyLevels(lookUp(d, key, member), levels, key, member);
+  });
 }
 
 void RemoteHandlers::AssaignShopsLevelTimeData() {
   begin("AssaignShopsLevelTimeData");
   const char* key = "LevelTime";
   const Doc& d = parseKey(key);
-  for (auto& [member, levels] : levelArrays(gc_, false)) copyLevels(lookUp(d, key, member), *levels, key, member);
+  eachShopLevels(gc_, &ShopLevels::time, [&](const char* member, LevelArray& levels) {
+    copyLevels(lookUp(d, key, member), levels, key, member);
+  });
 }
 
 void RemoteHandlers::AssaignBonusGems() {

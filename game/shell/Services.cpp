@@ -1,6 +1,7 @@
 #include "game/shell/Services.h"
 
 #include "engine/core/Log.h"
+#include "game/ShopRow.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameEvents.h"
 #include "game/shell/NullServices.h"
@@ -42,6 +43,14 @@ NoPanelStack& NoPanelStack::one() { return theOne<NoPanelStack>(); }
 NoShopSounds& NoShopSounds::one() { return theOne<NoShopSounds>(); }
 NoGameEvents& NoGameEvents::one() { return theOne<NoGameEvents>(); }
 NoGameController& NoGameController::one() { return theOne<NoGameController>(); }
+
+const ShopLevels& NoGameController::levelTuning(int shop) const {
+  static const ShopLevels kNone;
+  const ShopRow* row = ShopRows::find(shop);
+  const ShopTuningRow* t = row ? row->tuning : nullptr;
+  if (!t) return kNone;
+  return levels_.try_emplace(shop, ShopLevels{*t->builtInTarget, *t->builtInTime}).first->second;
+}
 NoLanguageChoice& NoLanguageChoice::one() { return theOne<NoLanguageChoice>(); }
 
 SharedPanelsService& sharedPanels() { return liveOr<SharedPanelsService, Offers>(NoSharedPanels::one()); }

@@ -133,10 +133,9 @@ class GameTuningService {
  public:
   virtual ~GameTuningService() = default;
   virtual const DataHolder& tuning() const = 0;
-  virtual const AnimalShopData& animalTuning() const = 0;
-  virtual const FruitShopData& fruitTuning() const = 0;
-  virtual const FlowerShopData& flowerTuning() const = 0;
-  virtual const GrainShopData& grainTuning() const = 0;
+  // A shop's levels: the remote values where they came, else its row's built-in ones; all 0 for a
+  // number no shop has.
+  virtual const ShopLevels& levelTuning(int shop) const = 0;
 };
 
 // `SelectedLanguage`: the language panel's memory of the choice.

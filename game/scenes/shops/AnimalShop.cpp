@@ -22,9 +22,9 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
-#include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/shell/tuning/ShopData.h"
 #include "game/stations/TapHints.h"
 #include "game/upgrades/ShopUpdate.h"
 #include "game/upgrades/UpgradeModel.h"
@@ -213,6 +213,14 @@ const LaterShopUnlockTables kUnlockTables{
     .tapHints = {"FishcutterHelp", "IceCreamHelp", "OmletAndFishFryHelp", "ShirtMakeHelp", "MilkShakeHelp"},
 };
 // clang-format on
+
+const ShopTuningRow kTuning{
+    .remoteName = "Animal",
+    .remoteOrder = 4,
+    .builtInTarget = &builtin::kAnimalLevelTarget,
+    .builtInTime = &builtin::kAnimalLevelTime,
+    .played = true,
+};
 
 constexpr ShopSounds kSounds{
     .music = "bgmClipAnimal",
@@ -404,8 +412,7 @@ const ShopRow& animalShop() {
       .buildFarm = &buildAnimalFarm,
       .plotFarm = nullptr,
       .plots = &kPlots,
-      .tunedLevel = &tunedLevel<AnimalShopData, &services::GameTuningService::animalTuning, &AnimalShopData::AnimalShopLevelTime,
-                                &AnimalShopData::AnimalShopLevelTarget>,
+      .tuning = &kTuning,
   };
   return row;
 }

@@ -26,9 +26,9 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
-#include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/shell/tuning/ShopData.h"
 #include "game/stations/TapHints.h"
 #include "game/upgrades/ShopUpdate.h"
 #include "game/upgrades/UpgradeModel.h"
@@ -189,6 +189,14 @@ const LaterShopUnlockTables kUnlockTables{
     },
 };
 // clang-format on
+
+const ShopTuningRow kTuning{
+    .remoteName = "Flower",
+    .remoteOrder = 3,
+    .builtInTarget = &builtin::kFlowerLevelTarget,
+    .builtInTime = &builtin::kFlowerLevelTime,
+    .played = true,
+};
 
 constexpr ShopSounds kSounds{
     .music = "bgmClipFlower",
@@ -419,8 +427,7 @@ const ShopRow& flowerShop() {
       .buildFarm = &buildFlowerFarm,
       .plotFarm = &kPlotFarm,
       .plots = &kPlots,
-      .tunedLevel = &tunedLevel<FlowerShopData, &services::GameTuningService::flowerTuning, &FlowerShopData::FlowerShopLevelTime,
-                                &FlowerShopData::FlowerShopLevelTarget>,
+      .tuning = &kTuning,
   };
   return row;
 }

@@ -26,9 +26,9 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
-#include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/shell/tuning/ShopData.h"
 #include "game/stations/TapHints.h"
 #include "game/upgrades/ShopUpdate.h"
 #include "game/upgrades/UpgradeModel.h"
@@ -195,6 +195,14 @@ const LaterShopUnlockTables kUnlockTables{
     },
 };
 // clang-format on
+
+const ShopTuningRow kTuning{
+    .remoteName = "Fruit",
+    .remoteOrder = 1,
+    .builtInTarget = &builtin::kFruitLevelTarget,
+    .builtInTime = &builtin::kFruitLevelTime,
+    .played = true,
+};
 
 constexpr ShopSounds kSounds{
     .music = "bgmClipFruit",
@@ -423,8 +431,7 @@ const ShopRow& fruitShop() {
       .buildFarm = &buildFruitFarm,
       .plotFarm = &kPlotFarm,
       .plots = &kPlots,
-      .tunedLevel = &tunedLevel<FruitShopData, &services::GameTuningService::fruitTuning, &FruitShopData::FruitShopLevelTime,
-                                &FruitShopData::FruitShopLevelTarget>,
+      .tuning = &kTuning,
   };
   return row;
 }

@@ -26,9 +26,9 @@
 #include "game/scenes/FloorKit.h"
 #include "game/scenes/PlotFarm.h"
 #include "game/scenes/Scenes.h"
-#include "game/scenes/ShellShopFileHost.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/shell/tuning/ShopData.h"
 #include "game/stations/TapHints.h"
 #include "game/upgrades/ShopUpdate.h"
 #include "game/upgrades/UpgradeModel.h"
@@ -197,6 +197,14 @@ const LaterShopUnlockTables kUnlockTables{
     },
 };
 // clang-format on
+
+const ShopTuningRow kTuning{
+    .remoteName = "Grain",
+    .remoteOrder = 2,
+    .builtInTarget = &builtin::kGrainLevelTarget,
+    .builtInTime = &builtin::kGrainLevelTime,
+    .played = true,
+};
 
 constexpr ShopSounds kSounds{
     .music = "bgmClipGrain",
@@ -414,8 +422,7 @@ const ShopRow& grainShop() {
       .buildFarm = &buildGrainFarm,
       .plotFarm = &kPlotFarm,
       .plots = &kPlots,
-      .tunedLevel = &tunedLevel<GrainShopData, &services::GameTuningService::grainTuning, &GrainShopData::GrainShopLevelTime,
-                                &GrainShopData::GrainShopLevelTarget>,
+      .tuning = &kTuning,
   };
   return row;
 }

@@ -16,6 +16,7 @@
 #include "game/scenes/Scenes.h"
 #include "game/shell/AssetBundleManager.h"
 #include "game/shell/ShopNames.h"
+#include "game/shell/tuning/ShopData.h"
 #include "game/stations/TapHints.h"
 #include "game/upgrades/ShopUpdate.h"
 #include "game/upgrades/UpgradeModel.h"
@@ -133,6 +134,14 @@ constexpr floorkit::FloorLook kFloor{
     .wall = Color::rgb8(255, 243, 224), .wallStripe = Color::rgb8(255, 232, 204), .skirting = Color::rgb8(188, 143, 110),
     .counter = Color::rgb8(161, 102, 74), .counterTop = Color::rgb8(215, 160, 118), .counterEdge = Color::rgb8(109, 66, 47),
     .floor = Color::rgb8(236, 224, 206), .floorTile = Color::rgb8(226, 211, 190), .barFill = Color::rgb8(124, 179, 66)
+};
+
+const ShopTuningRow kTuning{
+    .remoteName = "Vegetable",
+    .remoteOrder = 0,
+    .builtInTarget = &builtin::kVegLevelTarget,
+    .builtInTime = &builtin::kVegLevelTime,
+    .played = false,
 };
 
 constexpr ShopSounds kSounds{
@@ -276,6 +285,7 @@ const ShopRow& vegShop() {
       .roles = {ShopRole::UnlockSchedule, ShopRole::TutorialPauses, ShopRole::FarmTutorial, ShopRole::ShopTutorial,
                  ShopRole::FarmSide, ShopRole::FarmView, ShopRole::StationHost, ShopRole::LiveUpgrades,
                  ShopRole::CoinsHelp, ShopRole::ShopItemSeam, ShopRole::ShopStationParts},
+      .tuning = &kTuning,
   };
   return row;
 }

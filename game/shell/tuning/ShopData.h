@@ -14,32 +14,29 @@ extern const LevelArray kVegLevelTime, kVegLevelTarget, kAnimalLevelTime, kAnima
     kGrainLevelTarget;
 }
 
-// Veg: the shop plays the times and targets of its level table; the arrays are kept for the
-// remote values only.
+// A shop's levels in the tuning.
+struct ShopLevels {
+  LevelArray target{};
+  LevelArray time{};
+};
+
+// The tuning's row of a shop, in its row file: its name in the remote level tables and its
+// built-in levels.
+struct ShopTuningRow {
+  const char* remoteName;  // "Vegetable", "Animal", ...
+  // Its place in the order the level handlers read the shops (Vegetable, Fruit, Grain, Flower,
+  // Animal): a bad value stops a handler, and the shops before it keep what they took.
+  int remoteOrder;
+  const LevelArray* builtInTarget;
+  const LevelArray* builtInTime;
+  // The later shops play these levels; the Veg shop plays its level rows and keeps them for the
+  // remote values only.
+  bool played;
+};
+
+// The Veg shop's bonus gems.
 struct ShopData {
-  LevelArray levelTarget = builtin::kVegLevelTarget;
-  LevelArray levelTime = builtin::kVegLevelTime;
   int bonusGems = 2;
-};
-
-struct AnimalShopData {
-  LevelArray AnimalShopLevelTarget = builtin::kAnimalLevelTarget;
-  LevelArray AnimalShopLevelTime = builtin::kAnimalLevelTime;
-};
-
-struct FruitShopData {
-  LevelArray FruitShopLevelTarget = builtin::kFruitLevelTarget;
-  LevelArray FruitShopLevelTime = builtin::kFruitLevelTime;
-};
-
-struct FlowerShopData {
-  LevelArray FlowerShopLevelTarget = builtin::kFlowerLevelTarget;
-  LevelArray FlowerShopLevelTime = builtin::kFlowerLevelTime;
-};
-
-struct GrainShopData {
-  LevelArray GrainShopLevelTarget = builtin::kGrainLevelTarget;
-  LevelArray GrainShopLevelTime = builtin::kGrainLevelTime;
 };
 
 }  // namespace orchava

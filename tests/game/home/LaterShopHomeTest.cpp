@@ -5,6 +5,7 @@
 #include "HomeTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/ShopNumbers.h"
 #include "game/persistence/LaterShopDBMS.h"
 #include "game/persistence/LaterShopUiDatabase.h"
 #include "tests/engine/net/Loopback.h"
@@ -84,8 +85,8 @@ TEST_F(LaterShopHomeTest, TheTargetPanelShowsWhatTheLevelPlaysAndTheViewWritesTh
   EXPECT_EQ(text(m->currentPlayingLevel_levelNo), "40");
 
   // A level's panel shows the tuning time and target; the view keeps the row's values.
-  orchava::GameController::instance->grainShopData->GrainShopLevelTime[7] = 123;
-  orchava::GameController::instance->grainShopData->GrainShopLevelTarget[7] = 456;
+  orchava::GameController::instance->levelsFor(orchava::kGrainShop).time[7] = 123;
+  orchava::GameController::instance->levelsFor(orchava::kGrainShop).target[7] = 456;
   m->ShowClickedLevelTargetPanel(7);
   EXPECT_EQ(text(m->currentPlayingLevel_targetTime), "123");
   EXPECT_EQ(text(m->currentPlayingLevel_targetCoins), "456");

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/ShopNumbers.h"
 #include "game/shell/DataFetch.h"
 #include "game/shell/GetRemoteConfigValue.h"
 #include "game/shell/RemoteHandlers.h"
@@ -125,16 +126,16 @@ TEST_F(RemoteHandlersTest, AFullConfigurationFillsEveryAsset) {
   EXPECT_EQ(std::tuple(d.GrainShopUnlockCoins, d.GrainShopUnlockGems, d.FlowerShopUnlockCoins, d.FlowerShopUnlockGems),
             std::tuple(12001, 76, 9001, 61));
   auto* gc = controller();
-  EXPECT_EQ(gc->vegShopData->levelTarget, from(1000));
-  EXPECT_EQ(gc->fruitShopData->FruitShopLevelTarget, from(1100));
-  EXPECT_EQ(gc->grainShopData->GrainShopLevelTarget, from(1200));
-  EXPECT_EQ(gc->flowerShopData->FlowerShopLevelTarget, from(1300));
-  EXPECT_EQ(gc->animalShopData->AnimalShopLevelTarget, from(1400));
-  EXPECT_EQ(gc->vegShopData->levelTime, from(5000));
-  EXPECT_EQ(gc->fruitShopData->FruitShopLevelTime, from(5100));
-  EXPECT_EQ(gc->grainShopData->GrainShopLevelTime, from(5200));
-  EXPECT_EQ(gc->flowerShopData->FlowerShopLevelTime, from(5300));
-  EXPECT_EQ(gc->animalShopData->AnimalShopLevelTime, from(5400));
+  EXPECT_EQ(gc->levelTuning(orchava::kVegShop).target, from(1000));
+  EXPECT_EQ(gc->levelTuning(orchava::kFruitShop).target, from(1100));
+  EXPECT_EQ(gc->levelTuning(orchava::kGrainShop).target, from(1200));
+  EXPECT_EQ(gc->levelTuning(orchava::kFlowerShop).target, from(1300));
+  EXPECT_EQ(gc->levelTuning(orchava::kAnimalShop).target, from(1400));
+  EXPECT_EQ(gc->levelTuning(orchava::kVegShop).time, from(5000));
+  EXPECT_EQ(gc->levelTuning(orchava::kFruitShop).time, from(5100));
+  EXPECT_EQ(gc->levelTuning(orchava::kGrainShop).time, from(5200));
+  EXPECT_EQ(gc->levelTuning(orchava::kFlowerShop).time, from(5300));
+  EXPECT_EQ(gc->levelTuning(orchava::kAnimalShop).time, from(5400));
   EXPECT_EQ(gc->vegShopData->bonusGems, 3);
   EXPECT_EQ(d.FreeBoosterLimit, 4);
   const auto& packs = *gc->inappData;
@@ -204,16 +205,16 @@ TEST_F(RemoteHandlersTest, TheShippedValuesRunEveryHandlerAndMatchTheShippedLeve
   // The later shops play these arrays; their level rows show the same figures.
   auto* gc = controller();
   namespace b = orchava::builtin;
-  EXPECT_EQ(gc->animalShopData->AnimalShopLevelTarget, b::kAnimalLevelTarget);
-  EXPECT_EQ(gc->animalShopData->AnimalShopLevelTime, b::kAnimalLevelTime);
-  EXPECT_EQ(gc->fruitShopData->FruitShopLevelTarget, b::kFruitLevelTarget);
-  EXPECT_EQ(gc->fruitShopData->FruitShopLevelTime, b::kFruitLevelTime);
-  EXPECT_EQ(gc->flowerShopData->FlowerShopLevelTarget, b::kFlowerLevelTarget);
-  EXPECT_EQ(gc->flowerShopData->FlowerShopLevelTime, b::kFlowerLevelTime);
-  EXPECT_EQ(gc->grainShopData->GrainShopLevelTarget, b::kGrainLevelTarget);
-  EXPECT_EQ(gc->grainShopData->GrainShopLevelTime, b::kGrainLevelTime);
-  EXPECT_EQ(gc->vegShopData->levelTarget, b::kVegLevelTarget);
-  EXPECT_EQ(gc->vegShopData->levelTime, b::kVegLevelTime);
+  EXPECT_EQ(gc->levelTuning(orchava::kAnimalShop).target, b::kAnimalLevelTarget);
+  EXPECT_EQ(gc->levelTuning(orchava::kAnimalShop).time, b::kAnimalLevelTime);
+  EXPECT_EQ(gc->levelTuning(orchava::kFruitShop).target, b::kFruitLevelTarget);
+  EXPECT_EQ(gc->levelTuning(orchava::kFruitShop).time, b::kFruitLevelTime);
+  EXPECT_EQ(gc->levelTuning(orchava::kFlowerShop).target, b::kFlowerLevelTarget);
+  EXPECT_EQ(gc->levelTuning(orchava::kFlowerShop).time, b::kFlowerLevelTime);
+  EXPECT_EQ(gc->levelTuning(orchava::kGrainShop).target, b::kGrainLevelTarget);
+  EXPECT_EQ(gc->levelTuning(orchava::kGrainShop).time, b::kGrainLevelTime);
+  EXPECT_EQ(gc->levelTuning(orchava::kVegShop).target, b::kVegLevelTarget);
+  EXPECT_EQ(gc->levelTuning(orchava::kVegShop).time, b::kVegLevelTime);
 }
 
 // One key changed from the full configuration; what it does to the assets.
@@ -267,19 +268,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"LevelTargetWithoutGrain", "LevelTarget",
                  R"({"Vegetable":[0,7],"Fruit":[0,8],"Flower":[0,9],"Animal":[0,10]})",
                  [](const DataHolder&, orchava::GameController& gc) {
-                   EXPECT_EQ(gc.vegShopData->levelTarget[1], 7);
-                   EXPECT_EQ(gc.vegShopData->levelTarget[2], orchava::builtin::kVegLevelTarget[2])
+                   EXPECT_EQ(gc.levelTuning(orchava::kVegShop).target[1], 7);
+                   EXPECT_EQ(gc.levelTuning(orchava::kVegShop).target[2], orchava::builtin::kVegLevelTarget[2])
                        << "a shorter array replaces only its first elements";
-                   EXPECT_EQ(gc.fruitShopData->FruitShopLevelTarget[1], 8);
-                   EXPECT_EQ(gc.flowerShopData->FlowerShopLevelTarget, orchava::builtin::kFlowerLevelTarget);
-                   EXPECT_EQ(gc.animalShopData->AnimalShopLevelTarget, orchava::builtin::kAnimalLevelTarget);
-                   EXPECT_EQ(gc.vegShopData->levelTime, from(5000)) << "the next handler ran";
+                   EXPECT_EQ(gc.levelTuning(orchava::kFruitShop).target[1], 8);
+                   EXPECT_EQ(gc.levelTuning(orchava::kFlowerShop).target, orchava::builtin::kFlowerLevelTarget);
+                   EXPECT_EQ(gc.levelTuning(orchava::kAnimalShop).target, orchava::builtin::kAnimalLevelTarget);
+                   EXPECT_EQ(gc.levelTuning(orchava::kVegShop).time, from(5000)) << "the next handler ran";
                  }},
         BadValue{"LevelTimeLongerThanTheLevels", "LevelTime",
                  R"({"Vegetable":[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40,41],"Fruit":[0,5]})",
                  [](const DataHolder&, orchava::GameController& gc) {
-                   EXPECT_EQ(gc.vegShopData->levelTime[40], 40);
-                   EXPECT_EQ(gc.fruitShopData->FruitShopLevelTime, orchava::builtin::kFruitLevelTime);
+                   EXPECT_EQ(gc.levelTuning(orchava::kVegShop).time[40], 40);
+                   EXPECT_EQ(gc.levelTuning(orchava::kFruitShop).time, orchava::builtin::kFruitLevelTime);
                  }},
         BadValue{"AttemptsAsAFraction", "ContinueGameMode",
                  R"({"AutoMode":"OFF","VideoAd":"ON","Diamond":"OFF","NoOfAutoModeAttempts":3.5})",

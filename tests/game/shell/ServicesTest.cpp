@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
+#include "game/ShopNumbers.h"
 #include "game/level/ShellLevelHost.h"
 #include "game/shell/GameController.h"
 #include "game/shell/GameEvents.h"
@@ -78,7 +79,7 @@ TEST_F(ServicesTest, WithoutTheServicesEachCallGetsTheDoNothingServiceSaidOnce) 
          const DataHolder& d = services::gameTuning().tuning();
          EXPECT_EQ(d.CustomerPatienceTimeInSeconds, DataHolder{}.CustomerPatienceTimeInSeconds);
          EXPECT_FALSE(d.EmojiStatus) << "no remote switch has turned the emoji bubbles on";
-         EXPECT_EQ(services::gameTuning().grainTuning().GrainShopLevelTarget, GrainShopData{}.GrainShopLevelTarget);
+         EXPECT_EQ(services::gameTuning().levelTuning(kGrainShop).target, builtin::kGrainLevelTarget);
        }},
       {"language", "(SelectedLanguage)", &services::NoLanguageChoice::one(),
        [] { return answersWith<services::NoLanguageChoice>(services::language()); },

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/storage/Sqlite.h"
+#include "game/ShopNumbers.h"
 #include "game/shell/GameController.h"
 #include "support/TestApp.h"
 
@@ -47,11 +48,12 @@ TEST_F(TuningTest, EveryReaderSeesTheBuiltInValuesBeforeAnyRemoteValue) {
 
 TEST_F(TuningTest, LaterShopLevelArraysAreIndexedByTheLevelNumber) {
   auto& c = *GameController::instance;
-  const LevelArray* arrays[] = {&c.animalShopData->AnimalShopLevelTime, &c.animalShopData->AnimalShopLevelTarget,
-                                &c.fruitShopData->FruitShopLevelTime,   &c.fruitShopData->FruitShopLevelTarget,
-                                &c.flowerShopData->FlowerShopLevelTime, &c.flowerShopData->FlowerShopLevelTarget,
-                                &c.grainShopData->GrainShopLevelTime,   &c.grainShopData->GrainShopLevelTarget,
-                                &c.vegShopData->levelTime,              &c.vegShopData->levelTarget};
+  const LevelArray* arrays[] = {
+      &c.levelTuning(orchava::kAnimalShop).time, &c.levelTuning(orchava::kAnimalShop).target,
+      &c.levelTuning(orchava::kFruitShop).time,  &c.levelTuning(orchava::kFruitShop).target,
+      &c.levelTuning(orchava::kFlowerShop).time, &c.levelTuning(orchava::kFlowerShop).target,
+      &c.levelTuning(orchava::kGrainShop).time,  &c.levelTuning(orchava::kGrainShop).target,
+      &c.levelTuning(orchava::kVegShop).time,    &c.levelTuning(orchava::kVegShop).target};
   for (const LevelArray* a : arrays) {
     ASSERT_EQ(a->size(), 41u);
     EXPECT_EQ((*a)[0], 0) << "element 0 is a placeholder";
@@ -68,11 +70,11 @@ TEST_F(TuningTest, BuiltInLevelsEqualTheShippedLevelRows) {
     const LevelArray& time;
     const LevelArray& target;
   };
-  const Shop shops[] = {{"FarmingDB", c.vegShopData->levelTime, c.vegShopData->levelTarget},
-                        {"AnimalDB", c.animalShopData->AnimalShopLevelTime, c.animalShopData->AnimalShopLevelTarget},
-                        {"FruitDB", c.fruitShopData->FruitShopLevelTime, c.fruitShopData->FruitShopLevelTarget},
-                        {"FlowerDB", c.flowerShopData->FlowerShopLevelTime, c.flowerShopData->FlowerShopLevelTarget},
-                        {"GrainDB", c.grainShopData->GrainShopLevelTime, c.grainShopData->GrainShopLevelTarget}};
+  const Shop shops[] = {{"FarmingDB", c.levelTuning(orchava::kVegShop).time, c.levelTuning(orchava::kVegShop).target},
+                        {"AnimalDB", c.levelTuning(orchava::kAnimalShop).time, c.levelTuning(orchava::kAnimalShop).target},
+                        {"FruitDB", c.levelTuning(orchava::kFruitShop).time, c.levelTuning(orchava::kFruitShop).target},
+                        {"FlowerDB", c.levelTuning(orchava::kFlowerShop).time, c.levelTuning(orchava::kFlowerShop).target},
+                        {"GrainDB", c.levelTuning(orchava::kGrainShop).time, c.levelTuning(orchava::kGrainShop).target}};
   for (const auto& s : shops) {
     SCOPED_TRACE(s.file);
     ov::sql::Database db(std::string(ORCHAVA_DEFAULT_DATA_DIR) + "/" + s.file, false, true);
