@@ -52,6 +52,8 @@ int xWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
     case Kind::DiskFull: return SQLITE_FULL;
     case Kind::IoError: return SQLITE_IOERR_WRITE;
     case Kind::ReadOnly: return SQLITE_READONLY;
+    // An unreadable file never opens, so no write reaches it.
+    case Kind::Unreadable:
     case Kind::None: break;
   }
   return real(f)->pMethods->xWrite(real(f), b, n, o);
