@@ -129,9 +129,13 @@ void GrainMachine::singleClick() {
 void GrainMachine::ProcessOrder(ov::GameObject* givenProduct) {
   isMachineActive = false;
   if (!ov::alive(givenProduct)) return;
-  if (givenProduct->name != row_.crop || !getFreePlaceStatus()) {
+  // A crop flown from a basket is known by its basket, whose object keeps its own name.
+  GrainProductController* h = hub(this);
+  const Basket* from = h ? h->basketOfObject(givenProduct) : nullptr;
+  const std::string& crop = from ? from->code : givenProduct->name;
+  if (crop != row_.crop || !getFreePlaceStatus()) {
     // Refused: the crop goes back where it came from rather than being lost.
-    if (GrainProductController* h = hub(this)) h->giveBack(givenProduct);
+    if (h) h->giveBack(givenProduct);
     return;
   }
   services::sounds().playBasketClickSound();

@@ -156,8 +156,6 @@ void GrainProductController::ServeItemToMachine(const std::string& code, ov::Gam
     image->tag = "Untagged";
     image->name = code;
   }
-  // The machine takes the crop because the basket object bears its name.
-  basketObject->name = code;
   f->makeMoveAnimation(image, picture, basketObject, machine);
 }
 

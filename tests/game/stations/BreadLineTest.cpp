@@ -125,6 +125,22 @@ TEST_F(BreadLine, DumpingSaucedBreadOrALoafCostsWhatWentIntoIt) {
   EXPECT_EQ(m->gainedCoins, 72);
 }
 
+// Replays and dumps find the wheat basket by one name: a wheat flown to the bread maker is known by
+// its basket, so the basket is never renamed after its crop, and the loaf still bakes.
+TEST_F(BreadLine, TheWheatBasketKeepsItsNameWhileItFeedsTheBreadMaker) {
+  enter("UPDATE ShopUpdate SET State = 2 WHERE Name = 'BMachine'");
+  ov::GameObject* basket = hub->wSeedsBasket.get();
+  ASSERT_NE(basket, nullptr);
+  EXPECT_EQ(basket->name, "WSeedsBasket");
+  const int before = hub->wSeedsNoOfHaving;
+  tap(bread);
+  EXPECT_EQ(basket->name, "WSeedsBasket") << "in flight";
+  app->runUntil([&] { return loaf(0)->takesTaps(); }, 900);
+  EXPECT_EQ(basket->name, "WSeedsBasket") << "baked";
+  EXPECT_EQ(loaf(0)->gameObject()->name, "RBread");
+  EXPECT_EQ(hub->wSeedsNoOfHaving, before - 1);
+}
+
 TEST_F(BreadLine, TheBreadMakerSaysWhyItTakesNoWheat) {
   enter("UPDATE CurrentTable SET MainLevel = 2; UPDATE ShopUpdate SET State = 0 WHERE Name = 'BMachine'");
   tap(bread);
