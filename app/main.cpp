@@ -34,6 +34,12 @@ int main(int argc, char** argv) {
 #ifdef M_ARENA_MAX
   mallopt(M_ARENA_MAX, 2);
 #endif
+  // A window's frame has the GL driver take and free a few MB: handed back to the system at
+  // each free, they were taken again as fresh pages every frame (hundreds of page faults a
+  // frame). The once-a-second trim (Renderer::endFrame) still hands back what stays free.
+#ifdef M_TRIM_THRESHOLD
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+#endif
   CLI::App cli{"Orchava: run five shops and the farms behind them."};
   ov::RunOptions opt;
   std::string dataDir = ov::Paths::defaultWritable(kDataFolder);

@@ -372,6 +372,11 @@ bool runWindowed(Engine& engine, const RunOptions& opt, Replay& replay, WindowSt
             engine.applicationPause(false);
           }
           break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          // The kept frame's texture is lost with them.
+          w->renderer->invalidate();
+          break;
         case SDL_MOUSEBUTTONDOWN:
           if (ev.button.button == SDL_BUTTON_LEFT)
             Input::queuePointer(PointerAction::Down, toScreen(ev.button.x, ev.button.y), true);

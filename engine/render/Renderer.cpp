@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/motion/EngineLocal.h"
@@ -100,6 +101,7 @@ std::unique_ptr<Renderer> Renderer::offscreen() {
 }
 
 Renderer::~Renderer() {
+  if (kept_) SDL_DestroyTexture(kept_);
   for (auto& [k, c] : cache_) SDL_DestroyTexture(c.tex);
   cache_.clear();
   auto& v = liveRenderers();
@@ -123,18 +125,238 @@ bool Renderer::present() {
   return shown;
 }
 
+constexpr std::uint64_t kHashStart = 0xcbf29ce484222325ull;
+
 void Renderer::mix(const void* p, std::size_t n) {
-  // FNV-1a: what a frame draws, in order.
+  // FNV-1a: what a frame draws, in order, and what the current primitive draws.
   const auto* b = static_cast<const unsigned char*>(p);
-  for (std::size_t i = 0; i < n; ++i) hash_ = (hash_ ^ b[i]) * 0x100000001b3ull;
+  for (std::size_t i = 0; i < n; ++i) {
+    hash_ = (hash_ ^ b[i]) * 0x100000001b3ull;
+    opHash_ = (opHash_ ^ b[i]) * 0x100000001b3ull;
+  }
+}
+
+namespace {
+// The pixels a copy or fill of d may reach: its edges rounded outward, with a pixel's margin.
+SDL_Rect reach(const SDL_FRect& d) {
+  SDL_Rect box{int(std::floor(d.x)) - 1, int(std::floor(d.y)) - 1, 0, 0};
+  box.w = int(std::ceil(d.x + d.w)) + 1 - box.x;
+  box.h = int(std::ceil(d.y + d.h)) + 1 - box.y;
+  return box;
+}
+// The same turned by angle about centre (relative to d): within the circle through d's farthest corner.
+SDL_FRect turnedBounds(const SDL_FRect& d, double angle, SDL_FPoint centre) {
+  if (angle == 0) return d;
+  const float cx = d.x + centre.x, cy = d.y + centre.y;
+  const float rx = std::max(centre.x, d.w - centre.x), ry = std::max(centre.y, d.h - centre.y);
+  const float rad = std::sqrt(rx * rx + ry * ry);
+  return {cx - rad, cy - rad, 2 * rad, 2 * rad};
+}
+}  // namespace
+
+void Renderer::noteOp(const SDL_FRect& d) {
+  mixAll(clipPx_.x, clipPx_.y, clipPx_.w, clipPx_.h);
+  SDL_Rect box = reach(d);
+  const SDL_Rect screen{0, 0, Screen::width, Screen::height};
+  bool shows = SDL_IntersectRect(&box, &screen, &box);
+  if (shows && clipPx_.w > 0) shows = SDL_IntersectRect(&box, &clipPx_, &box);
+  if (shows) ops_.push_back({opHash_, box});
+  opHash_ = kHashStart;
+}
+
+void Renderer::noteTurned(const SDL_FRect& d, double angle, SDL_FPoint centre) {
+  noteOp(turnedBounds(d, angle, centre));
+}
+
+template <class Draw>
+void Renderer::inAreas(const SDL_FRect& bounds, Draw&& draw) {
+  if (areas_.empty()) return draw();
+  // Drawn once in each area it reaches, clipped to it (the areas do not overlap).
+  const SDL_Rect box = reach(bounds);
+  for (const SDL_Rect& a : areas_) {
+    if (!SDL_HasIntersection(&box, &a)) continue;
+    if (!SDL_RectEquals(&area_, &a)) {
+      area_ = a;
+      applyClip();
+    }
+    draw();
+  }
 }
 
 std::uint64_t Renderer::frameHash() {
-  hash_ = 0xcbf29ce484222325ull;
+  hash_ = kHashStart;
+  opHash_ = kHashStart;
+  ops_.clear();
+  clipsSeen_.clear();
   hashing_ = true;
   drawFrame();
   hashing_ = false;
   return hash_ == 0 ? 1 : hash_;
+}
+
+std::vector<SDL_Rect> Renderer::changedAreas(const std::vector<DrawnOp>& was, const std::vector<DrawnOp>& now) const {
+  if (was.empty() || now.empty()) return {};
+  // Primitives drawn in both frames, matched by what they draw; the rest drew something else or
+  // somewhere else. When the matched ones keep their order, a pixel none of the rest can touch
+  // is drawn by the same primitives in the same order: it is as it was.
+  auto matched = [](const std::vector<DrawnOp>& of, const std::vector<DrawnOp>& in, std::vector<std::uint64_t>& kept,
+                    std::vector<SDL_Rect>& changed) {
+    std::unordered_map<std::uint64_t, int> count;
+    for (const DrawnOp& op : in) ++count[op.hash];
+    for (const DrawnOp& op : of) {
+      if (auto it = count.find(op.hash); it != count.end() && it->second > 0) {
+        --it->second;
+        kept.push_back(op.hash);
+      } else {
+        changed.push_back(op.box);
+      }
+    }
+  };
+  std::vector<std::uint64_t> keptWas, keptNow;
+  std::vector<SDL_Rect> changed;
+  matched(was, now, keptWas, changed);
+  matched(now, was, keptNow, changed);
+  if (keptWas != keptNow) return {};
+  // Each area has a margin of two of the window's pixels: its clip is rounded to whole ones.
+  constexpr std::size_t kMostAreas = 16;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(r_, &sx, &sy);
+  const int margin = int(std::ceil(2 / std::max(std::min(sx, sy), 0.01f)));
+  const SDL_Rect screen{0, 0, Screen::width, Screen::height};
+  auto areaOf = [](const SDL_Rect& r) { return double(r.w) * double(r.h); };
+  // A clip within an area is drawn as it is; an area within a clip keeps clear of its edges,
+  // so that the window's rounding of the two meets: an area that would cut a clip's edge takes
+  // the whole clip in. A clip's edge on or past the screen's cuts nothing.
+  auto inside = [&](const SDL_Rect& in, const SDL_Rect& of, int keep) {
+    auto clear = [&](int inner, int edge, int screenEdge, bool low) {
+      if (low ? edge <= screenEdge : edge >= screenEdge) return true;
+      return low ? inner - keep >= edge : inner + keep <= edge;
+    };
+    return clear(in.x, of.x, 0, true) && clear(in.y, of.y, 0, true) &&
+           clear(in.x + in.w, of.x + of.w, screen.w, false) && clear(in.y + in.h, of.y + of.h, screen.h, false);
+  };
+  auto fitClips = [&](SDL_Rect r) {
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const SDL_Rect& c : clipsSeen_)
+        if (SDL_HasIntersection(&r, &c) && !inside(c, r, 0) && !inside(r, c, margin)) {
+          SDL_UnionRect(&r, &c, &r);
+          grew = true;
+        }
+    }
+    return r;
+  };
+  std::vector<SDL_Rect> areas;
+  // Areas that overlap become one (a primitive is drawn once in each area it reaches).
+  auto add = [&](SDL_Rect r) {
+    r = fitClips(r);
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t i = 0; i < areas.size(); ++i)
+        if (SDL_HasIntersection(&areas[i], &r)) {
+          SDL_UnionRect(&areas[i], &r, &r);
+          r = fitClips(r);
+          areas.erase(areas.begin() + std::ptrdiff_t(i));
+          grew = true;
+          break;
+        }
+    }
+    areas.push_back(r);
+  };
+  for (const SDL_Rect& c : changed) {
+    SDL_Rect r{c.x - margin, c.y - margin, c.w + 2 * margin, c.h + 2 * margin};
+    if (SDL_IntersectRect(&r, &screen, &r)) add(r);
+  }
+  while (areas.size() > kMostAreas) {
+    // A few areas at most: the two whose union adds the least become one.
+    std::size_t bi = 0, bj = 1;
+    double best = 1e18;
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        SDL_Rect u;
+        SDL_UnionRect(&areas[i], &areas[j], &u);
+        double extra = areaOf(u) - areaOf(areas[i]) - areaOf(areas[j]);
+        if (extra < best) best = extra, bi = i, bj = j;
+      }
+    SDL_Rect u;
+    SDL_UnionRect(&areas[bi], &areas[bj], &u);
+    areas.erase(areas.begin() + std::ptrdiff_t(bj));
+    areas.erase(areas.begin() + std::ptrdiff_t(bi));
+    add(u);
+  }
+  double total = 0;
+  for (const SDL_Rect& a : areas) total += areaOf(a);
+  // Most of the screen: drawing it whole costs less.
+  if (total > 0.6 * double(Screen::width) * double(Screen::height)) return {};
+  if (areas.empty()) areas.push_back({0, 0, 1, 1});  // the same primitives in the same places
+  return areas;
+}
+
+bool Renderer::drawKept(const std::vector<SDL_Rect>& areas) {
+  if (noTargets_ || !window_) return false;
+  // The kept frame has the pixels of the screen's part of the window, so its copy is one to one.
+  SDL_Rect vp;
+  float sx = 1, sy = 1;
+  SDL_RenderGetViewport(r_, &vp);
+  SDL_RenderGetScale(r_, &sx, &sy);
+  const int w = int(std::lround(vp.w * sx)), h = int(std::lround(vp.h * sy));
+  if (w <= 0 || h <= 0) return false;
+  // SDL's software renderer stretches a clipped copy from another source pixel than the whole
+  // copy: only a GPU's clip (which cuts the copy's pixels, not its source) leaves the pixels
+  // around an area as a whole draw has them.
+  SDL_RendererInfo info{};
+  bool whole = areas.empty() || SDL_GetRendererInfo(r_, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+  if (!kept_ || keptW_ != w || keptH_ != h) {
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!kept_) {
+      noTargets_ = true;
+      return false;
+    }
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    keptW_ = w;
+    keptH_ = h;
+    whole = true;
+  }
+  if (SDL_SetRenderTarget(r_, kept_) != 0) {
+    noTargets_ = true;
+    return false;
+  }
+  SDL_RenderSetScale(r_, float(w) / float(Screen::width), float(h) / float(Screen::height));
+  if (whole) {
+    drawScene();
+  } else {
+    areas_ = areas;
+    drawScene();
+    areas_.clear();
+    area_ = {0, 0, 0, 0};
+    ++partialFrames_;
+  }
+  SDL_SetRenderTarget(r_, nullptr);
+  SDL_RenderSetClipRect(r_, nullptr);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  if (ow != w || oh != h) {  // the letterbox bars
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+  }
+  const SDL_Rect all{0, 0, Screen::width, Screen::height};
+  SDL_RenderCopy(r_, kept_, nullptr, &all);
+  endFrame();
+  return true;
+}
+
+void Renderer::clearArea() {
+  if (areas_.empty()) {
+    SDL_RenderClear(r_);
+    return;
+  }
+  // A clear ignores the clip: only the areas redrawn are cleared.
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  const SDL_FRect all{0, 0, float(Screen::width), float(Screen::height)};
+  inAreas(all, [&] { SDL_RenderFillRectF(r_, &all); });
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::drawChanged() {
@@ -145,6 +367,12 @@ void Renderer::drawChanged() {
       return;
     }
     lastHash_ = h;
+    const std::vector<SDL_Rect> areas = changedAreas(lastOps_, ops_);
+    lastOps_.swap(ops_);
+    if (drawKept(areas)) {
+      drawn_ = true;
+      return;
+    }
   }
   drawFrame();
   drawn_ = true;
@@ -152,7 +380,15 @@ void Renderer::drawChanged() {
 
 void Renderer::ensureDrawn() {
   if (drawn_ || !skipStill_) return;
-  drawFrame();
+  if (kept_ && !noTargets_ && !lastOps_.empty()) {
+    // The kept frame is this one: only its copy to the window is missing.
+    const SDL_Rect all{0, 0, Screen::width, Screen::height};
+    SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+    SDL_RenderClear(r_);
+    SDL_RenderCopy(r_, kept_, nullptr, &all);
+  } else {
+    drawFrame();
+  }
   drawn_ = true;
 }
 
@@ -161,11 +397,11 @@ void Renderer::copyTexture(SDL_Texture* t, const SDL_FRect& d, double angle, SDL
   if (hashing_) {
     // A text's texture is known by its cache key (mixed in cachedTexture).
     mixAll(d.x, d.y, d.w, d.h, angle, centre.x, centre.y, c.r, c.g, c.b, c.a);
-    return;
+    return noteTurned(d, angle, centre);
   }
   SDL_SetTextureColorMod(t, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(t, c.a);
-  SDL_RenderCopyExF(r_, t, nullptr, &d, angle, &centre, SDL_FLIP_NONE);
+  inAreas(turnedBounds(d, angle, centre), [&] { SDL_RenderCopyExF(r_, t, nullptr, &d, angle, &centre, SDL_FLIP_NONE); });
 }
 
 SurfacePtr Renderer::readPixels() const {
@@ -191,13 +427,17 @@ void Renderer::fillRect(const Rect& r, Color c) {
 }
 
 void Renderer::fill(const SDL_FRect& f, SDL_Color s) {
-  if (hashing_) return mixAll('f', f.x, f.y, f.w, f.h, s.r, s.g, s.b, s.a);
+  if (hashing_) {
+    mixAll('f', f.x, f.y, f.w, f.h, s.r, s.g, s.b, s.a);
+    // A fill covers at least one pixel.
+    return noteOp({f.x, f.y, std::max(f.w, 1.f), std::max(f.h, 1.f)});
+  }
   SDL_SetRenderDrawColor(r_, s.r, s.g, s.b, s.a);
   // Blending an opaque colour gives the colour itself, only slower.
   bool opaque = s.a == 255 && fastPaths_;
   if (opaque && fillInSoftware(f, s)) return;
   if (opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRectF(r_, &f);
+  inAreas({f.x, f.y, std::max(f.w, 1.f), std::max(f.h, 1.f)}, [&] { SDL_RenderFillRectF(r_, &f); });
   if (opaque) SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
@@ -214,7 +454,8 @@ void Renderer::drawBitmap(const Bitmap& b, const SDL_Rect& src, const Rect& dst,
   }
   if (hashing_) {
     SDL_Color s = sdlColor(c);
-    return mixAll('b', b.id(), src.x, src.y, src.w, src.h, d.x, d.y, d.w, d.h, s.r, s.g, s.b, s.a, angle, flipX, flipY);
+    mixAll('b', b.id(), src.x, src.y, src.w, src.h, d.x, d.y, d.w, d.h, s.r, s.g, s.b, s.a, angle, flipX, flipY);
+    return noteTurned(d, angle, {d.w / 2, d.h / 2});
   }
   if (angle == 0 && !flipX && !flipY && copyFromCache(b, src, d, sdlColor(c))) return;
   SDL_Texture* t = b.texture();
@@ -222,7 +463,8 @@ void Renderer::drawBitmap(const Bitmap& b, const SDL_Rect& src, const Rect& dst,
   setMods(t, c);
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   // Screen angles turn counter-clockwise with y up; SDL turns clockwise with y down.
-  SDL_RenderCopyExF(r_, t, &src, &d, -double(angle), nullptr, SDL_RendererFlip(flip));
+  inAreas(turnedBounds(d, angle, {d.w / 2, d.h / 2}),
+          [&] { SDL_RenderCopyExF(r_, t, &src, &d, -double(angle), nullptr, SDL_RendererFlip(flip)); });
 }
 
 void Renderer::drawSprite(const Sprite& s, const Rect& dst, Color c, float angle, bool flipX, bool flipY) {
@@ -303,8 +545,9 @@ void Renderer::drawFilled(const Sprite& s, const Rect& dst, Color c, int method,
   // Radial: a fan of triangles from the centre, following the rect's edge.
   if (hashing_) {
     SDL_Color col = sdlColor(c);
-    return mixAll('r', s.bitmap->id(), R.x, R.y, R.w, R.h, dst.x, dst.y, dst.w, dst.h, col.r, col.g, col.b, col.a, origin,
-                  amount, clockwise);
+    mixAll('r', s.bitmap->id(), R.x, R.y, R.w, R.h, dst.x, dst.y, dst.w, dst.h, col.r, col.g, col.b, col.a, origin,
+           amount, clockwise);
+    return noteOp(toSdl(dst));
   }
   SDL_Texture* t = s.bitmap->texture();
   if (!t) return;
@@ -337,7 +580,7 @@ void Renderer::drawFilled(const Sprite& s, const Rect& dst, Color c, int method,
   }
   SDL_SetTextureColorMod(t, 255, 255, 255);
   SDL_SetTextureAlphaMod(t, 255);
-  SDL_RenderGeometry(r_, t, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+  inAreas(toSdl(dst), [&] { SDL_RenderGeometry(r_, t, verts.data(), int(verts.size()), idx.data(), int(idx.size())); });
 }
 
 SDL_Texture* Renderer::cachedTexture(const std::string& key, const std::function<SurfacePtr()>& make, int* w, int* h) {
@@ -421,20 +664,25 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
-  if (hashing_) {
-    const Rect c = clips_.empty() ? Rect{} : clips_.back();
-    return mixAll('c', clips_.size(), c.x, c.y, c.w, c.h);
+  SDL_Rect c{0, 0, 0, 0};
+  if (!clips_.empty()) {
+    SDL_FRect f = toSdl(clips_.back());
+    c = {int(std::floor(f.x)), int(std::floor(f.y)), int(std::ceil(f.w)), int(std::ceil(f.h))};
+    if (c.w <= 0 || c.h <= 0) c = {-10, -10, 1, 1};  // nothing visible
   }
-  if (clips_.empty()) {
-    clipPx_ = {0, 0, 0, 0};
-    SDL_RenderSetClipRect(r_, nullptr);
+  clipPx_ = c;
+  if (hashing_) {
+    if (c.w > 0 && (clipsSeen_.empty() || !SDL_RectEquals(&clipsSeen_.back(), &c))) clipsSeen_.push_back(c);
+    const Rect r = clips_.empty() ? Rect{} : clips_.back();
+    return mixAll('c', clips_.size(), r.x, r.y, r.w, r.h);
+  }
+  if (area_.w > 0) {  // only the area being redrawn
+    SDL_Rect in = area_;
+    if (c.w > 0 && !SDL_IntersectRect(&c, &area_, &in)) in = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(r_, &in);
     return;
   }
-  SDL_FRect f = toSdl(clips_.back());
-  SDL_Rect c{int(std::floor(f.x)), int(std::floor(f.y)), int(std::ceil(f.w)), int(std::ceil(f.h))};
-  if (c.w <= 0 || c.h <= 0) c = {-10, -10, 1, 1};  // nothing visible
-  clipPx_ = c;
-  SDL_RenderSetClipRect(r_, &c);
+  SDL_RenderSetClipRect(r_, c.w > 0 ? &c : nullptr);
 }
 
 SurfacePtr renderScreen() {

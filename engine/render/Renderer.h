@@ -20,6 +20,12 @@
 
 namespace ov {
 
+// One primitive of a frame, as the still-frame check sees it.
+struct DrawnOp {
+  std::uint64_t hash;
+  SDL_Rect box;  // screen pixels (y down) it can touch
+};
+
 class Renderer {
  public:
   // A renderer for a window (accelerated with vsync when available, else software). The
@@ -53,9 +59,17 @@ class Renderer {
   // last drawn one did (nothing moved, changed or appeared) is not drawn again and not presented:
   // the last one stays on screen.
   void drawChanged();
+  // Skipping still frames also keeps the drawn frame in a texture of the window's size: a frame
+  // that changed redraws only the areas where what it draws differs from the last one (a GPU's
+  // renderer; SDL's software one redraws it whole), and the texture is copied to the window.
   void skipStillFrames(bool on) { skipStill_ = on; }
-  // The next frame is drawn whatever it holds (the window was uncovered or resized).
-  void invalidate() { lastHash_ = 0; }
+  // The next frame is drawn whatever it holds, and drawn whole (the window was uncovered or resized).
+  void invalidate() {
+    lastHash_ = 0;
+    lastOps_.clear();
+  }
+  // Frames that redrew only their changed areas.
+  std::uint64_t partialFrames() const { return partialFrames_; }
   // Draws the current frame if this one was skipped (before its pixels are read).
   void ensureDrawn();
   // Frames left undrawn as still so far.
@@ -112,6 +126,23 @@ class Renderer {
   Renderer() = default;
   static std::unique_ptr<Renderer> adopt(SDL_Renderer* r, SDL_Window* w, SDL_Surface* target);
   void applyClip();
+  // The scene's drawing; drawFrame is this and the frame's end.
+  void drawScene();
+  // Clears the whole target, or only the area being redrawn.
+  void clearArea();
+  // The still-frame check notes each primitive it would draw: the hash of what it draws (with
+  // the clip) and the pixels it can touch (screen pixels, y down).
+  void noteOp(const SDL_FRect& bounds);
+  void noteTurned(const SDL_FRect& d, double angle, SDL_FPoint centre);
+  // Runs draw (an SDL call drawing within bounds) once whole, or, when only areas are redrawn,
+  // once in each area bounds reaches, clipped to it.
+  template <class Draw>
+  void inAreas(const SDL_FRect& bounds, Draw&& draw);
+  // The areas where two frames' drawing differs; empty: the whole screen.
+  std::vector<SDL_Rect> changedAreas(const std::vector<DrawnOp>& was, const std::vector<DrawnOp>& now) const;
+  // Draws into the kept frame (the areas given, or whole) and copies it to the window; false
+  // when the renderer has no texture targets.
+  bool drawKept(const std::vector<SDL_Rect>& areas);
   void fill(const SDL_FRect& f, SDL_Color c);
   bool copyFromCache(const Bitmap& b, const SDL_Rect& src, const SDL_FRect& d, SDL_Color c);
   bool fillInSoftware(const SDL_FRect& f, SDL_Color c);
@@ -123,6 +154,15 @@ class Renderer {
   bool skipStill_ = false, hashing_ = false, drawn_ = false;
   bool covered_ = false;  // the last frame drawn was hidden under a full-screen fill
   std::uint64_t hash_ = 0, lastHash_ = 0, stillFrames_ = 0;
+  std::uint64_t opHash_ = 0;  // what the current primitive draws, so far
+  std::vector<DrawnOp> ops_, lastOps_;
+  std::vector<SDL_Rect> clipsSeen_;  // the clips the checked frame draws with
+  SDL_Texture* kept_ = nullptr;  // the last frame drawn (window only)
+  int keptW_ = 0, keptH_ = 0;
+  bool noTargets_ = false;
+  std::vector<SDL_Rect> areas_;  // the areas being redrawn, in screen pixels; none: all
+  SDL_Rect area_{0, 0, 0, 0};    // the one drawn in now
+  std::uint64_t partialFrames_ = 0;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* r_ = nullptr;
   SDL_Surface* target_ = nullptr;  // offscreen only

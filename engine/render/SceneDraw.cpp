@@ -196,6 +196,11 @@ void Renderer::makeNextFramePictures() {
 }
 
 void Renderer::drawFrame() {
+  drawScene();
+  endFrame();
+}
+
+void Renderer::drawScene() {
   clips_.clear();
   applyClip();
   auto cams = Engine::current() ? Camera::allCameras() : std::vector<Camera*>{};
@@ -203,10 +208,12 @@ void Renderer::drawFrame() {
   // window's clear covers its letterbox bars too).
   bool covered = fastPaths_ && target_ && !cams.empty() && cams.front()->clearFlags == CameraClear::SolidColor &&
                  std::lround(clamp01(cams.front()->backgroundColor.a) * 255) == 255;
-  if (hashing_) mixAll(covered);
-  else if (!covered) {
+  if (hashing_) {
+    mixAll(covered);
+    if (!covered) noteOp({0, 0, float(Screen::width), float(Screen::height)});
+  } else if (!covered) {
     SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-    SDL_RenderClear(r_);
+    clearArea();
   }
   if (!Engine::current()) return;
   Canvas::updateAllTransforms();
@@ -216,7 +223,6 @@ void Renderer::drawFrame() {
   if (overlays.covering) {
     for (std::size_t i = overlays.coverCanvas; i < overlays.canvases.size(); ++i)
       drawItems(*this, overlays.canvases[i], overlays.items[i], overlays.firstShown(i));
-    endFrame();
     return;
   }
   auto world = worldItems();
@@ -237,7 +243,6 @@ void Renderer::drawFrame() {
       if (c->renderCamera() == cam) drawCanvas(*this, c, items);
   }
   for (std::size_t i = 0; i < overlays.canvases.size(); ++i) drawItems(*this, overlays.canvases[i], overlays.items[i]);
-  endFrame();
 }
 
 }  // namespace ov

@@ -14,12 +14,14 @@ struct HiddenWindow {
   SDL_Window* window = nullptr;
   std::unique_ptr<ov::Renderer> renderer;
   bool video = false;
-  HiddenWindow() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  // gl: an OpenGL renderer on SDL's offscreen driver (where the system has one), for what a
+  // GPU's renderer does that SDL's software one does not.
+  explicit HiddenWindow(bool gl = false) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, gl ? "offscreen" : "dummy");
     // SDL's own software renderer: a GL driver's set-up is no part of what is tested here.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, gl ? "opengl" : "software");
     video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (video) window = SDL_CreateWindow("pictures", 0, 0, 480, 270, SDL_WINDOW_HIDDEN);
+    if (video) window = SDL_CreateWindow("pictures", 0, 0, 480, 270, SDL_WINDOW_HIDDEN | (gl ? SDL_WINDOW_OPENGL : 0));
     if (window) renderer = ov::Renderer::forWindow(window, false);
   }
   ~HiddenWindow() {

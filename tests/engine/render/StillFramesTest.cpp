@@ -89,6 +89,57 @@ TEST(StillFrames, AStillFrameIsNotDrawnAndAnyChangeIsDrawnAgain) {
   EXPECT_TRUE(frame()) << "without the skip every frame is drawn";
 }
 
+// A changed frame redraws only where its drawing differs from the last one: the window then
+// shows exactly what drawing the frame whole shows, whatever moved, turned, overlapped, went
+// behind another or left a masked area.
+TEST(StillFrames, AChangedFrameRedrawnInPartsShowsWhatAWholeDrawShows) {
+  ovtest::TestApp app(ovtest::noScenes());
+  Scene s = buildScene();
+  GameObject* c = s.picture->gameObject()->parent();
+  // A masked strip with a picture reaching out of it, and one over the label's right end.
+  Image* strip = ovtest::uiImage("Strip", c, 0, 300, 800, 120, Color::rgb8(240, 240, 200));
+  strip->gameObject()->addComponent<Mask>();
+  Image* inStrip = ovtest::uiImage("InStrip", strip->gameObject(), -300, 0, 200, 300, Color::rgb8(200, 30, 90));
+  Image* over = ovtest::uiImage("Over", c, 500, -300, 240, 240, Color::rgb8(20, 160, 60));
+  ovtest::HiddenWindow w(true);
+  if (!w.renderer) GTEST_SKIP() << "no OpenGL window renderer: " << SDL_GetError();
+  Renderer& r = *w.renderer;
+  r.skipStillFrames(true);
+  auto shown = [&] { return ovtest::bytesOf(r.readPixels().get()); };
+  r.drawChanged();
+  r.present();
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    bool inParts;  // a small change: only its areas are redrawn
+  };
+  const Change changes[] = {
+      {"a picture moved a little", [&] { s.picture->rectTransform()->setAnchoredPosition({-280, 110}); }, true},
+      {"a picture moved across the screen", [&] { s.picture->rectTransform()->setAnchoredPosition({600, 300}); }, true},
+      {"a picture turned", [&] { s.other->gameObject()->localRotation = 30; }, true},
+      {"a picture faded over others", [&] { over->color.a = 0.5f; }, true},
+      {"a text's words under another picture", [&] { s.label->text = "Coins 999999"; }, true},
+      {"two overlapping pictures swap their order", [&] { over->gameObject()->setAsFirstSibling(); }, true},
+      {"a masked picture moved out of its mask", [&] { inStrip->rectTransform()->setAnchoredPosition({300, 100}); }, true},
+      {"the mask moved", [&] { strip->rectTransform()->setAnchoredPosition({-100, 250}); }, true},
+      {"an object hidden", [&] { s.other->gameObject()->setActive(false); }, true},
+      {"the camera's colour", [&] { Camera::allCameras().front()->backgroundColor = Color::rgb8(90, 20, 30); }, false},
+  };
+  for (const Change& ch : changes) {
+    ch.apply();
+    const std::uint64_t partsBefore = r.partialFrames();
+    r.drawChanged();
+    EXPECT_EQ(r.partialFrames() > partsBefore, ch.inParts) << ch.what;
+    const std::string parts = shown();
+    ASSERT_TRUE(r.present()) << ch.what;
+    r.invalidate();
+    r.drawChanged();
+    EXPECT_TRUE(parts == shown()) << ch.what << ": the parts redrawn differ from the whole frame";
+    r.present();
+  }
+}
+
 // A texture unseen for two seconds is let go, but not one hidden under a full-screen card: the
 // screen under it comes back whole when the card closes.
 TEST(StillFrames, TexturesUnderAFullScreenCardAreKeptForItsReturn) {
