@@ -10,7 +10,7 @@
 //
 // BM_SceneChange: what a scene change costs without the loader's fixed 1 s bar: building the
 // home screen (0) or the Veg shop (1) and running its first frame, drawn headless (the new
-// scene's pictures become textures then).
+// scene's pictures become textures then). BM_SceneChangeWindow: the same in a window.
 #include <benchmark/benchmark.h>
 
 #include <cerrno>
@@ -141,6 +141,56 @@ void BM_SceneChange(benchmark::State& state) {
   fs::remove_all(dir);
 }
 BENCHMARK(BM_SceneChange)->Arg(orchava::kHomeScene)->Arg(orchava::kVegShop)->Unit(benchmark::kMillisecond);
+
+// The same scene change drawn in a window (1280 x 720) and presented: its pictures become the
+// window's textures in that frame. Skipped without a display (run under xvfb-run).
+void BM_SceneChangeWindow(benchmark::State& state) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    state.SkipWithError("no display: run under xvfb-run");
+    return;
+  }
+  const int target = int(state.range(0));
+  const int other = target == orchava::kHomeScene ? orchava::kVegShop : orchava::kHomeScene;
+  std::string dir = freshFolder();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no window");
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("scene change", 0, 0, 1280, 720, 0);
+  {
+    ov::EngineConfig cfg;
+    cfg.appDataDir = ORCHAVA_DEFAULT_DATA_DIR;
+    cfg.writableDir = dir;
+    cfg.headless = true;
+    ov::Engine e(cfg);
+    ov::installLayers(e);
+    orchava::registerGame(e);
+    auto renderer = window ? ov::Renderer::forWindow(window, false) : nullptr;
+    if (!renderer) {
+      state.SkipWithError("no window renderer");
+    } else {
+      renderer->skipStillFrames(true);  // as the program's window draws
+      auto frame = [&](int scene) {
+        e.loadScene(scene);
+        e.step(1.f / 60);
+        renderer->present();
+      };
+      frame(orchava::kHomeScene);
+      for (auto _ : state) {
+        state.PauseTiming();
+        frame(other);
+        state.ResumeTiming();
+        frame(target);
+      }
+    }
+    orchava::ConnectDBBase::closeAllConnections();
+    renderer.reset();
+  }
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  fs::remove_all(dir);
+}
+BENCHMARK(BM_SceneChangeWindow)->Arg(orchava::kHomeScene)->Arg(orchava::kVegShop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -242,7 +242,8 @@ SpriteRef ContentPackage::decode(const PackageSprite& entry, const std::shared_p
   // The entry's bytes stay with the package: a window's picture lets its pixels go and decodes
   // them again from there if they are read later.
   std::shared_ptr<const std::vector<unsigned char>> png(owner, &entry.png);
-  if (entry.caption.empty()) return Sprites::decodePng(entry.name, png, entry.pixelsPerUnit);
+  if (entry.caption.empty())
+    return Sprites::decodePngLater(entry.name, png, entry.width, entry.height, entry.pixelsPerUnit);
   // The caption's words are those of the language at the decoding; a language change decodes
   // the picture again.
   std::string words = Localization::localize(entry.caption);

@@ -144,13 +144,18 @@ SDL_Rect reach(const SDL_FRect& d) {
   box.h = int(std::ceil(d.y + d.h)) + 1 - box.y;
   return box;
 }
-// The same turned by angle about centre (relative to d): within the circle through d's farthest corner.
+// The bounds of d turned by angle degrees about centre (relative to d): its turned corners'.
 SDL_FRect turnedBounds(const SDL_FRect& d, double angle, SDL_FPoint centre) {
   if (angle == 0) return d;
-  const float cx = d.x + centre.x, cy = d.y + centre.y;
-  const float rx = std::max(centre.x, d.w - centre.x), ry = std::max(centre.y, d.h - centre.y);
-  const float rad = std::sqrt(rx * rx + ry * ry);
-  return {cx - rad, cy - rad, 2 * rad, 2 * rad};
+  const double a = angle * 3.14159265358979323846 / 180, c = std::cos(a), s = std::sin(a);
+  const double ox = d.x + centre.x, oy = d.y + centre.y;
+  double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+  for (double px : {double(d.x), double(d.x) + d.w})
+    for (double py : {double(d.y), double(d.y) + d.h}) {
+      const double x = ox + (px - ox) * c - (py - oy) * s, y = oy + (px - ox) * s + (py - oy) * c;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  return {float(x0), float(y0), float(x1 - x0), float(y1 - y0)};
 }
 }  // namespace
 
@@ -188,6 +193,7 @@ std::uint64_t Renderer::frameHash() {
   opHash_ = kHashStart;
   ops_.clear();
   clipsSeen_.clear();
+  newPictures_.clear();
   hashing_ = true;
   drawFrame();
   hashing_ = false;
@@ -367,6 +373,9 @@ void Renderer::drawChanged() {
       return;
     }
     lastHash_ = h;
+    // The pictures new to this frame are decoded together, before it draws them one by one.
+    Bitmap::makeTogether(newPictures_);
+    newPictures_.clear();
     const std::vector<SDL_Rect> areas = changedAreas(lastOps_, ops_);
     lastOps_.swap(ops_);
     if (drawKept(areas)) {
@@ -455,6 +464,7 @@ void Renderer::drawBitmap(const Bitmap& b, const SDL_Rect& src, const Rect& dst,
   if (hashing_) {
     SDL_Color s = sdlColor(c);
     mixAll('b', b.id(), src.x, src.y, src.w, src.h, d.x, d.y, d.w, d.h, s.r, s.g, s.b, s.a, angle, flipX, flipY);
+    if (b.makesAnywhere() && !b.holdsPixels() && !b.holdsTexture()) newPictures_.push_back(&b);
     return noteTurned(d, angle, {d.w / 2, d.h / 2});
   }
   if (angle == 0 && !flipX && !flipY && copyFromCache(b, src, d, sdlColor(c))) return;

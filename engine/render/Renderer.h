@@ -157,6 +157,7 @@ class Renderer {
   std::uint64_t opHash_ = 0;  // what the current primitive draws, so far
   std::vector<DrawnOp> ops_, lastOps_;
   std::vector<SDL_Rect> clipsSeen_;  // the clips the checked frame draws with
+  std::vector<const Bitmap*> newPictures_;  // the pictures it draws that hold neither texture nor pixels
   SDL_Texture* kept_ = nullptr;  // the last frame drawn (window only)
   int keptW_ = 0, keptH_ = 0;
   bool noTargets_ = false;

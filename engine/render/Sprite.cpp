@@ -1,9 +1,13 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
+#include <thread>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -34,17 +38,51 @@ Bitmap::Bitmap(SurfacePtr s, std::function<SurfacePtr()> make) : Bitmap(std::mov
   if (surface_) make_ = std::move(make);
 }
 
-SDL_Surface* Bitmap::surface() const {
-  if (!surface_ && make_) {
-    surface_ = make_();
-    // A maker that gives another size than it promised would cut sprites wrongly: keep none.
-    if (surface_ && (surface_->w != width_ || surface_->h != height_)) {
-      Debug::logError(cat("a generated picture is ", surface_->w, "x", surface_->h, ", not ", width_, "x", height_));
-      surface_.reset();
-      make_ = nullptr;
-    }
+Bitmap::Bitmap(int width, int height, std::function<SurfacePtr()> make, std::function<SurfacePtr()> anywhere)
+    : Bitmap(width, height, std::move(make)) {
+  anywhere_ = std::move(anywhere);
+}
+
+bool Bitmap::take(SurfacePtr made) const {
+  if (!made) return false;
+  // A maker that gives another size than it promised would cut sprites wrongly: keep none.
+  if (made->w != width_ || made->h != height_) {
+    Debug::logError(cat("a generated picture is ", made->w, "x", made->h, ", not ", width_, "x", height_));
+    make_ = nullptr;
+    return false;
   }
+  surface_ = std::move(made);
+  return true;
+}
+
+SDL_Surface* Bitmap::surface() const {
+  // Bytes that are no picture stay so: they are not decoded (and reported) again at every draw.
+  if (!surface_ && make_ && !take(make_()) && anywhere_) make_ = anywhere_ = nullptr;
   return surface_.get();
+}
+
+void Bitmap::makeTogether(const std::vector<const Bitmap*>& bitmaps) {
+  std::vector<const Bitmap*> todo;
+  for (const Bitmap* b : bitmaps)
+    if (b && b->anywhere_ && b->make_ && !b->surface_ && std::find(todo.begin(), todo.end(), b) == todo.end())
+      todo.push_back(b);
+  if (todo.empty()) return;
+  // The first on this thread: the image library sets itself up at its first picture.
+  todo.front()->surface();
+  if (todo.size() == 1) return;
+  std::vector<SurfacePtr> made(todo.size());
+  std::atomic<std::size_t> next{1};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < todo.size();) made[i] = todo[i]->anywhere_();
+  };
+  const std::size_t helpers = std::min<std::size_t>(todo.size() - 1, 3);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (auto& t : threads) t.join();
+  // One that could not be made there is made here, where its maker says why.
+  for (std::size_t i = 1; i < todo.size(); ++i)
+    if (!todo[i]->take(std::move(made[i]))) todo[i]->surface();
 }
 
 Bitmap::~Bitmap() { dropTexture(); }
@@ -291,6 +329,61 @@ SpriteRef Sprites::decodePng(const std::string& name, std::shared_ptr<const std:
     return Sprite::fromBitmap(name, std::make_shared<Bitmap>(s->w, s->h, std::move(again)), all, ppu);
   if (over) over(s.get());
   return Sprite::fromBitmap(name, std::make_shared<Bitmap>(std::move(s), std::move(again)), all, ppu);
+}
+
+namespace {
+std::uint32_t crc32Of(const unsigned char* p, std::size_t n) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = c & 1 ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t c = 0xffffffffu;
+  for (std::size_t i = 0; i < n; ++i) c = table[(c ^ p[i]) & 0xff] ^ (c >> 8);
+  return c ^ 0xffffffffu;
+}
+
+// Whether PNG bytes hold a whole picture's chunks: the signature, the header first, image data,
+// the end last, each chunk within the bytes and matching its checksum.
+bool pngChunksWhole(const std::vector<unsigned char>& png, std::string& why) {
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (png.size() < 8 || std::memcmp(png.data(), sig, 8) != 0) return why = "no PNG signature", false;
+  auto be32 = [&](std::size_t at) {
+    return std::uint32_t(png[at]) << 24 | std::uint32_t(png[at + 1]) << 16 | std::uint32_t(png[at + 2]) << 8 |
+           std::uint32_t(png[at + 3]);
+  };
+  bool data = false;
+  for (std::size_t at = 8, n = 0;; ++n) {
+    if (png.size() - at < 12) return why = "cut short", false;
+    const std::uint32_t len = be32(at);
+    if (len > png.size() - at - 12) return why = "a chunk runs past the end", false;
+    const unsigned char* type = &png[at + 4];
+    if (crc32Of(type, len + 4) != be32(at + 8 + len)) return why = "a chunk's checksum does not match", false;
+    if (n == 0 && std::memcmp(type, "IHDR", 4) != 0) return why = "no header first", false;
+    if (std::memcmp(type, "IDAT", 4) == 0) data = true;
+    at += 12 + len;
+    if (std::memcmp(type, "IEND", 4) == 0) return data ? true : (why = "no image data", false);
+  }
+}
+}  // namespace
+
+SpriteRef Sprites::decodePngLater(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> png,
+                                  int width, int height, float ppu) {
+  Renderer* r = Renderer::active();
+  if (!png || !r || !r->drawsToWindow() || width <= 0 || height <= 0) return decodePng(name, std::move(png), ppu);
+  std::string why;
+  if (!pngChunksWhole(*png, why)) {
+    Debug::logWarning(cat("sprite '", name, "': not a readable image: ", why));
+    return nullptr;
+  }
+  auto again = [name, png] { return decodeRgba(name, *png); };
+  auto quietly = [png] { return Glyphs::decodeImage(png->data(), png->size()); };
+  return Sprite::fromBitmap(name, std::make_shared<Bitmap>(width, height, std::move(again), std::move(quietly)),
+                            SDL_Rect{0, 0, width, height}, ppu);
 }
 
 SpriteRef Sprites::registerPng(const std::string& name, const std::vector<unsigned char>& png, float ppu) {

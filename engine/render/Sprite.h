@@ -34,6 +34,9 @@ class Bitmap {
   Bitmap(int width, int height, std::function<SurfacePtr()> make);
   // Pixels at hand now that make can give again (a decoded picture and its file's bytes).
   Bitmap(SurfacePtr s, std::function<SurfacePtr()> make);
+  // A width x height picture made by make, which anywhere also makes on any thread, quietly
+  // (null when it cannot: make then says why).
+  Bitmap(int width, int height, std::function<SurfacePtr()> make, std::function<SurfacePtr()> anywhere);
   ~Bitmap();
   SDL_Surface* surface() const;
   // Whether the pixels are in memory now (not let go, or made again since).
@@ -50,6 +53,11 @@ class Bitmap {
   }
   // Whether a texture is at hand for the active renderer now (none made yet, or let go).
   bool holdsTexture() const;
+  // Whether its pixels can be made on another thread.
+  bool makesAnywhere() const { return bool(anywhere_); }
+  // Makes the pixels of those that can be made anywhere and have none, on worker threads side by
+  // side, and waits for them (a frame's new pictures, decoded before it draws them).
+  static void makeTogether(const std::vector<const Bitmap*>& bitmaps);
   // Lets go the active window's textures not drawn in the last `idleFrames` frames; drawn
   // again, each is made again from its pixels (made or decoded again if they were let go).
   // Gives how many went.
@@ -63,6 +71,9 @@ class Bitmap {
  private:
   mutable SurfacePtr surface_;
   mutable std::function<SurfacePtr()> make_;
+  mutable std::function<SurfacePtr()> anywhere_;
+  // Takes made pixels when they have the promised size.
+  bool take(SurfacePtr made) const;
   int width_ = 0, height_ = 0;
   mutable std::shared_ptr<Bitmap> gray_;
   mutable SDL_Texture* texture_ = nullptr;
@@ -143,6 +154,11 @@ class Sprites {
   // `over` draws on the decoded pixels each time they are made (a caption).
   static SpriteRef decodePng(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> png,
                              float pixelsPerUnit = 100, std::function<void(SDL_Surface*)> over = {});
+  // The same for bytes whose header gave the picture's size: a window decodes none now (its
+  // chunks are checked, so damaged bytes still give none) and decodes it at the first frame
+  // that draws it, with that frame's other new pictures on worker threads side by side.
+  static SpriteRef decodePngLater(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> png,
+                                  int width, int height, float pixelsPerUnit = 100);
 
   // Sources are asked in the order they were added; the id removes one again.
   static std::size_t addSource(std::shared_ptr<SpriteSource> src);

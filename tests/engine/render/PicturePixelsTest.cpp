@@ -2,6 +2,7 @@
 // pixels back when something reads them later (a screenshot drawn offscreen).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -109,6 +110,81 @@ TEST(PicturePixels, APackagePictureUnderAWindowIsMadeAtItsFirstDrawTheSame) {
   EXPECT_EQ(windowPixels(picture), atOnce);
   EXPECT_FALSE(picture->bitmap->holdsPixels()) << "its texture holds them once drawn";
   EXPECT_EQ(bytesOf(picture->bitmap->surface()), bytesOf(Sprites::decodePng("Again", png)->bitmap->surface()));
+}
+
+// The package pictures a window's frame draws for the first time are decoded side by side before
+// it draws them: each shows its own pixels, as drawn one at a time, and one whose bytes hold
+// whole chunks but no readable picture draws nothing without keeping the others from showing.
+TEST(PicturePixels, AFramesNewPackagePicturesAreDecodedTogetherEachToItsOwnImage) {
+  ovtest::TestApp app(ovtest::noScenes());
+  GameObject::create("Cam")->addComponent<Camera>()->backgroundColor = Color::rgb8(10, 20, 30);
+  Canvas* c = ui::createCanvas("C");
+  // Pictures of different sizes and colours: one decoded into another's image would show.
+  auto pictureOf = [](int w, int h, Uint8 red) {
+    auto s = Glyphs::makeSurface(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + 4 * x;
+        p[0] = red, p[1] = Uint8(x * 5), p[2] = Uint8(y * 9), p[3] = 255;
+      }
+    return Glyphs::encodePng(s.get());
+  };
+  const std::string path = app.dataDir() + "/many.ovpack";
+  constexpr int kPictures = 9;
+  {
+    PackageWriter w(path, "many", "1.0");
+    for (int i = 0; i < kPictures; ++i) w.addSprite("P" + std::to_string(i), pictureOf(20 + i * 3, 30 - i, Uint8(i * 28)));
+    // Whole chunks around image data that inflates to nothing.
+    std::vector<unsigned char> broken = pictureOf(16, 16, 0);
+    auto idat = std::search(broken.begin(), broken.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+    ASSERT_NE(idat, broken.end());
+    const std::size_t at = std::size_t(idat - broken.begin()) + 4;
+    for (std::size_t i = at; i < at + 8; ++i) broken[i] = 0xff;
+    std::uint32_t crc = 0xffffffffu;
+    const std::size_t len = std::size_t(broken[at - 8]) << 24 | std::size_t(broken[at - 7]) << 16 |
+                            std::size_t(broken[at - 6]) << 8 | broken[at - 5];
+    for (std::size_t i = at - 4; i < at + len; ++i) {
+      crc ^= broken[i];
+      for (int k = 0; k < 8; ++k) crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+    }
+    crc ^= 0xffffffffu;
+    for (int k = 0; k < 4; ++k) broken[at + len + std::size_t(k)] = Uint8(crc >> (24 - 8 * k));
+    w.addSprite("Broken", broken);
+    w.finish();
+  }
+  HiddenWindow w;
+  if (!w.renderer) GTEST_SKIP() << "no window renderer: " << SDL_GetError();
+  auto p = ContentPackage::open(path);
+  ASSERT_TRUE(p);
+  std::vector<Image*> images;
+  for (int i = 0; i <= kPictures; ++i) {
+    images.push_back(ovtest::uiImage("I" + std::to_string(i), c->gameObject(), -800 + i * 170, 0, 150, 150));
+    images.back()->sprite = p->sprite(i < kPictures ? "P" + std::to_string(i) : "Broken");
+    ASSERT_TRUE(images.back()->sprite) << i << ": whole chunks give a picture to draw";
+    EXPECT_FALSE(images.back()->sprite->bitmap->holdsPixels()) << i << ": nothing decoded before a frame draws it";
+  }
+  // One at a time: each picture decoded by its own first draw.
+  std::string oneByOne;
+  {
+    auto q = ContentPackage::open(path);
+    std::vector<SpriteRef> held;
+    for (int i = 0; i <= kPictures; ++i) {
+      held.push_back(images[std::size_t(i)]->sprite);
+      images[std::size_t(i)]->sprite = q->sprite(i < kPictures ? "P" + std::to_string(i) : "Broken");
+    }
+    w.renderer->drawFrame();
+    oneByOne = bytesOf(w.renderer->readPixels().get());
+    for (int i = 0; i <= kPictures; ++i) images[std::size_t(i)]->sprite = held[std::size_t(i)];
+  }
+  w.renderer->skipStillFrames(true);
+  w.renderer->drawChanged();
+  EXPECT_EQ(bytesOf(w.renderer->readPixels().get()), oneByOne) << "each picture in its own image";
+  for (int i = 0; i < kPictures; ++i) {
+    EXPECT_TRUE(images[std::size_t(i)]->sprite->bitmap->holdsTexture()) << i;
+    EXPECT_FALSE(images[std::size_t(i)]->sprite->bitmap->holdsPixels()) << i << ": its texture holds them";
+  }
+  EXPECT_FALSE(images.back()->sprite->bitmap->holdsTexture()) << "the unreadable one draws nothing";
+  EXPECT_FALSE(images.back()->sprite->bitmap->makesAnywhere()) << "and is not decoded again at the next frame";
 }
 
 // A window lets go the textures it has not drawn for two seconds (a view left); a picture
