@@ -132,7 +132,7 @@ void AchievementButton::AchievementDouble() {
     });
   }
   setText(o->WatchVideoConfirmRewardCount,
-          "Watch video Ad to receive\n <color=blue>" + std::to_string(rewardGemsCount() * 2) + "</color> Gems");
+          ov::Localization::localize(OffersGameOver::kWatchForGems, {std::to_string(rewardGemsCount() * 2)}));
   o->ShowWatchVideoConfirmPanel();
 }
 

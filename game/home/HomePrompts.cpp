@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/i18n/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/services/Analytics.h"
@@ -237,8 +238,8 @@ void HomePrompts::showVideoAdd() {
     });
   }
   if (ov::Text* t = o->WatchVideoConfirmRewardCount.get())
-    t->text = "Watch video Ad to receive\n <color=blue>" +
-              std::to_string(services::gameTuning().tuning().WatchVideoDiamondCount) + "</color> Gems";
+    t->text = ov::Localization::localize(OffersGameOver::kWatchForGems,
+                                         {std::to_string(services::gameTuning().tuning().WatchVideoDiamondCount)});
   services::panelStack().ShowPanel(o->WatchVideoConfirmPanel.get());
 }
 

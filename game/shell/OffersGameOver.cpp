@@ -1,6 +1,7 @@
 #include "game/shell/OffersGameOver.h"
 
 #include "engine/core/Engine.h"
+#include "engine/i18n/Localization.h"
 #include "engine/services/Analytics.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
@@ -249,7 +250,7 @@ void OffersGameOver::GameOverWatchVideoButtonClick() {
     });
   }
   int gems = services::gameTuning().tuning().WatchVideoDiamondCount;
-  setText(WatchVideoConfirmRewardCount, "Watch video Ad to receive\n <color=blue>" + std::to_string(gems) + "</color> Gems");
+  setText(WatchVideoConfirmRewardCount, ov::Localization::localize(kWatchForGems, {std::to_string(gems)}));
   showPanel(WatchVideoConfirmPanel.get());
 }
 

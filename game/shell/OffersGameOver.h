@@ -32,6 +32,8 @@ class OffersGameOver : public Persistent<OffersGameOver> {
   static constexpr const char* kNoConnection = "Please check your internet connection and try again.. !";
   // Seconds that a video taken on the automatic variant's right-hand offer gives (and shows).
   static constexpr int kAutoModeVideoSeconds = 5;
+  // The free-gems video's confirm line; {0} is the gem count.
+  static constexpr const char* kWatchForGems = "Watch video Ad to receive\n <color=blue>{0}</color> Gems";
 
   LevelFailReason levelFailReason = LevelFailReason::None;
 

@@ -496,7 +496,7 @@ void KitchenUpgrades::UpgradePageFreeRewardVideoButtonClicked() {
     });
   }
   setText(o->WatchVideoConfirmRewardCount.get(),
-          "Watch video Ad to receive\n<color=blue>200</color> Coins\n <color=blue>2</color> Gems");
+          ov::Localization::localize("Watch video Ad to receive\n<color=blue>200</color> Coins\n <color=blue>2</color> Gems"));
   services::panelStack().ShowPanel(o->WatchVideoConfirmPanel.get());
 }
 

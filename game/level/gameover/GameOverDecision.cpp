@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/i18n/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/ads/Advertising.h"
@@ -132,7 +133,7 @@ void GameOverDecision::offerContinue(const std::string& reason) {
   // The line promises a video: without one to play it would offer what no button gives.
   const bool video = rewardedVideoReady();
   for (const ov::Ref<ov::Text>* info : {&o->ContinueWithWatchVideoPanelInformation, &o->ContinueWithGemsPanelInformation}) {
-    setText(*info, line);
+    setText(*info, ov::Localization::localize(line));
     if (ov::Text* t = info->get()) setShown(t->gameObject(), video);
   }
   o->CheckContinueGameWithDaimondsOrWatchVideo(reason);

@@ -3,6 +3,7 @@
 #include "HomeTestSupport.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widgets.h"
@@ -246,6 +247,9 @@ TEST_F(LevelGridTest, TheBoosterHelpStepsAndTheLockedBoosters) {
   EXPECT_EQ(locks(), std::vector<bool>({false, false, false}));
   EXPECT_EQ(text(m->BoosterTapHelpCharacterText), "Use this booster to visit VIP Customers in your shops..!!");
   EXPECT_EQ(m->HelpCharacter->localPosition, ov::Vec3(100, 170, 0));
+  ASSERT_TRUE(ov::Localization::setLanguage("French"));
+  EXPECT_EQ(text(m->BoosterTapHelpCharacterText), "Ce bonus fait venir des clients VIP dans vos boutiques..!!");
+  ASSERT_TRUE(ov::Localization::setLanguage("English"));
   m->EnableBoosterTapHelp(3);
   EXPECT_EQ(pref("isBoostersHelpShown"), 1);
   EXPECT_FALSE(shown(m->boostersHelpInCurrentLevelTargetPanel));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelEndSupport.h"
+#include "engine/i18n/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "game/ads/Advertising.h"
 #include "game/customers/Customer.h"
@@ -154,6 +155,26 @@ TEST(GameOver, TheContinuePanelsShowTheBoosterHint) {
     EXPECT_EQ(text(lv.panels->ContinueWithGemsPanelInformation),
               c.badges ? "Watch video Ad and get 60 seconds with boosters" : "Watch video Ad and get 60 seconds");
     EXPECT_EQ(text(lv.panels->ContinueWithWatchVideoPanelInformation), text(lv.panels->ContinueWithGemsPanelInformation));
+  }
+}
+
+// The continue offer's video line is written in the player's language.
+TEST(GameOver, TheContinueLineIsInThePlayersLanguage) {
+  struct Case {
+    const char* language;
+    int helpShown;
+    const char* line;
+  };
+  for (Case c : {Case{"French", 1, "Regardez une vidéo et gagnez 60 secondes avec bonus"},
+                 Case{"German", 0, "Sieh ein Video und erhalte 60 Sekunden"}}) {
+    SCOPED_TRACE(c.language);
+    EndLevel lv(kVegShop, 6, [&] { Prefs::setInt("isBoostersHelpShown", c.helpShown); });
+    ASSERT_TRUE(ov::Localization::setLanguage(c.language));
+    lv.timeUp(0);
+    lv.decision->checkGameOver();
+    EXPECT_EQ(text(lv.panels->ContinueWithGemsPanelInformation), c.line);
+    EXPECT_EQ(text(lv.panels->ContinueWithWatchVideoPanelInformation), c.line);
+    ASSERT_TRUE(ov::Localization::setLanguage("English"));
   }
 }
 

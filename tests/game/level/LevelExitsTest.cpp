@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelEndSupport.h"
+#include "engine/i18n/Localization.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Widgets.h"
 #include "game/shell/PanelStack.h"
@@ -123,6 +124,11 @@ TEST(LevelExitButtons, TheFreeGemsButtonAsksOnceForOneVideo) {
   EXPECT_TRUE(shown(o->WatchVideoConfirmPanel));
   EXPECT_EQ(text(o->WatchVideoConfirmRewardCount), "Watch video Ad to receive\n <color=blue>5</color> Gems");
   ASSERT_EQ(o->WatchVideoConfirmButton->onClick.listenerCount(), 1u);
+  // The count goes into the player's own words.
+  ASSERT_TRUE(ov::Localization::setLanguage("Lithuanian"));
+  o->GameOverWatchVideoButtonClick();
+  EXPECT_EQ(text(o->WatchVideoConfirmRewardCount), "Žiūrėk vaizdo reklamą ir gauk\n <color=blue>5</color> brangakmenius");
+  ASSERT_TRUE(ov::Localization::setLanguage("English"));
 
   Prefs::setInt("TotalGems", 0);
   {
