@@ -157,6 +157,7 @@ class NoIdleHints final : public IdleHints {
  public:
   void checkForScreenSwitchHelp(int) override {}
   void showCustomersMostDemandingItem(int) override {}
+  void pointAtMostWanted() override {}
   void resetScreenSwitchHelps() override {}
 };
 

@@ -315,6 +315,8 @@ class IdleHints {
   virtual ~IdleHints() = default;
   virtual void checkForScreenSwitchHelp(int remainingSeconds) = 0;
   virtual void showCustomersMostDemandingItem(int idleSeconds) = 0;
+  // The same hand at once, without the idle wait: a lesson that ends on a made item points on.
+  virtual void pointAtMostWanted() = 0;
   // Later shops: the screen-switch helps go when the view switches.
   virtual void resetScreenSwitchHelps() = 0;
 };

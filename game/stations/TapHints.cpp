@@ -118,13 +118,19 @@ void TapHints::showCustomersMostDemandingItem(int) {
   if (!m) return;
   if (shopShown() && m->idleTimeInSeconds == idleThreshold(mainLevel())) {
     ov::Debug::log(" IDLE:- IN SHOP");
-    if (m->customersMostDemandingItemHelpCoroutine.running()) stopRoutine(m->customersMostDemandingItemHelpCoroutine);
-    m->customersMostDemandingItemHelpCoroutine = startRoutine(mostDemandedItem());
+    pointAtMostWanted();
   }
   if (row().farmSeedingHand && ov::shown(m->mainCamera.get()) && m->idleTimeInSeconds == 2) {
     ov::Debug::log(" IDLE:- IN FARM");
     if (farmTutorialsDone()) startRoutine(seedingHand());
   }
+}
+
+void TapHints::pointAtMostWanted() {
+  LevelManagerCore* m = manager();
+  if (!m) return;
+  if (m->customersMostDemandingItemHelpCoroutine.running()) stopRoutine(m->customersMostDemandingItemHelpCoroutine);
+  m->customersMostDemandingItemHelpCoroutine = startRoutine(mostDemandedItem());
 }
 
 std::vector<std::string> TapHints::wishes() const {

@@ -109,6 +109,7 @@ class TapHints : public ov::Component, public IdleHints, public StationHints {
   // IdleHints
   void checkForScreenSwitchHelp(int remainingSeconds) override;
   void showCustomersMostDemandingItem(int idleSeconds) override;
+  void pointAtMostWanted() override;
   void resetScreenSwitchHelps() override;
   // StationHints
   void resetIdleTapHint() override;

@@ -22,11 +22,13 @@ struct LevelEnd {
 };
 
 // A step of a lesson in the session: the frame, the pointer under the help canvas (null: none
-// shows) and the replay's next tap.
+// shows), the replay's next tap and, where the lesson has handed over to the level's own hand,
+// that hand's path (it shows over the next tap).
 struct Step {
   int frame;
   const char* pointer;
   const char* nextTap;
+  const char* hand = nullptr;
 };
 
 struct Session {
@@ -66,6 +68,12 @@ class LaterShopsFirstLevels : public FreshFolders {
       json d = session.runTo(folder(), step.frame);
       ASSERT_FALSE(d.is_discarded());
       expectGuidance(d, s.helpCanvas, step.pointer, step.nextTap);
+      if (!step.hand) continue;
+      const json* hand = at(d, step.hand);
+      const json* target = at(d, step.nextTap);
+      ASSERT_NE(hand, nullptr) << step.hand << " shows";
+      ASSERT_NE(target, nullptr) << step.nextTap << " shows";
+      expectPointsAt(*hand, *target, step.hand, step.nextTap);
     }
   }
 };
@@ -86,7 +94,8 @@ TEST_F(LaterShopsFirstLevels, GrainLevelsOneToThreeAreWonFollowingTheGuidance) {
 }
 
 // Level 2 is roses and the maker's bouquets; level 3 teaches the paper bouquet: the paper bunch,
-// the paper bouquet on its place, the rose of its flower choice, and the bouquet made is served.
+// the paper bouquet on its place, the rose of its flower choice, and the bouquet made is served:
+// the choice's close hands over to the level's hand on the made bouquet at once.
 TEST_F(LaterShopsFirstLevels, FlowerLevelsOneToThreeAreWonFollowingTheGuidance) {
   const orchava::DataHolder prices;
   const Session s{"Flower", "FlowerDB", {replayFile("flower-level-1.jsonl"), "--seed 7"}, 3580,
@@ -96,7 +105,8 @@ TEST_F(LaterShopsFirstLevels, FlowerLevelsOneToThreeAreWonFollowingTheGuidance) 
       {7840, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/Kitchen/BokehPapers"},
       {7880, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/TablePlaces/BokehPlace1Holder/BokehPlace1"},
       {7920, "helpIcon/Hand", "ShopFloor/ShopFloorCanvas/FlowerPopUps/BokehPlace1PopUp/RFlowerButton"},
-      {7960, nullptr, "ShopFloor/ShopFloorCanvas/TablePlaces/BokehPlace1Holder/RBO"},
+      {7960, nullptr, "ShopFloor/ShopFloorCanvas/TablePlaces/BokehPlace1Holder/RBO",
+       "ShopFloor/ShopFloorCanvas/TablePlaces/BokehPlace1Holder/RBO/BokehPlace1IdleTapHint"},
   };
   expectSession(s, prices.FlowerShopUnlockCoins, prices.FlowerShopUnlockGems, ends, steps);
 }

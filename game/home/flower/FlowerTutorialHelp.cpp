@@ -346,6 +346,9 @@ void FlowerTutorialHelp::disabelIcon(int levelReq, const std::string& uniqueID) 
   if (c->closesFlowerChoice && m)
     if (auto* f = m->getComponent<ServingFlight>()) f->disableSelectPopup();
   if (c->endsLesson) endLesson(c->level);
+  // The flower choice's close leaves a made bouquet and no step after it: the hand that points
+  // at what the customers want comes now rather than after the idle wait.
+  if (c->closesFlowerChoice && m) use(ShopContext::seamsOf(m).hints).pointAtMostWanted();
   // A step closed before its customer sat holds nothing when one does.
   if (const ft::Step* w = ft::step(waiting_); w && (c->endsLesson ? w->level == c->level : w->lights == c->dims))
     waiting_.clear();

@@ -69,6 +69,7 @@ struct Recorder final : orchava::UnlockSchedule,
   void checkGameOver() override { rec("checkGameOver"); }
   void checkForScreenSwitchHelp(int remaining) override { screenSwitchAt.push_back(remaining); }
   void showCustomersMostDemandingItem(int) override {}
+  void pointAtMostWanted() override {}
   void resetScreenSwitchHelps() override { orchava::use(realHints).resetScreenSwitchHelps(); }
 };
 
