@@ -201,8 +201,9 @@ inline double overlapArea(const json& a, const json& b) {
 inline void expectCoversNoOrderOrStation(const json& dump, const std::string& what, const json& prompt) {
   auto covered = shownWhere(dump, [](const std::string& p) {
     if (p.ends_with("/CustomerWishBox")) return true;
-    std::size_t places = p.find("/TablePlaces/TablePlace");
-    if (places != std::string::npos) return p.find('/', places + 13) == std::string::npos;
+    // A counter's plate row (the table's, the bread's, ...): its places, not what sits on them.
+    std::size_t places = p.find("Places/");
+    if (places != std::string::npos) return p.find('/', places + 7) == std::string::npos;
     // The stations and the rows' own pieces (a basket of the baskets' row).
     std::size_t kitchen = p.find("/Kitchen/KitchenContent/");
     if (kitchen == std::string::npos) return false;
