@@ -17,6 +17,15 @@ struct HiddenWindow {
   // gl: an OpenGL renderer on SDL's offscreen driver (where the system has one), for what a
   // GPU's renderer does that SDL's software one does not.
   explicit HiddenWindow(bool gl = false) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The system's GL driver is unloaded at the window's end and its own allocations are then
+    // reported as leaks from an unknown module, which no suppression can name: the sanitizer
+    // build leaves the GL window to the normal build.
+    if (gl) {
+      SDL_SetError("the GL window is left to the build without the address sanitizer");
+      return;
+    }
+#endif
     SDL_SetHint(SDL_HINT_VIDEODRIVER, gl ? "offscreen" : "dummy");
     // SDL's own software renderer: a GL driver's set-up is no part of what is tested here.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, gl ? "opengl" : "software");
