@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/UiKit.h"
 #include "engine/app/Layers.h"
 #include "engine/app/Replay.h"
 #include "engine/core/Engine.h"
@@ -47,14 +48,8 @@ bool overlaps(const ov::Rect& a, const ov::Rect& b) {
   return i.w > 0 && i.h > 0;
 }
 
-bool worded(const std::string& s) {
-  int run = 0;
-  for (unsigned char c : s) {
-    run = ((c | 32) >= 'a' && (c | 32) <= 'z') ? run + 1 : 0;
-    if (run >= 2) return true;
-  }
-  return false;
-}
+// Words, not a number, a countdown or a mark: the kit's own rule for a text with a term.
+bool worded(const std::string& s) { return orchava::scenes::kit::hasWord(s); }
 
 std::string trimmed(const std::string& s) {
   std::size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/UiKit.h"
 #include "engine/core/Engine.h"
 #include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
@@ -20,15 +21,8 @@ namespace {
 
 using Texts = std::map<std::string, std::set<std::string>>;  // object path -> texts
 
-// Two letters in a row: words, not a number, a countdown or a mark.
-bool worded(const std::string& s) {
-  int run = 0;
-  for (unsigned char c : s) {
-    run = ((c | 32) >= 'a' && (c | 32) <= 'z') ? run + 1 : 0;
-    if (run >= 2) return true;
-  }
-  return false;
-}
+// Words, not a number, a countdown or a mark: the kit's own rule for a text with a term.
+bool worded(const std::string& s) { return orchava::scenes::kit::hasWord(s); }
 
 std::string pathOf(ov::GameObject* g) {
   std::string p;
